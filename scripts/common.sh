@@ -1,0 +1,16 @@
+# Shared by the run and test commands: repository root, ccache set-up and the
+# CMake configure/build step.
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+# ccache keys on paths relative to the repository, so another clone of the
+# same sources still hits the cache.
+export CCACHE_BASEDIR="$ROOT"
+export CCACHE_NOHASHDIR=1
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+
+configure_and_build() {
+  local build_dir="$1"; shift
+  cmake -S "$ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$build_dir" -j "$JOBS"
+}

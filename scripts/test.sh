@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with the sanitizers and runs the whole test
+# suite on a private D-Bus session bus, off-screen.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+"$ROOT/scripts/install-deps.sh"
+configure_and_build "$ROOT/build-test" -DTAVRINO_SANITIZE=ON -DTAVRINO_TESTS=ON
+
+# Tests never see the user's home, the real session or the system bus.
+SANDBOX="$(mktemp -d)"
+trap 'rm -rf "$SANDBOX"' EXIT
+export HOME="$SANDBOX/home" XDG_RUNTIME_DIR="$SANDBOX/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$SANDBOX/no-system-bus"
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+export TZ=Europe/Amsterdam LC_ALL=C.UTF-8
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+cd "$ROOT/build-test"
+exec xvfb-run -a dbus-run-session -- ctest --output-on-failure -j "$JOBS" "$@"

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Data type codes of dictionary entries and structure fields; 1 to 10 follow
+// the basic data types of CiA 301.
+namespace ObdDataType {
+enum : uint32_t {
+    Unknown = 0,
+    Bit = 1,
+    I8 = 2,
+    I16 = 3,
+    I32 = 4,
+    U8 = 5,
+    U16 = 6,
+    U32 = 7,
+    Real32 = 8,
+    VisibleString = 9,
+    OctetString = 10,
+    TimeOfDay = 11,
+    U64 = 12,
+    Enumeration = 13,
+    Structure = 14,
+};
+}
+
+class Enum;
+class Structure;
+
+// One datapoint entry of the object dictionary. Kinds are told apart by
+// dynamic cast.
+class ObdMetaDataPoint
+{
+public:
+    explicit ObdMetaDataPoint(uint32_t type) : dataType(type) {}
+    virtual ~ObdMetaDataPoint();
+
+    // Index × 65536 + SubIndex, in 32 bits.
+    uint32_t key() const { return (Index << 16) | SubIndex; }
+    static uint32_t makeKey(uint32_t index, uint32_t subIndex) { return (index << 16) | subIndex; }
+
+    uint32_t dataType;
+    uint32_t Index = 0;
+    uint32_t SubIndex = 0;
+    QString Name;
+    QString FriendlyName;
+    QString Class;
+    bool IsArray = false;
+    uint32_t MaxArraySize = 0;
+    QString Description;
+    QString ShortDescription;
+    QString MediumDescription;
+    QString LongDescription;
+    bool isReadOnly = false;
+};
+
+class ObdMetaDataPointNumeric : public ObdMetaDataPoint
+{
+public:
+    ObdMetaDataPointNumeric(uint32_t type, uint32_t index, uint32_t subIndex);
+
+    QString Unit;
+    double Gain = 0.0;
+    QString DisplayGroup;
+    QString OutOfRangeEnumValue;
+};
+
+class ObdMetaDataPointEnum : public ObdMetaDataPoint
+{
+public:
+    ObdMetaDataPointEnum() : ObdMetaDataPoint(ObdDataType::Enumeration) {}
+
+    QString EnumName;
+    Enum *enumeration = nullptr; // not owned
+};
+
+class ObdMetaDataPointString : public ObdMetaDataPoint
+{
+public:
+    explicit ObdMetaDataPointString(uint32_t type = ObdDataType::VisibleString) : ObdMetaDataPoint(type) {}
+
+    uint32_t Length = 0;
+};
+
+class ObdMetaDataPointStructure : public ObdMetaDataPoint
+{
+public:
+    ObdMetaDataPointStructure() : ObdMetaDataPoint(ObdDataType::Structure) {}
+
+    QString StructName;
+    Structure *structure = nullptr; // not owned
+};
+
+class ObdMetaDataPointTimestamp : public ObdMetaDataPoint
+{
+public:
+    ObdMetaDataPointTimestamp() : ObdMetaDataPoint(ObdDataType::TimeOfDay) {}
+};
+
+class ObdMetaDataPointUnknown : public ObdMetaDataPoint
+{
+public:
+    ObdMetaDataPointUnknown() : ObdMetaDataPoint(ObdDataType::Unknown) {}
+};
