@@ -1,0 +1,89 @@
+#pragma once
+
+#include "bus/ibusquery.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+
+#include <tuple>
+
+// An IBusQuery over a map of datapoint values, for tests. Reads answer from
+// the map (a missing address fails), writes store into it and are recorded;
+// single addresses or the whole bus can be made to fail. Asynchronous forms
+// answer from the event loop, as every real bus access does.
+class FakeBusQuery : public QObject, public IBusQuery
+{
+    Q_OBJECT
+    Q_INTERFACES(IBusQuery)
+public:
+    struct Address
+    {
+        uint8_t line = 0;
+        uint8_t node = 0;
+        uint16_t index = 0;
+        uint8_t subIndex = 0;
+        bool operator<(const Address &o) const
+        {
+            return std::tie(line, node, index, subIndex) < std::tie(o.line, o.node, o.index, o.subIndex);
+        }
+        bool operator==(const Address &o) const
+        {
+            return line == o.line && node == o.node && index == o.index && subIndex == o.subIndex;
+        }
+    };
+    struct Write
+    {
+        Address address;
+        QByteArray value;
+    };
+
+    explicit FakeBusQuery(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Stores a value as the device would answer it (any length).
+    void setValue(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, const QByteArray &value);
+    void setValue(uint8_t node, uint16_t index, uint8_t subIndex, const QByteArray &value)
+    {
+        setValue(0, node, index, subIndex, value);
+    }
+    QByteArray value(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex) const;
+    QByteArray value(uint8_t node, uint16_t index, uint8_t subIndex) const { return value(0, node, index, subIndex); }
+    bool hasValue(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex) const;
+    void removeValue(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex);
+
+    // Failure switches: every read / write fails, or those of one address.
+    bool failAllReads = false;
+    bool failAllWrites = false;
+    void failReadsOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, bool fail = true);
+    void failWritesOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, bool fail = true);
+
+    uint8_t ownNodeId = 0;
+
+    // What happened so far.
+    QList<Write> writes;
+    QList<Address> reads;
+    int syncReadCount = 0;
+    int asyncReadCount = 0;
+    int syncWriteCount = 0;
+    int asyncWriteCount = 0;
+    void clearRecords();
+
+    bool getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value) override;
+    bool setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value) override;
+    void getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, BusReadCallback callback) override;
+    void setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value,
+                    BusWriteCallback callback) override;
+    uint8_t getOwnNodeId(uint8_t line) override;
+
+signals:
+    void hasReset() override;
+
+private:
+    bool readFails(const Address &a) const { return failAllReads || m_failedReads.contains(a); }
+    bool writeFails(const Address &a) const { return failAllWrites || m_failedWrites.contains(a); }
+
+    QMap<Address, QByteArray> m_values;
+    QList<Address> m_failedReads;
+    QList<Address> m_failedWrites;
+};
