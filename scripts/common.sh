@@ -1,7 +1,7 @@
 # Shared by the run and test commands: repository root, ccache set-up and the
 # CMake configure/build step.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # ccache keys on paths relative to the repository, so another clone of the
 # same sources still hits the cache.
