@@ -40,6 +40,37 @@ void FakeBusQuery::failWritesOf(uint8_t line, uint8_t node, uint16_t index, uint
         m_failedWrites.append(a);
 }
 
+void FakeBusQuery::failNextReadsOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, int count)
+{
+    m_nextFailedReads.insert(Address {line, node, index, subIndex}, count);
+}
+
+void FakeBusQuery::failNextWritesOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, int count)
+{
+    m_nextFailedWrites.insert(Address {line, node, index, subIndex}, count);
+}
+
+namespace {
+bool takeScriptedFailure(QMap<FakeBusQuery::Address, int> &scripted, const FakeBusQuery::Address &a)
+{
+    auto it = scripted.find(a);
+    if (it == scripted.end() || it.value() <= 0)
+        return false;
+    --it.value();
+    return true;
+}
+} // namespace
+
+bool FakeBusQuery::readFails(const Address &a)
+{
+    return takeScriptedFailure(m_nextFailedReads, a) || failAllReads || m_failedReads.contains(a);
+}
+
+bool FakeBusQuery::writeFails(const Address &a)
+{
+    return takeScriptedFailure(m_nextFailedWrites, a) || failAllWrites || m_failedWrites.contains(a);
+}
+
 void FakeBusQuery::clearRecords()
 {
     writes.clear();

@@ -57,6 +57,10 @@ public:
     bool failAllWrites = false;
     void failReadsOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, bool fail = true);
     void failWritesOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, bool fail = true);
+    // The next `count` reads / writes of one address fail, later ones are
+    // answered as usual: scripts a failure followed by success.
+    void failNextReadsOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, int count = 1);
+    void failNextWritesOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, int count = 1);
 
     uint8_t ownNodeId = 0;
 
@@ -80,10 +84,13 @@ signals:
     void hasReset() override;
 
 private:
-    bool readFails(const Address &a) const { return failAllReads || m_failedReads.contains(a); }
-    bool writeFails(const Address &a) const { return failAllWrites || m_failedWrites.contains(a); }
+    // Consume one scripted failure of the address, if any.
+    bool readFails(const Address &a);
+    bool writeFails(const Address &a);
 
     QMap<Address, QByteArray> m_values;
     QList<Address> m_failedReads;
     QList<Address> m_failedWrites;
+    QMap<Address, int> m_nextFailedReads;
+    QMap<Address, int> m_nextFailedWrites;
 };
