@@ -1,0 +1,6 @@
+#include "dictionary/activitytype.h"
+
+ActivityType::ActivityType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/applianceoperatingmodetype.h"
+
+ApplianceOperatingModeType::ApplianceOperatingModeType(QObject *parent)
+    : QObject(parent)
+{
+}

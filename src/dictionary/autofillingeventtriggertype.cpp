@@ -1,0 +1,6 @@
+#include "dictionary/autofillingeventtriggertype.h"
+
+AutoFillingEventTriggerType::AutoFillingEventTriggerType(QObject *parent)
+    : QObject(parent)
+{
+}

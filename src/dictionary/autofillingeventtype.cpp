@@ -1,0 +1,6 @@
+#include "dictionary/autofillingeventtype.h"
+
+AutofillingEventType::AutofillingEventType(QObject *parent)
+    : QObject(parent)
+{
+}

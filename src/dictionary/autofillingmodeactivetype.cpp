@@ -1,0 +1,6 @@
+#include "dictionary/autofillingmodeactivetype.h"
+
+AutoFillingModeActiveType::AutoFillingModeActiveType(QObject *parent)
+    : QObject(parent)
+{
+}

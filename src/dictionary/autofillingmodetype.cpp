@@ -1,0 +1,6 @@
+#include "dictionary/autofillingmodetype.h"
+
+AutoFillingModeType::AutoFillingModeType(QObject *parent)
+    : QObject(parent)
+{
+}

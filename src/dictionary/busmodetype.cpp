@@ -1,0 +1,6 @@
+#include "dictionary/busmodetype.h"
+
+BusModeType::BusModeType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/coolingallowedtype.h"
+
+CoolingAllowedType::CoolingAllowedType(QObject *parent)
+    : QObject(parent)
+{
+}

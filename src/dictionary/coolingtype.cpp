@@ -1,0 +1,6 @@
+#include "dictionary/coolingtype.h"
+
+CoolingType::CoolingType(QObject *parent)
+    : QObject(parent)
+{
+}

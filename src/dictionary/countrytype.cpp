@@ -1,0 +1,6 @@
+#include "dictionary/countrytype.h"
+
+CountryType::CountryType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/currentheatingmodetype.h"
+
+CurrentHeatingModeType::CurrentHeatingModeType(QObject *parent)
+    : QObject(parent)
+{
+}

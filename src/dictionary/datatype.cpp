@@ -1,0 +1,6 @@
+#include "dictionary/datatype.h"
+
+DataType::DataType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/daytype.h"
+
+DayType::DayType(QObject *parent)
+    : QObject(parent)
+{
+}

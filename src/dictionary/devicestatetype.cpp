@@ -1,0 +1,6 @@
+#include "dictionary/devicestatetype.h"
+
+DeviceStateType::DeviceStateType(QObject *parent)
+    : QObject(parent)
+{
+}

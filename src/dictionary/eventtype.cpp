@@ -1,0 +1,6 @@
+#include "dictionary/eventtype.h"
+
+EventType::EventType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/functiongroupvariabletype.h"
+
+FunctionGroupVariableType::FunctionGroupVariableType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/heatingcontrolstrategytype.h"
+
+HeatingControlStrategyType::HeatingControlStrategyType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/modetype.h"
+
+ModeType::ModeType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/offontype.h"
+
+OffOnType::OffOnType(QObject *parent)
+    : QObject(parent)
+{
+}

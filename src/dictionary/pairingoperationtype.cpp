@@ -1,0 +1,6 @@
+#include "dictionary/pairingoperationtype.h"
+
+PairingOperationType::PairingOperationType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/pairingtype.h"
+
+PairingType::PairingType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/serviceeventtype.h"
+
+ServiceEventType::ServiceEventType(QObject *parent)
+    : QObject(parent)
+{
+}

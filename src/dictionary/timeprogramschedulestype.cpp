@@ -1,0 +1,6 @@
+#include "dictionary/timeprogramschedulestype.h"
+
+TimeProgramSchedulesType::TimeProgramSchedulesType(QObject *parent)
+    : QObject(parent)
+{
+}

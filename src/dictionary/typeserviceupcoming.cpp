@@ -1,0 +1,6 @@
+#include "dictionary/typeserviceupcoming.h"
+
+TypeServiceUpcoming::TypeServiceUpcoming(QObject *parent)
+    : QObject(parent)
+{
+}

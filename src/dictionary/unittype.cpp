@@ -1,0 +1,6 @@
+#include "dictionary/unittype.h"
+
+UnitType::UnitType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dictionary/warningtype.h"
+
+WarningType::WarningType(QObject *parent)
+    : QObject(parent)
+{
+}

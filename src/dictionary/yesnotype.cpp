@@ -1,0 +1,6 @@
+#include "dictionary/yesnotype.h"
+
+YesNoType::YesNoType(QObject *parent)
+    : QObject(parent)
+{
+}

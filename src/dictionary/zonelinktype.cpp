@@ -1,0 +1,6 @@
+#include "dictionary/zonelinktype.h"
+
+ZoneLinktype::ZoneLinktype(QObject *parent)
+    : QObject(parent)
+{
+}

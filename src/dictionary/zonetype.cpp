@@ -1,0 +1,6 @@
+#include "dictionary/zonetype.h"
+
+ZoneType::ZoneType(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "foundation/installermodetype.h"
+
+InstallerModeType::InstallerModeType(QObject *parent)
+    : QObject(parent)
+{
+}
