@@ -141,92 +141,114 @@ void ObjectDictionaryParser::parseMetaDataPoints()
 {
     while (reader.readNextStartElement()) {
         ObdMetaDataPoint *entry = createEntry(reader.name().toString());
-        parseGenericMetaDataPoint(entry);
-        if (auto *numeric = dynamic_cast<ObdMetaDataPointNumeric *>(entry)) {
-            numeric->Gain = readDouble(attribute("Gain"));
-            numeric->Unit = attribute("Unit");
-            numeric->DisplayGroup = attribute("DisplayGroup");
-            numeric->OutOfRangeEnumValue = attribute("OutOfRangeEnumValue");
-        } else if (auto *enumeration = dynamic_cast<ObdMetaDataPointEnum *>(entry)) {
-            enumeration->EnumName = attribute("EnumName");
-        } else if (auto *text = dynamic_cast<ObdMetaDataPointString *>(entry)) {
-            text->Length = readDecimal(attribute("Length"));
-        } else if (auto *structure = dynamic_cast<ObdMetaDataPointStructure *>(entry)) {
-            structure->StructName = attribute("StructName");
-        }
+        const ObdAttributes attributes = attributesOf(reader.attributes());
+        parseGenericMetaDataPoint(entry, attributes);
+        readKindAttributes(entry, attributes);
         dictionary->addDataPoint(entry);
         reader.skipCurrentElement();
     }
 }
 
-void ObjectDictionaryParser::parseGenericMetaDataPoint(ObdMetaDataPoint *entry)
+void ObjectDictionaryParser::parseGenericMetaDataPoint(ObdMetaDataPoint *entry, const ObdAttributes &attributes)
 {
-    if (hasAttribute("Index")) {
-        entry->Index = readHex(attribute("Index"));
+    if (attributes.contains(QStringLiteral("Index"))) {
+        entry->Index = readHex(attributes.value(QStringLiteral("Index")));
     } else {
         LOGF(LogLevel::Warning, "Cannot parse data point index");
         entry->Index = kMissingIndex;
     }
-    if (hasAttribute("SubIndex")) {
-        entry->SubIndex = readHex(attribute("SubIndex"));
+    if (attributes.contains(QStringLiteral("SubIndex"))) {
+        entry->SubIndex = readHex(attributes.value(QStringLiteral("SubIndex")));
     } else {
         LOGF(LogLevel::Warning, "Cannot parse data point SubIndex");
         entry->SubIndex = kMissingIndex;
     }
-    entry->Name = attribute("Name");
-    entry->FriendlyName = attribute("FriendlyName");
-    entry->Description = attribute("Description");
-    entry->Class = attribute("Class");
-    entry->IsArray = readFlag(attribute("IsArray"));
-    entry->MaxArraySize = readHex(attribute("MaxArraySize"));
-    entry->isReadOnly = readFlag(attribute("isReadOnly"));
+    readDescriptiveAttributes(entry, attributes);
+}
+
+void ObjectDictionaryParser::readDescriptiveAttributes(ObdMetaDataPoint *entry, const ObdAttributes &attributes)
+{
+    entry->Name = attributes.value(QStringLiteral("Name"));
+    entry->FriendlyName = attributes.value(QStringLiteral("FriendlyName"));
+    entry->Description = attributes.value(QStringLiteral("Description"));
+    entry->Class = attributes.value(QStringLiteral("Class"));
+    entry->IsArray = readFlag(attributes.value(QStringLiteral("IsArray")));
+    entry->MaxArraySize = readHex(attributes.value(QStringLiteral("MaxArraySize")));
+    entry->isReadOnly = readFlag(attributes.value(QStringLiteral("isReadOnly")));
+}
+
+void ObjectDictionaryParser::readKindAttributes(ObdMetaDataPoint *entry, const ObdAttributes &attributes)
+{
+    if (auto *numeric = dynamic_cast<ObdMetaDataPointNumeric *>(entry)) {
+        numeric->Gain = readDouble(attributes.value(QStringLiteral("Gain")));
+        numeric->Unit = attributes.value(QStringLiteral("Unit"));
+        numeric->DisplayGroup = attributes.value(QStringLiteral("DisplayGroup"));
+        numeric->OutOfRangeEnumValue = attributes.value(QStringLiteral("OutOfRangeEnumValue"));
+    } else if (auto *enumeration = dynamic_cast<ObdMetaDataPointEnum *>(entry)) {
+        enumeration->EnumName = attributes.value(QStringLiteral("EnumName"));
+    } else if (auto *text = dynamic_cast<ObdMetaDataPointString *>(entry)) {
+        text->Length = readDecimal(attributes.value(QStringLiteral("Length")));
+    } else if (auto *structure = dynamic_cast<ObdMetaDataPointStructure *>(entry)) {
+        structure->StructName = attributes.value(QStringLiteral("StructName"));
+    }
 }
 
 void ObjectDictionaryParser::parseStructures()
+{
+    while (reader.readNextStartElement()) {
+        auto *structure = new Structure();
+        structure->Name = attribute("Name");
+        while (reader.readNextStartElement()) {
+            structure->fields.append(createField(reader.name().toString(), attributesOf(reader.attributes())));
+            reader.skipCurrentElement();
+        }
+        dictionary->addStructure(structure);
+    }
+}
+
+StructureField *ObjectDictionaryParser::createField(const QString &name, const ObdAttributes &attributes)
 {
     static const QHash<QString, uint32_t> numericCodes = {
         {QStringLiteral("FieldI8"), ObdDataType::I8},   {QStringLiteral("FieldI16"), ObdDataType::I16},
         {QStringLiteral("FieldI32"), ObdDataType::I32}, {QStringLiteral("FieldU8"), ObdDataType::U8},
         {QStringLiteral("FieldU16"), ObdDataType::U16}, {QStringLiteral("FieldU32"), ObdDataType::U32},
     };
-    while (reader.readNextStartElement()) {
-        auto *structure = new Structure();
-        structure->Name = attribute("Name");
-        while (reader.readNextStartElement()) {
-            const QString name = reader.name().toString();
-            StructureField *field = nullptr;
-            const auto numeric = numericCodes.constFind(name);
-            if (numeric != numericCodes.constEnd()) {
-                auto *f = new StructureFieldNumeric(*numeric);
-                if (hasAttribute("Gain"))
-                    f->Gain = readDouble(attribute("Gain"));
-                f->Unit = attribute("Unit");
-                f->DisplayGroup = attribute("DisplayGroup");
-                field = f;
-            } else if (name == QLatin1String("FieldEnum")) {
-                auto *f = new StructureFieldEnum();
-                f->EnumName = attribute("EnumName");
-                field = f;
-            } else if (name == QLatin1String("FieldVisibleString") || name == QLatin1String("FieldOctetString")) {
-                auto *f = new StructureFieldString(name == QLatin1String("FieldVisibleString")
-                                                       ? ObdDataType::VisibleString
-                                                       : ObdDataType::OctetString);
-                f->Length = readDecimal(attribute("Length"));
-                field = f;
-            } else if (name == QLatin1String("FieldTimeOfDay")) {
-                field = new StructureField(ObdDataType::TimeOfDay);
-            } else {
-                field = new StructureField(ObdDataType::Unknown);
-            }
-            field->Name = attribute("Name");
-            field->Description = attribute("Description");
-            field->BitOffset = readDecimal(attribute("BitOffset"));
-            field->BitLength = readDecimal(attribute("BitLength"));
-            structure->fields.append(field);
-            reader.skipCurrentElement();
-        }
-        dictionary->addStructure(structure);
+    StructureField *field = nullptr;
+    const auto numeric = numericCodes.constFind(name);
+    if (numeric != numericCodes.constEnd()) {
+        auto *f = new StructureFieldNumeric(*numeric);
+        if (attributes.contains(QStringLiteral("Gain")))
+            f->Gain = readDouble(attributes.value(QStringLiteral("Gain")));
+        f->Unit = attributes.value(QStringLiteral("Unit"));
+        f->DisplayGroup = attributes.value(QStringLiteral("DisplayGroup"));
+        field = f;
+    } else if (name == QLatin1String("FieldEnum")) {
+        auto *f = new StructureFieldEnum();
+        f->EnumName = attributes.value(QStringLiteral("EnumName"));
+        field = f;
+    } else if (name == QLatin1String("FieldVisibleString") || name == QLatin1String("FieldOctetString")) {
+        auto *f = new StructureFieldString(name == QLatin1String("FieldVisibleString") ? ObdDataType::VisibleString
+                                                                                        : ObdDataType::OctetString);
+        f->Length = readDecimal(attributes.value(QStringLiteral("Length")));
+        field = f;
+    } else if (name == QLatin1String("FieldTimeOfDay")) {
+        field = new StructureField(ObdDataType::TimeOfDay);
+    } else {
+        field = new StructureField(ObdDataType::Unknown);
     }
+    field->Name = attributes.value(QStringLiteral("Name"));
+    field->Description = attributes.value(QStringLiteral("Description"));
+    field->BitOffset = readDecimal(attributes.value(QStringLiteral("BitOffset")));
+    field->BitLength = readDecimal(attributes.value(QStringLiteral("BitLength")));
+    return field;
+}
+
+ObdAttributes ObjectDictionaryParser::attributesOf(const QXmlStreamAttributes &attributes)
+{
+    ObdAttributes byName;
+    for (const QXmlStreamAttribute &attribute : attributes)
+        byName.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+    return byName;
 }
 
 void ObjectDictionaryParser::parseEnums()

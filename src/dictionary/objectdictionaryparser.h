@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -7,6 +8,10 @@
 
 class ObjectDictionary;
 class ObdMetaDataPoint;
+class StructureField;
+
+// The attributes of one element by name, whichever XML reader delivered them.
+using ObdAttributes = QHash<QString, QString>;
 
 // Reads the object dictionary file into an ObjectDictionary and completes it
 // (name index, bound enumerations and structures, function-group datapoints
@@ -33,14 +38,24 @@ public:
     static int32_t readSignedDecimal(const QString &text);
     static double readDouble(const QString &text);
     static bool readFlag(const QString &text) { return text == QLatin1String("True"); }
-    // The entry of the kind an element name selects; null for a name that is
-    // not a datapoint element.
+    // The entry of the kind an element name selects; an unknown entry for a
+    // name that selects no kind.
     static ObdMetaDataPoint *createEntry(const QString &elementName);
+    // Name, FriendlyName, Description, Class, IsArray, MaxArraySize and
+    // isReadOnly of an entry (Index and SubIndex are each reader's own).
+    static void readDescriptiveAttributes(ObdMetaDataPoint *entry, const ObdAttributes &attributes);
+    // The attributes of the entry's kind.
+    static void readKindAttributes(ObdMetaDataPoint *entry, const ObdAttributes &attributes);
+    // The structure field of the kind an element name selects, with its
+    // attributes.
+    static StructureField *createField(const QString &elementName, const ObdAttributes &attributes);
 
 private:
+    static ObdAttributes attributesOf(const QXmlStreamAttributes &attributes);
+
     void parseProperties();
     void parseMetaDataPoints();
-    void parseGenericMetaDataPoint(ObdMetaDataPoint *entry);
+    void parseGenericMetaDataPoint(ObdMetaDataPoint *entry, const ObdAttributes &attributes);
     void parseStructures();
     void parseEnums();
     void parseEnum();
