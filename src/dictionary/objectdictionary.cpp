@@ -2,11 +2,6 @@
 
 StructureField::~StructureField() = default;
 
-Structure::~Structure()
-{
-    qDeleteAll(fields);
-}
-
 ObjectDictionary::~ObjectDictionary()
 {
     clear();
@@ -30,14 +25,23 @@ void ObjectDictionary::addStructure(Structure *structure)
     Structure *previous = structures.value(structure->Name, nullptr);
     structures.insert(structure->Name, structure);
     if (previous != structure)
-        delete previous;
+        destroyStructure(previous);
+}
+
+void ObjectDictionary::destroyStructure(Structure *structure)
+{
+    if (!structure)
+        return;
+    qDeleteAll(structure->fields);
+    delete structure;
 }
 
 void ObjectDictionary::clear()
 {
     qDeleteAll(dataPoints);
     dataPoints.clear();
-    qDeleteAll(structures);
+    for (Structure *structure : qAsConst(structures))
+        destroyStructure(structure);
     structures.clear();
     nameIndex.clear();
     functionGroupIndex.clear();

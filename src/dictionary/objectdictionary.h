@@ -55,16 +55,14 @@ public:
     QString DisplayGroup;
 };
 
+// A structure layout. Copies share the field objects; the dictionary's own
+// structures own them and the dictionary destroys them (datapoints keep copies
+// of a layout for as long as the process runs).
 class Structure
 {
 public:
-    Structure() = default;
-    ~Structure();
-    Structure(const Structure &) = delete;
-    Structure &operator=(const Structure &) = delete;
-
     QString Name;
-    QList<StructureField *> fields; // owned
+    QList<StructureField *> fields;
 };
 
 class EnumValue
@@ -146,7 +144,8 @@ public:
 
     // Takes the entry; one already under its key is replaced and destroyed.
     void addDataPoint(ObdMetaDataPoint *entry);
-    // Takes the structure; one already under its name is replaced and destroyed.
+    // Takes the structure and its fields; one already under its name is
+    // replaced and destroyed with its fields.
     void addStructure(Structure *structure);
     // Destroys every record and empties every list and index.
     void clear();
@@ -154,9 +153,12 @@ public:
     QList<OBDProperty> properties;
     QMap<uint32_t, ObdMetaDataPoint *> dataPoints;
     QList<Enum> enums;
-    QMap<QString, Structure *> structures;
+    QMap<QString, Structure *> structures; // owns the structures and their fields
     QList<FunctionGroup> functionGroups;
     QList<ErrorCategory> errorCategories;
     QMap<QString, uint32_t> nameIndex;
     QMap<uint32_t, int> functionGroupIndex;
+
+private:
+    static void destroyStructure(Structure *structure);
 };
