@@ -320,8 +320,11 @@ void TestBusQueryCHPlugin::startUpThroughTheMapper()
     FunctionUnitMapper::resetForTesting();
     BusQueryCHPlugin plugin;
     plugin.setPause([](unsigned long) {});
+    // As the application hands it over: by its interface part.
+    IBusQuery *busQuery = qobject_cast<IBusQuery *>(&plugin);
+    QVERIFY(busQuery);
     FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
-    mapper->getBusQueryHandler()->setBusQuery(&plugin);
+    mapper->getBusQueryHandler()->setBusQuery(busQuery);
     mapper->updateOwnNodeId();
     QCOMPARE(int(mapper->getOwnNodeId()), 42);
 

@@ -125,7 +125,7 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("cannot register the objects"));
     // Objects first, so that whoever sees the name can call at once.
     if (!bus.registerService(QStringLiteral("nl.kvo.qx.plugins.CanHandler")))
-        return fail(QStringLiteral("the name is taken: %1").arg(bus.lastError().message()));
+        return fail(QStringLiteral("cannot own nl.kvo.qx.plugins.CanHandler: another CAN handler runs"));
 
     return app.exec();
 }
