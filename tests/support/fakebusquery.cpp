@@ -70,6 +70,30 @@ bool FakeBusQuery::writeFails(const Address &a)
 {
     return takeScriptedFailure(m_nextFailedWrites, a) || failAllWrites || m_failedWrites.contains(a);
 }
+void FakeBusQuery::scriptReads(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex,
+                               const QList<QByteArray> &answers)
+{
+    const Address a {line, node, index, subIndex};
+    if (answers.isEmpty())
+        m_scripts.remove(a);
+    else
+        m_scripts.insert(a, answers);
+}
+
+bool FakeBusQuery::takeValue(const Address &a, QByteArray *value)
+{
+    if (onRead)
+        onRead(a);
+    auto script = m_scripts.find(a);
+    if (script != m_scripts.end()) {
+        *value = script->size() > 1 ? script->takeFirst() : script->first();
+        return !readFails(a);
+    }
+    if (readFails(a) || !m_values.contains(a))
+        return false;
+    *value = m_values.value(a);
+    return true;
+}
 
 void FakeBusQuery::clearRecords()
 {
@@ -83,14 +107,11 @@ bool FakeBusQuery::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_
     const Address a {line, node, index, subIndex};
     ++syncReadCount;
     reads.append(a);
-    if (readFails(a) || !m_values.contains(a)) {
-        if (value)
-            value->clear();
-        return false;
-    }
+    QByteArray answer;
+    const bool ok = takeValue(a, &answer);
     if (value)
-        *value = m_values.value(a);
-    return true;
+        *value = ok ? answer : QByteArray();
+    return ok;
 }
 
 bool FakeBusQuery::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value)
@@ -109,8 +130,10 @@ void FakeBusQuery::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_
     const Address a {line, node, index, subIndex};
     ++asyncReadCount;
     reads.append(a);
-    const bool fails = readFails(a) || !m_values.contains(a);
-    const QByteArray value = fails ? QByteArray() : m_values.value(a);
+    QByteArray value;
+    const bool fails = !takeValue(a, &value);
+    if (fails)
+        value.clear();
     QTimer::singleShot(0, [callback, fails, value] {
         if (fails)
             callback(std::make_exception_ptr(std::runtime_error("Fake bus read failed")), QByteArray());
@@ -138,5 +161,6 @@ void FakeBusQuery::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_
 
 uint8_t FakeBusQuery::getOwnNodeId(uint8_t)
 {
-    return ownNodeId;
+    ++ownNodeIdCount;
+    return ownNodeIdAnswers.isEmpty() ? ownNodeId : ownNodeIdAnswers.takeFirst();
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
 #include <tuple>
 
 // An IBusQuery over a map of datapoint values, for tests. Reads answer from
@@ -62,7 +63,17 @@ public:
     void failNextReadsOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, int count = 1);
     void failNextWritesOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, int count = 1);
 
+    // Answers of the reads of one address, in turn; the last one keeps
+    // answering. Scripted answers take the place of the stored value.
+    void scriptReads(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, const QList<QByteArray> &answers);
+    // Called with each read's address before it is answered (e.g. to move a
+    // test clock on).
+    std::function<void(const Address &)> onRead;
+
     uint8_t ownNodeId = 0;
+    // Answers of getOwnNodeId, in turn, before ownNodeId takes over.
+    QList<uint8_t> ownNodeIdAnswers;
+    int ownNodeIdCount = 0;
 
     // What happened so far.
     QList<Write> writes;
@@ -87,10 +98,13 @@ private:
     // Consume one scripted failure of the address, if any.
     bool readFails(const Address &a);
     bool writeFails(const Address &a);
+    // The value a read of the address sees now, false when there is none.
+    bool takeValue(const Address &a, QByteArray *value);
 
     QMap<Address, QByteArray> m_values;
     QList<Address> m_failedReads;
     QList<Address> m_failedWrites;
     QMap<Address, int> m_nextFailedReads;
     QMap<Address, int> m_nextFailedWrites;
+    QMap<Address, QList<QByteArray>> m_scripts;
 };

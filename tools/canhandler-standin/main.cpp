@@ -1,0 +1,131 @@
+// Stand-in for the CAN handler plug-in: offers "nl.kvo.qx.plugins.CanHandler"
+// on the session bus so that the program runs with its default bus access
+// where the platform is absent, and so that tests can drive it.
+
+#include "bus/canhandleradaptor.h"
+#include "canhandlerstandin.h"
+#include "memorybusquery.h"
+#include "standincontrol.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDBusConnection>
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+// "LINE:NODE:INDEX:SUB=HEXBYTES", numbers in C notation (0x3400).
+bool parseValue(const QString &text, int *address, QByteArray *value)
+{
+    const int equals = text.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return false;
+    const QStringList parts = text.left(equals).split(QLatin1Char(':'));
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        address[i] = parts.at(i).toInt(&ok, 0);
+        if (!ok)
+            return false;
+    }
+    const QByteArray hex = text.mid(equals + 1).toLatin1();
+    for (char c : hex) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    if (hex.size() % 2 != 0)
+        return false;
+    *value = QByteArray::fromHex(hex);
+    return true;
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "canhandler-standin: %s\n", qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("canhandler-standin"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Serves nl.kvo.qx.plugins.CanHandler on the session bus."));
+    parser.addHelpOption();
+    const QCommandLineOption valueOption(QStringLiteral("value"),
+                                         QStringLiteral("A datapoint: LINE:NODE:INDEX:SUB=HEXBYTES (repeatable)."),
+                                         QStringLiteral("datapoint"));
+    const QCommandLineOption ownNodeOption(QStringLiteral("own-node-id"),
+                                           QStringLiteral("Answer of GetOwnNodeId, also invalid ones (default 100)."),
+                                           QStringLiteral("id"), QStringLiteral("100"));
+    const QCommandLineOption errorOption(QStringLiteral("error"),
+                                         QStringLiteral("Answer METHOD with an error reply (repeatable)."),
+                                         QStringLiteral("METHOD=MESSAGE"));
+    const QCommandLineOption errorNameOption(QStringLiteral("error-name"),
+                                             QStringLiteral("D-Bus error name of the --error replies."),
+                                             QStringLiteral("name"),
+                                             QString::fromLatin1(CanHandlerStandIn::kDefaultErrorName));
+    const QCommandLineOption noReplyOption(QStringLiteral("no-reply"),
+                                           QStringLiteral("Never answer METHOD (repeatable)."),
+                                           QStringLiteral("METHOD"));
+    const QCommandLineOption writtenOption(QStringLiteral("written-bytes"),
+                                           QStringLiteral("Byte count SetCanData answers in place of the real one."),
+                                           QStringLiteral("count"));
+    parser.addOptions({valueOption, ownNodeOption, errorOption, errorNameOption, noReplyOption, writtenOption});
+    parser.process(app);
+
+    bool ok = false;
+    const int ownNodeId = parser.value(ownNodeOption).toInt(&ok, 0);
+    if (!ok)
+        return fail(QStringLiteral("--own-node-id needs a number"));
+
+    // The datapoints' source. Serving the simulation files takes only another
+    // IBusQuery here (BusQuerySimulation) in place of the memory.
+    auto *backend = new MemoryBusQuery(uint8_t(ownNodeId >= 0 && ownNodeId <= 0xFF ? ownNodeId : 0), &app);
+    auto *standIn = new CanHandlerStandIn(backend, &app);
+    if (ownNodeId < 0 || ownNodeId > 0xFF)
+        standIn->setOwnNodeIdAnswer(ownNodeId);
+
+    for (const QString &text : parser.values(valueOption)) {
+        int address[4] = {};
+        QByteArray value;
+        if (!parseValue(text, address, &value) || !standIn->storeValue(address[0], address[1], address[2], address[3], value))
+            return fail(QStringLiteral("bad --value %1").arg(text));
+    }
+    for (const QString &text : parser.values(errorOption)) {
+        const int equals = text.indexOf(QLatin1Char('='));
+        const QString method = equals < 0 ? text : text.left(equals);
+        const QString message = equals < 0 ? QString() : text.mid(equals + 1);
+        standIn->setError(method, parser.value(errorNameOption), message);
+    }
+    for (const QString &method : parser.values(noReplyOption))
+        standIn->setNoReply(method);
+    if (parser.isSet(writtenOption)) {
+        const int count = parser.value(writtenOption).toInt(&ok, 0);
+        if (!ok)
+            return fail(QStringLiteral("--written-bytes needs a number"));
+        standIn->setWrittenBytesAnswer(count);
+    }
+
+    new CanHandlerAdaptor(standIn);
+    auto *control = new StandInControl(standIn, &app);
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return fail(QStringLiteral("no D-Bus session bus"));
+    if (!bus.registerObject(QStringLiteral("/nl/kvo/qx/plugins/CanHandler"), standIn)
+        || !bus.registerObject(QString::fromLatin1(StandInControl::kObjectPath), control,
+                               QDBusConnection::ExportAllSlots))
+        return fail(QStringLiteral("cannot register the objects"));
+    // Objects first, so that whoever sees the name can call at once.
+    if (!bus.registerService(QStringLiteral("nl.kvo.qx.plugins.CanHandler")))
+        return fail(QStringLiteral("cannot own nl.kvo.qx.plugins.CanHandler: another CAN handler runs"));
+
+    return app.exec();
+}
