@@ -1,0 +1,42 @@
+#include "foundation/localtimeprovider.h"
+
+LocalTimeProvider &LocalTimeProvider::instance()
+{
+    static LocalTimeProvider holder;
+    return holder;
+}
+
+LocalTimeProvider::LocalTimeProvider()
+    : m_current(&m_internal)
+{}
+
+void LocalTimeProvider::setProvider(ILocalTimeProvider *provider)
+{
+    m_current = provider;
+}
+
+QDateTime LocalTimeProvider::currentDateTime()
+{
+    return m_current ? m_current->currentDateTime() : QDateTime();
+}
+
+bool LocalTimeProvider::isDaylightSavingActive()
+{
+    return m_current && m_current->isDaylightSavingActive();
+}
+
+bool LocalTimeProvider::hasDaylightSaving()
+{
+    return m_current && m_current->hasDaylightSaving();
+}
+
+bool LocalTimeProvider::isDaylightTime(const QDateTime &dateTime)
+{
+    return m_current && m_current->isDaylightTime(dateTime);
+}
+
+void LocalTimeProvider::resetForTesting()
+{
+    LocalTimeProvider &holder = instance();
+    holder.m_current = &holder.m_internal;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/ilocaltimeprovider.h"
+#include "foundation/internalsystemtimeprovider.h"
+
+// The process-wide source of local time: forwards to one replaceable
+// provider, the operating system's local time until another is set.
+// Every reader of "now" goes through here.
+class LocalTimeProvider : public ILocalTimeProvider
+{
+public:
+    static LocalTimeProvider &instance();
+
+    LocalTimeProvider(const LocalTimeProvider &) = delete;
+    LocalTimeProvider &operator=(const LocalTimeProvider &) = delete;
+
+    // Not owned: an installed provider must live until the process ends.
+    // Null leaves no provider: an invalid time and false everywhere.
+    void setProvider(ILocalTimeProvider *provider);
+
+    QDateTime currentDateTime() override;
+    bool isDaylightSavingActive() override;
+    bool hasDaylightSaving() override;
+    bool isDaylightTime(const QDateTime &dateTime) override;
+
+    // Makes the operating system's local time current again.
+    static void resetForTesting();
+
+private:
+    LocalTimeProvider();
+
+    ILocalTimeProvider *m_current;
+    InternalSystemTimeProvider m_internal;
+};

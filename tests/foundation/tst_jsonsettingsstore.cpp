@@ -1,0 +1,255 @@
+#include "foundation/jsonsettingsstore.h"
+
+#include <QtTest>
+
+#include <unistd.h>
+
+class TestJsonSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void programFolderByDefault();
+    void binFallbackUntilFirstWrite();
+    void nonStringMembersReadEmpty_data();
+    void nonStringMembersReadEmpty();
+    void writeReplacesOneMemberIndentedSorted();
+    void unknownFileNames_data();
+    void unknownFileNames();
+    void deviceConfigIsReadOnly();
+    void folderNamedLikeTheFileIsNotTheFile();
+    void changesByOthersAreSeen();
+    void missingFilesReadEmpty();
+    void writeNeverTruncatesInPlace();
+    void writeFailsWhenFolderIsMissing();
+    void unreadableFileIsKeptAside_data();
+    void unreadableFileIsKeptAside();
+
+private:
+    QString path(const QString &name) const { return m_dir->path() + '/' + name; }
+    void put(const QString &name, const QByteArray &contents);
+    QByteArray contents(const QString &name) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestJsonSettingsStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    JsonSettingsStore::setApplicationFolderForTesting(m_dir->path());
+}
+
+void TestJsonSettingsStore::cleanup()
+{
+    JsonSettingsStore::setApplicationFolderForTesting(QString());
+    m_dir.reset();
+}
+
+void TestJsonSettingsStore::put(const QString &name, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path(name)).path());
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+QByteArray TestJsonSettingsStore::contents(const QString &name) const
+{
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestJsonSettingsStore::programFolderByDefault()
+{
+    JsonSettingsStore::setApplicationFolderForTesting(QString());
+    QCOMPARE(JsonSettingsStore::applicationFolder(), QCoreApplication::applicationDirPath());
+    JsonSettingsStore::setApplicationFolderForTesting(m_dir->path());
+    QCOMPARE(JsonSettingsStore::applicationFolder(), m_dir->path());
+}
+
+void TestJsonSettingsStore::binFallbackUntilFirstWrite()
+{
+    put("bin/PL5VX7.json", R"({"ClickerIsOn":"true"})");
+    JsonSettingsStore store;
+    QCOMPARE(store.read("PL5VX7", "ClickerIsOn"), QString("true"));
+
+    QVERIFY(store.write("PL5VX7", "CountrySelected", "224"));
+    QVERIFY(QFile::exists(path("PL5VX7.json")));
+    QCOMPARE(contents("bin/PL5VX7.json"), QByteArray(R"({"ClickerIsOn":"true"})"));
+
+    // From now on the file in the program's folder is the one read.
+    put("bin/PL5VX7.json", R"({"ClickerIsOn":"false"})");
+    QCOMPARE(store.read("PL5VX7", "ClickerIsOn"), QString("true"));
+    QCOMPARE(store.read("PL5VX7", "CountrySelected"), QString("224"));
+}
+
+void TestJsonSettingsStore::nonStringMembersReadEmpty_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("number") << QByteArray("224");
+    QTest::newRow("boolean") << QByteArray("true");
+    QTest::newRow("null") << QByteArray("null");
+    QTest::newRow("object") << QByteArray(R"({"a":"b"})");
+    QTest::newRow("array") << QByteArray(R"(["a"])");
+}
+
+void TestJsonSettingsStore::nonStringMembersReadEmpty()
+{
+    QFETCH(QByteArray, value);
+    put("PL5VX7.json", R"({"Other":"x","Key":)" + value + "}");
+    JsonSettingsStore store;
+    QCOMPARE(store.read("PL5VX7", "Key"), QString());
+    QCOMPARE(store.read("PL5VX7", "Other"), QString("x"));
+}
+
+void TestJsonSettingsStore::writeReplacesOneMemberIndentedSorted()
+{
+    put("PL5VX7.json", R"({"b":"2","Version/Tag":"keep","a":"1","n":5})");
+    JsonSettingsStore store;
+    QVERIFY(store.write("PL5VX7", "b", "two"));
+    QCOMPARE(contents("PL5VX7.json"), QByteArray("{\n"
+                                                 "    \"Version/Tag\": \"keep\",\n"
+                                                 "    \"a\": \"1\",\n"
+                                                 "    \"b\": \"two\",\n"
+                                                 "    \"n\": 5\n"
+                                                 "}\n"));
+}
+
+void TestJsonSettingsStore::unknownFileNames_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("other letter case") << "pl5vx7";
+    QTest::newRow("group of no file") << "CALIBRATION";
+    QTest::newRow("with extension") << "PL5VX7.json";
+}
+
+void TestJsonSettingsStore::unknownFileNames()
+{
+    QFETCH(QString, fileName);
+    put("PL5VX7.json", R"({"Key":"value"})");
+    JsonSettingsStore store;
+
+    QTest::ignoreMessage(QtDebugMsg, "Unknown file");
+    QCOMPARE(store.read(fileName, "Key"), QString());
+
+    QTest::ignoreMessage(QtDebugMsg, "Unknown file");
+    QVERIFY(store.write(fileName, "Key", "changed"));
+    QCOMPARE(contents("PL5VX7.json"), QByteArray(R"({"Key":"value"})"));
+}
+
+void TestJsonSettingsStore::deviceConfigIsReadOnly()
+{
+    put("DeviceConfig.json", R"({"Brand":"A"})");
+    put("PL5VX7.json", R"({"Brand":"B"})");
+    JsonSettingsStore store;
+    QCOMPARE(store.read("DeviceConfig", "Brand"), QString("A"));
+    QCOMPARE(store.read("PL5VX7", "Brand"), QString("B"));
+
+    QVERIFY(store.write("DeviceConfig", "Brand", "C"));
+    QCOMPARE(contents("DeviceConfig.json"), QByteArray(R"({"Brand":"A"})"));
+    QCOMPARE(contents("PL5VX7.json"), QByteArray(R"({"Brand":"B"})"));
+}
+
+void TestJsonSettingsStore::folderNamedLikeTheFileIsNotTheFile()
+{
+    QVERIFY(QDir().mkpath(path("PL5VX7.json")));
+    put("bin/PL5VX7.json", R"({"Key":"from bin"})");
+    QVERIFY(!JsonSettingsStore::fileExists(path("PL5VX7.json")));
+    QVERIFY(JsonSettingsStore::fileExists(path("bin/PL5VX7.json")));
+
+    JsonSettingsStore store;
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("from bin"));
+    QVERIFY(!store.write("PL5VX7", "Key", "x"));
+    QVERIFY(QFileInfo(path("PL5VX7.json")).isDir());
+}
+
+void TestJsonSettingsStore::changesByOthersAreSeen()
+{
+    put("PL5VX7.json", R"({"Key":"one"})");
+    JsonSettingsStore store;
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("one"));
+    put("PL5VX7.json", R"({"Key":"two"})");
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("two"));
+
+    // A write starts from the file as it is now, not as it was last read.
+    put("PL5VX7.json", R"({"Key":"three","Other":"o"})");
+    QVERIFY(store.write("PL5VX7", "New", "n"));
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("three"));
+    QCOMPARE(store.read("PL5VX7", "Other"), QString("o"));
+}
+
+void TestJsonSettingsStore::missingFilesReadEmpty()
+{
+    JsonSettingsStore store;
+    QCOMPARE(store.read("PL5VX7", "Key"), QString());
+    QCOMPARE(store.read("DeviceConfig", "Key"), QString());
+    QVERIFY(store.readFile("/PL5VX7.json").isEmpty());
+
+    QVERIFY(store.write("PL5VX7", "Key", "value"));
+    QCOMPARE(QJsonDocument::fromJson(contents("PL5VX7.json")).object(), QJsonObject({{"Key", "value"}}));
+    QVERIFY(!QFile::exists(path("DeviceConfig.json")));
+}
+
+void TestJsonSettingsStore::writeNeverTruncatesInPlace()
+{
+    // A second name for the old file shows whether it was rewritten in place
+    // or replaced whole by a new one.
+    const QByteArray old = R"({"Key":"old","Other":"o"})";
+    put("PL5VX7.json", old);
+    QCOMPARE(
+        ::link(QFile::encodeName(path("PL5VX7.json")).constData(), QFile::encodeName(path("old-link")).constData()), 0);
+
+    JsonSettingsStore store;
+    QVERIFY(store.write("PL5VX7", "Key", "new"));
+    QCOMPARE(contents("old-link"), old);
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("new"));
+    QCOMPARE(store.read("PL5VX7", "Other"), QString("o"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"PL5VX7.json", "old-link"}));
+}
+
+void TestJsonSettingsStore::writeFailsWhenFolderIsMissing()
+{
+    JsonSettingsStore::setApplicationFolderForTesting(path("missing"));
+    JsonSettingsStore store;
+    QVERIFY(!store.write("PL5VX7", "Key", "value"));
+    QVERIFY(!QFile::exists(path("missing")));
+}
+
+void TestJsonSettingsStore::unreadableFileIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("unreadable");
+    QTest::addColumn<bool>("keptAside");
+    QTest::newRow("cut short") << QByteArray(R"({"Key":"value","Oth)") << true;
+    QTest::newRow("not an object") << QByteArray(R"(["Key"])") << true;
+    QTest::newRow("garbage") << QByteArray("\x00\x01\xff", 3) << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("blank") << QByteArray(" \n") << false;
+}
+
+void TestJsonSettingsStore::unreadableFileIsKeptAside()
+{
+    QFETCH(QByteArray, unreadable);
+    QFETCH(bool, keptAside);
+    put("PL5VX7.json.unreadable", "an older copy");
+    put("PL5VX7.json", unreadable);
+
+    JsonSettingsStore store;
+    QCOMPARE(store.read("PL5VX7", "Key"), QString());
+    QVERIFY(store.write("PL5VX7", "Key", "new"));
+    QCOMPARE(QJsonDocument::fromJson(contents("PL5VX7.json")).object(), QJsonObject({{"Key", "new"}}));
+    QCOMPARE(JsonSettingsStore::unreadableCopyPath(), path("PL5VX7.json.unreadable"));
+    QCOMPARE(contents("PL5VX7.json.unreadable"), keptAside ? unreadable : QByteArray("an older copy"));
+
+    // Once replaced, the file reads again and nothing more is set aside.
+    QVERIFY(store.write("PL5VX7", "Other", "o"));
+    QCOMPARE(contents("PL5VX7.json.unreadable"), keptAside ? unreadable : QByteArray("an older copy"));
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("new"));
+}
+
+QTEST_GUILESS_MAIN(TestJsonSettingsStore)
+#include "tst_jsonsettingsstore.moc"
