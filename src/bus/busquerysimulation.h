@@ -1,0 +1,49 @@
+#pragma once
+
+#include "bus/ibusquery.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class simulation_helper;
+
+// Bus access that answers every datapoint read and write from the datapoint
+// simulation files "CANDataPoints/CANDataPoints.csv" (source) and
+// "CANDataPoints/LiveCANDataPoints.csv" (live), so that the program runs
+// without an installation. Other processes may change the live file
+// meanwhile; their changes are seen at the next read.
+//
+// Construction resets the live file from the source and writes the
+// program's software version into the own node's datapoints.
+class BusQuerySimulation : public QObject, public IBusQuery
+{
+    Q_OBJECT
+    Q_INTERFACES(IBusQuery)
+public:
+    // Files relative to the working directory.
+    explicit BusQuerySimulation(QObject *parent = nullptr);
+    // Files relative to the given directory (the working directory when empty).
+    explicit BusQuerySimulation(const std::string &directory, QObject *parent = nullptr);
+    ~BusQuerySimulation() override;
+
+    bool getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value) override;
+    bool setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value) override;
+    void getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, BusReadCallback callback) override;
+    void setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value,
+                    BusWriteCallback callback) override;
+    // The node key of the first own device type found in the files; 0xFF when none is.
+    uint8_t getOwnNodeId(uint8_t line) override;
+
+signals:
+    void hasReset() override;
+
+private:
+    bool getVal(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value);
+    void writeSoftwareVersion();
+
+    std::unique_ptr<simulation_helper> m_helper;
+    const std::vector<int> m_ownDeviceTypes{0x1403, 0x3201, 0x3202, 0x3203};
+};

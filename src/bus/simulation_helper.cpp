@@ -1,0 +1,379 @@
+#include "bus/simulation_helper.h"
+
+#include "foundation/logger.h"
+
+#include <QSystemSemaphore>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr const char *kWhiteSpace = " \t\n\v\f\r";
+constexpr uint16_t kDeviceTypeIndex = 0x2001;
+constexpr uint8_t kDeviceTypeSubIndex = 2;
+// A device type is at most 32 bits wide.
+constexpr int kMaxDeviceTypeBytes = 4;
+
+QSystemSemaphore &datapointSemaphore()
+{
+    // Never destroyed: Qt removes a System V semaphore together with the
+    // handle that created it, even while other processes are still using it.
+    static auto *semaphore = new QSystemSemaphore(QStringLiteral("CanDatapoints"), 1, QSystemSemaphore::Open);
+    return *semaphore;
+}
+
+// Holds the cross-process semaphore for its scope. Nested scopes of one thread
+// share the outer hold, so that a read-modify-write can run as one section.
+class SimulationFileLock
+{
+public:
+    SimulationFileLock()
+    {
+        if (s_depth++ == 0)
+            m_acquired = datapointSemaphore().acquire();
+    }
+    ~SimulationFileLock()
+    {
+        if (--s_depth == 0 && m_acquired)
+            datapointSemaphore().release();
+    }
+    SimulationFileLock(const SimulationFileLock &) = delete;
+    SimulationFileLock &operator=(const SimulationFileLock &) = delete;
+
+private:
+    static thread_local int s_depth;
+    bool m_acquired = false;
+};
+
+thread_local int SimulationFileLock::s_depth = 0;
+
+// A number field: white space around it is allowed; anything else that is
+// not entirely an int reads as 0. Base 16 accepts an optional "0x".
+int toInt(std::string_view field, int base)
+{
+    const size_t first = field.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos)
+        return 0;
+    field = field.substr(first, field.find_last_not_of(kWhiteSpace) - first + 1);
+    bool negative = false;
+    if (field.front() == '+' || field.front() == '-') {
+        negative = field.front() == '-';
+        field.remove_prefix(1);
+    }
+    if (base == 16 && field.size() > 2 && field[0] == '0' && (field[1] == 'x' || field[1] == 'X'))
+        field.remove_prefix(2);
+    long long value = 0;
+    const char *end = field.data() + field.size();
+    const auto result = std::from_chars(field.data(), end, value, base);
+    if (field.empty() || result.ec != std::errc() || result.ptr != end)
+        return 0;
+    value = negative ? -value : value;
+    return value < INT_MIN || value > INT_MAX ? 0 : int(value);
+}
+
+// The first five fields of a line; returns how many there are, at most five.
+size_t splitFields(std::string_view line, std::string_view (&fields)[5])
+{
+    size_t count = 0;
+    while (count < 5) {
+        const size_t comma = line.find(',');
+        fields[count++] = line.substr(0, comma);
+        if (comma == std::string_view::npos)
+            break;
+        line.remove_prefix(comma + 1);
+    }
+    return count;
+}
+
+std::string toHexUpper(unsigned value)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%X", value);
+    return text;
+}
+
+bool hasFormatRecord(const simulation_helper::Table &table)
+{
+    const auto node = table.find(0);
+    if (node == table.end())
+        return false;
+    const auto index = node->second.find(0);
+    return index != node->second.end() && index->second.count(0) > 0;
+}
+
+} // namespace
+
+bool simulation_helper::FileInfo::operator==(const FileInfo &other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+simulation_helper::simulation_helper(std::string sourceFile, std::string liveFile)
+    : QObject(nullptr)
+    , m_sourceFile(std::move(sourceFile))
+    , m_liveFile(std::move(liveFile))
+{}
+
+uint8_t simulation_helper::makeNodeKey(uint8_t line, uint8_t node)
+{
+    return uint8_t(line * 128 + (node & 0x7F));
+}
+
+simulation_helper::FileInfo simulation_helper::liveFileInfo() const
+{
+    FileInfo info;
+    struct stat status = {};
+    if (::stat(m_liveFile.c_str(), &status) != 0)
+        return info;
+    info.exists = true;
+    info.device = status.st_dev;
+    info.inode = status.st_ino;
+    info.size = status.st_size;
+    info.modified = status.st_mtim;
+    return info;
+}
+
+// Writes the content beside the live file and renames it over it, so that the
+// live file is never seen half written and survives a failed write unchanged.
+// Called with the semaphore held.
+bool simulation_helper::replaceLiveFile(const std::string &content)
+{
+    const std::string temporary = m_liveFile + ".tmp";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out.is_open())
+        return false;
+    out.write(content.data(), std::streamsize(content.size()));
+    out.close();
+    if (out.fail() || std::rename(temporary.c_str(), m_liveFile.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void simulation_helper::checkFile()
+{
+    SimulationFileLock lock;
+    if (m_firstAccessDone)
+        return;
+    m_firstAccessDone = true;
+
+    std::ifstream source(m_sourceFile, std::ios::binary);
+    const bool sourceOpened = source.is_open();
+    std::string content;
+    if (sourceOpened)
+        content.assign(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>());
+    // Each run starts from the source; without a usable source the live file is emptied.
+    const bool liveWritten = replaceLiveFile(content);
+
+    if (!sourceOpened)
+        LOGF(LogLevel::Critical, "Cannot open source simulation file %s", m_sourceFile.c_str());
+    else if (!liveWritten)
+        LOGF(LogLevel::Critical, "Cannot open live simulation file %s", m_liveFile.c_str());
+    else if (content.empty())
+        LOGF(LogLevel::Critical, "Source simulation file %s is empty", m_sourceFile.c_str());
+}
+
+const simulation_helper::Table &simulation_helper::readCSVFile()
+{
+    checkFile();
+    const FileInfo info = liveFileInfo();
+    if (!m_table.empty() && info.exists && info == m_lastRead)
+        return m_table;
+
+    SimulationFileLock lock;
+    m_table.clear();
+    std::ifstream in(m_liveFile, std::ios::binary);
+    if (!in.is_open()) {
+        LOGF(LogLevel::Error, "Unable to open live simulation file %s", m_liveFile.c_str());
+    } else {
+        std::string content;
+        char buffer[16384];
+        while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0)
+            content.append(buffer, size_t(in.gcount()));
+        std::string_view rest(content);
+        while (!rest.empty()) {
+            const size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+            const size_t start = line.find_first_not_of(kWhiteSpace);
+            if (start == std::string_view::npos)
+                continue;
+            line.remove_prefix(start);
+            std::string_view fields[5];
+            const size_t count = splitFields(line, fields);
+            if (count < 4)
+                continue;
+            const auto nodeKey = uint8_t(toInt(fields[0], 10) & 0xFF);
+            const auto index = uint16_t(toInt(fields[1], 16) & 0xFFFF);
+            const auto subIndex = uint8_t(toInt(fields[2], 10) & 0xFF);
+            m_table[nodeKey][index][subIndex] =
+                Entry(std::string(fields[3]), count > 4 ? std::string(fields[4]) : std::string());
+        }
+    }
+    m_lastRead = info;
+    return m_table;
+}
+
+bool simulation_helper::writeCSVFile(const Table &table)
+{
+    SimulationFileLock lock;
+    std::string content;
+    for (const auto &node : table) {
+        for (const auto &index : node.second) {
+            for (const auto &subIndex : index.second) {
+                content += std::to_string(unsigned(node.first));
+                content += ",0x";
+                content += toHexUpper(index.first);
+                content += ',';
+                content += std::to_string(unsigned(subIndex.first));
+                content += ',';
+                content += subIndex.second.first;
+                content += ',';
+                content += subIndex.second.second;
+                content += '\n';
+            }
+        }
+    }
+    if (!replaceLiveFile(content)) {
+        // The cached table still describes the file, which is unchanged.
+        LOGF(LogLevel::Error, "Unable to open file");
+        return false;
+    }
+    m_table.clear();
+    return true;
+}
+
+bool simulation_helper::checkFormat()
+{
+    return hasFormatRecord(readCSVFile());
+}
+
+bool simulation_helper::parseByteArray(uint8_t nodeKey, uint16_t index, uint8_t subIndex, QByteArray *destination)
+{
+    if (!checkFormat()) {
+        LOGF(LogLevel::Critical, "CAN Datapoint simulation file is incorrectly formatted!");
+        return false;
+    }
+    const Table &table = readCSVFile();
+    const auto node = table.find(nodeKey);
+    if (node == table.end())
+        return false;
+    const auto object = node->second.find(index);
+    if (object == node->second.end())
+        return false;
+    const auto entry = object->second.find(subIndex);
+    if (entry == object->second.end() || !destination)
+        return false;
+    std::string digits = entry->second.first;
+    digits.erase(std::remove(digits.begin(), digits.end(), ' '), digits.end());
+    *destination = QByteArray::fromHex(QByteArray::fromStdString(digits));
+    return true;
+}
+
+// Sets one value text and rewrites the file. Called with the semaphore held
+// and the table just read from the file, so that no change of another process
+// made since is overwritten.
+bool simulation_helper::modifyValue(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value)
+{
+    readCSVFile();
+    // Changed in place (the table can be large); undone when the file stays as it was.
+    SubIndexMap &object = m_table[nodeKey][index];
+    const auto existing = object.find(subIndex);
+    const bool existed = existing != object.end();
+    std::string previous;
+    if (existed)
+        previous = std::exchange(existing->second.first, value);
+    else
+        object.emplace(subIndex, Entry(value, std::string()));
+    if (writeCSVFile(m_table))
+        return true;
+
+    if (existed) {
+        object[subIndex].first = std::move(previous);
+    } else {
+        object.erase(subIndex);
+        if (object.empty()) {
+            m_table[nodeKey].erase(index);
+            if (m_table[nodeKey].empty())
+                m_table.erase(nodeKey);
+        }
+    }
+    return false;
+}
+
+bool simulation_helper::setByteArrayVal(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const QByteArray &bytes)
+{
+    SimulationFileLock lock;
+    m_table.clear();
+    if (!checkFormat()) {
+        LOGF(LogLevel::Critical, "CAN Datapoint simulation file is incorrectly formatted!");
+        return false;
+    }
+    std::string value;
+    for (int i = 0; i < bytes.size(); ++i) {
+        char byte[4];
+        std::snprintf(byte, sizeof(byte), "%02X", unsigned(uint8_t(bytes.at(i))));
+        if (i > 0)
+            value += ' ';
+        value += byte;
+    }
+    return modifyValue(nodeKey, index, subIndex, value);
+}
+
+bool simulation_helper::setStringVal(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value)
+{
+    SimulationFileLock lock;
+    m_table.clear();
+    return modifyValue(nodeKey, index, subIndex, value);
+}
+
+uint8_t simulation_helper::getOwnNodeId(int deviceType)
+{
+    checkFile();
+    const Table &table = readCSVFile();
+    uint8_t result = 0;
+    for (const auto &node : table) {
+        const auto object = node.second.find(kDeviceTypeIndex);
+        if (object == node.second.end())
+            continue;
+        const auto entry = object->second.find(kDeviceTypeSubIndex);
+        if (entry == object->second.end())
+            continue;
+        const std::string &text = entry->second.first;
+        // Bytes as two digits each, three characters apart, least significant first.
+        long long number = 0;
+        bool matches = true;
+        int byteCount = 0;
+        for (size_t position = 0; position < text.size(); position += 3, ++byteCount) {
+            if (byteCount == kMaxDeviceTypeBytes) {
+                matches = false;
+                break;
+            }
+            const std::string pair = text.substr(position, 2);
+            char *end = nullptr;
+            const long byte = std::strtol(pair.c_str(), &end, 16);
+            if (end == pair.c_str()) {
+                LOGF(LogLevel::Critical, "Could not parse data in CSV file for node:%u, idx:%x, subIdx:%u, val:%s",
+                     unsigned(node.first), unsigned(kDeviceTypeIndex), unsigned(kDeviceTypeSubIndex), text.c_str());
+                matches = false;
+                break;
+            }
+            number += byte * (1LL << (8 * byteCount));
+        }
+        if (matches && number == deviceType)
+            result = node.first;
+    }
+    return result;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <string>
+#include <utility>
+
+// Keeps the datapoints of simulated appliances in two CSV files: a source
+// file with the prepared starting state and a live file that running programs
+// read and write. The source is copied over the live file once, at the first
+// access. Every file access runs under the system semaphore "CanDatapoints",
+// so other processes may read and change the live file at the same time.
+//
+// One datapoint a line: node key, hexadecimal object index, sub-index, value
+// as hexadecimal bytes separated by blanks, optional description. A table is
+// only usable when it holds the format record (node key 0, index 0, sub-index
+// 0); a header line whose first three fields are not numbers counts as it.
+class simulation_helper : public QObject
+{
+    Q_OBJECT
+public:
+    // (value text, description text)
+    using Entry = std::pair<std::string, std::string>;
+    using SubIndexMap = std::map<uint8_t, Entry>;
+    using IndexMap = std::map<uint16_t, SubIndexMap>;
+    using Table = std::map<uint8_t, IndexMap>;
+
+    simulation_helper(std::string sourceFile, std::string liveFile);
+
+    // Copies the source over the live file at the first call; later calls do nothing.
+    void checkFile();
+    // The live file's table, parsed again only when the file has changed. The
+    // reference is valid until the next operation of this helper.
+    const Table &readCSVFile();
+    // Replaces the live file with the table; false when it could not be written.
+    bool writeCSVFile(const Table &table);
+    bool checkFormat();
+
+    bool parseByteArray(uint8_t nodeKey, uint16_t index, uint8_t subIndex, QByteArray *destination);
+    bool setByteArrayVal(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const QByteArray &bytes);
+    bool setStringVal(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value);
+    // The highest node key whose device type (0x2001 sub-index 2) equals the
+    // given one; 0 when none does.
+    uint8_t getOwnNodeId(int deviceType);
+
+    // Line times 128 plus the node's low 7 bits, modulo 256.
+    static uint8_t makeNodeKey(uint8_t line, uint8_t node);
+
+    const std::string &sourceFile() const { return m_sourceFile; }
+    const std::string &liveFile() const { return m_liveFile; }
+
+private:
+    // Identity of the live file as last read: a rewrite replaces the file, so
+    // device and inode change with it even within one time-stamp tick.
+    struct FileInfo
+    {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        bool operator==(const FileInfo &other) const;
+    };
+    FileInfo liveFileInfo() const;
+    bool replaceLiveFile(const std::string &content);
+    bool modifyValue(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value);
+
+    std::string m_sourceFile;
+    std::string m_liveFile;
+    bool m_firstAccessDone = false;
+    FileInfo m_lastRead;
+    Table m_table;
+};

@@ -1,0 +1,261 @@
+#include "bus/busquerysimulation.h"
+#include "logcapture.h"
+#include "simulationfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+const QByteArray kHeader = "Node,Index,SubIndex,Value,Description\n";
+
+QString exceptionText(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::runtime_error &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("<other exception>");
+    }
+}
+
+} // namespace
+
+class TestBusQuerySimulation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startWritesSoftwareVersion();
+    void ownNode_data();
+    void ownNode();
+    void nodeKeys_data();
+    void nodeKeys();
+    void failedReadsAreLogged();
+    void writeThenRead();
+    void asynchronousForms();
+    void filesUnderWorkingDirectory();
+    void sampleInstallation();
+};
+
+void TestBusQuerySimulation::startWritesSoftwareVersion()
+{
+    SimulationFiles files(kHeader + "20,0x2001,2,03 14\n");
+    LogCapture capture;
+    BusQuerySimulation simulation(files.directoryPath());
+    QCOMPARE(files.live(), QByteArray("0,0x0,0,Value,Description\n"
+                                      "20,0x2001,2,03 14,\n"
+                                      "20,0x2001,4,4B 01,\n"
+                                      "20,0x2001,14,67 00,\n"));
+    QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
+    QVERIFY(qobject_cast<IBusQuery *>(&simulation) == static_cast<IBusQuery *>(&simulation));
+}
+
+void TestBusQuerySimulation::ownNode_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("ownNode");
+    QTest::addColumn<int>("versionKey");
+
+    QTest::newRow("control unit before room unit") << QByteArray("16,0x2001,2,01 32\n20,0x2001,2,03 14\n") << 20 << 20;
+    QTest::newRow("room unit only") << QByteArray("16,0x2001,2,01 32\n") << 16 << 16;
+    QTest::newRow("third own type") << QByteArray("16,0x2001,2,03 32\n") << 16 << 16;
+    QTest::newRow("none") << QByteArray("16,0x2001,2,01 1A\n") << 0xFF << 0x7F;
+}
+
+void TestBusQuerySimulation::ownNode()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(int, ownNode);
+    QFETCH(int, versionKey);
+
+    SimulationFiles files(kHeader + lines);
+    BusQuerySimulation simulation(files.directoryPath());
+    QCOMPARE(int(simulation.getOwnNodeId(0)), ownNode);
+    QCOMPARE(int(simulation.getOwnNodeId(1)), ownNode);
+    const QByteArray live = files.live();
+    QVERIFY2(live.contains("\n" + QByteArray::number(versionKey) + ",0x2001,4,4B 01,\n"), live.constData());
+    QVERIFY2(live.contains("\n" + QByteArray::number(versionKey) + ",0x2001,14,67 00,\n"), live.constData());
+}
+
+void TestBusQuerySimulation::nodeKeys_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QByteArray>("value");
+
+    QTest::newRow("line 0") << 0 << 5 << QByteArray::fromHex("05");
+    QTest::newRow("line 1") << 1 << 5 << QByteArray::fromHex("85");
+    QTest::newRow("line 2 wraps") << 2 << 5 << QByteArray::fromHex("05");
+    QTest::newRow("node's high bit dropped") << 1 << 0x85 << QByteArray::fromHex("85");
+}
+
+void TestBusQuerySimulation::nodeKeys()
+{
+    QFETCH(int, line);
+    QFETCH(int, node);
+    QFETCH(QByteArray, value);
+
+    SimulationFiles files(kHeader + "5,0x3400,1,05\n133,0x3400,1,85\n");
+    BusQuerySimulation simulation(files.directoryPath());
+    QByteArray read;
+    QVERIFY(simulation.getCanData(uint8_t(line), uint8_t(node), 0x3400, 1, &read));
+    QCOMPARE(read, value);
+}
+
+void TestBusQuerySimulation::failedReadsAreLogged()
+{
+    SimulationFiles files(kHeader + "20,0x2001,2,03 14\n");
+    BusQuerySimulation simulation(files.directoryPath());
+    LogCapture capture;
+
+    QVERIFY(!simulation.getCanData(0, 20, 0x2001, 3, static_cast<QByteArray *>(nullptr)));
+    QStringList lines = capture.lines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.at(0).contains("ERROR"));
+    QVERIFY(lines.at(0).contains("busqueryexecution_simulation:"));
+    QVERIFY(lines.at(0).contains(":getVal()"));
+    QVERIFY(lines.at(0).contains("[Trying to retrieve datapoint value without allocating payload destination!]"));
+
+    capture.clear();
+    QByteArray value;
+    QVERIFY(!simulation.getCanData(1, 20, 0x2001, 2, &value));
+    lines = capture.lines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.at(0).contains("WARNING") && lines.at(0).contains(":getVal()"));
+    QVERIFY(
+        lines.at(0).contains("[Could not retrieve data for datapoint at line ID 1, node ID 20, idx 0x2001, subIdx 2]"));
+
+    // Without the format record: the file's complaint, then the datapoint's.
+    files.writeLive("20,0x2001,2,03 14\n");
+    capture.clear();
+    QVERIFY(!simulation.getCanData(0, 20, 0x2001, 2, &value));
+    lines = capture.lines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).contains("CRITICAL"));
+    QVERIFY(lines.at(0).contains("[CAN Datapoint simulation file is incorrectly formatted!]"));
+    QVERIFY(lines.at(1).contains("WARNING"));
+    QVERIFY(
+        lines.at(1).contains("[Could not retrieve data for datapoint at line ID 0, node ID 20, idx 0x2001, subIdx 2]"));
+
+    // Writes fail too, and the execution adds nothing of its own.
+    capture.clear();
+    QVERIFY(!simulation.setCanData(0, 20, 0x2001, 2, QByteArray::fromHex("0314")));
+    QCOMPARE(capture.lines().size(), 1);
+}
+
+void TestBusQuerySimulation::writeThenRead()
+{
+    SimulationFiles files(kHeader + "20,0x2001,2,03 14\n");
+    BusQuerySimulation simulation(files.directoryPath());
+    QVERIFY(simulation.setCanData(1, 7, 0x3401, 2, QByteArray::fromHex("cd00")));
+    QVERIFY(files.live().contains("\n135,0x3401,2,CD 00,\n"));
+    QByteArray value;
+    QVERIFY(simulation.getCanData(1, 7, 0x3401, 2, &value));
+    QCOMPARE(value, QByteArray::fromHex("cd00"));
+}
+
+void TestBusQuerySimulation::asynchronousForms()
+{
+    SimulationFiles files(kHeader + "20,0x2001,2,03 14\n");
+    BusQuerySimulation simulation(files.directoryPath());
+    LogCapture capture;
+
+    // A miss: the warning comes at once, the call-back later.
+    int calls = 0;
+    std::exception_ptr error;
+    QByteArray value = "untouched";
+    simulation.getCanData(0, 20, 0x2001, 3, [&](const std::exception_ptr &e, const QByteArray &v) {
+        ++calls;
+        error = e;
+        value = v;
+    });
+    QCOMPARE(calls, 0);
+    QCOMPARE(capture.linesContaining("Could not retrieve data for datapoint").size(), 1);
+    QTRY_COMPARE(calls, 1);
+    QVERIFY(error);
+    QCOMPARE(exceptionText(error), QStringLiteral("Simulation did not have response for datapoint"));
+    QVERIFY(value.isEmpty());
+
+    // A write, then a read of what it wrote.
+    calls = 0;
+    error = std::make_exception_ptr(std::runtime_error("not called"));
+    simulation.setCanData(0, 20, 0x2001, 3, QByteArray::fromHex("0200"), [&](const std::exception_ptr &e) {
+        ++calls;
+        error = e;
+    });
+    QCOMPARE(calls, 0);
+    QTRY_COMPARE(calls, 1);
+    QVERIFY(!error);
+
+    calls = 0;
+    simulation.getCanData(0, 20, 0x2001, 3, [&](const std::exception_ptr &e, const QByteArray &v) {
+        ++calls;
+        error = e;
+        value = v;
+    });
+    QCOMPARE(calls, 0);
+    QTRY_COMPARE(calls, 1);
+    QVERIFY(!error);
+    QCOMPARE(value, QByteArray::fromHex("0200"));
+
+    // A refused write.
+    files.writeLive("20,0x2001,2,03 14\n");
+    calls = 0;
+    simulation.setCanData(0, 20, 0x2001, 3, QByteArray::fromHex("0300"), [&](const std::exception_ptr &e) {
+        ++calls;
+        error = e;
+    });
+    QCOMPARE(calls, 0);
+    QTRY_COMPARE(calls, 1);
+    QCOMPARE(exceptionText(error), QStringLiteral("Simulation did not have response for datapoint"));
+
+    // The call-back does not need the execution any more.
+    auto *shortLived = new BusQuerySimulation(files.directoryPath());
+    calls = 0;
+    shortLived->getCanData(0, 20, 0x2001, 2, [&](const std::exception_ptr &, const QByteArray &) { ++calls; });
+    delete shortLived;
+    QTRY_COMPARE(calls, 1);
+}
+
+void TestBusQuerySimulation::filesUnderWorkingDirectory()
+{
+    SimulationFiles files(kHeader + "20,0x2001,2,03 14\n");
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(files.directory()));
+    {
+        BusQuerySimulation simulation;
+        QByteArray value;
+        QVERIFY(simulation.getCanData(0, 20, 0x2001, 4, &value));
+        QCOMPARE(value, QByteArray::fromHex("4b01"));
+    }
+    QVERIFY(QDir::setCurrent(previous));
+    QVERIFY(files.live().contains("\n20,0x2001,14,67 00,\n"));
+}
+
+void TestBusQuerySimulation::sampleInstallation()
+{
+    // The simulation files the build places beside the program.
+    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    SimulationFiles files(sample.readAll());
+
+    LogCapture capture;
+    BusQuerySimulation simulation(files.directoryPath());
+    QCOMPARE(int(simulation.getOwnNodeId(0)), 2);
+    QByteArray value;
+    QVERIFY(simulation.getCanData(0, 1, 0x2001, 2, &value)); // the boiler
+    QCOMPARE(value, QByteArray::fromHex("011a"));
+    QVERIFY(simulation.getCanData(0, 1, 0x3440, 0, &value)); // its outdoor sensor
+    QCOMPARE(value.size(), 2);
+    QVERIFY(simulation.getCanData(0, 2, 0x2001, 4, &value));
+    QCOMPARE(value, QByteArray::fromHex("4b01"));
+    QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
+}
+
+QTEST_GUILESS_MAIN(TestBusQuerySimulation)
+#include "tst_busquerysimulation.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <string>
+
+// A private directory holding the datapoint simulation files
+// (CANDataPoints/CANDataPoints.csv and CANDataPoints/LiveCANDataPoints.csv),
+// for tests of the simulation and of what runs on it.
+class SimulationFiles
+{
+public:
+    // Writes the source file unless the content is null.
+    explicit SimulationFiles(const QByteArray &source = QByteArray());
+
+    QString directory() const { return m_directory.path(); }
+    std::string directoryPath() const { return m_directory.path().toStdString(); }
+    QString sourcePath() const;
+    QString livePath() const;
+
+    void writeSource(const QByteArray &content) const;
+    void writeLive(const QByteArray &content) const;
+    // The live file's bytes; null when it does not exist.
+    QByteArray live() const;
+    // Makes every replacement of the live file fail, as a full or read-only
+    // disk would, while the live file itself stays readable.
+    void blockLiveWrites(bool block = true) const;
+
+private:
+    QTemporaryDir m_directory;
+};
