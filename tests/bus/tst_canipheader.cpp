@@ -351,7 +351,7 @@ void TestCANIPHeader::getListItemEqualityHashAndText()
     QVERIFY(item == shorter);
     QCOMPARE(qHash(item), qHash(shorter));
     QCOMPARE(qHash(item, 99), qHash(item));
-    QCOMPARE(qHash(item), uint(((0x10u << 24) + (0x3410u << 8) | 2u) ^ (1u << 8)));
+    QCOMPARE(qHash(item), uint((((0x10u << 24) + (0x3410u << 8)) | 2u) ^ (1u << 8)));
     QVERIFY(item != CANIPGetListHeader(0, 0x10, 0x3410, 2, 2));
     QVERIFY(item != CANIPGetListHeader(1, 0x11, 0x3410, 2, 2));
     QVERIFY(item != CANIPGetListHeader(1, 0x10, 0x3411, 2, 2));
