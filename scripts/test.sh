@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers and runs the whole test
-# suite on a private D-Bus session bus, off-screen.
+# suite on a private D-Bus session bus, off-screen; then builds and runs the
+# fuzz targets (scripts/fuzz.sh; FUZZ_SECONDS=0 skips them).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$ROOT/scripts/install-deps.sh"
@@ -18,4 +19,7 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd "$ROOT/build-test"
-exec xvfb-run -a dbus-run-session -- ctest --output-on-failure -j "$JOBS" "$@"
+status=0
+xvfb-run -a dbus-run-session -- ctest --output-on-failure -j "$JOBS" "$@" || status=$?
+"$ROOT/scripts/fuzz.sh" || status=1
+exit "$status"
