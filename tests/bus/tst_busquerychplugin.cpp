@@ -7,6 +7,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include "simulationfiles.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -58,7 +60,8 @@ private slots:
     void resetIsRelayed();
     void startUpThroughTheMapper();
     void interfaceStructures();
-    void withoutPeer(); // stops the peer: keep it last
+    void withoutPeer(); // stops the peer: keep it after the tests that use it
+    void servesSimulationFiles();
 
 private:
     void control(const QString &method, const QVariantList &arguments = {});
@@ -381,6 +384,38 @@ void TestBusQueryCHPlugin::withoutPeer()
     QString text;
     plugin.getCanData(1, 10, 0x3400, 2, [&text](const std::exception_ptr &e, const QByteArray &) { text = textOf(e); });
     QTRY_COMPARE(text, QStringLiteral("DBus reply was invalid."));
+}
+
+void TestBusQueryCHPlugin::servesSimulationFiles()
+{
+    // The same simulation files as "--sim", reached through the plug-in's
+    // interface: the default bus access runs end to end on a desktop.
+    SimulationFiles files("Node,Index,SubIndex,Value,Description\n"
+                          "1,0x3400,2,e1 00,Flow temperature\n"
+                          "20,0x2001,2,03 14,This unit\n");
+    if (m_peer.state() != QProcess::NotRunning) {
+        m_peer.terminate();
+        QVERIFY(m_peer.waitForFinished());
+    }
+    QTRY_VERIFY(!serviceRegistered());
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(QStringLiteral(CANHANDLER_STANDIN_PATH), {"--sim", files.directory()});
+    QVERIFY(peer.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(serviceRegistered(), 10000);
+
+    BusQueryCHPlugin plugin;
+    plugin.setPause([](int) {});
+    QByteArray value;
+    QVERIFY(plugin.getCanData(0, 1, 0x3400, 2, &value));
+    QCOMPARE(value, QByteArray::fromHex("e100"));
+    QCOMPARE(plugin.getOwnNodeId(0), uint8_t(20));
+    QVERIFY(plugin.setCanData(0, 1, 0x3401, 0, QByteArray::fromHex("d200")));
+    QVERIFY2(files.live().contains("1,0x3401,0,D2 00"), files.live().constData());
+
+    peer.terminate();
+    QVERIFY(peer.waitForFinished());
+    QTRY_VERIFY(!serviceRegistered());
 }
 
 QTEST_GUILESS_MAIN(TestBusQueryCHPlugin)

@@ -2,6 +2,7 @@
 // on the session bus so that the program runs with its default bus access
 // where the platform is absent, and so that tests can drive it.
 
+#include "bus/busquerysimulation.h"
 #include "bus/canhandleradaptor.h"
 #include "canhandlerstandin.h"
 #include "memorybusquery.h"
@@ -77,7 +78,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption writtenOption(QStringLiteral("written-bytes"),
                                            QStringLiteral("Byte count SetCanData answers in place of the real one."),
                                            QStringLiteral("count"));
-    parser.addOptions({valueOption, ownNodeOption, errorOption, errorNameOption, noReplyOption, writtenOption});
+    const QCommandLineOption simOption(QStringLiteral("sim"),
+                                       QStringLiteral("Serve the datapoint simulation files under DIR "
+                                                      "(CANDataPoints/CANDataPoints.csv) instead of --value."),
+                                       QStringLiteral("DIR"));
+    parser.addOptions({valueOption, ownNodeOption, errorOption, errorNameOption, noReplyOption, writtenOption,
+                       simOption});
     parser.process(app);
 
     bool ok = false;
@@ -85,12 +91,19 @@ int main(int argc, char *argv[])
     if (!ok)
         return fail(QStringLiteral("--own-node-id needs a number"));
 
-    // The datapoints' source. Serving the simulation files takes only another
-    // IBusQuery here (BusQuerySimulation) in place of the memory.
-    auto *backend = new MemoryBusQuery(uint8_t(ownNodeId >= 0 && ownNodeId <= 0xFF ? ownNodeId : 0), &app);
+    // The datapoints' source: the simulation files, or a table in memory.
+    IBusQuery *backend = nullptr;
+    if (parser.isSet(simOption)) {
+        backend = new BusQuerySimulation(parser.value(simOption).toStdString(), &app);
+    } else {
+        backend = new MemoryBusQuery(uint8_t(ownNodeId >= 0 && ownNodeId <= 0xFF ? ownNodeId : 0), &app);
+    }
     auto *standIn = new CanHandlerStandIn(backend, &app);
-    if (ownNodeId < 0 || ownNodeId > 0xFF)
-        standIn->setOwnNodeIdAnswer(ownNodeId);
+    // With the simulation files the own node comes from them unless asked for.
+    if (!parser.isSet(simOption) || parser.isSet(ownNodeOption)) {
+        if (ownNodeId < 0 || ownNodeId > 0xFF || parser.isSet(simOption))
+            standIn->setOwnNodeIdAnswer(ownNodeId);
+    }
 
     for (const QString &text : parser.values(valueOption)) {
         int address[4] = {};
