@@ -90,7 +90,8 @@ void TestBusQueryCHPlugin::initTestCase()
 
 void TestBusQueryCHPlugin::init()
 {
-    control(QStringLiteral("ClearFaults"));
+    if (m_peer.state() == QProcess::Running)
+        control(QStringLiteral("ClearFaults"));
 }
 
 void TestBusQueryCHPlugin::cleanupTestCase()
