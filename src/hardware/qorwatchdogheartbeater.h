@@ -1,0 +1,37 @@
+#pragma once
+
+#include "hardware/watchdogfailurefunctor.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+
+// Keeps the application's heartbeat going while the device threads are
+// healthy: each keep-alive of the watchdog emits HeartBeater, at most once
+// every 5000 ms of wall-clock time.
+class QorWatchDogHeartbeater : public QObject, public WatchDogFailureFunctor
+{
+    Q_OBJECT
+
+public:
+    struct WallTime
+    {
+        int64_t seconds = 0;
+        uint16_t milliseconds = 0;
+    };
+    using Clock = std::function<WallTime()>;
+
+    // The clock is the system's wall clock unless a test passes another one.
+    explicit QorWatchDogHeartbeater(Clock clock = Clock());
+
+    // Called by the watchdog monitor with its lock held.
+    void KeepAlive() override;
+
+signals:
+    void HeartBeater();
+
+private:
+    Clock mClock;
+    WallTime mLastBeat;
+};
