@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-dev-tools
   qttools5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qttest
-  dbus xvfb xauth
+  dbus xvfb xauth x11-utils
   fonts-dejavu-core
   clang libclang-rt-14-dev
 )

@@ -7,5 +7,9 @@
         <source>NOT_SET</source>
         <translation>Nicht gesetzt</translation>
     </message>
+    <message id="ACTION_NOT_AVAILABLE">
+        <source>This action is not available now</source>
+        <translation>Diese Aktion ist jetzt nicht verfügbar</translation>
+    </message>
 </context>
 </TS>

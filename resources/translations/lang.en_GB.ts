@@ -7,5 +7,9 @@
         <source>NOT_SET</source>
         <translation>Not set</translation>
     </message>
+    <message id="ACTION_NOT_AVAILABLE">
+        <source>This action is not available now</source>
+        <translation>This action is not available now</translation>
+    </message>
 </context>
 </TS>

@@ -31,6 +31,9 @@ void releaseViewer()
 QtQuick1ApplicationViewer::QtQuick1ApplicationViewer()
     : d(std::make_unique<QtQuick1ApplicationViewerPrivate>())
 {
+    // The screens are compiled into the program's library; a static library
+    // keeps its resources only when something names them.
+    Q_INIT_RESOURCE(tavrino_qml);
     connect(engine(), &QQmlEngine::quit, this, &QWindow::close);
     setResizeMode(QQuickView::SizeRootObjectToView);
 }

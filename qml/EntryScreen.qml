@@ -1,0 +1,313 @@
+import QtQuick 2.5
+import "Modules"
+import "Modules/PageStack.js" as PageStack
+
+// The screen of the unit: the status bar above the page area into which the
+// program loads its pages, the notification boxes and the dial.
+Rectangle {
+    id: root
+
+    width: 480
+    height: 272
+    clip: true
+    color: mainStyleData.backgroundColor
+
+    readonly property int shortPress: 1
+    readonly property int longPress: 3
+
+    // Alternates for everything on the pages that blinks.
+    property real blinkOpacity: 1.0
+
+    // Dial steps still to be played; only one direction is ever pending.
+    property int pendingUpSteps: 0
+    property int pendingDownSteps: 0
+    property int dialStepInterval: 100
+
+    signal emitStateEvent(var selection)
+    signal emitUpdateEvent(var modelObject)
+    signal emitDialEvent(var modelObject)
+
+    QtObject {
+        id: mainStyleData
+
+        property color backgroundColor: "#0e161d"
+        property color secondaryColor: "#24323f"
+        property color defaultColor: "#ffffff"
+        property color menuRowHighlightColor: "#1f6fb2"
+        property color normalTextColor: "#ffffff"
+        property int menuRowHeight: 40
+        property int menuTextSize: 18
+        property int mainScreenBarrelTextSize: 28
+        property string defaultFont: "DejaVu Sans"
+    }
+
+    Component {
+        id: genericHighlight
+
+        Rectangle {
+            color: mainStyleData.menuRowHighlightColor
+        }
+    }
+
+    Timer {
+        interval: 1000
+        running: true
+        repeat: true
+        onTriggered: root.blinkOpacity = root.blinkOpacity === 1.0 ? 0.5 : 1.0
+    }
+
+    Column {
+        anchors.fill: parent
+
+        StatusBar {
+            id: statusBar
+            objectName: "statusBar"
+            width: parent.width
+            height: 31
+        }
+
+        Item {
+            id: pageArea
+            objectName: "pageArea"
+            width: parent.width
+            height: parent.height - statusBar.height
+        }
+    }
+
+    NotificationBox {
+        id: generalNotification
+        objectName: "generalNotification"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        z: 10
+    }
+
+    NotificationBox {
+        id: installerNotification
+        objectName: "installerNotification"
+        showsPriority: false
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: statusBar.height + 10
+        anchors.leftMargin: 40
+        anchors.rightMargin: 40
+        z: 10
+    }
+
+    // The dial beside the screen.
+    Rectangle {
+        objectName: "dialKnob"
+        width: 24
+        height: 48
+        radius: 12
+        x: parent.width - width / 2
+        y: statusBar.height + (pageArea.height - height) / 2
+        color: "#5a6b7a"
+        border.color: "#8fa1b1"
+        z: 5
+    }
+
+    Timer {
+        id: dialTimer
+        repeat: true
+        onTriggered: root.playDialStep()
+    }
+
+    // A translated text, or the given English text while no translation has it.
+    function translated(id, englishText) {
+        var text = qsTrId(id)
+        return text === id ? englishText : text
+    }
+
+    function loadPage(screen, injectedDataModel) {
+        if (PageStack.currentPage)
+            PageStack.currentPage.visible = false
+        var component = Qt.createComponent(screen)
+        if (component.status === Component.Loading) {
+            component.statusChanged.connect(function () {
+                createPage(component, injectedDataModel)
+            })
+        } else {
+            createPage(component, injectedDataModel)
+        }
+    }
+
+    function createPage(component, injectedDataModel) {
+        if (component.status === Component.Ready) {
+            var page = component.createObject(pageArea, {
+                                                  "localDataModel": injectedDataModel,
+                                                  "width": pageArea.width,
+                                                  "height": pageArea.height
+                                              })
+            if (page === null) {
+                console.log("Unknown state on qml object creation")
+                return
+            }
+            statusBar.appendTitle(injectedDataModel)
+            PageStack.push(page)
+            if (typeof page.emitDialEvent === "function")
+                page.emitDialEvent.connect(root.emitDialEvent)
+            if (typeof page.localDataModelChanged === "function")
+                page.localDataModelChanged()
+            page.forceActiveFocus()
+        } else if (component.status === Component.Error) {
+            console.log(component.errorString())
+        } else if (component.status !== Component.Loading) {
+            console.log("Unknown state on qml object creation")
+        }
+    }
+
+    function clearPage() {
+        var page = PageStack.currentPage
+        if (!page || PageStack.count() === 0)
+            return
+        if (typeof page.detachModel === "function")
+            page.detachModel()
+        statusBar.removeLastTitle()
+        page.destroy()
+        PageStack.pop()
+        if (PageStack.currentPage) {
+            PageStack.currentPage.visible = true
+            PageStack.currentPage.forceActiveFocus()
+        }
+    }
+
+    function loadModel(model) {
+        var page = PageStack.currentPage
+        if (page && typeof page.loadModel === "function")
+            page.loadModel(model)
+    }
+
+    function setNotificationText(priority, text, msecVisible) {
+        generalNotification.show(priority, text, msecVisible === undefined ? 1000 : msecVisible)
+    }
+
+    function handleButtonIgnored(text) {
+        //% "This action is not available now"
+        setNotificationText(0, text === undefined ? translated("ACTION_NOT_AVAILABLE", "This action is not available now")
+                                                  : text)
+    }
+
+    function toggleInstallerUserModeText(text) {
+        installerNotification.show(0, text, 2000)
+    }
+
+    function clearNotification() {
+        generalNotification.clear()
+    }
+
+    function upClicks(count) {
+        queueDialSteps(true, count)
+    }
+
+    function downClicks(count) {
+        queueDialSteps(false, count)
+    }
+
+    function queueDialSteps(up, count) {
+        var nothingPending = pendingUpSteps === 0 && pendingDownSteps === 0
+        var pending
+        if (up) {
+            pendingDownSteps = 0
+            pendingUpSteps += count
+            pending = pendingUpSteps
+        } else {
+            pendingUpSteps = 0
+            pendingDownSteps += count
+            pending = pendingDownSteps
+        }
+        if (pending <= 0) {
+            dialTimer.stop()
+            return
+        }
+        dialStepInterval = Math.max(1, Math.floor(100 / pending))
+        if (nothingPending || !dialTimer.running) {
+            dialTimer.interval = 1
+            dialTimer.start()
+        }
+    }
+
+    function playDialStep() {
+        if (pendingUpSteps > 0) {
+            pendingUpSteps -= 1
+            buttonUpPressed(shortPress, 1)
+        } else if (pendingDownSteps > 0) {
+            pendingDownSteps -= 1
+            buttonDownPressed(shortPress, 1)
+        }
+        if (pendingUpSteps === 0 && pendingDownSteps === 0)
+            dialTimer.stop()
+        else
+            dialTimer.interval = dialStepInterval
+    }
+
+    function dropDialSteps() {
+        pendingUpSteps = 0
+        pendingDownSteps = 0
+        dialTimer.stop()
+    }
+
+    // Calls the current page's handler of the given name, or tells the user
+    // that the button does nothing here; true when the page handled it.
+    function callPage(name, args) {
+        var page = PageStack.currentPage
+        if (page && typeof page[name] === "function") {
+            page[name].apply(page, args)
+            return true
+        }
+        handleButtonIgnored()
+        return false
+    }
+
+    function buttonUpPressed(pressType, count) {
+        clearNotification()
+        var page = PageStack.currentPage
+        if (!page || typeof page.buttonUpPressed !== "function") {
+            handleButtonIgnored()
+            return
+        }
+        for (var i = 0; i < count; ++i)
+            page.buttonUpPressed(pressType, 1)
+    }
+
+    function buttonDownPressed(pressType, count) {
+        clearNotification()
+        var page = PageStack.currentPage
+        if (!page || typeof page.buttonDownPressed !== "function") {
+            handleButtonIgnored()
+            return
+        }
+        for (var i = 0; i < count; ++i)
+            page.buttonDownPressed(pressType, 1)
+    }
+
+    function buttonSelectPressed(pressType) {
+        dropDialSteps()
+        clearNotification()
+        callPage("buttonSelectPressed", [pressType])
+    }
+
+    function buttonMenuPressed(pressType) {
+        dropDialSteps()
+        clearNotification()
+        callPage("buttonMenuPressed", [pressType])
+    }
+
+    function buttonBackPressed(pressType) {
+        dropDialSteps()
+        clearNotification()
+        // A long back press is the way home, whatever the page.
+        if (pressType === longPress && typeof navigationManager !== "undefined" && navigationManager) {
+            navigationManager.goToHome()
+            return
+        }
+        callPage("buttonBackPressed", [pressType])
+    }
+
+    function buttonVeryLongSelectPressed() {
+        callPage("buttonVeryLongSelectPressed", [])
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick 2.5
+import InstallerModeEnum 1.0
+
+// The bar above every page: the access level's icon and the screen's title.
+Rectangle {
+    id: statusBar
+
+    height: 31
+    color: "#24323f"
+
+    // The data models of the pages on the stack, each as { name: model }.
+    property var titleList: []
+
+    // Until the access level is published the user's icon is shown.
+    readonly property int accessMode: typeof installerModeIcon === "undefined" ? 0 : installerModeIcon
+    readonly property string accessModeIconPath: {
+        if (accessMode === InstallerModeType.Chimney)
+            return "images/unselected/Chimney_sweep.png"
+        if (accessMode === InstallerModeType.Advanced || accessMode === InstallerModeType.Installer)
+            return "images/unselected/Installer.png"
+        return "images/unselected/End_user.png"
+    }
+
+    function appendTitle(model) {
+        var list = titleList
+        list.push({ "name": model })
+        titleList = list
+    }
+
+    function removeLastTitle() {
+        var list = titleList
+        list.pop()
+        titleList = list
+    }
+
+    Image {
+        id: accessModeIcon
+        objectName: "accessModeIcon"
+        anchors.left: parent.left
+        anchors.leftMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        source: (typeof resourcePath === "undefined" ? "qrc:/resources/" : resourcePath) + statusBar.accessModeIconPath
+    }
+
+    Text {
+        objectName: "title"
+        anchors.left: accessModeIcon.right
+        anchors.leftMargin: 8
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        color: "#ffffff"
+        font.family: "DejaVu Sans"
+        font.pixelSize: 16
+        text: typeof statusBarTitle === "undefined" ? "" : statusBarTitle
+    }
+}

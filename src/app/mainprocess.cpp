@@ -1,0 +1,68 @@
+#include "app/mainprocess.h"
+
+#include "app/databasemanager.h"
+#include "app/vx7application.h"
+#include "bus/printversionifrequested.h"
+#include "dictionary/objectdictionaryhelper.h"
+#include "foundation/firmwareupdatemanager.h"
+#include "foundation/installermode.h"
+#include "foundation/logger.h"
+#include "system/functionunitmapper.h"
+
+#include <QApplication>
+#include <QResource>
+
+#include <exception>
+
+int qMain(int argc, char **argv, int (*process)(int, char **))
+{
+    if (printVersionIfRequested(argc, argv))
+        return 0;
+
+    try {
+        return process(argc, argv);
+    } catch (const std::exception &e) {
+        LOGF(LogLevel::Critical, "Exit with exception. '%s'", e.what());
+    } catch (...) {
+        LOGF(LogLevel::Critical, "Exit with exception");
+    }
+    return -1;
+}
+
+int mainProcess(int argc, char **argv)
+{
+    // Blocking waits hold key presses back with an event filter, and the glib
+    // event dispatcher never delivers a key press held back that way.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+
+    QApplication application(argc, argv);
+
+    // A missing bundle leaves its parts to report what they miss.
+    if (!QResource::registerResource(QStringLiteral("compiled_resources/translations.rcc")))
+        LOGF(LogLevel::Warning, "Failed to register translations");
+    if (!QResource::registerResource(QStringLiteral("compiled_resources/branding.rcc")))
+        LOGF(LogLevel::Warning, "Failed to register branding resources (icons, styledata)");
+    if (!QResource::registerResource(QStringLiteral("compiled_resources/common-resources.rcc")))
+        LOGF(LogLevel::Warning, "Failed to register common resources (fonts, obd translations)");
+
+    // Created here, in this order, so that they are destroyed in the reverse
+    // order at exit.
+    DatabaseManager::instance();
+    // TODO(hardware layer): VX7PeripheralController::instance() belongs here.
+    InstallerMode::instance();
+    ObjectDictionaryHelper::getInstance(); // parses the dictionary of the common bundle
+    FunctionUnitMapper::instance();
+    FirmwareUpdateManager::instance();
+
+    int rc = 0;
+    {
+        VX7Application vx7Application(&application);
+        rc = vx7Application.exec();
+        if (rc == 110) {
+            // TODO(hardware layer): VX7Application::shutdownPeripherals switches
+            // the display off here, before anything is destroyed.
+        }
+    }
+    return rc;
+}

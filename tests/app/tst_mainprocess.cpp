@@ -1,0 +1,214 @@
+#include "app/mainprocess.h"
+#include "logcapture.h"
+
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+const char versionLine[] = "Current plugin version = VX7_v1.74.100-35-g8f2198a4-dirty\n";
+
+int processCalls = 0;
+
+int countingProcess(int, char **)
+{
+    ++processCalls;
+    return 42;
+}
+
+int throwingStandardException(int, char **)
+{
+    throw std::runtime_error("bus gone");
+}
+
+int throwingSomethingElse(int, char **)
+{
+    throw 5;
+}
+
+// Arguments as the platform hands them to main.
+class Arguments
+{
+public:
+    explicit Arguments(const QStringList &arguments)
+    {
+        for (const QString &argument : arguments)
+            m_storage.push_back(argument.toLocal8Bit());
+        for (QByteArray &argument : m_storage)
+            m_pointers.push_back(argument.data());
+        m_pointers.push_back(nullptr);
+    }
+    int argc() const { return int(m_storage.size()); }
+    char **argv() { return m_pointers.data(); }
+
+private:
+    std::vector<QByteArray> m_storage;
+    std::vector<char *> m_pointers;
+};
+
+} // namespace
+
+class TestMainProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void versionAnsweredBeforeAnythingElse_data();
+    void versionAnsweredBeforeAnythingElse();
+    void otherwiseTheProcessRuns();
+    void exceptionsEndWithMinusOne();
+
+    void programPrintsVersion_data();
+    void programPrintsVersion();
+    void eventLoopResultIsTheExitCode_data();
+    void eventLoopResultIsTheExitCode();
+    void missingBundlesAreReportedAndStartUpGoesOn();
+
+private:
+    // A working directory with the built bundles and the sample installation.
+    static void prepareWorkingDirectory(const QString &directory);
+    static QProcessEnvironment environment(int exitCode);
+};
+
+void TestMainProcess::versionAnsweredBeforeAnythingElse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-v") << QStringList{"tavrino", "-v"};
+    QTest::newRow("--version after others") << QStringList{"tavrino", "--sim", "--demo", "--version"};
+    QTest::newRow("--version before others") << QStringList{"tavrino", "--version", "--sim"};
+    QTest::newRow("the program path itself") << QStringList{"-v"};
+}
+
+void TestMainProcess::versionAnsweredBeforeAnythingElse()
+{
+    QFETCH(QStringList, arguments);
+    Arguments args(arguments);
+    processCalls = 0;
+    QCOMPARE(qMain(args.argc(), args.argv(), countingProcess), 0);
+    QCOMPARE(processCalls, 0);
+}
+
+void TestMainProcess::otherwiseTheProcessRuns()
+{
+    Arguments args({"tavrino", "--sim", "-V", "--versions"});
+    processCalls = 0;
+    QCOMPARE(qMain(args.argc(), args.argv(), countingProcess), 42);
+    QCOMPARE(processCalls, 1);
+}
+
+void TestMainProcess::exceptionsEndWithMinusOne()
+{
+    Arguments args({"tavrino"});
+    {
+        LogCapture log;
+        QCOMPARE(qMain(args.argc(), args.argv(), throwingStandardException), -1);
+        const QStringList lines = log.linesContaining(QStringLiteral("[Exit with exception. 'bus gone']"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("CRITICAL")));
+        QVERIFY(lines.first().contains(QStringLiteral("qMain()")));
+    }
+    {
+        LogCapture log;
+        QCOMPARE(qMain(args.argc(), args.argv(), throwingSomethingElse), -1);
+        const QStringList lines = log.linesContaining(QStringLiteral("[Exit with exception]"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("CRITICAL")));
+    }
+}
+
+void TestMainProcess::prepareWorkingDirectory(const QString &directory)
+{
+    QVERIFY(QFile::link(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources"),
+                        directory + QStringLiteral("/compiled_resources")));
+    QVERIFY(QDir(directory).mkpath(QStringLiteral("CANDataPoints")));
+    QVERIFY(QFile::copy(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"),
+                        directory + QStringLiteral("/CANDataPoints/CANDataPoints.csv")));
+}
+
+QProcessEnvironment TestMainProcess::environment(int exitCode)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVRINO_PROBE_EXIT_CODE"), QString::number(exitCode));
+    return env;
+}
+
+void TestMainProcess::programPrintsVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-v") << QStringList{"-v"};
+    QTest::newRow("--version") << QStringList{"--sim", "--version"};
+}
+
+void TestMainProcess::programPrintsVersion()
+{
+    QFETCH(QStringList, arguments);
+    // An empty directory: anything started would complain of the missing bundles.
+    QTemporaryDir directory;
+    QProcess program;
+    program.setWorkingDirectory(directory.path());
+    program.start(QStringLiteral(TAVRINO_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray(versionLine));
+}
+
+void TestMainProcess::eventLoopResultIsTheExitCode_data()
+{
+    QTest::addColumn<int>("loopResult");
+    QTest::newRow("normal end") << 0;
+    QTest::newRow("restart requested") << 111;
+    QTest::newRow("display off") << 110;
+    QTest::newRow("any other code") << 42;
+}
+
+void TestMainProcess::eventLoopResultIsTheExitCode()
+{
+    QFETCH(int, loopResult);
+    QTemporaryDir directory;
+    prepareWorkingDirectory(directory.path());
+    QProcess program;
+    program.setWorkingDirectory(directory.path());
+    program.setProcessEnvironment(environment(loopResult));
+    program.start(QStringLiteral(ENTRY_PROBE), {QStringLiteral("--sim")});
+    QVERIFY(program.waitForFinished(60000));
+    const QByteArray log = program.readAllStandardOutput();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == loopResult, log.constData());
+    QVERIFY(!log.contains("Failed to register"));
+    QVERIFY(log.contains("[VX7Application onInitialize()]"));
+}
+
+void TestMainProcess::missingBundlesAreReportedAndStartUpGoesOn()
+{
+    QTemporaryDir directory;
+    QProcess program;
+    program.setWorkingDirectory(directory.path());
+    program.setProcessEnvironment(environment(7));
+    program.start(QStringLiteral(ENTRY_PROBE), {QStringLiteral("--sim")});
+    QVERIFY(program.waitForFinished(60000));
+    const QString log = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(program.exitCode(), 7);
+
+    const QStringList messages{"[Failed to register translations]",
+                               "[Failed to register branding resources (icons, styledata)]",
+                               "[Failed to register common resources (fonts, obd translations)]",
+                               "[VX7Application onInitialize()]"};
+    int at = -1;
+    for (const QString &message : messages) {
+        const int next = log.indexOf(message);
+        QVERIFY2(next > at, qPrintable(message));
+        at = next;
+    }
+    const QStringList lines = log.split(QLatin1Char('\n'));
+    for (int i = 0; i < 3; ++i) {
+        const QString line = *std::find_if(lines.begin(), lines.end(),
+                                           [&](const QString &l) { return l.contains(messages.at(i)); });
+        QVERIFY(line.contains(QStringLiteral("WARNING")));
+        QVERIFY(line.contains(QStringLiteral("mainProcess()")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestMainProcess)
+#include "tst_mainprocess.moc"

@@ -1,0 +1,180 @@
+#include "app/qorapplicationclient.h"
+#include "app/qtquick1applicationviewer.h"
+#include "foundation/installermode.h"
+#include "logcapture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+// A product class that records its call-backs.
+class TestClient : public QorApplicationClient
+{
+public:
+    TestClient()
+        : QorApplicationClient(qApp, QStringLiteral(TAVRINO_TEST_DATA_DIR "/app/contextprobe.qml"))
+    {}
+
+    QStringList calls;
+    bool entryFileLoadedAtInitialize = false;
+    bool heartbeaterAtInitialize = false;
+    QList<QEvent::Type> filteredEvents;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QtQuick1ApplicationViewer::instance() && event->type() == QEvent::KeyPress)
+            filteredEvents.append(event->type());
+        return QorApplicationClient::eventFilter(watched, event);
+    }
+
+protected:
+    void cleanUp() override { calls << QStringLiteral("cleanUp"); }
+    void On_initialize() override
+    {
+        calls << QStringLiteral("On_initialize");
+        entryFileLoadedAtInitialize = QtQuick1ApplicationViewer::instance()->rootObject() != nullptr;
+        heartbeaterAtInitialize = heartbeater() != nullptr;
+    }
+    void On_active() override { calls << QStringLiteral("On_active"); }
+    void On_shutdown() override { calls << QStringLiteral("On_shutdown"); }
+};
+
+} // namespace
+
+class TestQorApplicationClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void setupLoadsEntryFileThenInitialises();
+    void contextPropertiesBeforeEntryFile_data();
+    void contextPropertiesBeforeEntryFile();
+    void viewEventsPassTheClient();
+    void restartEndsLoopWith111();
+    void engineQuitEndsLoopWith0();
+    void qmlWarningsAreLogged();
+    void frameworkHooks();
+
+private:
+    QQuickItem *root() const { return QtQuick1ApplicationViewer::instance()->rootObject(); }
+
+    std::unique_ptr<TestClient> m_client;
+};
+
+void TestQorApplicationClient::initTestCase()
+{
+    m_client = std::make_unique<TestClient>();
+    m_client->setup();
+    m_client->activate();
+    QVERIFY(root());
+}
+
+void TestQorApplicationClient::cleanupTestCase()
+{
+    m_client.reset();
+}
+
+void TestQorApplicationClient::setupLoadsEntryFileThenInitialises()
+{
+    QCOMPARE(m_client->calls, (QStringList{"On_initialize", "On_active"}));
+    QVERIFY(m_client->entryFileLoadedAtInitialize);
+    QVERIFY(m_client->heartbeaterAtInitialize);
+    QVERIFY(QtQuick1ApplicationViewer::instance()->isVisible());
+}
+
+void TestQorApplicationClient::contextPropertiesBeforeEntryFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("resourcePath") << "resourcePath" << QVariant(QStringLiteral("qrc:/resources/"));
+    QTest::newRow("installerModeIcon") << "installerModeIcon" << QVariant(0);
+    QTest::newRow("applianceState_errorStatus1") << "applianceState_errorStatus1" << QVariant(255);
+    QTest::newRow("screenTitle") << "screenTitle" << QVariant(QString());
+    QTest::newRow("childLockActive") << "childLockActive" << QVariant(false);
+    QTest::newRow("currentLocalTime") << "currentLocalTime" << QVariant(QString());
+    QTest::newRow("applianceState_serviceRequired") << "applianceState_serviceRequired" << QVariant(false);
+    QTest::newRow("statusBarTitle") << "statusBarTitle" << QVariant(QString());
+    QTest::newRow("xelbusNodeIds") << "xelbusNodeIds" << QVariant(0);
+    QTest::newRow("applianceState_parApDhwEnabled") << "applianceState_parApDhwEnabled" << QVariant(false);
+    QTest::newRow("applianceState_varFlameOn") << "applianceState_varFlameOn" << QVariant(false);
+    QTest::newRow("applianceState_airBleedingActive") << "applianceState_airBleedingActive" << QVariant(false);
+    QTest::newRow("applianceState_kvoCodeErrorActive") << "applianceState_kvoCodeErrorActive" << QVariant(false);
+    // Objects: compared by identity.
+    QTest::newRow("installerMode") << "installerMode"
+                                   << QVariant::fromValue<QObject *>(&InstallerMode::instance());
+    QTest::newRow("qor") << "qor" << QVariant();
+    QTest::newRow("dataModel") << "dataModel" << QVariant::fromValue<QObject *>(nullptr);
+}
+
+void TestQorApplicationClient::contextPropertiesBeforeEntryFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, expected);
+
+    // What the entry file saw when it was created.
+    const QVariantMap seen = root()->property("seen").toMap();
+    QVERIFY2(seen.contains(name), qPrintable(name));
+    const QVariant value = seen.value(name);
+    QVERIFY2(value != QVariant(QStringLiteral("<missing>")), qPrintable(name + " was not published yet"));
+
+    if (name == QLatin1String("qor")) {
+        QCOMPARE(value.value<QObject *>(), static_cast<QObject *>(m_client.get()));
+    } else if (expected.userType() == QMetaType::QObjectStar) {
+        QCOMPARE(value.value<QObject *>(), expected.value<QObject *>());
+    } else {
+        QCOMPARE(value.userType() == QMetaType::Double ? QVariant(value.toInt()) : value, expected);
+    }
+}
+
+void TestQorApplicationClient::viewEventsPassTheClient()
+{
+    m_client->filteredEvents.clear();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(QtQuick1ApplicationViewer::instance(), &press);
+    QCOMPARE(m_client->filteredEvents.size(), 1);
+}
+
+void TestQorApplicationClient::restartEndsLoopWith111()
+{
+    m_client->calls.clear();
+    QTimer::singleShot(0, m_client.get(), [this] { m_client->restart(); });
+    QCOMPARE(m_client->exec(), 111);
+    QCOMPARE(m_client->calls, (QStringList{"On_shutdown", "cleanUp"}));
+}
+
+void TestQorApplicationClient::engineQuitEndsLoopWith0()
+{
+    QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
+    QVERIFY(view->isVisible());
+    // The entry file quits the engine: the view closes, and with the last
+    // window closed the loop ends normally.
+    QMetaObject::invokeMethod(root(), "quitApplication", Qt::QueuedConnection);
+    QCOMPARE(m_client->exec(), 0);
+    QVERIFY(!view->isVisible());
+    view->showExpanded();
+}
+
+void TestQorApplicationClient::qmlWarningsAreLogged()
+{
+    LogCapture log;
+    QVERIFY(QMetaObject::invokeMethod(m_client.get(), "cWarn", Q_ARG(QString, QStringLiteral("Grüße from QML"))));
+    const QStringList lines = log.linesContaining(QStringLiteral("[QML: Grüße from QML]"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().contains(QStringLiteral("WARNING")));
+    QVERIFY(lines.first().contains(QStringLiteral("cWarn()")));
+}
+
+void TestQorApplicationClient::frameworkHooks()
+{
+    QCOMPARE(m_client->getCurrentState(), -1);
+    QVERIFY(m_client->OnProcessCANIP(QStringLiteral("sender"), "handle", 1, "payload").isEmpty());
+}
+
+QTEST_MAIN(TestQorApplicationClient)
+#include "tst_qorapplicationclient.moc"

@@ -1,0 +1,141 @@
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QtTest>
+
+// Starts the program on the X display the tests run on, takes a picture of
+// its window and checks that the entry screen with its status bar is shown.
+class TestScreenshot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void entryScreenShowsTheStatusBar();
+
+private:
+    // The id of the program's 480 x 272 window; 0 while there is none.
+    WId programWindow() const;
+    static QString run(const QString &program, const QStringList &arguments);
+
+    QTemporaryDir m_directory;
+    QProcess m_program;
+};
+
+namespace {
+
+const QRgb statusBarColour = qRgb(0x24, 0x32, 0x3f);
+const QRgb backgroundColour = qRgb(0x0e, 0x16, 0x1d);
+
+int countPixels(const QImage &image, const QRect &area, const std::function<bool(QRgb)> &accept)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += accept(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void TestScreenshot::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X display (the test command runs the tests under xvfb-run)");
+    QVERIFY(m_directory.isValid());
+    QVERIFY(QFile::link(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources"),
+                        m_directory.filePath(QStringLiteral("compiled_resources"))));
+    QVERIFY(QDir(m_directory.path()).mkpath(QStringLiteral("CANDataPoints")));
+    QVERIFY(QFile::copy(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"),
+                        m_directory.filePath(QStringLiteral("CANDataPoints/CANDataPoints.csv"))));
+}
+
+void TestScreenshot::cleanup()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.terminate();
+        if (!m_program.waitForFinished(10000)) {
+            m_program.kill();
+            m_program.waitForFinished(10000);
+        }
+    }
+}
+
+QString TestScreenshot::run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+WId TestScreenshot::programWindow() const
+{
+    // "     0x20000c "tavrino": ("tavrino" "tavrino")  480x272+0+0  +0+0"
+    static const QRegularExpression windowLine(QStringLiteral("^\\s*(0x[0-9a-f]+) .*\\s480x272\\+"));
+    const QStringList lines = run(QStringLiteral("xwininfo"), {"-root", "-tree"}).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = windowLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString id = match.captured(1);
+        const QString pid = run(QStringLiteral("xprop"), {"-id", id, "_NET_WM_PID"});
+        if (pid.trimmed().endsWith(QStringLiteral("= ") + QString::number(m_program.processId())))
+            return WId(id.toULongLong(nullptr, 16));
+    }
+    return 0;
+}
+
+void TestScreenshot::entryScreenShowsTheStatusBar()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_program.setProcessEnvironment(env);
+    m_program.setWorkingDirectory(m_directory.path());
+    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program.start(QStringLiteral(TAVRINO_PROGRAM), {QStringLiteral("--sim")});
+    QVERIFY(m_program.waitForStarted());
+
+    WId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = programWindow()) != 0, 60000);
+
+    // Grabbed again until the first frame is there.
+    QImage screenshot;
+    auto statusBarDrawn = [&] {
+        screenshot = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+        return screenshot.size() == QSize(480, 272) && screenshot.pixel(240, 15) == statusBarColour;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(statusBarDrawn(), 30000);
+    QVERIFY(m_program.state() == QProcess::Running);
+
+    QDir().mkpath(QStringLiteral(TAVRINO_BUILD_DIR "/test-output"));
+    screenshot.save(QStringLiteral(TAVRINO_BUILD_DIR "/test-output/entry-screen.png"));
+
+    // The bar across the top, the page area below it.
+    const QRect statusBar(0, 0, 480, 31);
+    const QRect pageArea(0, 31, 480 - 20, 272 - 31); // without the dial at the right edge
+    auto is = [](QRgb colour) { return [colour](QRgb pixel) { return pixel == colour; }; };
+    QVERIFY(countPixels(screenshot, statusBar, is(statusBarColour)) > statusBar.width() * statusBar.height() * 8 / 10);
+    QCOMPARE(countPixels(screenshot, pageArea, is(backgroundColour)), pageArea.width() * pageArea.height());
+
+    // The access level's icon, drawn in white, at the left of the bar.
+    const QRect icon(6, 3, 24, 24);
+    const int whitePixels = countPixels(screenshot, icon, [](QRgb pixel) {
+        return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
+    });
+    QVERIFY2(whitePixels > 40, qPrintable(QString::number(whitePixels)));
+}
+
+int main(int argc, char **argv)
+{
+    // The picture is taken from the X display, which the tests run with.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
+    QGuiApplication application(argc, argv);
+    TestScreenshot test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screenshot.moc"

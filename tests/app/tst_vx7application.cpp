@@ -1,0 +1,293 @@
+#include "app/databasemanager.h"
+#include "app/qtquick1applicationviewer.h"
+#include "app/vx7application.h"
+#include "bus/busqueryhandler.h"
+#include "bus/busquerychplugin.h"
+#include "bus/busquerysimulation.h"
+#include "foundation/jsonsettingsstore.h"
+#include "logcapture.h"
+#include "simulationfiles.h"
+#include "system/functionunitmapper.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(VX7Application::KeyboardAction::Kind)
+Q_DECLARE_METATYPE(BusExecution)
+
+class TestVX7Application : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void startsUpToTheEntryScreen();
+    void localeFromStoredSettings();
+    void simulationChosenFromArguments();
+    void wizardKeysWriteTheSetting();
+    void shutdownEndsLoopWith0();
+
+    void keyboardTable_data();
+    void keyboardTable();
+    void demoOption_data();
+    void demoOption();
+    void localeFallback_data();
+    void localeFallback();
+    void busAccessOfEachExecution_data();
+    void busAccessOfEachExecution();
+
+private:
+    static void press(int key, QEvent::Type type = QEvent::KeyPress, bool autoRepeat = false)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(QtQuick1ApplicationViewer::instance(), &event);
+    }
+
+    std::unique_ptr<SimulationFiles> m_simulation;
+    QTemporaryDir m_settingsFolder;
+    QString m_previousDirectory;
+    QString m_startLog;
+    std::unique_ptr<VX7Application> m_application;
+};
+
+void TestVX7Application::initTestCase()
+{
+    // The simulation runs in a directory of its own, on the sample installation.
+    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    m_simulation = std::make_unique<SimulationFiles>(sample.readAll());
+    m_previousDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_simulation->directory()));
+
+    QVERIFY(m_settingsFolder.isValid());
+    JsonSettingsStore::setApplicationFolderForTesting(m_settingsFolder.path());
+    // Germany, German.
+    QVERIFY(DatabaseManager::instance().setValue(DbEntry::CountrySelected, QStringLiteral("82")));
+    QVERIFY(DatabaseManager::instance().setValue(DbEntry::LanguageSelected, QStringLiteral("42")));
+
+    LogCapture log;
+    m_application = std::make_unique<VX7Application>(qApp);
+    m_startLog = log.text();
+}
+
+void TestVX7Application::cleanupTestCase()
+{
+    m_application.reset();
+    FunctionUnitMapper::resetForTesting();
+    QLocale::setDefault(QLocale::c());
+    JsonSettingsStore::setApplicationFolderForTesting(QString());
+    QDir::setCurrent(m_previousDirectory);
+}
+
+void TestVX7Application::startsUpToTheEntryScreen()
+{
+    QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
+    QCOMPARE(view->source(), QUrl(QStringLiteral("qrc:/qml/EntryScreen.qml")));
+    QCOMPARE(view->status(), QQuickView::Ready);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->rootObject()->size(), QSizeF(480, 272));
+    QCOMPARE(view->rootContext()->contextProperty(QStringLiteral("applianceState_autoFillingStatus")),
+             QVariant(false));
+
+    const int entry = m_startLog.indexOf(QStringLiteral(
+        "[Application starting in target mode, only showing screen viewport. Run application with '--demo' "
+        "command line argument to enable graphical mockup of physical VX7]"));
+    const int initialised = m_startLog.indexOf(QStringLiteral("[VX7Application onInitialize()]"));
+    QVERIFY(entry >= 0);
+    QVERIFY(initialised > entry);
+    QVERIFY(!m_startLog.contains(QStringLiteral("not initialised")));
+}
+
+void TestVX7Application::localeFromStoredSettings()
+{
+    QCOMPARE(QLocale().language(), QLocale::German);
+    QCOMPARE(QLocale().country(), QLocale::Germany);
+}
+
+void TestVX7Application::simulationChosenFromArguments()
+{
+    QVERIFY(QCoreApplication::arguments().contains(QStringLiteral("--sim")));
+    FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
+    auto *simulation = dynamic_cast<BusQuerySimulation *>(mapper->getBusQueryHandler()->busQuery());
+    QVERIFY(simulation);
+    QCOMPARE(simulation->parent(), m_application.get());
+    // The sample's control unit is node 2.
+    QCOMPARE(mapper->getOwnNodeId(), uint8_t(2));
+    QVERIFY(QFile::exists(m_simulation->livePath()));
+}
+
+void TestVX7Application::wizardKeysWriteTheSetting()
+{
+    IDatabaseManager &settings = DatabaseManager::instance();
+    press(Qt::Key_9);
+    QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
+    press(Qt::Key_8);
+    QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("false"));
+    // Releases are not looked at; an auto-repeated press acts like any other.
+    press(Qt::Key_9, QEvent::KeyRelease);
+    QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("false"));
+    press(Qt::Key_9, QEvent::KeyPress, true);
+    QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
+    // Other keys leave it alone.
+    press(Qt::Key_6);
+    press(Qt::Key_X);
+    QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
+}
+
+void TestVX7Application::shutdownEndsLoopWith0()
+{
+    QTimer::singleShot(0, m_application.get(), &VX7Application::shutdownApplication);
+    QCOMPARE(m_application->exec(), 0);
+}
+
+void TestVX7Application::keyboardTable_data()
+{
+    using Kind = VX7Application::KeyboardAction::Kind;
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Kind>("kind");
+    // Button, press type and count; or the buttons of a combination.
+    QTest::addColumn<QVector<int>>("values");
+
+    const Kind press = VX7Application::KeyboardAction::ButtonPress;
+    QTest::newRow("W") << int(Qt::Key_W) << press << QVector<int>{1, 1, 9};
+    QTest::newRow("Up") << int(Qt::Key_Up) << press << QVector<int>{1, 1, 9};
+    QTest::newRow("S") << int(Qt::Key_S) << press << QVector<int>{2, 1, 9};
+    QTest::newRow("Down") << int(Qt::Key_Down) << press << QVector<int>{2, 1, 9};
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << press << QVector<int>{1, 1, 30};
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << press << QVector<int>{2, 1, 30};
+    QTest::newRow("D") << int(Qt::Key_D) << press << QVector<int>{3, 1, 1};
+    QTest::newRow("Right") << int(Qt::Key_Right) << press << QVector<int>{3, 1, 1};
+    QTest::newRow("A") << int(Qt::Key_A) << press << QVector<int>{4, 1, 1};
+    QTest::newRow("Left") << int(Qt::Key_Left) << press << QVector<int>{4, 1, 1};
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << press << QVector<int>{5, 1, 1};
+    QTest::newRow("Shift: long select") << int(Qt::Key_Shift) << press << QVector<int>{3, 3, 1};
+    QTest::newRow("Alt: long back") << int(Qt::Key_Alt) << press << QVector<int>{4, 3, 1};
+    QTest::newRow("0: long menu") << int(Qt::Key_0) << press << QVector<int>{5, 3, 1};
+    QTest::newRow("1") << int(Qt::Key_1) << VX7Application::KeyboardAction::ButtonCombination << QVector<int>{5, 3};
+    QTest::newRow("2") << int(Qt::Key_2) << VX7Application::KeyboardAction::ButtonCombination << QVector<int>{5, 4};
+    QTest::newRow("3") << int(Qt::Key_3) << VX7Application::KeyboardAction::VeryLongPress << QVector<int>{3};
+    QTest::newRow("4") << int(Qt::Key_4) << VX7Application::KeyboardAction::VeryLongPress << QVector<int>{5};
+    QTest::newRow("5") << int(Qt::Key_5) << VX7Application::KeyboardAction::VeryLongPress << QVector<int>{4};
+    QTest::newRow("6") << int(Qt::Key_6) << VX7Application::KeyboardAction::None << QVector<int>{};
+    QTest::newRow("7") << int(Qt::Key_7) << VX7Application::KeyboardAction::DialEncoderLost << QVector<int>{};
+    QTest::newRow("8") << int(Qt::Key_8) << VX7Application::KeyboardAction::WizardCompleted << QVector<int>{0};
+    QTest::newRow("9") << int(Qt::Key_9) << VX7Application::KeyboardAction::WizardCompleted << QVector<int>{1};
+    QTest::newRow("Print") << int(Qt::Key_Print) << VX7Application::KeyboardAction::Screenshot << QVector<int>{};
+    QTest::newRow("Return") << int(Qt::Key_Return) << VX7Application::KeyboardAction::None << QVector<int>{};
+}
+
+void TestVX7Application::keyboardTable()
+{
+    QFETCH(int, key);
+    QFETCH(VX7Application::KeyboardAction::Kind, kind);
+    QFETCH(QVector<int>, values);
+
+    const VX7Application::KeyboardAction action = VX7Application::keyboardAction(key);
+    QCOMPARE(action.kind, kind);
+    switch (kind) {
+    case VX7Application::KeyboardAction::ButtonPress:
+        QCOMPARE((QVector<int>{action.button, action.pressType, int(action.count)}), values);
+        break;
+    case VX7Application::KeyboardAction::ButtonCombination:
+        QCOMPARE(action.buttons, values);
+        break;
+    case VX7Application::KeyboardAction::VeryLongPress:
+        QCOMPARE(action.button, values.at(0));
+        break;
+    case VX7Application::KeyboardAction::WizardCompleted:
+        QCOMPARE(action.value, values.at(0) ? QStringLiteral("true") : QStringLiteral("false"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TestVX7Application::demoOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("none") << QStringList{"tavrino", "--sim"} << false;
+    QTest::newRow("-d") << QStringList{"tavrino", "-d"} << true;
+    QTest::newRow("--demo") << QStringList{"tavrino", "--sim", "--demo"} << true;
+    QTest::newRow("-D") << QStringList{"tavrino", "-D"} << false;
+    QTest::newRow("--Demo") << QStringList{"tavrino", "--Demo"} << false;
+    QTest::newRow("part of another") << QStringList{"tavrino", "--demo=1", "-dd"} << false;
+}
+
+void TestVX7Application::demoOption()
+{
+    QFETCH(QStringList, arguments);
+    QTEST(VX7Application::demoRequested(arguments), "demo");
+}
+
+void TestVX7Application::localeFallback_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("both stored") << "82" << "42" << "de_DE";
+    QTest::newRow("nothing stored") << "" << "" << "en_GB";
+    QTest::newRow("country without language") << "44" << "" << "en_GB";
+    QTest::newRow("language without country") << "" << "42" << "en_GB";
+}
+
+void TestVX7Application::localeFallback()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, language);
+    QTEST(VX7Application::localeFromSettings(country, language).name(), "locale");
+}
+
+void TestVX7Application::busAccessOfEachExecution_data()
+{
+    QTest::addColumn<BusExecution>("execution");
+    QTest::addColumn<bool>("simulation");
+    QTest::addColumn<bool>("routerWarning");
+    QTest::newRow("simulation") << BusExecution::Simulation << true << false;
+    QTest::newRow("CAN handler plug-in") << BusExecution::CanHandlerPlugin << false << false;
+    QTest::newRow("router, not available") << BusExecution::CanIpRouter << false << true;
+}
+
+void TestVX7Application::busAccessOfEachExecution()
+{
+    QFETCH(BusExecution, execution);
+    QFETCH(bool, simulation);
+    QFETCH(bool, routerWarning);
+
+    LogCapture log;
+    QObject parent;
+    IBusQuery *busQuery = VX7Application::createBusQuery(execution, &parent);
+    QVERIFY(busQuery);
+    if (simulation)
+        QVERIFY(dynamic_cast<BusQuerySimulation *>(busQuery));
+    else
+        QVERIFY(dynamic_cast<BusQueryCHPlugin *>(busQuery));
+    QCOMPARE(dynamic_cast<QObject *>(busQuery)->parent(), &parent);
+    const QStringList warnings = log.linesContaining(QStringLiteral("router bus access is not available"));
+    QCOMPARE(warnings.size(), routerWarning ? 1 : 0);
+    if (routerWarning)
+        QVERIFY(warnings.first().contains(QStringLiteral("WARNING")));
+}
+
+// The application reads its options from the process's arguments: it runs on
+// the datapoint simulation. Qt Test gets the arguments it was started with.
+int main(int argc, char **argv)
+{
+    std::vector<char *> applicationArguments(argv, argv + argc);
+    char sim[] = "--sim";
+    applicationArguments.push_back(sim);
+    int applicationArgc = int(applicationArguments.size());
+    applicationArguments.push_back(nullptr);
+    QApplication application(applicationArgc, applicationArguments.data());
+    TestVX7Application test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_vx7application.moc"

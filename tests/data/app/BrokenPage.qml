@@ -1,0 +1,6 @@
+import QtQuick 2.5
+
+Item {
+    property var localDataModel
+    NoSuchType {}
+}
