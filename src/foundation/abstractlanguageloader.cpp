@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSet>
 #include <QTranslator>
 
 // The language loaders log as one source.
