@@ -11,5 +11,13 @@
         <source>This action is not available now</source>
         <translation>Diese Aktion ist jetzt nicht verfügbar</translation>
     </message>
+    <message id="PL5_BAR">
+        <source>PL5_BAR</source>
+        <translation>bar</translation>
+    </message>
+    <message id="PL5_PSI">
+        <source>PL5_PSI</source>
+        <translation>psi</translation>
+    </message>
 </context>
 </TS>

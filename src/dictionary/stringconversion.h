@@ -1,0 +1,21 @@
+#pragma once
+
+#include "dictionary/parammapper.h"
+
+#include <QString>
+
+#include <string>
+
+// Text datapoints: UTF-8 bytes, ending at the first NUL or at the end.
+class StringConversion : public ParamMapperTemplate<QString, std::string>
+{
+public:
+    using ParamMapperTemplate::ParamMapperTemplate;
+
+    static void fromBytes(QString &out, const std::string &raw);
+    // No terminating NUL is added; a text holding U+0000 ends there.
+    static void toBytes(std::string &raw, const QString &value);
+
+    void decode(QString &out, const std::string &raw) override;
+    void encode(std::string &out, const QString &value) override;
+};

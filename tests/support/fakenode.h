@@ -1,0 +1,22 @@
+#pragma once
+
+#include "system/inode.h"
+
+// A node with fixed identity, for datapoint tests.
+class FakeNode : public INode
+{
+public:
+    FakeNode(uint8_t lineId, uint8_t nodeId, const QString &displayName = QString())
+        : lineId(lineId)
+        , nodeId(nodeId)
+        , displayName(displayName)
+    {}
+
+    uint8_t getNodeId() const override { return nodeId; }
+    uint8_t getLineId() const override { return lineId; }
+    QString getDisplayName() override { return displayName; }
+
+    uint8_t lineId;
+    uint8_t nodeId;
+    QString displayName;
+};
