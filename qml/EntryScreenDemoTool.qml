@@ -6,7 +6,7 @@ import "Modules"
 Rectangle {
     id: root
 
-    width: 760
+    width: 800
     height: 400
     color: "#3b4650"
 

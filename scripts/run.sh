@@ -6,9 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$ROOT/scripts/install-deps.sh"
 configure_and_build "$ROOT/build"
 
+# The program finds its data bundles and the simulation files in the build
+# directory.
 cd "$ROOT/build"
-if [ ! -x ./tavrino ]; then
-  echo "Built. The program entry is not part of this build yet." >&2
-  exit 0
-fi
 exec ./tavrino --sim "$@"

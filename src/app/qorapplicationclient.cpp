@@ -1,5 +1,6 @@
 #include "app/qorapplicationclient.h"
 
+#include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
 #include "foundation/fontloader.h"
 #include "foundation/installermode.h"
@@ -37,6 +38,7 @@ void QorApplicationClient::setup()
     context->setContextProperty(QStringLiteral("resourcePath"), QStringLiteral("qrc:/resources/"));
     context->setContextProperty(QStringLiteral("installerModeIcon"), QVariant(0));
     context->setContextProperty(QStringLiteral("installerMode"), &InstallerMode::instance());
+    context->setContextProperty(QStringLiteral("LanguageLoader"), &LanguageLoader::instance());
     context->setContextProperty(QStringLiteral("applianceState_errorStatus1"), QVariant(255));
     context->setContextProperty(QStringLiteral("screenTitle"), QString());
     context->setContextProperty(QStringLiteral("dataModel"), QVariant::fromValue<QObject *>(nullptr));

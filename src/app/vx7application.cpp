@@ -1,6 +1,7 @@
 #include "app/vx7application.h"
 
 #include "app/databasemanager.h"
+#include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
 #include "bus/busqueryhandler.h"
@@ -166,7 +167,9 @@ void VX7Application::On_active()
     DatabaseManager &settings = DatabaseManager::instance();
     const QString country = settings.getValue(DbEntry::CountrySelected);
     const QString language = settings.getValue(DbEntry::LanguageSelected);
-    QLocale::setDefault(localeFromSettings(country, language));
+    const QLocale locale = localeFromSettings(country, language);
+    QLocale::setDefault(locale);
+    LanguageLoader::instance().loadLanguage(locale, false);
 
     IBusQuery *busQuery = createBusQuery(busExecutionFromArguments(QCoreApplication::arguments()), this);
     FunctionUnitMapper *mapper = FunctionUnitMapper::instance();

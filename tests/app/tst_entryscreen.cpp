@@ -132,7 +132,7 @@ void TestEntryScreen::rootContract_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("entry screen") << "qrc:/qml/EntryScreen.qml" << QSize(480, 272);
     // The drawn unit is larger than its screen.
-    QTest::newRow("demo tool") << "qrc:/qml/EntryScreenDemoTool.qml" << QSize(760, 400);
+    QTest::newRow("demo tool") << "qrc:/qml/EntryScreenDemoTool.qml" << QSize(800, 400);
 }
 
 void TestEntryScreen::rootContract()

@@ -1,3 +1,4 @@
+#include "app/languageloader.h"
 #include "app/qorapplicationclient.h"
 #include "app/qtquick1applicationviewer.h"
 #include "foundation/installermode.h"
@@ -108,6 +109,8 @@ void TestQorApplicationClient::contextPropertiesBeforeEntryFile_data()
     // Objects: compared by identity.
     QTest::newRow("installerMode") << "installerMode"
                                    << QVariant::fromValue<QObject *>(&InstallerMode::instance());
+    QTest::newRow("LanguageLoader") << "LanguageLoader"
+                                    << QVariant::fromValue<QObject *>(&LanguageLoader::instance());
     QTest::newRow("qor") << "qor" << QVariant();
     QTest::newRow("dataModel") << "dataModel" << QVariant::fromValue<QObject *>(nullptr);
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QResource>
 #include <QtTest>
 
 #include <vector>
@@ -72,6 +73,9 @@ void TestVX7Application::initTestCase()
     QVERIFY(DatabaseManager::instance().setValue(DbEntry::CountrySelected, QStringLiteral("82")));
     QVERIFY(DatabaseManager::instance().setValue(DbEntry::LanguageSelected, QStringLiteral("42")));
 
+    for (const char *bundle : {"translations", "branding", "common-resources"})
+        QVERIFY(QResource::registerResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/%1.rcc").arg(bundle)));
+
     LogCapture log;
     m_application = std::make_unique<VX7Application>(qApp);
     m_startLog = log.text();
@@ -109,6 +113,8 @@ void TestVX7Application::localeFromStoredSettings()
 {
     QCOMPARE(QLocale().language(), QLocale::German);
     QCOMPARE(QLocale().country(), QLocale::Germany);
+    // The stored language's menu texts are active.
+    QCOMPARE(qtTrId("ACTION_NOT_AVAILABLE"), QStringLiteral("Diese Aktion ist jetzt nicht verfügbar"));
 }
 
 void TestVX7Application::simulationChosenFromArguments()
