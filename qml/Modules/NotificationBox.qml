@@ -34,6 +34,7 @@ Rectangle {
 
     Timer {
         id: hideTimer
+        objectName: "hideTimer"
         onTriggered: box.visible = false
     }
 

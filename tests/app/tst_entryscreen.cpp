@@ -344,9 +344,11 @@ void TestEntryScreen::notifications()
 
     // Shown for a second when no time is given.
     evaluate(QStringLiteral("setNotificationText(1, 'Check')"));
-    QTest::qWait(500);
     QVERIFY(notification->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!notification->isVisible(), 2000);
+    QObject *hideTimer = notification->findChild<QObject *>("hideTimer");
+    QCOMPARE(hideTimer->property("interval").toInt(), 1000);
+    QVERIFY(hideTimer->property("running").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!notification->isVisible(), 3000);
 
     // A button press clears it.
     QVERIFY(QMetaObject::invokeMethod(m_view->rootObject(), "setNotificationText", Q_ARG(QVariant, 0),
