@@ -7,5 +7,13 @@
         <source>NOT_SET</source>
         <translation>Nicht gesetzt</translation>
     </message>
+    <message id="PL5_BAR">
+        <source>PL5_BAR</source>
+        <translation>bar</translation>
+    </message>
+    <message id="PL5_PSI">
+        <source>PL5_PSI</source>
+        <translation>psi</translation>
+    </message>
 </context>
 </TS>

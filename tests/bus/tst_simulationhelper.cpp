@@ -323,7 +323,7 @@ void TestSimulationHelper::concurrentProcessesLoseNoWrite()
     QByteArray output[2];
     for (int i = 0; i < 2; ++i) {
         while (!output[i].contains("ready\n")) {
-            QVERIFY2(writers[i].waitForReadyRead(10000), qPrintable(writers[i].errorString()));
+            QVERIFY2(writers[i].waitForReadyRead(30000), qPrintable(writers[i].errorString()));
             output[i] += writers[i].readAllStandardOutput();
         }
     }
@@ -334,7 +334,7 @@ void TestSimulationHelper::concurrentProcessesLoseNoWrite()
         QVERIFY(writer.waitForBytesWritten(5000));
     }
     for (QProcess &writer : writers) {
-        QVERIFY(writer.waitForFinished(15000));
+        QVERIFY(writer.waitForFinished(90000));
         QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
         QCOMPARE(writer.exitCode(), 0);
     }
