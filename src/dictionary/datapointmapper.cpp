@@ -2,7 +2,9 @@
 
 #include "dictionary/metadatapointenum.h"
 #include "dictionary/metadatapointnumeric.h"
+#include "dictionary/metadatapointstring.h"
 #include "dictionary/metadatapointstructure.h"
+#include "dictionary/metadatapointtimestamp.h"
 #include "dictionary/obdmetadatapoint.h"
 #include "foundation/logger.h"
 
@@ -14,6 +16,10 @@ MetaDataPoint *createDerivedMetaDataPoint(INode *node, BusQueryHandler *busQuery
         return new MetaDataPointNumeric(node, busQuery, entry, datapointProperties, subIndex);
     if (const auto *entry = dynamic_cast<const ObdMetaDataPointEnum *>(obdMetaDataPoint))
         return new MetaDataPointEnum(node, busQuery, entry, datapointProperties, subIndex);
+    if (const auto *entry = dynamic_cast<const ObdMetaDataPointString *>(obdMetaDataPoint))
+        return new MetaDataPointString(node, busQuery, entry, datapointProperties, subIndex);
+    if (const auto *entry = dynamic_cast<const ObdMetaDataPointTimestamp *>(obdMetaDataPoint))
+        return new MetaDataPointTimestamp(node, busQuery, entry, datapointProperties, subIndex);
     if (const auto *entry = dynamic_cast<const ObdMetaDataPointStructure *>(obdMetaDataPoint))
         return new MetaDataPointStructure(node, busQuery, entry, datapointProperties, subIndex);
 

@@ -79,6 +79,9 @@ void TestDatapointMapper::kindOfEveryEntryClass_data()
     QTest::newRow("I16") << 0x3400 << 0 << "IMetaDataPointNumeric";
     QTest::newRow("U32") << 0x3410 << 0 << "IMetaDataPointNumeric";
     QTest::newRow("enumeration") << 0x3403 << 0 << "IMetaDataPointEnum";
+    QTest::newRow("visible string") << 0x3404 << 0 << "IMetaDataPointString";
+    QTest::newRow("octet string") << 0x2005 << 0 << "IMetaDataPointString";
+    QTest::newRow("time of day") << 0x3042 << 0 << "IMetaDataPointTimestamp";
     QTest::newRow("structure") << 0x503F << 0 << "IMetaDataPointStructure";
 }
 
@@ -99,7 +102,8 @@ void TestDatapointMapper::kindOfEveryEntryClass()
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 
     // Each kind has exactly its own interface.
-    for (const char *other : {"IMetaDataPointNumeric", "IMetaDataPointEnum", "IMetaDataPointStructure"}) {
+    for (const char *other : {"IMetaDataPointNumeric", "IMetaDataPointEnum", "IMetaDataPointString",
+                              "IMetaDataPointTimestamp", "IMetaDataPointStructure"}) {
         if (kind != QLatin1String(other))
             QVERIFY2(!dp->qt_metacast(other), other);
     }
