@@ -89,6 +89,9 @@ void AsynchronousDataPointValue::write(QByteArray data)
 
 void AsynchronousDataPointValue::startRead()
 {
+    // Without a handler there is no bus to ask; the request is dropped.
+    if (!m_busQueryHandler)
+        return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_state == State::Reading)
@@ -142,6 +145,8 @@ void AsynchronousDataPointValue::retryRead()
 
 void AsynchronousDataPointValue::startWrite(QByteArray data)
 {
+    if (!m_busQueryHandler)
+        return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_state == State::Writing)

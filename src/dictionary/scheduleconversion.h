@@ -16,7 +16,7 @@ public:
     // Needs exactly 19 bytes, else the schedule stays as it was. Only the
     // user's own activity (5) carries a temperature.
     void decode(DaySchedule &out, const std::vector<unsigned char> &raw) override;
-    // Always at least 19 bytes; slots after the last set point are left as
+    // Always exactly 19 bytes; slots after the last set point are left as
     // they were.
     void encode(std::vector<unsigned char> &out, const DaySchedule &value) override;
 };

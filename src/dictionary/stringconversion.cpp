@@ -16,6 +16,25 @@ void StringConversion::toBytes(std::string &raw, const QString &value)
     raw.assign(utf8.constData(), size_t(end < 0 ? utf8.size() : end));
 }
 
+QString StringConversion::shortened(const QString &text, int maxBytes)
+{
+    int bytes = 0;
+    int end = 0;
+    while (end < text.size()) {
+        int next = end + 1;
+        if (text.at(end).isHighSurrogate() && next < text.size() && text.at(next).isLowSurrogate())
+            ++next;
+        // Measured by the encoder that writes it, so that any character
+        // (an unpaired surrogate too) counts what it will cost.
+        const int size = text.midRef(end, next - end).toUtf8().size();
+        if (bytes + size >= maxBytes)
+            break;
+        bytes += size;
+        end = next;
+    }
+    return text.left(end);
+}
+
 void StringConversion::decode(QString &out, const std::string &raw)
 {
     fromBytes(out, raw);

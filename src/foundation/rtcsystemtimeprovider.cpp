@@ -1,5 +1,7 @@
 #include "foundation/rtcsystemtimeprovider.h"
 
+#include "dictionary/imetadatapointenum.h"
+
 namespace {
 
 // The rule compares clock readings, whatever time zone the process runs in.
@@ -28,6 +30,18 @@ bool isEUDaylightSavingTime(const QDateTime &t, bool shifted)
 RTCSystemTimeProvider::RTCSystemTimeProvider(DaylightSavingSetting dstSetting, SystemClock clock)
     : m_dstSetting(std::move(dstSetting))
     , m_clock(std::move(clock))
+{}
+
+RTCSystemTimeProvider::RTCSystemTimeProvider(IMetaDataPointEnum *dstSetting, SystemClock clock)
+    : RTCSystemTimeProvider(
+          [dstSetting] {
+              if (!dstSetting)
+                  return false;
+              bool ok = false;
+              const uint8_t value = dstSetting->getValue(&ok, 0);
+              return ok && value > 0;
+          },
+          std::move(clock))
 {}
 
 QDateTime RTCSystemTimeProvider::systemDateTime() const

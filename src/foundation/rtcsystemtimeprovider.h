@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class IMetaDataPointEnum;
+
 // Whether daylight saving falls on the wall-clock reading t by the European
 // rule: after the start (last Sunday of March) and before the end (last Sunday
 // of October), both exclusive. Both switch at 02:00; shifted moves the start to
@@ -22,6 +24,9 @@ public:
 
     // Without a clock, the system clock.
     explicit RTCSystemTimeProvider(DaylightSavingSetting dstSetting, SystemClock clock = SystemClock());
+    // The setting is the appliance's daylight-saving enumeration datapoint
+    // (not owned), read from the bus on every query; on is any value above 0.
+    explicit RTCSystemTimeProvider(IMetaDataPointEnum *dstSetting, SystemClock clock = SystemClock());
 
     QDateTime currentDateTime() override;
     bool isDaylightSavingActive() override;

@@ -35,6 +35,7 @@ private slots:
     void overtakenRequests();
     void pendingReadRetryDiesWithTheInstance();
     void pendingWriteRetryKeepsTheInstanceAlive();
+    void withoutHandlerRequestsAreDropped();
 
 private:
     ValuePtr make() { return AsynchronousDataPointValue::getInstance(&m_handler, Line, Node, Index, Sub); }
@@ -253,6 +254,18 @@ void TestAsynchronousDataPointValue::pendingWriteRetryKeepsTheInstanceAlive()
     QCOMPARE(m_bus.writes.size(), 2);
     QCOMPARE(m_bus.value(Line, Node, Index, Sub), QByteArray::fromHex("0300"));
     QTRY_VERIFY(watch.isNull());
+}
+
+void TestAsynchronousDataPointValue::withoutHandlerRequestsAreDropped()
+{
+    // A datapoint made without a bus handler must not crash on its
+    // asynchronous requests.
+    ValuePtr value = AsynchronousDataPointValue::getInstance(nullptr, Line, Node, 0x7777, Sub);
+    QSignalSpy spy(value.data(), &AsynchronousDataPointValue::newValue);
+    value->read();
+    value->write(QByteArray::fromHex("01"));
+    settle();
+    QCOMPARE(spy.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestAsynchronousDataPointValue)

@@ -8,10 +8,10 @@
 #include "dictionary/obdmetadatapoint.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "fakebusquery.h"
+#include "fakefunctionunit.h"
 #include "fakenode.h"
 #include "fakesubscriptionexecutioners.h"
 #include "logcapture.h"
-#include "system/ifunctionunit.h"
 
 #include <QResource>
 #include <QSignalSpy>
@@ -30,12 +30,6 @@ public:
     using MetaDataPoint::getCachedValue;
     using MetaDataPoint::MetaDataPoint;
     QString getValueAsString(int) override { return QString(); }
-};
-
-class FakeFunctionUnit : public IFunctionUnit
-{
-public:
-    QString getName() override { return QStringLiteral("Zone 1"); }
 };
 
 QString commonResources()
@@ -327,7 +321,7 @@ void TestMetaDataPoint::namesOwnerAndAccessLevels()
     QCOMPARE(dp->getName(3), QStringLiteral("Speed of the zone pump"));
 
     QCOMPARE(dp->getOwnerName(), QStringLiteral("Boiler - 1A"));
-    FakeFunctionUnit unit;
+    FakeFunctionUnit unit(&m_node, &m_handler, QStringLiteral("Zone 1"));
     dp->setFunctionUnit(&unit);
     QCOMPARE(dp->getFunctionUnit(), &unit);
     QCOMPARE(dp->getOwnerName(), QStringLiteral("Zone 1"));

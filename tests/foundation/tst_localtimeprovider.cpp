@@ -1,5 +1,15 @@
+#include "appliance/asynchronousdatapointvalue.h"
+#include "bus/busqueryhandler.h"
+#include "bus/subscriptionexecutionerfactory.h"
+#include "dictionary/metadatapointenum.h"
+#include "dictionary/metadatapointtimestamp.h"
+#include "dictionary/obdmetadatapoint.h"
+#include "fakebusquery.h"
+#include "fakenode.h"
+#include "fakesubscriptionexecutioners.h"
 #include "foundation/internalsystemtimeprovider.h"
 #include "foundation/localtimeprovider.h"
+#include "foundation/pl5systemtimeprovider.h"
 #include "foundation/rtcsystemtimeprovider.h"
 
 #include <QtTest>
@@ -47,6 +57,21 @@ public:
     bool isDaylightTime(const QDateTime &dateTime) override { return dateTime.date().year() == 2001; }
 };
 
+constexpr uint8_t Line = 0;
+constexpr uint8_t Node = 1;
+constexpr uint16_t DaylightSaving = 0x3043;
+constexpr uint16_t SystemTime = 0x3042;
+
+// 2024-07-01 12:34:56 as the 6-byte time of day.
+const QByteArray Midsummer = QByteArray::fromHex("8029b302c839");
+// Made after the test has chosen the time zone.
+QDateTime midsummerTime()
+{
+    return QDateTime(QDate(2024, 7, 1), QTime(12, 34, 56));
+}
+// 2024-07-01 12:35:16.
+const QByteArray Twenty = QByteArray::fromHex("a077b302c839");
+
 } // namespace
 
 class TestLocalTimeProvider : public QObject
@@ -64,6 +89,16 @@ private slots:
     void rtcDaylightTimeFollowsTheSeason();
     void internalProviderFollowsTheSystemZone();
     void holderForwardsToTheCurrentProvider();
+    void rtcReadsTheDaylightSavingDatapoint_data();
+    void rtcReadsTheDaylightSavingDatapoint();
+    void pl5FollowsItsDatapoint();
+    void pl5KeepsTheLastValidTime();
+    void pl5WithoutSubscription();
+
+private:
+    FakeBusQuery m_bus;
+    BusQueryHandler m_handler;
+    FakeNode m_node{Line, Node};
 };
 
 void TestLocalTimeProvider::initTestCase()
@@ -76,6 +111,12 @@ void TestLocalTimeProvider::initTestCase()
 void TestLocalTimeProvider::cleanup()
 {
     LocalTimeProvider::resetForTesting();
+    AsynchronousDataPointValue::resetForTesting();
+    SubscriptionExecutionerFactory::resetForTesting();
+    m_bus.failAllReads = false;
+    m_bus.removeValue(Line, Node, DaylightSaving, 0);
+    m_bus.removeValue(Line, Node, SystemTime, 0);
+    m_bus.clearRecords();
 }
 
 void TestLocalTimeProvider::europeanRule_data()
@@ -230,6 +271,136 @@ void TestLocalTimeProvider::holderForwardsToTheCurrentProvider()
     QVERIFY(!holder.isDaylightSavingActive());
     QVERIFY(!holder.hasDaylightSaving());
     QVERIFY(!holder.isDaylightTime(at("2001-01-01 00:00:00")));
+}
+
+void TestLocalTimeProvider::rtcReadsTheDaylightSavingDatapoint_data()
+{
+    QTest::addColumn<QByteArray>("raw"); // null: the read fails
+    QTest::addColumn<bool>("on");
+    QTest::newRow("on") << QByteArray::fromHex("01") << true;
+    QTest::newRow("any value above 0") << QByteArray::fromHex("02") << true;
+    QTest::newRow("off") << QByteArray::fromHex("00") << false;
+    QTest::newRow("no value") << QByteArray::fromHex("ff") << false;
+    QTest::newRow("unreadable") << QByteArray() << false;
+}
+
+void TestLocalTimeProvider::rtcReadsTheDaylightSavingDatapoint()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(bool, on);
+    m_handler.setBusQuery(&m_bus);
+    ObdMetaDataPointEnum entry;
+    entry.Index = DaylightSaving;
+    MetaDataPointEnum setting(&m_node, &m_handler, &entry, nullptr, 0);
+    if (!raw.isNull())
+        m_bus.setValue(Line, Node, DaylightSaving, 0, raw);
+    // A stale cached value plays no part: the setting is read now.
+    setting.onNewValue(QByteArray::fromHex("01"));
+
+    const QDateTime now = at("2024-07-01 12:00:00");
+    RTCSystemTimeProvider provider(&setting, [now] { return now; });
+    QCOMPARE(provider.isDaylightSavingActive(), on);
+    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(wallClock(provider.currentDateTime()),
+             QString::fromLatin1(on ? "2024-07-01 13:00:00" : "2024-07-01 12:00:00"));
+    QCOMPARE(provider.isDaylightTime(at("2024-08-01 12:00:00")), on);
+    QVERIFY(m_bus.syncReadCount > 1);
+    QVERIFY(m_bus.writes.isEmpty());
+}
+
+void TestLocalTimeProvider::pl5FollowsItsDatapoint()
+{
+    FakePeriodicExecutioner *executioner = nullptr;
+    SubscriptionExecutionerFactory::setPeriodicMaker([&](uint8_t, uint8_t, uint16_t index, uint8_t) {
+        auto fake = std::make_unique<FakePeriodicExecutioner>();
+        if (index == SystemTime)
+            executioner = fake.get();
+        return fake;
+    });
+    m_handler.setBusQuery(&m_bus);
+    m_bus.setValue(Line, Node, SystemTime, 0, Midsummer);
+    ObdMetaDataPointTimestamp entry;
+    entry.Index = SystemTime;
+    MetaDataPointTimestamp source(&m_node, &m_handler, &entry, nullptr, 0);
+
+    auto provider = std::make_unique<PL5SystemTimeProvider>(&source);
+    QVERIFY(executioner);
+    QCOMPARE(executioner->takeCalls(), QStringList{QStringLiteral("activate 20")});
+    // The first value comes from an asynchronous read, never a blocking one.
+    QVERIFY(!provider->currentDateTime().isValid());
+    QTRY_COMPARE(provider->currentDateTime(), midsummerTime());
+    QCOMPARE(m_bus.syncReadCount, 0);
+    QCOMPARE(m_bus.asyncReadCount, 1);
+
+    // The subscription's updates move the clock on.
+    emit executioner->update(Twenty);
+    QCOMPARE(provider->currentDateTime(), midsummerTime().addSecs(20));
+
+    // The program's clock is the device's, without daylight saving.
+    LocalTimeProvider::instance().setProvider(provider.get());
+    QCOMPARE(LocalTimeProvider::instance().currentDateTime(), midsummerTime().addSecs(20));
+    QVERIFY(!provider->isDaylightSavingActive());
+    QVERIFY(!provider->hasDaylightSaving());
+    QVERIFY(!LocalTimeProvider::instance().isDaylightTime(midsummerTime()));
+    LocalTimeProvider::resetForTesting();
+
+    // Releasing the provider ends the subscription.
+    provider.reset();
+    QCOMPARE(executioner->takeCalls(), QStringList{QStringLiteral("deactivate")});
+}
+
+void TestLocalTimeProvider::pl5KeepsTheLastValidTime()
+{
+    FakePeriodicExecutioner *executioner = nullptr;
+    SubscriptionExecutionerFactory::setPeriodicMaker([&](uint8_t, uint8_t, uint16_t, uint8_t) {
+        auto fake = std::make_unique<FakePeriodicExecutioner>();
+        executioner = fake.get();
+        return fake;
+    });
+    m_handler.setBusQuery(&m_bus);
+    m_bus.failAllReads = true;
+    ObdMetaDataPointTimestamp entry;
+    entry.Index = SystemTime;
+    MetaDataPointTimestamp source(&m_node, &m_handler, &entry, nullptr, 0);
+    PL5SystemTimeProvider provider(&source);
+    QTRY_COMPARE(m_bus.asyncReadCount, 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!provider.currentDateTime().isValid());
+
+    const QByteArray invalid[] = {
+        QByteArray(6, '\0'),                   // not set
+        QByteArray::fromHex("8029b302c8"),     // 5 bytes
+        QByteArray::fromHex("8029b302c83900"), // 7 bytes
+        QByteArray::fromHex("ffffff0fc839"),   // 74 o'clock
+    };
+    for (const QByteArray &raw : invalid) {
+        emit executioner->update(raw);
+        QVERIFY(!provider.currentDateTime().isValid());
+    }
+    emit executioner->update(Midsummer);
+    QCOMPARE(provider.currentDateTime(), midsummerTime());
+    for (const QByteArray &raw : invalid) {
+        emit executioner->update(raw);
+        QCOMPARE(provider.currentDateTime(), midsummerTime());
+    }
+}
+
+void TestLocalTimeProvider::pl5WithoutSubscription()
+{
+    // While no executioner serves the address there is no token; the first
+    // read still sets the time.
+    m_handler.setBusQuery(&m_bus);
+    m_bus.setValue(Line, Node, SystemTime, 0, Midsummer);
+    ObdMetaDataPointTimestamp entry;
+    entry.Index = SystemTime;
+    MetaDataPointTimestamp source(&m_node, &m_handler, &entry, nullptr, 0);
+    PL5SystemTimeProvider provider(&source);
+    QTRY_COMPARE(provider.currentDateTime(), midsummerTime());
+
+    PL5SystemTimeProvider none(nullptr);
+    QVERIFY(!none.currentDateTime().isValid());
+    none.updateTimeOfDay();
+    QVERIFY(!none.currentDateTime().isValid());
 }
 
 QTEST_GUILESS_MAIN(TestLocalTimeProvider)

@@ -1,0 +1,87 @@
+#include "dictionary/metadatapointstructure.h"
+
+#include "bus/busqueryhandler.h"
+#include "dictionary/objectdictionaryhelper.h"
+#include "dictionary/structconversion.h"
+#include "foundation/logger.h"
+
+#include <vector>
+
+// Datapoints are made by the datapoint mapper, whose log name this keeps.
+#define MAPPER_LOG(level, ...) Logger::logfDefault("datapointmapper.cpp", __func__, __LINE__, (level), __VA_ARGS__)
+
+MetaDataPointStructure::MetaDataPointStructure(INode *node, BusQueryHandler *busQuery,
+                                               const ObdMetaDataPointStructure *obdMetaDataPoint,
+                                               const DatapointProperties *datapointProperties, int subIndex)
+    : MetaDataPoint(node, busQuery, obdMetaDataPoint, datapointProperties, subIndex)
+    , obdStructure(obdMetaDataPoint)
+{
+    if (!ObjectDictionaryHelper::getInstance()->getStructureFields(obdMetaDataPoint->Index,
+                                                                  int(obdMetaDataPoint->SubIndex), structure))
+        MAPPER_LOG(LogLevel::Error, "Error Read Struct from OBD");
+}
+
+MetaDataPointStructure::~MetaDataPointStructure() = default;
+
+const ObdMetaDataPointStructure *MetaDataPointStructure::getObdMetaDataPoint() const
+{
+    return obdStructure;
+}
+
+QString MetaDataPointStructure::getValueAsString(int readMode)
+{
+    Q_UNUSED(readMode)
+    return QStringLiteral("");
+}
+
+KVOstruct MetaDataPointStructure::getValue(bool *ok, int readMode)
+{
+    bool valid = false;
+    if (!isSupported()) {
+        if (ok)
+            *ok = valid;
+        return KVOstruct();
+    }
+    std::vector<unsigned char> raw;
+    if (readMode == 1) {
+        const QByteArray cached = getCachedValue();
+        raw.assign(cached.constBegin(), cached.constEnd());
+        valid = true;
+    } else if (BusQueryHandler *busQuery = getBusQuery()) {
+        valid = busQuery->getVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), &raw);
+    }
+    if (ok)
+        *ok = valid;
+    KVOstruct value(this);
+    StructConversion::fromBytes(value, raw);
+    return value;
+}
+
+bool MetaDataPointStructure::setValue(const KVOstruct &value)
+{
+    BusQueryHandler *busQuery = getBusQuery();
+    if (!isSupported() || !busQuery)
+        return false;
+    std::vector<unsigned char> raw;
+    StructConversion::toBytes(raw, value);
+    return busQuery->setVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), raw);
+}
+
+void MetaDataPointStructure::requestValueAsync()
+{
+    readAsync();
+}
+
+void MetaDataPointStructure::setValueAsync(const KVOstruct &value)
+{
+    if (!isSupported())
+        return;
+    std::vector<unsigned char> raw;
+    StructConversion::toBytes(raw, value);
+    writeAsync(QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size())));
+}
+
+Structure MetaDataPointStructure::getStructure() const
+{
+    return structure;
+}

@@ -1,0 +1,77 @@
+#include "dictionary/metadatapointtimestamp.h"
+
+#include "bus/busqueryhandler.h"
+#include "dictionary/timeconversion.h"
+
+#include <vector>
+
+MetaDataPointTimestamp::MetaDataPointTimestamp(INode *node, BusQueryHandler *busQuery,
+                                               const ObdMetaDataPointTimestamp *obdMetaDataPoint,
+                                               const DatapointProperties *datapointProperties, int subIndex)
+    : MetaDataPoint(node, busQuery, obdMetaDataPoint, datapointProperties, subIndex)
+    , m_obdMetaDataPointTimestamp(obdMetaDataPoint)
+{}
+
+MetaDataPointTimestamp::~MetaDataPointTimestamp() = default;
+
+const ObdMetaDataPointTimestamp *MetaDataPointTimestamp::getObdMetaDataPoint() const
+{
+    return m_obdMetaDataPointTimestamp;
+}
+
+QString MetaDataPointTimestamp::getValueAsString(int readMode)
+{
+    Q_UNUSED(readMode)
+    bool ok = false;
+    return getValue(&ok, 0).toLocalString();
+}
+
+KVODate MetaDataPointTimestamp::getValue(bool *ok, int readMode)
+{
+    bool valid = false;
+    std::vector<unsigned char> raw;
+    if (!isSupported()) {
+        // not ok, nothing read
+    } else if (readMode == 1) {
+        const QByteArray cached = getCachedValue();
+        raw.assign(cached.constBegin(), cached.constEnd());
+        valid = true;
+    } else if (BusQueryHandler *busQuery = getBusQuery()) {
+        valid = busQuery->getVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), &raw);
+        if (!valid)
+            raw.clear();
+    }
+
+    // Any length but 6 leaves the null date, which is no value.
+    KVODate value;
+    TimeConversion::fromBytes(value, raw);
+    if (value.year == 0 && value.month == 0 && value.day == 0 && value.hour == 0 && value.minute == 0)
+        valid = false;
+    if (ok)
+        *ok = valid;
+    return value;
+}
+
+bool MetaDataPointTimestamp::setValue(const KVODate &value)
+{
+    BusQueryHandler *busQuery = getBusQuery();
+    if (!isSupported() || !busQuery)
+        return false;
+    std::vector<unsigned char> raw;
+    TimeConversion::toBytes(raw, value);
+    return busQuery->setVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), raw);
+}
+
+void MetaDataPointTimestamp::requestValueAsync()
+{
+    readAsync();
+}
+
+void MetaDataPointTimestamp::setValueAsync(const KVODate &value)
+{
+    if (!isSupported())
+        return;
+    std::vector<unsigned char> raw;
+    TimeConversion::toBytes(raw, value);
+    writeAsync(QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size())));
+}

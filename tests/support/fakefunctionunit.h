@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dictionary/datapointproperties.h"
+#include "system/ifunctionunit.h"
+
+#include <QList>
+#include <QPair>
+#include <QSet>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+class BusQueryHandler;
+class INode;
+class MetaDataPointEnum;
+
+// A function unit for tests. It hands out the enumeration datapoints the
+// object dictionary lists, made on first use on the given node and bus (e.g.
+// a BusQueryHandler over a FakeBusQuery) and kept for the unit's life; its own
+// sub-index is 0.
+class FakeFunctionUnit : public IFunctionUnit
+{
+public:
+    explicit FakeFunctionUnit(INode *node = nullptr, BusQueryHandler *busQuery = nullptr,
+                              const QString &name = QString());
+    ~FakeFunctionUnit() override;
+
+    QString getName() override { return name; }
+    // Null for an object index in missingIndexes and for an address whose
+    // dictionary entry is not an enumeration.
+    IMetaDataPoint *getMetaDataPoint(int objectIndex, int subIndex) override;
+
+    // The device's properties record for a datapoint made later.
+    void setProperties(int objectIndex, int subIndex, const DatapointProperties &properties);
+
+    QString name;
+    QSet<int> missingIndexes;
+    // Every request, as (object index, sub-index) asked for.
+    QList<QPair<int, int>> requests;
+
+private:
+    INode *m_node;
+    BusQueryHandler *m_busQuery;
+    std::map<std::pair<int, int>, DatapointProperties> m_properties;
+    std::map<std::pair<int, int>, std::unique_ptr<MetaDataPointEnum>> m_dataPoints;
+};
