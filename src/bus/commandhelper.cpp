@@ -155,8 +155,11 @@ void CommandHelper::sendAndWait(CommandMessage message)
     }
     message.address = uint8_t((m_line << 7) | 1);
     message.length = uint8_t(size);
-    std::vector<uint8_t> bytes {message.serviceToolAddress, message.address, uint8_t(message.type & 0xFF),
-                                message.length,           message.command, message.subCommand};
+    std::vector<uint8_t> bytes;
+    bytes.reserve(size);
+    for (uint8_t byte : {message.serviceToolAddress, message.address, uint8_t(message.type & 0xFF), message.length,
+                         message.command, message.subCommand})
+        bytes.push_back(byte);
     bytes.insert(bytes.end(), message.payload.begin(), message.payload.end());
 
     if (!m_busQueryHandler->setVal(m_line, m_node, kCommandObject, kCommandSubIndex, bytes)) {
