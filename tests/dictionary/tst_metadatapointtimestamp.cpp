@@ -1,12 +1,8 @@
-#include "appliance/asynchronousdatapointvalue.h"
-#include "bus/busqueryhandler.h"
+#include "datapointbench.h"
 #include "dictionary/metadatapointtimestamp.h"
 #include "dictionary/obdmetadatapoint.h"
-#include "fakebusquery.h"
-#include "fakenode.h"
 #include "logcapture.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -16,11 +12,6 @@ namespace {
 constexpr uint8_t Line = 0;
 constexpr uint8_t Node = 3;
 constexpr uint16_t SystemTime = 0x3042;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 KVODate date(int year, int month, int day, int hour, int minute, int second)
 {
@@ -60,14 +51,9 @@ private slots:
     void unsupported();
 
 private:
-    std::unique_ptr<MetaDataPointTimestamp> make()
-    {
-        return std::make_unique<MetaDataPointTimestamp>(&m_node, &m_handler, &m_entry, nullptr, 0);
-    }
+    std::unique_ptr<MetaDataPointTimestamp> make() { return m_bench.make<MetaDataPointTimestamp>(&m_entry); }
 
-    FakeBusQuery m_bus;
-    BusQueryHandler m_handler;
-    FakeNode m_node{Line, Node};
+    DataPointBench m_bench{Line, Node};
     ObdMetaDataPointTimestamp m_entry;
 };
 
@@ -78,17 +64,13 @@ void TestMetaDataPointTimestamp::initTestCase()
 
 void TestMetaDataPointTimestamp::init()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.setUp();
     m_entry.Index = SystemTime;
-    m_bus.failAllReads = m_bus.failAllWrites = false;
-    m_bus.removeValue(Line, Node, SystemTime, 0);
-    m_bus.clearRecords();
-    m_handler.setBusQuery(&m_bus);
 }
 
 void TestMetaDataPointTimestamp::cleanup()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.tearDown();
 }
 
 void TestMetaDataPointTimestamp::read_data()
@@ -113,44 +95,44 @@ void TestMetaDataPointTimestamp::read()
     QFETCH(bool, ok);
     auto dp = make();
     if (!raw.isNull())
-        m_bus.setValue(Line, Node, SystemTime, 0, raw);
+        m_bench.bus.setValue(Line, Node, SystemTime, 0, raw);
 
     LogCapture capture;
     bool valid = !ok;
     QCOMPARE(dp->getValue(&valid, 0), value);
     QCOMPARE(valid, ok);
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
 
     dp->onNewValue(raw);
     valid = !ok;
     QCOMPARE(dp->getValue(&valid, 1), value);
     QCOMPARE(valid, ok);
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 
 void TestMetaDataPointTimestamp::emptyCacheIsNoValue()
 {
     auto dp = make();
-    m_bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
     bool ok = true;
     QCOMPARE(dp->getValue(&ok, 1), KVODate());
     QVERIFY(!ok);
-    QCOMPARE(m_bus.syncReadCount, 0);
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
 }
 
 void TestMetaDataPointTimestamp::asynchronousRead()
 {
     auto dp = make();
     QVERIFY(qobject_cast<IMetaDataPointTimestamp *>(static_cast<QObject *>(dp.get())));
-    m_bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
     QSignalSpy updated(dp.get(), &MetaDataPoint::valueUpdated);
     dp->requestValueAsync();
     QTRY_COMPARE(updated.count(), 1);
     bool ok = false;
     QCOMPARE(dp->getValue(&ok, 1), date(2024, 3, 31, 14, 5, 9));
     QVERIFY(ok);
-    QCOMPARE(m_bus.syncReadCount, 0);
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
 }
 
 void TestMetaDataPointTimestamp::valueText()
@@ -158,9 +140,9 @@ void TestMetaDataPointTimestamp::valueText()
     auto dp = make();
     // Always read now, whatever the cache holds.
     dp->onNewValue(hex(Sunday));
-    m_bus.setValue(Line, Node, SystemTime, 0, hex("000000000000"));
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, hex("000000000000"));
     QCOMPARE(dp->getValueAsString(1), QStringLiteral("NOT_SET"));
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
 
     const QString bundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
     QVERIFY(QResource::registerResource(bundle));
@@ -169,14 +151,14 @@ void TestMetaDataPointTimestamp::valueText()
         QVERIFY(translator.load(QStringLiteral(":/resources/translations/lang.en_GB.qm")));
         QCoreApplication::installTranslator(&translator);
         QCOMPARE(dp->getValueAsString(0), QStringLiteral("Not set"));
-        m_bus.failAllReads = true;
+        m_bench.bus.failAllReads = true;
         QCOMPARE(dp->getValueAsString(0), QStringLiteral("Not set"));
         QCoreApplication::removeTranslator(&translator);
     }
     QVERIFY(QResource::unregisterResource(bundle));
 
-    m_bus.failAllReads = false;
-    m_bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
+    m_bench.bus.failAllReads = false;
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
     QCOMPARE(dp->getValueAsString(1), QStringLiteral("31/03/2024 14:05"));
 }
 
@@ -199,18 +181,18 @@ void TestMetaDataPointTimestamp::writes()
     auto dp = make();
 
     QVERIFY(dp->setValue(value));
-    QCOMPARE(m_bus.writes.size(), 1);
-    QCOMPARE(m_bus.writes.last().address, (FakeBusQuery::Address{Line, Node, SystemTime, 0}));
-    QCOMPARE(m_bus.writes.last().value, raw);
+    QCOMPARE(m_bench.bus.writes.size(), 1);
+    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, Node, SystemTime, 0}));
+    QCOMPARE(m_bench.bus.writes.last().value, raw);
     bool ok = !readsBack;
     QCOMPARE(dp->getValue(&ok, 0), readsBack ? value : KVODate());
     QCOMPARE(ok, readsBack);
 
     dp->setValueAsync(value);
-    QTRY_COMPARE(m_bus.writes.size(), 2);
-    QCOMPARE(m_bus.writes.last().value, raw);
+    QTRY_COMPARE(m_bench.bus.writes.size(), 2);
+    QCOMPARE(m_bench.bus.writes.last().value, raw);
 
-    m_bus.failAllWrites = true;
+    m_bench.bus.failAllWrites = true;
     QVERIFY(!dp->setValue(value));
 }
 
@@ -218,7 +200,7 @@ void TestMetaDataPointTimestamp::unsupported()
 {
     auto dp = make();
     dp->setSupported(false);
-    m_bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
     dp->onNewValue(hex(Sunday));
 
     LogCapture capture;
@@ -231,8 +213,8 @@ void TestMetaDataPointTimestamp::unsupported()
     QVERIFY(!dp->setValue(date(2024, 3, 31, 14, 5, 9)));
     dp->setValueAsync(date(2024, 3, 31, 14, 5, 9));
     QCoreApplication::processEvents();
-    QCOMPARE(m_bus.syncReadCount, 0);
-    QVERIFY(m_bus.writes.isEmpty());
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
+    QVERIFY(m_bench.bus.writes.isEmpty());
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 
