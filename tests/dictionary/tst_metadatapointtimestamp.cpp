@@ -1,6 +1,7 @@
 #include "datapointbench.h"
 #include "dictionary/metadatapointtimestamp.h"
 #include "dictionary/obdmetadatapoint.h"
+#include "kvodates.h"
 #include "logcapture.h"
 
 #include <QSignalSpy>
@@ -13,24 +14,10 @@ constexpr uint8_t Line = 0;
 constexpr uint8_t Node = 3;
 constexpr uint16_t SystemTime = 0x3042;
 
-KVODate date(int year, int month, int day, int hour, int minute, int second)
-{
-    KVODate d;
-    d.year = year;
-    d.month = month;
-    d.day = day;
-    d.hour = hour;
-    d.minute = minute;
-    d.second = second;
-    return d;
-}
-
 // 2024-03-31 14:05:09: 50709000 ms, day 14700 since 1 January 1984.
 const char *const Sunday = "08c205036c39";
 
 } // namespace
-
-Q_DECLARE_METATYPE(KVODate)
 
 class TestMetaDataPointTimestamp : public QObject
 {
@@ -78,8 +65,8 @@ void TestMetaDataPointTimestamp::read_data()
     QTest::addColumn<QByteArray>("raw"); // null: the read fails
     QTest::addColumn<KVODate>("value");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("date and time") << hex(Sunday) << date(2024, 3, 31, 14, 5, 9) << true;
-    QTest::newRow("first day, seconds only") << hex("307500000000") << date(1984, 1, 1, 0, 0, 30) << true;
+    QTest::newRow("date and time") << hex(Sunday) << kvoDate(2024, 3, 31, 14, 5, 9) << true;
+    QTest::newRow("first day, seconds only") << hex("307500000000") << kvoDate(1984, 1, 1, 0, 0, 30) << true;
     QTest::newRow("six zero bytes") << hex("000000000000") << KVODate() << false;
     // The top four bits of the milliseconds are not part of the value.
     QTest::newRow("only ignored bits") << hex("000000f00000") << KVODate() << false;
@@ -130,7 +117,7 @@ void TestMetaDataPointTimestamp::asynchronousRead()
     dp->requestValueAsync();
     QTRY_COMPARE(updated.count(), 1);
     bool ok = false;
-    QCOMPARE(dp->getValue(&ok, 1), date(2024, 3, 31, 14, 5, 9));
+    QCOMPARE(dp->getValue(&ok, 1), kvoDate(2024, 3, 31, 14, 5, 9));
     QVERIFY(ok);
     QCOMPARE(m_bench.bus.syncReadCount, 0);
 }
@@ -167,9 +154,9 @@ void TestMetaDataPointTimestamp::writes_data()
     QTest::addColumn<KVODate>("value");
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<bool>("readsBack");
-    QTest::newRow("date and time") << date(2024, 3, 31, 14, 5, 9) << hex(Sunday) << true;
-    QTest::newRow("before 1984") << date(1983, 12, 31, 23, 59, 59) << hex("000000000000") << false;
-    QTest::newRow("start of 1984") << date(1984, 1, 1, 0, 0, 0) << hex("000000000000") << false;
+    QTest::newRow("date and time") << kvoDate(2024, 3, 31, 14, 5, 9) << hex(Sunday) << true;
+    QTest::newRow("before 1984") << kvoDate(1983, 12, 31, 23, 59, 59) << hex("000000000000") << false;
+    QTest::newRow("start of 1984") << kvoDate(1984, 1, 1, 0, 0, 0) << hex("000000000000") << false;
     QTest::newRow("not set") << KVODate() << hex("000000000000") << false;
 }
 
@@ -210,8 +197,8 @@ void TestMetaDataPointTimestamp::unsupported()
         QVERIFY(!ok);
     }
     QCOMPARE(dp->getValueAsString(0), QStringLiteral("NOT_SET"));
-    QVERIFY(!dp->setValue(date(2024, 3, 31, 14, 5, 9)));
-    dp->setValueAsync(date(2024, 3, 31, 14, 5, 9));
+    QVERIFY(!dp->setValue(kvoDate(2024, 3, 31, 14, 5, 9)));
+    dp->setValueAsync(kvoDate(2024, 3, 31, 14, 5, 9));
     QCoreApplication::processEvents();
     QCOMPARE(m_bench.bus.syncReadCount, 0);
     QVERIFY(m_bench.bus.writes.isEmpty());
