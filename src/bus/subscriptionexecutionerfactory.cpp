@@ -7,14 +7,10 @@
 
 namespace {
 
-// Default makers. Without a subscription executioner of the bus access a
-// datapoint hands out no subscription token.
-std::unique_ptr<ISubscriptionOnChangeExecutioner> defaultOnChangeExecutioner(uint8_t, uint8_t, uint16_t, uint8_t)
-{
-    return nullptr;
-}
-
-std::unique_ptr<ISubscriptionPeriodicExecutioner> defaultPeriodicExecutioner(uint8_t, uint8_t, uint16_t, uint8_t)
+// Default maker of either kind. Without a subscription executioner of the bus
+// access a datapoint hands out no subscription token.
+template <typename Executioner>
+std::unique_ptr<Executioner> noExecutioner(uint8_t, uint8_t, uint16_t, uint8_t)
 {
     return nullptr;
 }
@@ -22,8 +18,8 @@ std::unique_ptr<ISubscriptionPeriodicExecutioner> defaultPeriodicExecutioner(uin
 struct Makers
 {
     std::mutex mutex;
-    SubscriptionExecutionerFactory::OnChangeMaker onChange = defaultOnChangeExecutioner;
-    SubscriptionExecutionerFactory::PeriodicMaker periodic = defaultPeriodicExecutioner;
+    SubscriptionExecutionerFactory::OnChangeMaker onChange = noExecutioner<ISubscriptionOnChangeExecutioner>;
+    SubscriptionExecutionerFactory::PeriodicMaker periodic = noExecutioner<ISubscriptionPeriodicExecutioner>;
 };
 
 Makers &makers()
@@ -32,42 +28,46 @@ Makers &makers()
     return instance;
 }
 
+// The maker in one slot, copied under the lock so that it runs outside it.
+template <typename Maker>
+Maker makerIn(Maker Makers::*slot)
+{
+    std::lock_guard<std::mutex> lock(makers().mutex);
+    return makers().*slot;
+}
+
+// Puts the maker into one slot; an empty one puts the default back.
+template <typename Maker, typename Default>
+void putMaker(Maker Makers::*slot, Maker maker, Default fallback)
+{
+    std::lock_guard<std::mutex> lock(makers().mutex);
+    makers().*slot = maker ? std::move(maker) : Maker(fallback);
+}
+
 } // namespace
 
 std::unique_ptr<ISubscriptionOnChangeExecutioner>
 SubscriptionExecutionerFactory::createOnChangeExecutioner(uint8_t lineId, uint8_t nodeId, uint16_t objectIndex,
                                                           uint8_t subIndex)
 {
-    OnChangeMaker maker;
-    {
-        std::lock_guard<std::mutex> lock(makers().mutex);
-        maker = makers().onChange;
-    }
-    return maker(lineId, nodeId, objectIndex, subIndex);
+    return makerIn(&Makers::onChange)(lineId, nodeId, objectIndex, subIndex);
 }
 
 std::unique_ptr<ISubscriptionPeriodicExecutioner>
 SubscriptionExecutionerFactory::createPeriodicExecutioner(uint8_t lineId, uint8_t nodeId, uint16_t objectIndex,
                                                           uint8_t subIndex)
 {
-    PeriodicMaker maker;
-    {
-        std::lock_guard<std::mutex> lock(makers().mutex);
-        maker = makers().periodic;
-    }
-    return maker(lineId, nodeId, objectIndex, subIndex);
+    return makerIn(&Makers::periodic)(lineId, nodeId, objectIndex, subIndex);
 }
 
 void SubscriptionExecutionerFactory::setOnChangeMaker(OnChangeMaker maker)
 {
-    std::lock_guard<std::mutex> lock(makers().mutex);
-    makers().onChange = maker ? std::move(maker) : OnChangeMaker(defaultOnChangeExecutioner);
+    putMaker(&Makers::onChange, std::move(maker), noExecutioner<ISubscriptionOnChangeExecutioner>);
 }
 
 void SubscriptionExecutionerFactory::setPeriodicMaker(PeriodicMaker maker)
 {
-    std::lock_guard<std::mutex> lock(makers().mutex);
-    makers().periodic = maker ? std::move(maker) : PeriodicMaker(defaultPeriodicExecutioner);
+    putMaker(&Makers::periodic, std::move(maker), noExecutioner<ISubscriptionPeriodicExecutioner>);
 }
 
 void SubscriptionExecutionerFactory::resetForTesting()

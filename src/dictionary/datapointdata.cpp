@@ -56,6 +56,8 @@ QDataStream &operator>>(QDataStream &stream, DataPointData &data)
     const bool numeric = helper->getGain(gain, objId, subIdx);
     const uint32_t type = helper->getDataType(objId, subIdx);
 
+    // A known type the record has no fields for: named in the warning.
+    const char *unhandled = nullptr;
     switch (type) {
     case ObdDataType::I8:
     case ObdDataType::I16:
@@ -74,23 +76,27 @@ QDataStream &operator>>(QDataStream &stream, DataPointData &data)
         data.length = x;
         break;
     case ObdDataType::Bit:
-        LOGF(LogLevel::Warning, "BIT TYPE (%d), type not handled! Datapoint 0x%x - %d", int(type), objId, subIdx);
+        unhandled = "BIT";
         break;
     case ObdDataType::Real32:
-        LOGF(LogLevel::Warning, "REAL32 TYPE (%d), type not handled! Datapoint 0x%x - %d", int(type), objId, subIdx);
+        unhandled = "REAL32";
         break;
     case ObdDataType::TimeOfDay:
-        LOGF(LogLevel::Warning, "TIMESTAMP TYPE (%d), type not handled! Datapoint 0x%x - %d", int(type), objId, subIdx);
+        unhandled = "TIMESTAMP";
         break;
     case ObdDataType::U64:
-        LOGF(LogLevel::Warning, "U64 TYPE (%d), type not handled! Datapoint 0x%x - %d", int(type), objId, subIdx);
+        unhandled = "U64";
         break;
     case ObdDataType::Structure:
-        LOGF(LogLevel::Warning, "STRUCTURE TYPE (%d), type not handled! Datapoint 0x%x - %d", int(type), objId, subIdx);
+        unhandled = "STRUCTURE";
         break;
     default:
         LOGF(LogLevel::Error, "Unknown TYPE (%d), type not handled! Datapoint 0x%x - %d", int(type), objId, subIdx);
         break;
+    }
+    if (unhandled) {
+        LOGF(LogLevel::Warning, "%s TYPE (%d), type not handled! Datapoint 0x%x - %d", unhandled, int(type), objId,
+             subIdx);
     }
 
     if (numeric && gain != 1.0) {

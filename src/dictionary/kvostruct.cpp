@@ -230,19 +230,10 @@ void KVOstruct::setValue(int index, double value)
 
 void KVOstruct::setValue(int index, int32_t raw)
 {
+    // A one-bit field holds whether the number is positive; a wider one takes
+    // the number's low bits, as from an unsigned number.
     const StructureField *field = getStructField(index);
-    if (!field) {
-        LOGF(LogLevel::Warning, "Accessing CANstruct with invalid index:%d", index);
-        return;
-    }
-    if (field->BitLength == 0 || field->BitLength > 32) {
-        LOGF(LogLevel::Error, "Struct Memeber: %s has %d bits, but max 32 bits supported ",
-             field->Name.toLatin1().constData(), int(field->BitLength));
-        return;
-    }
-    if (!makeRoomFor(field))
-        return;
-    writeBits(field, field->BitLength == 1 ? uint32_t(raw > 0) : uint32_t(raw));
+    setValue(index, field && field->BitLength == 1 ? uint32_t(raw > 0) : uint32_t(raw));
 }
 
 void KVOstruct::setValue(int index, uint32_t raw)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,19 @@ QString beforeComment(const QString &line)
     return line.section(QLatin1Char(';'), 0, 0).trimmed();
 }
 
+// The lines of a table's file beside the program, as lineText() gives them;
+// none when the file does not open.
+QStringList tableLines(const QString &programDir, const char *fileName)
+{
+    QStringList lines;
+    QFile file(tablePath(programDir, fileName));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!file.atEnd())
+            lines.append(lineText(file.readLine()));
+    }
+    return lines;
+}
+
 } // namespace
 
 DeviceNameList::DeviceNameList()
@@ -82,14 +96,9 @@ bool DeviceNameList::populate()
 {
     if (!m_entries.isEmpty())
         return true;
-    QFile file(tablePath(nameListProgramDir, "devicelist.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return true;
-
     int lineNumber = 0;
-    while (!file.atEnd()) {
+    for (const QString &line : tableLines(nameListProgramDir, "devicelist.txt")) {
         ++lineNumber;
-        const QString line = lineText(file.readLine());
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
         const QString text = beforeComment(line);
@@ -110,7 +119,6 @@ bool DeviceNameList::populate()
         }
         m_entries.append(Entry {static_cast<uint16_t>(number), name});
     }
-    file.close();
     return true;
 }
 
@@ -151,14 +159,9 @@ bool DeviceBlacklist::populate()
 {
     if (!m_entries.isEmpty())
         return true;
-    QFile file(tablePath(blacklistProgramDir, "blacklist.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return true;
-
     int lineNumber = 0;
-    while (!file.atEnd()) {
+    for (const QString &line : tableLines(blacklistProgramDir, "blacklist.txt")) {
         ++lineNumber;
-        const QString line = lineText(file.readLine());
         const QString text = beforeComment(line);
         if (text.isEmpty())
             continue;
@@ -176,6 +179,5 @@ bool DeviceBlacklist::populate()
         }
         m_entries.append(Entry {static_cast<uint16_t>(device), static_cast<uint32_t>(key)});
     }
-    file.close();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "dictionary/timeconversion.h"
 #include "dictionary/timeconversion_v3.h"
 #include "dictionary/timeconversionrtcupdate_v3.h"
+#include "kvodates.h"
 #include "logcapture.h"
 
 #include <QtTest>
@@ -28,18 +29,6 @@ QByteArray hex(const Bytes &raw)
     return QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size())).toHex(' ');
 }
 
-KVODate date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    KVODate d;
-    d.year = year;
-    d.month = month;
-    d.day = day;
-    d.hour = hour;
-    d.minute = minute;
-    d.second = second;
-    return d;
-}
-
 // Days since 1 January 1984, little-endian, after a midnight millisecond count.
 Bytes dayBytes(int days)
 {
@@ -47,8 +36,6 @@ Bytes dayBytes(int days)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(KVODate)
 
 class TestConversions : public QObject
 {
@@ -102,15 +89,15 @@ void TestConversions::timeOfDay_data()
     QTest::addColumn<KVODate>("value");
     QTest::addColumn<QByteArray>("raw");
 
-    QTest::newRow("one second into the epoch") << date(1984, 1, 1, 0, 0, 1) << QByteArray("e8 03 00 00 00 00");
-    QTest::newRow("29 February 1984") << date(1984, 2, 29) << QByteArray("00 00 00 00 3b 00");
-    QTest::newRow("31 December 1984") << date(1984, 12, 31) << QByteArray("00 00 00 00 6d 01");
-    QTest::newRow("1 January 1985") << date(1985, 1, 1) << QByteArray("00 00 00 00 6e 01");
-    QTest::newRow("1 January 1989") << date(1989, 1, 1) << QByteArray("00 00 00 00 23 07");
-    QTest::newRow("13 December 2026") << date(2026, 12, 13, 10, 30) << QByteArray("40 c8 40 02 47 3d");
-    QTest::newRow("end of a day") << date(2024, 2, 29, 23, 59, 59) << QByteArray("18 58 26 05 4d 39");
+    QTest::newRow("one second into the epoch") << kvoDate(1984, 1, 1, 0, 0, 1) << QByteArray("e8 03 00 00 00 00");
+    QTest::newRow("29 February 1984") << kvoDate(1984, 2, 29) << QByteArray("00 00 00 00 3b 00");
+    QTest::newRow("31 December 1984") << kvoDate(1984, 12, 31) << QByteArray("00 00 00 00 6d 01");
+    QTest::newRow("1 January 1985") << kvoDate(1985, 1, 1) << QByteArray("00 00 00 00 6e 01");
+    QTest::newRow("1 January 1989") << kvoDate(1989, 1, 1) << QByteArray("00 00 00 00 23 07");
+    QTest::newRow("13 December 2026") << kvoDate(2026, 12, 13, 10, 30) << QByteArray("40 c8 40 02 47 3d");
+    QTest::newRow("end of a day") << kvoDate(2024, 2, 29, 23, 59, 59) << QByteArray("18 58 26 05 4d 39");
     // 2100 counts as a leap year: one day later than the Gregorian count.
-    QTest::newRow("1 March 2100") << date(2100, 3, 1) << QByteArray("00 00 00 00 bd a5");
+    QTest::newRow("1 March 2100") << kvoDate(2100, 3, 1) << QByteArray("00 00 00 00 bd a5");
 }
 
 void TestConversions::timeOfDay()
@@ -144,22 +131,22 @@ void TestConversions::decodeOnly_data()
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<KVODate>("value");
 
-    QTest::newRow("day 366") << hex(dayBytes(366)) << date(1985, 1, 1);
-    QTest::newRow("day 365") << hex(dayBytes(365)) << date(1984, 12, 31);
-    QTest::newRow("day 59") << hex(dayBytes(59)) << date(1984, 2, 29);
+    QTest::newRow("day 366") << hex(dayBytes(366)) << kvoDate(1985, 1, 1);
+    QTest::newRow("day 365") << hex(dayBytes(365)) << kvoDate(1984, 12, 31);
+    QTest::newRow("day 59") << hex(dayBytes(59)) << kvoDate(1984, 2, 29);
     // The upper four bits of the millisecond count are not part of it.
-    QTest::newRow("upper bits of byte 3") << QByteArray("e8 03 00 f0 00 00") << date(1984, 1, 1, 0, 0, 1);
+    QTest::newRow("upper bits of byte 3") << QByteArray("e8 03 00 f0 00 00") << kvoDate(1984, 1, 1, 0, 0, 1);
     // Hours are not reduced to the day.
-    QTest::newRow("25 hours") << QByteArray("80 4a 5d 05 01 00") << date(1984, 1, 2, 25, 0, 0);
-    QTest::newRow("milliseconds dropped") << QByteArray("e7 03 00 00 01 00") << date(1984, 1, 2, 0, 0, 0);
-    QTest::newRow("last day of the count") << hex(dayBytes(65535)) << date(2163, 6, 5);
+    QTest::newRow("25 hours") << QByteArray("80 4a 5d 05 01 00") << kvoDate(1984, 1, 2, 25, 0, 0);
+    QTest::newRow("milliseconds dropped") << QByteArray("e7 03 00 00 01 00") << kvoDate(1984, 1, 2, 0, 0, 0);
+    QTest::newRow("last day of the count") << hex(dayBytes(65535)) << kvoDate(2163, 6, 5);
 }
 
 void TestConversions::decodeOnly()
 {
     QFETCH(QByteArray, raw);
     QFETCH(KVODate, value);
-    KVODate decoded = date(2000, 1, 1);
+    KVODate decoded = kvoDate(2000, 1, 1);
     TimeConversion::fromBytes(decoded, bytes(raw));
     QCOMPARE(decoded, value);
 }
@@ -167,13 +154,13 @@ void TestConversions::decodeOnly()
 void TestConversions::notSet_data()
 {
     QTest::addColumn<KVODate>("value");
-    QTest::newRow("1983") << date(1983, 12, 31, 23, 59, 59);
+    QTest::newRow("1983") << kvoDate(1983, 12, 31, 23, 59, 59);
     QTest::newRow("year 0") << KVODate();
-    QTest::newRow("epoch midnight") << date(1984, 1, 1);
-    QTest::newRow("month 0") << date(2024, 0, 10, 12);
-    QTest::newRow("month 13") << date(2024, 13, 10, 12);
-    QTest::newRow("negative month") << date(2024, -3, 10, 12);
-    QTest::newRow("huge month") << date(2024, 1000000, 10, 12);
+    QTest::newRow("epoch midnight") << kvoDate(1984, 1, 1);
+    QTest::newRow("month 0") << kvoDate(2024, 0, 10, 12);
+    QTest::newRow("month 13") << kvoDate(2024, 13, 10, 12);
+    QTest::newRow("negative month") << kvoDate(2024, -3, 10, 12);
+    QTest::newRow("huge month") << kvoDate(2024, 1000000, 10, 12);
 }
 
 void TestConversions::notSet()
@@ -182,7 +169,7 @@ void TestConversions::notSet()
     Bytes raw;
     TimeConversion::toBytes(raw, value);
     QCOMPARE(hex(raw), QByteArray("00 00 00 00 00 00"));
-    KVODate decoded = date(2000, 1, 1);
+    KVODate decoded = kvoDate(2000, 1, 1);
     TimeConversion::fromBytes(decoded, raw);
     QVERIFY(decoded.isNull());
 
@@ -203,7 +190,7 @@ void TestConversions::notSet()
 
 void TestConversions::wrongLengthLeavesDate()
 {
-    const KVODate before = date(2020, 5, 6, 7, 8, 9);
+    const KVODate before = kvoDate(2020, 5, 6, 7, 8, 9);
     LogCapture capture;
     for (const QByteArray &raw : {QByteArray("00 00 00 f0 00"), QByteArray("00 00 00 f0 00 00 00"), QByteArray()}) {
         KVODate value = before;
@@ -232,7 +219,7 @@ void TestConversions::wrongLengthLeavesDate()
 
 void TestConversions::timeCommand()
 {
-    const KVODate value = date(2026, 12, 13, 10, 30);
+    const KVODate value = kvoDate(2026, 12, 13, 10, 30);
     TimeConversion_V3 set(1, 0x3042, 0, nullptr, nullptr, nullptr);
     TimeConversionRTCUpdate_V3 rtc(1, 0x3042, 0, nullptr, nullptr, nullptr);
 
@@ -257,14 +244,14 @@ void TestConversions::timeCommand()
 void TestConversions::daylightFlag()
 {
     Bytes raw;
-    KVODateToBitfield(raw, date(2026, 12, 13, 10, 30));
+    KVODateToBitfield(raw, kvoDate(2026, 12, 13, 10, 30));
     QCOMPARE(hex(raw), QByteArray("00 02 40 c8 40 02 47 3d"));
-    KVODateToBitfield(raw, date(2026, 7, 1, 12, 0));
+    KVODateToBitfield(raw, kvoDate(2026, 7, 1, 12, 0));
     QCOMPARE(raw.size(), size_t(8));
     QCOMPARE(raw[0], uint8_t(0x80));
     QCOMPARE(raw[1], uint8_t(0x02));
     Bytes timeOfDay;
-    TimeConversion::toBytes(timeOfDay, date(2026, 7, 1, 12, 0));
+    TimeConversion::toBytes(timeOfDay, kvoDate(2026, 7, 1, 12, 0));
     QCOMPARE(Bytes(raw.begin() + 2, raw.end()), timeOfDay);
 }
 

@@ -1,29 +1,15 @@
-#include "appliance/asynchronousdatapointvalue.h"
-#include "bus/busqueryhandler.h"
+#include "datapointbench.h"
 #include "dictionary/datapointmapper.h"
 #include "dictionary/datapointproperties.h"
 #include "dictionary/metadatapointenum.h"
 #include "dictionary/metadatapointnumeric.h"
 #include "dictionary/metadatapointstructure.h"
 #include "dictionary/obdmetadatapoint.h"
-#include "dictionary/objectdictionaryhelper.h"
-#include "fakebusquery.h"
-#include "fakenode.h"
 #include "logcapture.h"
 
-#include <QResource>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QString commonResources()
-{
-    return QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc");
-}
-
-} // namespace
 
 class TestDatapointMapper : public QObject
 {
@@ -31,6 +17,7 @@ class TestDatapointMapper : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void cleanupTestCase();
 
@@ -44,30 +31,31 @@ private:
     std::unique_ptr<MetaDataPoint> create(const ObdMetaDataPoint *entry, const DatapointProperties *record = nullptr,
                                           int subIndex = 0)
     {
-        return std::unique_ptr<MetaDataPoint>(createDerivedMetaDataPoint(&m_node, &m_handler, entry, record, subIndex));
+        return std::unique_ptr<MetaDataPoint>(
+            createDerivedMetaDataPoint(&m_bench.node, &m_bench.handler, entry, record, subIndex));
     }
 
-    FakeBusQuery m_bus;
-    BusQueryHandler m_handler;
-    FakeNode m_node{0, 3};
+    DataPointBench m_bench{0, 3};
 };
 
 void TestDatapointMapper::initTestCase()
 {
-    QVERIFY(QResource::registerResource(commonResources()));
-    ObjectDictionaryHelper::resetForTesting();
-    m_handler.setBusQuery(&m_bus);
+    QVERIFY(openSampleDictionary());
+}
+
+void TestDatapointMapper::init()
+{
+    m_bench.setUp();
 }
 
 void TestDatapointMapper::cleanup()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.tearDown();
 }
 
 void TestDatapointMapper::cleanupTestCase()
 {
-    ObjectDictionaryHelper::resetForTesting();
-    QResource::unregisterResource(commonResources());
+    closeSampleDictionary();
 }
 
 void TestDatapointMapper::kindOfEveryEntryClass_data()

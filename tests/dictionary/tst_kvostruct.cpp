@@ -1,33 +1,15 @@
+#include "datapointbench.h"
 #include "dictionary/kvostruct.h"
-#include "dictionary/objectdictionaryhelper.h"
 #include "dictionary/structconversion.h"
 #include "dictionary/timeconversion.h"
 #include "fakestructuredatapoint.h"
 #include "logcapture.h"
 
-#include <QResource>
 #include <QtTest>
 
 #include <limits>
 
 namespace {
-
-QString commonResources()
-{
-    return QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc");
-}
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-QByteArray bytesOf(const KVOstruct &value)
-{
-    std::vector<unsigned char> raw;
-    StructConversion::toBytes(raw, value);
-    return QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size()));
-}
 
 void setBytes(KVOstruct &value, const QByteArray &bytes)
 {
@@ -79,16 +61,12 @@ private:
 
 void TestKVOstruct::initTestCase()
 {
-    QVERIFY(QResource::registerResource(commonResources()));
-    ObjectDictionaryHelper::resetForTesting();
-    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(
-        QStringLiteral(":/common/resources/translations/KVO_OBD_Translations_en-GB.xml")));
+    QVERIFY(openSampleDictionary());
 }
 
 void TestKVOstruct::cleanupTestCase()
 {
-    ObjectDictionaryHelper::resetForTesting();
-    QResource::unregisterResource(commonResources());
+    closeSampleDictionary();
 }
 
 void TestKVOstruct::init()

@@ -1,19 +1,14 @@
-#include "appliance/asynchronousdatapointvalue.h"
-#include "bus/busqueryhandler.h"
 #include "bus/subscriptionexecutionerfactory.h"
 #include "bus/subscriptiononchangetoken.h"
 #include "bus/subscriptionperiodictoken.h"
+#include "datapointbench.h"
 #include "dictionary/datapointproperties.h"
 #include "dictionary/metadatapoint.h"
 #include "dictionary/obdmetadatapoint.h"
-#include "dictionary/objectdictionaryhelper.h"
-#include "fakebusquery.h"
 #include "fakefunctionunit.h"
-#include "fakenode.h"
 #include "fakesubscriptionexecutioners.h"
 #include "logcapture.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -31,11 +26,6 @@ public:
     using MetaDataPoint::MetaDataPoint;
     QString getValueAsString(int) override { return QString(); }
 };
-
-QString commonResources()
-{
-    return QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc");
-}
 
 } // namespace
 
@@ -64,30 +54,22 @@ private slots:
 private:
     std::unique_ptr<PlainDataPoint> make(const DatapointProperties *properties = nullptr, int subIndex = 0)
     {
-        return std::make_unique<PlainDataPoint>(&m_node, &m_handler, &m_entry, properties, subIndex);
+        return m_bench.make<PlainDataPoint>(&m_entry, properties, subIndex);
     }
 
-    FakeBusQuery m_bus;
-    BusQueryHandler m_handler;
-    FakeNode m_node{Line, Node, QStringLiteral("Boiler - 1A")};
+    DataPointBench m_bench{Line, Node, QStringLiteral("Boiler - 1A")};
     ObdMetaDataPointNumeric m_entry{ObdDataType::U16, Index, 0};
 };
 
 void TestMetaDataPoint::initTestCase()
 {
-    QVERIFY(QResource::registerResource(commonResources()));
-    ObjectDictionaryHelper::resetForTesting();
-    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(
-        QStringLiteral(":/common/resources/translations/KVO_OBD_Translations_en-GB.xml")));
+    QVERIFY(openSampleDictionary());
 }
 
 void TestMetaDataPoint::init()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.setUp();
     SubscriptionExecutionerFactory::resetForTesting();
-    m_bus.failAllReads = m_bus.failAllWrites = false;
-    m_bus.clearRecords();
-    m_handler.setBusQuery(&m_bus);
     m_entry.IsArray = false;
     m_entry.SubIndex = 0;
     m_entry.FriendlyName.clear();
@@ -95,14 +77,13 @@ void TestMetaDataPoint::init()
 
 void TestMetaDataPoint::cleanup()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.tearDown();
     SubscriptionExecutionerFactory::resetForTesting();
 }
 
 void TestMetaDataPoint::cleanupTestCase()
 {
-    ObjectDictionaryHelper::resetForTesting();
-    QResource::unregisterResource(commonResources());
+    closeSampleDictionary();
 }
 
 void TestMetaDataPoint::valueUpdatedOnlyOnChange()
@@ -150,7 +131,7 @@ void TestMetaDataPoint::subIndexResolution()
     QCOMPARE(dp->getSubIndex(), expected);
 
     // Synchronous and asynchronous traffic both go to that sub-index.
-    m_bus.setValue(Line, Node, Index, uint8_t(expected), QByteArray::fromHex("2a00"));
+    m_bench.bus.setValue(Line, Node, Index, uint8_t(expected), QByteArray::fromHex("2a00"));
     bool ok = false;
     QCOMPARE(dp->readRaw(&ok, 0), QByteArray::fromHex("2a00"));
     QVERIFY(ok);
@@ -192,23 +173,23 @@ void TestMetaDataPoint::rawAccessLeavesTheCache()
     auto dp = make();
     dp->onNewValue(QByteArray::fromHex("0100"));
     QSignalSpy updated(dp.get(), &MetaDataPoint::valueUpdated);
-    m_bus.setValue(Line, Node, Index, 0, QByteArray::fromHex("2a00"));
+    m_bench.bus.setValue(Line, Node, Index, 0, QByteArray::fromHex("2a00"));
 
     bool ok = false;
     QCOMPARE(dp->readRaw(&ok, 1), QByteArray::fromHex("2a00")); // read mode ignored
     QVERIFY(ok);
     QCOMPARE(dp->readRaw(), QByteArray::fromHex("2a00"));
     QVERIFY(dp->writeRaw(QByteArray::fromHex("0700")));
-    QCOMPARE(m_bus.writes.size(), 1);
-    QCOMPARE(m_bus.writes.last().address, (FakeBusQuery::Address{Line, Node, Index, 0}));
-    QCOMPARE(m_bus.writes.last().value, QByteArray::fromHex("0700"));
+    QCOMPARE(m_bench.bus.writes.size(), 1);
+    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, Node, Index, 0}));
+    QCOMPARE(m_bench.bus.writes.last().value, QByteArray::fromHex("0700"));
 
-    m_bus.failAllReads = m_bus.failAllWrites = true;
+    m_bench.bus.failAllReads = m_bench.bus.failAllWrites = true;
     QVERIFY(dp->readRaw(&ok, 0).isEmpty());
     QVERIFY(!ok);
     QVERIFY(!dp->writeRaw(QByteArray::fromHex("0800")));
 
-    m_handler.setBusQuery(nullptr);
+    m_bench.handler.setBusQuery(nullptr);
     ok = true;
     QVERIFY(dp->readRaw(&ok, 0).isEmpty());
     QVERIFY(!ok);
@@ -220,7 +201,7 @@ void TestMetaDataPoint::rawAccessLeavesTheCache()
 
 void TestMetaDataPoint::asynchronousValuesReachEveryDatapointOfTheAddress()
 {
-    m_bus.setValue(Line, Node, Index, 0, QByteArray::fromHex("2a00"));
+    m_bench.bus.setValue(Line, Node, Index, 0, QByteArray::fromHex("2a00"));
     auto first = make();
     auto second = make();
     QSignalSpy firstUpdated(first.get(), &MetaDataPoint::valueUpdated);
@@ -235,12 +216,12 @@ void TestMetaDataPoint::asynchronousValuesReachEveryDatapointOfTheAddress()
     QVERIFY(second->writeAsync(QByteArray::fromHex("0700")));
     QTRY_COMPARE(firstUpdated.count(), 2);
     QCOMPARE(first->getCachedValue(), QByteArray::fromHex("0700"));
-    QCOMPARE(m_bus.value(Line, Node, Index, 0), QByteArray::fromHex("0700"));
+    QCOMPARE(m_bench.bus.value(Line, Node, Index, 0), QByteArray::fromHex("0700"));
 
     // A datapoint may go away while a read for its address is under way.
     second->readAsync();
     first.reset();
-    QTRY_COMPARE(m_bus.asyncReadCount, 2);
+    QTRY_COMPARE(m_bench.bus.asyncReadCount, 2);
     QCoreApplication::processEvents();
     QCOMPARE(secondUpdated.count(), 2);
 }
@@ -321,7 +302,7 @@ void TestMetaDataPoint::namesOwnerAndAccessLevels()
     QCOMPARE(dp->getName(3), QStringLiteral("Speed of the zone pump"));
 
     QCOMPARE(dp->getOwnerName(), QStringLiteral("Boiler - 1A"));
-    FakeFunctionUnit unit(&m_node, &m_handler, QStringLiteral("Zone 1"));
+    FakeFunctionUnit unit(&m_bench.node, &m_bench.handler, QStringLiteral("Zone 1"));
     dp->setFunctionUnit(&unit);
     QCOMPARE(dp->getFunctionUnit(), &unit);
     QCOMPARE(dp->getOwnerName(), QStringLiteral("Zone 1"));
@@ -340,8 +321,8 @@ void TestMetaDataPoint::namesOwnerAndAccessLevels()
     QVERIFY(dp->isSupported());
     QVERIFY(!dp->isSignalOrCounter());
     QVERIFY(!dp->isReadOnly());
-    QCOMPARE(dp->getNode(), &m_node);
-    QCOMPARE(dp->getBusQuery(), &m_handler);
+    QCOMPARE(dp->getNode(), &m_bench.node);
+    QCOMPARE(dp->getBusQuery(), &m_bench.handler);
     QVERIFY(qobject_cast<IMetaDataPoint *>(static_cast<QObject *>(dp.get())));
 }
 

@@ -1,15 +1,10 @@
-#include "appliance/asynchronousdatapointvalue.h"
-#include "bus/busqueryhandler.h"
+#include "datapointbench.h"
 #include "dictionary/datapointproperties.h"
 #include "dictionary/metadatapointenum.h"
 #include "dictionary/metadatapointenumscratchpad.h"
 #include "dictionary/obdmetadatapoint.h"
-#include "dictionary/objectdictionaryhelper.h"
-#include "fakebusquery.h"
-#include "fakenode.h"
 #include "logcapture.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -23,16 +18,6 @@ constexpr uint8_t Node = 3;
 // type (Not selected, Natural gas G20, Natural gas G25, Propane G31).
 constexpr uint16_t ZoneMode = 0x3403;
 constexpr uint16_t GasType = 0x222C;
-
-QString commonResources()
-{
-    return QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc");
-}
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 } // namespace
 
@@ -62,45 +47,30 @@ private slots:
 private:
     std::unique_ptr<MetaDataPointEnum> make(uint16_t index, const DatapointProperties *properties = nullptr)
     {
-        auto *entry = dynamic_cast<const ObdMetaDataPointEnum *>(
-            qAsConst(*ObjectDictionaryHelper::getInstance()).getDataPoint(index, 0));
-        if (!entry)
-            return nullptr;
-        return std::make_unique<MetaDataPointEnum>(&m_node, &m_handler, entry, properties, 0);
+        return m_bench.makeFromDictionary<MetaDataPointEnum, ObdMetaDataPointEnum>(index, properties);
     }
 
-    FakeBusQuery m_bus;
-    BusQueryHandler m_handler;
-    FakeNode m_node{Line, Node};
+    DataPointBench m_bench{Line, Node};
 };
 
 void TestMetaDataPointEnum::initTestCase()
 {
-    QVERIFY(QResource::registerResource(commonResources()));
-    ObjectDictionaryHelper::resetForTesting();
-    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(
-        QStringLiteral(":/common/resources/translations/KVO_OBD_Translations_en-GB.xml")));
+    QVERIFY(openSampleDictionary());
 }
 
 void TestMetaDataPointEnum::init()
 {
-    AsynchronousDataPointValue::resetForTesting();
-    m_bus.failAllReads = m_bus.failAllWrites = false;
-    m_bus.removeValue(Line, Node, ZoneMode, 0);
-    m_bus.removeValue(Line, Node, GasType, 0);
-    m_bus.clearRecords();
-    m_handler.setBusQuery(&m_bus);
+    m_bench.setUp();
 }
 
 void TestMetaDataPointEnum::cleanup()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.tearDown();
 }
 
 void TestMetaDataPointEnum::cleanupTestCase()
 {
-    ObjectDictionaryHelper::resetForTesting();
-    QResource::unregisterResource(commonResources());
+    closeSampleDictionary();
 }
 
 void TestMetaDataPointEnum::read_data()
@@ -139,7 +109,7 @@ void TestMetaDataPointEnum::read()
     auto dp = make(ZoneMode, hasRecord ? &record : nullptr);
     QVERIFY(dp);
     if (!raw.isEmpty())
-        m_bus.setValue(Line, Node, ZoneMode, 0, raw);
+        m_bench.bus.setValue(Line, Node, ZoneMode, 0, raw);
 
     LogCapture capture;
     bool valid = !ok;
@@ -156,7 +126,7 @@ void TestMetaDataPointEnum::read()
 void TestMetaDataPointEnum::cachedRead()
 {
     auto dp = make(ZoneMode);
-    m_bus.setValue(Line, Node, ZoneMode, 0, hex("01"));
+    m_bench.bus.setValue(Line, Node, ZoneMode, 0, hex("01"));
 
     // Nothing received yet is no value.
     bool ok = true;
@@ -168,7 +138,7 @@ void TestMetaDataPointEnum::cachedRead()
     QCOMPARE(int(dp->getValue(&ok, 1)), 2);
     QVERIFY(ok);
     QCOMPARE(dp->getValueDescription(1), QStringLiteral("Frost protection"));
-    QCOMPARE(m_bus.syncReadCount, 0);
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
 
     QSignalSpy updated(dp.get(), &MetaDataPoint::valueUpdated);
     dp->requestValueAsync();
@@ -180,7 +150,7 @@ void TestMetaDataPointEnum::unsupported()
 {
     auto dp = make(ZoneMode);
     dp->setSupported(false);
-    m_bus.setValue(Line, Node, ZoneMode, 0, hex("01"));
+    m_bench.bus.setValue(Line, Node, ZoneMode, 0, hex("01"));
     dp->onNewValue(hex("01"));
     bool ok = true;
     QCOMPARE(int(dp->getValue(&ok, 0)), 0);
@@ -192,8 +162,8 @@ void TestMetaDataPointEnum::unsupported()
     dp->setValueAsync(uint8_t(1));
     dp->setValueAsync(QStringLiteral("Manual"));
     QCoreApplication::processEvents();
-    QCOMPARE(m_bus.syncReadCount, 0);
-    QVERIFY(m_bus.writes.isEmpty());
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
+    QVERIFY(m_bench.bus.writes.isEmpty());
 }
 
 void TestMetaDataPointEnum::texts()
@@ -223,17 +193,17 @@ void TestMetaDataPointEnum::writeByValue()
     auto dp = make(ZoneMode);
     dp->onNewValue(hex("00"));
     QVERIFY(dp->setValue(uint8_t(2)));
-    QCOMPARE(m_bus.writes.size(), 1);
-    QCOMPARE(m_bus.writes.last().address, (FakeBusQuery::Address{Line, Node, ZoneMode, 0}));
-    QCOMPARE(m_bus.writes.last().value, hex("02"));
+    QCOMPARE(m_bench.bus.writes.size(), 1);
+    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, Node, ZoneMode, 0}));
+    QCOMPARE(m_bench.bus.writes.last().value, hex("02"));
     QCOMPARE(dp->getValueAsString(1), QStringLiteral("Schedule")); // the cache waits for the device
 
     dp->setValueAsync(uint8_t(1));
     QTRY_COMPARE(dp->getValueAsString(1), QStringLiteral("Manual"));
-    QCOMPARE(m_bus.writes.last().value, hex("01"));
+    QCOMPARE(m_bench.bus.writes.last().value, hex("01"));
 
     LogCapture capture;
-    m_bus.failAllWrites = true;
+    m_bench.bus.failAllWrites = true;
     QVERIFY(!dp->setValue(uint8_t(2)));
     QCOMPARE(capture.count(QStringLiteral("CAN bus write failed: 3 0x3403.0")), 1);
 }
@@ -258,7 +228,7 @@ void TestMetaDataPointEnum::writeByText()
     dp->setValueAsync(text);
     if (bytes.isEmpty()) {
         QCoreApplication::processEvents();
-        QVERIFY(m_bus.writes.isEmpty());
+        QVERIFY(m_bench.bus.writes.isEmpty());
         const QString warning = QStringLiteral("Enum (0x3403.0) NOT written, because description is invalid: ") + text;
         const QStringList lines = capture.linesContaining(warning);
         QCOMPARE(lines.size(), 2);
@@ -266,9 +236,9 @@ void TestMetaDataPointEnum::writeByText()
         QVERIFY(lines.at(1).contains(QStringLiteral("setValueAsync()")));
         QVERIFY(lines.at(0).contains(QStringLiteral("WARNING")));
     } else {
-        QTRY_COMPARE(m_bus.writes.size(), 2);
-        QCOMPARE(m_bus.writes.at(0).value, bytes);
-        QCOMPARE(m_bus.writes.at(1).value, bytes);
+        QTRY_COMPARE(m_bench.bus.writes.size(), 2);
+        QCOMPARE(m_bench.bus.writes.at(0).value, bytes);
+        QCOMPARE(m_bench.bus.writes.at(1).value, bytes);
         QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
     }
 }
@@ -276,7 +246,7 @@ void TestMetaDataPointEnum::writeByText()
 void TestMetaDataPointEnum::scratchPadEditsUntilCommit()
 {
     auto gasType = make(GasType);
-    m_bus.setValue(Line, Node, GasType, 0, hex("02"));
+    m_bench.bus.setValue(Line, Node, GasType, 0, hex("02"));
     MetaDataPointEnumScratchPad pad(gasType.get());
     QVERIFY(qobject_cast<IMetaDataPointEnumScratchPad *>(&pad));
     QCOMPARE(pad.getIndex(), GasType);
@@ -286,25 +256,25 @@ void TestMetaDataPointEnum::scratchPadEditsUntilCommit()
     QCOMPARE(int(pad.getValue(&ok, 0)), 2);
     QVERIFY(ok);
     QCOMPARE(pad.getValueAsString(0), QStringLiteral("Natural gas G25"));
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
     QVERIFY(!pad.hasPendingChanges());
 
     QVERIFY(pad.setValue(QStringLiteral("Propane G31")));
     QVERIFY(pad.hasPendingChanges());
     QCOMPARE(pad.getValueDescription(0), QStringLiteral("Propane G31"));
-    QVERIFY(m_bus.writes.isEmpty());
+    QVERIFY(m_bench.bus.writes.isEmpty());
 
     QVERIFY(pad.commit());
     QVERIFY(!pad.hasPendingChanges());
-    QCOMPARE(m_bus.writes.size(), 1);
-    QCOMPARE(m_bus.writes.last().address, (FakeBusQuery::Address{Line, Node, GasType, 0}));
-    QCOMPARE(m_bus.writes.last().value, hex("03"));
+    QCOMPARE(m_bench.bus.writes.size(), 1);
+    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, Node, GasType, 0}));
+    QCOMPARE(m_bench.bus.writes.last().value, hex("03"));
 
     // Loading again drops an edit.
     QVERIFY(pad.setValue(uint8_t(1)));
     QCOMPARE(pad.loadBuffer(), QStringLiteral("Propane G31"));
     QVERIFY(!pad.hasPendingChanges());
-    QCOMPARE(m_bus.writes.size(), 1);
+    QCOMPARE(m_bench.bus.writes.size(), 1);
 
     // A text that no value carries is refused and leaves the buffer.
     LogCapture capture;
@@ -327,34 +297,34 @@ void TestMetaDataPointEnum::scratchPadCommitsOnlyAKnownValue()
     }
 
     // The device could not be read: the buffer is no device value.
-    m_bus.failAllReads = true;
+    m_bench.bus.failAllReads = true;
     MetaDataPointEnumScratchPad pad(gasType.get());
     bool ok = false;
     QCOMPARE(int(pad.getValue(&ok, 0)), 0);
     QVERIFY(ok);
     QVERIFY(!pad.commit());
     QCOMPARE(capture.count(refused), 2);
-    QVERIFY(m_bus.writes.isEmpty());
+    QVERIFY(m_bench.bus.writes.isEmpty());
 
     // A choice of the user is written.
     QVERIFY(pad.setValue(uint8_t(1)));
     QVERIFY(pad.commit());
-    QCOMPARE(m_bus.writes.size(), 1);
-    QCOMPARE(m_bus.writes.last().value, hex("01"));
+    QCOMPARE(m_bench.bus.writes.size(), 1);
+    QCOMPARE(m_bench.bus.writes.last().value, hex("01"));
 
     // A reload that fails makes the buffer stale again.
     QCOMPARE(pad.loadBuffer(), QStringLiteral("Natural gas G20"));
     QVERIFY(!pad.commit());
-    QCOMPARE(m_bus.writes.size(), 1);
+    QCOMPARE(m_bench.bus.writes.size(), 1);
 
     // A read value can be written back unchanged; the outcome is reported.
-    m_bus.failAllReads = false;
-    m_bus.setValue(Line, Node, GasType, 0, hex("02"));
+    m_bench.bus.failAllReads = false;
+    m_bench.bus.setValue(Line, Node, GasType, 0, hex("02"));
     QCOMPARE(pad.loadBuffer(), QStringLiteral("Natural gas G25"));
     QVERIFY(pad.commit());
-    QCOMPARE(m_bus.writes.last().value, hex("02"));
+    QCOMPARE(m_bench.bus.writes.last().value, hex("02"));
     QVERIFY(pad.setValue(uint8_t(3)));
-    m_bus.failAllWrites = true;
+    m_bench.bus.failAllWrites = true;
     QVERIFY(!pad.commit());
     QVERIFY(!pad.hasPendingChanges());
 }
@@ -362,13 +332,13 @@ void TestMetaDataPointEnum::scratchPadCommitsOnlyAKnownValue()
 void TestMetaDataPointEnum::scratchPadAsynchronousAccessIsNotBuffered()
 {
     auto gasType = make(GasType);
-    m_bus.setValue(Line, Node, GasType, 0, hex("01"));
+    m_bench.bus.setValue(Line, Node, GasType, 0, hex("01"));
     MetaDataPointEnumScratchPad pad(gasType.get());
     QCOMPARE(pad.loadBuffer(), QStringLiteral("Natural gas G20"));
 
     pad.setValueAsync(uint8_t(3));
-    QTRY_COMPARE(m_bus.asyncWriteCount, 1);
-    QCOMPARE(m_bus.writes.last().value, hex("03"));
+    QTRY_COMPARE(m_bench.bus.asyncWriteCount, 1);
+    QCOMPARE(m_bench.bus.writes.last().value, hex("03"));
     bool ok = false;
     QCOMPARE(int(pad.getValue(&ok, 1)), 1);
     QVERIFY(!pad.hasPendingChanges());

@@ -1,15 +1,10 @@
-#include "appliance/asynchronousdatapointvalue.h"
-#include "bus/busqueryhandler.h"
+#include "datapointbench.h"
 #include "dictionary/datapointproperties.h"
 #include "dictionary/imetadatapointenum.h"
 #include "dictionary/metadatapointnumeric.h"
 #include "dictionary/obdmetadatapoint.h"
-#include "dictionary/objectdictionaryhelper.h"
-#include "fakebusquery.h"
-#include "fakenode.h"
 #include "logcapture.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -20,16 +15,6 @@ namespace {
 constexpr uint8_t Line = 0;
 constexpr uint8_t Node = 3;
 constexpr uint16_t Index = 0x3400;
-
-QString commonResources()
-{
-    return QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc");
-}
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 } // namespace
 
@@ -66,42 +51,31 @@ private:
     {
         m_entry = std::make_unique<ObdMetaDataPointNumeric>(type, Index, 0);
         m_entry->Gain = gain;
-        return std::make_unique<MetaDataPointNumeric>(&m_node, &m_handler, m_entry.get(), properties, subIndex);
+        return m_bench.make<MetaDataPointNumeric>(m_entry.get(), properties, subIndex);
     }
 
-    FakeBusQuery m_bus;
-    BusQueryHandler m_handler;
-    FakeNode m_node{Line, Node};
+    DataPointBench m_bench{Line, Node};
     std::unique_ptr<ObdMetaDataPointNumeric> m_entry;
 };
 
 void TestMetaDataPointNumeric::initTestCase()
 {
-    QVERIFY(QResource::registerResource(commonResources()));
-    ObjectDictionaryHelper::resetForTesting();
-    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(
-        QStringLiteral(":/common/resources/translations/KVO_OBD_Translations_en-GB.xml")));
+    QVERIFY(openSampleDictionary());
 }
 
 void TestMetaDataPointNumeric::init()
 {
-    AsynchronousDataPointValue::resetForTesting();
-    m_bus.failAllReads = m_bus.failAllWrites = false;
-    m_bus.removeValue(Line, Node, Index, 0);
-    m_bus.clearRecords();
-    m_bus.onRead = nullptr;
-    m_handler.setBusQuery(&m_bus);
+    m_bench.setUp();
 }
 
 void TestMetaDataPointNumeric::cleanup()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.tearDown();
 }
 
 void TestMetaDataPointNumeric::cleanupTestCase()
 {
-    ObjectDictionaryHelper::resetForTesting();
-    QResource::unregisterResource(commonResources());
+    closeSampleDictionary();
 }
 
 void TestMetaDataPointNumeric::decode_data()
@@ -142,7 +116,7 @@ void TestMetaDataPointNumeric::decode()
     LogCapture capture;
 
     // From the bus and from the cache alike.
-    m_bus.setValue(Line, Node, Index, 0, raw);
+    m_bench.bus.setValue(Line, Node, Index, 0, raw);
     bool valid = !ok;
     QCOMPARE(dp->getValue(&valid, 0), value);
     QCOMPARE(valid, ok);
@@ -150,7 +124,7 @@ void TestMetaDataPointNumeric::decode()
     valid = !ok;
     QCOMPARE(dp->getValue(&valid, 1), value);
     QCOMPARE(valid, ok);
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 
@@ -158,7 +132,7 @@ void TestMetaDataPointNumeric::wrongWidth()
 {
     auto dp = make(ObdDataType::I32, 1.0);
     LogCapture capture;
-    m_bus.setValue(Line, Node, Index, 0, hex("0100"));
+    m_bench.bus.setValue(Line, Node, Index, 0, hex("0100"));
     bool ok = true;
     QCOMPARE(dp->getValue(&ok, 0), 0.0);
     QVERIFY(!ok);
@@ -170,12 +144,12 @@ void TestMetaDataPointNumeric::wrongWidth()
 
     // A failed read is not ok either; the decoder tries the bus once more.
     capture.clear();
-    m_bus.clearRecords();
-    m_bus.failAllReads = true;
+    m_bench.bus.clearRecords();
+    m_bench.bus.failAllReads = true;
     ok = true;
     QCOMPARE(dp->getValue(&ok, 0), 0.0);
     QVERIFY(!ok);
-    QCOMPARE(m_bus.syncReadCount, 2);
+    QCOMPARE(m_bench.bus.syncReadCount, 2);
     QCOMPARE(capture.count(QStringLiteral("Got 0 bytes")), 1);
 }
 
@@ -283,7 +257,7 @@ void TestMetaDataPointNumeric::arrayCount()
     QCOMPARE(capture.count(QStringLiteral("Got 2 bytes at line 0, node 3, idx 3400 subid 0, expected 1")), 1);
 
     // The elements are values of the entry's type.
-    auto element = std::make_unique<MetaDataPointNumeric>(&m_node, &m_handler, m_entry.get(), nullptr, 3);
+    auto element = m_bench.make<MetaDataPointNumeric>(m_entry.get(), nullptr, 3);
     element->onNewValue(hex("0c00"));
     QCOMPARE(element->getValue(&ok, 1), 6.0);
     QVERIFY(ok);
@@ -295,19 +269,19 @@ void TestMetaDataPointNumeric::cachedReadHoldsNoLockOnTheBus()
     // is not ok. A value arriving meanwhile must not deadlock the reader.
     auto dp = make(ObdDataType::I16, 0.1);
     QSignalSpy updated(dp.get(), &MetaDataPoint::valueUpdated);
-    m_bus.setValue(Line, Node, Index, 0, hex("d200"));
-    m_bus.onRead = [&](const FakeBusQuery::Address &) { dp->onNewValue(hex("d700")); };
+    m_bench.bus.setValue(Line, Node, Index, 0, hex("d200"));
+    m_bench.bus.onRead = [&](const FakeBusQuery::Address &) { dp->onNewValue(hex("d700")); };
     bool ok = true;
     QCOMPARE(dp->getValue(&ok, 1), 21.0);
     QVERIFY(!ok);
     QCOMPARE(updated.count(), 1);
-    m_bus.onRead = nullptr;
+    m_bench.bus.onRead = nullptr;
 
     QCOMPARE(dp->getValue(&ok, 1), 21.5);
     QVERIFY(ok);
 
     // An asynchronous request fills the cache.
-    m_bus.setValue(Line, Node, Index, 0, hex("dc00"));
+    m_bench.bus.setValue(Line, Node, Index, 0, hex("dc00"));
     dp->requestValueAsync();
     QTRY_COMPARE(updated.count(), 2);
     QCOMPARE(dp->getValue(&ok, 1), 22.0);
@@ -318,7 +292,7 @@ void TestMetaDataPointNumeric::unsupported()
 {
     auto dp = make(ObdDataType::I16, 0.1);
     dp->setSupported(false);
-    m_bus.setValue(Line, Node, Index, 0, hex("d700"));
+    m_bench.bus.setValue(Line, Node, Index, 0, hex("d700"));
     dp->onNewValue(hex("d700"));
     bool ok = true;
     QCOMPARE(dp->getValue(&ok, 0), 0.0);
@@ -330,8 +304,8 @@ void TestMetaDataPointNumeric::unsupported()
     QVERIFY(!dp->setValue(1.0));
     dp->setValueAsync(1.0);
     QCoreApplication::processEvents();
-    QCOMPARE(m_bus.syncReadCount, 0);
-    QVERIFY(m_bus.writes.isEmpty());
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
+    QVERIFY(m_bench.bus.writes.isEmpty());
 }
 
 void TestMetaDataPointNumeric::writes_data()
@@ -378,12 +352,12 @@ void TestMetaDataPointNumeric::writes()
     dp->setValueAsync(value);
     if (bytes.isEmpty()) {
         QCoreApplication::processEvents();
-        QVERIFY(m_bus.writes.isEmpty());
+        QVERIFY(m_bench.bus.writes.isEmpty());
     } else {
-        QTRY_COMPARE(m_bus.writes.size(), 2);
-        QCOMPARE(m_bus.syncWriteCount, 1);
-        QCOMPARE(m_bus.asyncWriteCount, 1);
-        for (const FakeBusQuery::Write &write : qAsConst(m_bus.writes)) {
+        QTRY_COMPARE(m_bench.bus.writes.size(), 2);
+        QCOMPARE(m_bench.bus.syncWriteCount, 1);
+        QCOMPARE(m_bench.bus.asyncWriteCount, 1);
+        for (const FakeBusQuery::Write &write : qAsConst(m_bench.bus.writes)) {
             QCOMPARE(write.address, (FakeBusQuery::Address{Line, Node, Index, 0}));
             QCOMPARE(write.value, bytes);
         }
@@ -401,10 +375,10 @@ void TestMetaDataPointNumeric::failedWriteIsReported()
 {
     auto dp = make(ObdDataType::I16, 0.1);
     LogCapture capture;
-    m_bus.failAllWrites = true;
+    m_bench.bus.failAllWrites = true;
     QVERIFY(!dp->setValue(21.5));
     QCOMPARE(capture.count(QStringLiteral("CAN bus write failed: 3 0x3400.0")), 1);
-    m_handler.setBusQuery(nullptr);
+    m_bench.handler.setBusQuery(nullptr);
     QVERIFY(!dp->setValue(21.5));
 }
 
@@ -453,13 +427,11 @@ void TestMetaDataPointNumeric::kindInterface()
 
     // The unit as shown comes from the dictionary's translations.
     m_entry->Unit = QStringLiteral("h");
-    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(
-        QStringLiteral(":/common/resources/translations/KVO_OBD_Translations_de-DE.xml")));
+    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(dictionaryTranslation(QStringLiteral("de-DE"))));
     dp->onNewValue(hex("0c"));
     QCOMPARE(numeric->getUnit(false, true), QStringLiteral("Std."));
     QCOMPARE(numeric->getValueAsString(true, 1), QStringLiteral("12 Std."));
-    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(
-        QStringLiteral(":/common/resources/translations/KVO_OBD_Translations_en-GB.xml")));
+    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(dictionaryTranslation(QStringLiteral("en-GB"))));
 }
 
 QTEST_GUILESS_MAIN(TestMetaDataPointNumeric)

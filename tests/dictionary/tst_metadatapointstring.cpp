@@ -1,10 +1,7 @@
-#include "appliance/asynchronousdatapointvalue.h"
-#include "bus/busqueryhandler.h"
+#include "datapointbench.h"
 #include "dictionary/datapointproperties.h"
 #include "dictionary/metadatapointstring.h"
 #include "dictionary/obdmetadatapoint.h"
-#include "fakebusquery.h"
-#include "fakenode.h"
 #include "logcapture.h"
 
 #include <QSignalSpy>
@@ -15,11 +12,6 @@ namespace {
 constexpr uint8_t Line = 0;
 constexpr uint8_t Node = 3;
 constexpr uint16_t ZoneName = 0x3404;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 } // namespace
 
@@ -44,28 +36,22 @@ private slots:
 private:
     std::unique_ptr<MetaDataPointString> make(const DatapointProperties *properties = nullptr)
     {
-        return std::make_unique<MetaDataPointString>(&m_node, &m_handler, &m_entry, properties, 0);
+        return m_bench.make<MetaDataPointString>(&m_entry, properties);
     }
 
-    FakeBusQuery m_bus;
-    BusQueryHandler m_handler;
-    FakeNode m_node{Line, Node};
+    DataPointBench m_bench{Line, Node};
     ObdMetaDataPointString m_entry;
 };
 
 void TestMetaDataPointString::init()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.setUp();
     m_entry.Index = ZoneName;
-    m_bus.failAllReads = m_bus.failAllWrites = false;
-    m_bus.removeValue(Line, Node, ZoneName, 0);
-    m_bus.clearRecords();
-    m_handler.setBusQuery(&m_bus);
 }
 
 void TestMetaDataPointString::cleanup()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.tearDown();
 }
 
 void TestMetaDataPointString::read_data()
@@ -87,15 +73,15 @@ void TestMetaDataPointString::read()
     QFETCH(QString, text);
     auto dp = make();
     if (!raw.isNull())
-        m_bus.setValue(Line, Node, ZoneName, 0, raw);
+        m_bench.bus.setValue(Line, Node, ZoneName, 0, raw);
 
     QCOMPARE(dp->getValue(0), text);
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
 
     // The cached value decodes the same way, without a bus read.
     dp->onNewValue(raw);
     QCOMPARE(dp->getValue(1), text);
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
 }
 
 void TestMetaDataPointString::asynchronousRead()
@@ -104,21 +90,21 @@ void TestMetaDataPointString::asynchronousRead()
     QCOMPARE(qobject_cast<IMetaDataPointString *>(static_cast<QObject *>(dp.get())),
              static_cast<IMetaDataPointString *>(dp.get()));
     QCOMPARE(dp->getValue(1), QString());
-    m_bus.setValue(Line, Node, ZoneName, 0, hex("4b69746368656e00"));
+    m_bench.bus.setValue(Line, Node, ZoneName, 0, hex("4b69746368656e00"));
     QSignalSpy updated(dp.get(), &MetaDataPoint::valueUpdated);
     dp->requestValueAsync();
     QTRY_COMPARE(updated.count(), 1);
     QCOMPARE(dp->getValue(1), QStringLiteral("Kitchen"));
-    QCOMPARE(m_bus.syncReadCount, 0);
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
 }
 
 void TestMetaDataPointString::valueTextIsTrimmedAndReadNow()
 {
     auto dp = make();
     dp->onNewValue(QByteArray("cached"));
-    m_bus.setValue(Line, Node, ZoneName, 0, QByteArray("  Living room \t", 15) + '\0');
+    m_bench.bus.setValue(Line, Node, ZoneName, 0, QByteArray("  Living room \t", 15) + '\0');
     QCOMPARE(dp->getValueAsString(1), QStringLiteral("Living room"));
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
 }
 
 void TestMetaDataPointString::writes()
@@ -128,24 +114,24 @@ void TestMetaDataPointString::writes()
 
     // Synchronous writes end the text with one NUL and leave the cache alone.
     QVERIFY(dp->setValue(QStringLiteral("abc")));
-    QCOMPARE(m_bus.writes.size(), 1);
-    QCOMPARE(m_bus.writes.last().address, (FakeBusQuery::Address{Line, Node, ZoneName, 0}));
-    QCOMPARE(m_bus.writes.last().value, hex("61626300"));
+    QCOMPARE(m_bench.bus.writes.size(), 1);
+    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, Node, ZoneName, 0}));
+    QCOMPARE(m_bench.bus.writes.last().value, hex("61626300"));
     QCOMPARE(dp->getValue(1), QString());
 
     // A NUL inside the text ends it.
     QVERIFY(dp->setValue(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd")));
-    QCOMPARE(m_bus.writes.last().value, hex("616200"));
+    QCOMPARE(m_bench.bus.writes.last().value, hex("616200"));
 
     // Asynchronous writes send the text alone.
     dp->setValueAsync(QStringLiteral("abc"));
-    QTRY_COMPARE(m_bus.writes.size(), 3);
-    QCOMPARE(m_bus.writes.last().value, hex("616263"));
+    QTRY_COMPARE(m_bench.bus.writes.size(), 3);
+    QCOMPARE(m_bench.bus.writes.last().value, hex("616263"));
     QTRY_COMPARE(dp->getValue(1), QStringLiteral("abc"));
 
-    m_bus.failAllWrites = true;
+    m_bench.bus.failAllWrites = true;
     QVERIFY(!dp->setValue(QStringLiteral("abc")));
-    m_handler.setBusQuery(nullptr);
+    m_bench.handler.setBusQuery(nullptr);
     QVERIFY(!dp->setValue(QStringLiteral("abc")));
 }
 
@@ -185,10 +171,10 @@ void TestMetaDataPointString::shortening()
     LogCapture capture;
     QCOMPARE(dp->convertValue(text), written);
     QVERIFY(dp->setValue(text));
-    QCOMPARE(m_bus.writes.last().value, written.toUtf8() + '\0');
+    QCOMPARE(m_bench.bus.writes.last().value, written.toUtf8() + '\0');
     dp->setValueAsync(text);
-    QTRY_COMPARE(m_bus.writes.size(), 2);
-    QCOMPARE(m_bus.writes.last().value, written.toUtf8());
+    QTRY_COMPARE(m_bench.bus.writes.size(), 2);
+    QCOMPARE(m_bench.bus.writes.last().value, written.toUtf8());
 
     const QStringList warnings = capture.linesContaining(QStringLiteral("Trying to write string"));
     if (written == text) {
@@ -217,15 +203,15 @@ void TestMetaDataPointString::noRoomAtAll()
     QVERIFY(!dp->setValue(QString()));
     dp->setValueAsync(QStringLiteral("abc"));
     QCoreApplication::processEvents();
-    QVERIFY(m_bus.writes.isEmpty());
-    QCOMPARE(m_bus.asyncWriteCount, 0);
+    QVERIFY(m_bench.bus.writes.isEmpty());
+    QCOMPARE(m_bench.bus.asyncWriteCount, 0);
 }
 
 void TestMetaDataPointString::unsupported()
 {
     auto dp = make();
     dp->setSupported(false);
-    m_bus.setValue(Line, Node, ZoneName, 0, QByteArray("abc"));
+    m_bench.bus.setValue(Line, Node, ZoneName, 0, QByteArray("abc"));
     dp->onNewValue(QByteArray("abc"));
 
     LogCapture capture;
@@ -235,8 +221,8 @@ void TestMetaDataPointString::unsupported()
     QVERIFY(!dp->setValue(QStringLiteral("x")));
     dp->setValueAsync(QStringLiteral("x"));
     QCoreApplication::processEvents();
-    QCOMPARE(m_bus.syncReadCount, 0);
-    QVERIFY(m_bus.writes.isEmpty());
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
+    QVERIFY(m_bench.bus.writes.isEmpty());
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 

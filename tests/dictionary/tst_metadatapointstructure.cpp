@@ -1,14 +1,8 @@
-#include "appliance/asynchronousdatapointvalue.h"
-#include "bus/busqueryhandler.h"
+#include "datapointbench.h"
 #include "dictionary/metadatapointstructure.h"
 #include "dictionary/obdmetadatapoint.h"
-#include "dictionary/objectdictionaryhelper.h"
-#include "dictionary/structconversion.h"
-#include "fakebusquery.h"
-#include "fakenode.h"
 #include "logcapture.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,23 +13,6 @@ constexpr uint8_t Node = 3;
 // Sample dictionary: burner state (4 bits), modulation (U8 at byte 1) and flow
 // temperature (I16, gain 0.1, at bytes 2 and 3).
 constexpr uint16_t StatusRecord = 0x503F;
-
-QString commonResources()
-{
-    return QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc");
-}
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-QByteArray bytesOf(const KVOstruct &value)
-{
-    std::vector<unsigned char> raw;
-    StructConversion::toBytes(raw, value);
-    return QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size()));
-}
 
 } // namespace
 
@@ -59,44 +36,30 @@ private slots:
 private:
     std::unique_ptr<MetaDataPointStructure> make()
     {
-        auto *entry = dynamic_cast<const ObdMetaDataPointStructure *>(
-            qAsConst(*ObjectDictionaryHelper::getInstance()).getDataPoint(StatusRecord, 0));
-        if (!entry)
-            return nullptr;
-        return std::make_unique<MetaDataPointStructure>(&m_node, &m_handler, entry, nullptr, 0);
+        return m_bench.makeFromDictionary<MetaDataPointStructure, ObdMetaDataPointStructure>(StatusRecord);
     }
 
-    FakeBusQuery m_bus;
-    BusQueryHandler m_handler;
-    FakeNode m_node{Line, Node};
+    DataPointBench m_bench{Line, Node};
 };
 
 void TestMetaDataPointStructure::initTestCase()
 {
-    QVERIFY(QResource::registerResource(commonResources()));
-    ObjectDictionaryHelper::resetForTesting();
-    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(
-        QStringLiteral(":/common/resources/translations/KVO_OBD_Translations_en-GB.xml")));
+    QVERIFY(openSampleDictionary());
 }
 
 void TestMetaDataPointStructure::init()
 {
-    AsynchronousDataPointValue::resetForTesting();
-    m_bus.failAllReads = m_bus.failAllWrites = false;
-    m_bus.removeValue(Line, Node, StatusRecord, 0);
-    m_bus.clearRecords();
-    m_handler.setBusQuery(&m_bus);
+    m_bench.setUp();
 }
 
 void TestMetaDataPointStructure::cleanup()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.tearDown();
 }
 
 void TestMetaDataPointStructure::cleanupTestCase()
 {
-    ObjectDictionaryHelper::resetForTesting();
-    QResource::unregisterResource(commonResources());
+    closeSampleDictionary();
 }
 
 void TestMetaDataPointStructure::layoutFromTheDictionary()
@@ -121,7 +84,7 @@ void TestMetaDataPointStructure::missingLayout()
     entry.Index = 0x7777;
     entry.StructName = QStringLiteral("Nowhere");
     LogCapture capture;
-    MetaDataPointStructure dp(&m_node, &m_handler, &entry, nullptr, 0);
+    MetaDataPointStructure dp(&m_bench.node, &m_bench.handler, &entry, nullptr, 0);
     const QStringList lines = capture.linesContaining(QStringLiteral("Error Read Struct from OBD"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().contains(QStringLiteral("ERROR")));
@@ -143,11 +106,11 @@ void TestMetaDataPointStructure::missingLayout()
 void TestMetaDataPointStructure::readFromTheBus()
 {
     auto dp = make();
-    m_bus.setValue(Line, Node, StatusRecord, 0, hex("023ce6ff"));
+    m_bench.bus.setValue(Line, Node, StatusRecord, 0, hex("023ce6ff"));
     bool ok = false;
     const KVOstruct value = dp->getValue(&ok, 0);
     QVERIFY(ok);
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
     QCOMPARE(value.size(), 3);
     QCOMPARE(value.value(0, true, true), QStringLiteral("Burning"));
     QCOMPARE(value.valueInt(1, nullptr), int64_t(60));
@@ -156,7 +119,7 @@ void TestMetaDataPointStructure::readFromTheBus()
     QCOMPARE(value.getFieldMax(2), 3276.0);
 
     // A failed read is not ok, but the value is still bound to the datapoint.
-    m_bus.failAllReads = true;
+    m_bench.bus.failAllReads = true;
     const KVOstruct failed = dp->getValue(&ok, 0);
     QVERIFY(!ok);
     QCOMPARE(failed.size(), 3);
@@ -166,7 +129,7 @@ void TestMetaDataPointStructure::readFromTheBus()
 void TestMetaDataPointStructure::cachedRead()
 {
     auto dp = make();
-    m_bus.setValue(Line, Node, StatusRecord, 0, hex("013ce6ff"));
+    m_bench.bus.setValue(Line, Node, StatusRecord, 0, hex("013ce6ff"));
 
     // Nothing received yet: ok, without bytes, so every field read fails.
     bool ok = false;
@@ -184,14 +147,14 @@ void TestMetaDataPointStructure::cachedRead()
     value = dp->getValue(&ok, 1);
     QVERIFY(ok);
     QCOMPARE(value.value(0, true, false), QStringLiteral("Ignition"));
-    QCOMPARE(m_bus.syncReadCount, 0);
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
 }
 
 void TestMetaDataPointStructure::unsupported()
 {
     auto dp = make();
     dp->setSupported(false);
-    m_bus.setValue(Line, Node, StatusRecord, 0, hex("023ce6ff"));
+    m_bench.bus.setValue(Line, Node, StatusRecord, 0, hex("023ce6ff"));
     dp->onNewValue(hex("023ce6ff"));
     LogCapture capture;
     bool ok = true;
@@ -201,20 +164,20 @@ void TestMetaDataPointStructure::unsupported()
     QCOMPARE(bytesOf(value), QByteArray());
     dp->getValue(&ok, 0);
     QVERIFY(!ok);
-    QCOMPARE(m_bus.syncReadCount, 0);
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
 
     KVOstruct bound(dp.get());
     bound.setValue(1, uint32_t(5));
     QVERIFY(!dp->setValue(bound));
     dp->setValueAsync(bound);
     QCoreApplication::processEvents();
-    QVERIFY(m_bus.writes.isEmpty());
+    QVERIFY(m_bench.bus.writes.isEmpty());
 }
 
 void TestMetaDataPointStructure::writes()
 {
     auto dp = make();
-    m_bus.setValue(Line, Node, StatusRecord, 0, hex("00000000"));
+    m_bench.bus.setValue(Line, Node, StatusRecord, 0, hex("00000000"));
     bool ok = false;
     KVOstruct value = dp->getValue(&ok, 0);
     QVERIFY(ok);
@@ -222,18 +185,18 @@ void TestMetaDataPointStructure::writes()
     value.setValue(1, 42.0);
     value.setValue(2, -12.3);
     QVERIFY(dp->setValue(value));
-    QCOMPARE(m_bus.writes.size(), 1);
-    QCOMPARE(m_bus.writes.last().address, (FakeBusQuery::Address{Line, Node, StatusRecord, 0}));
-    QCOMPARE(m_bus.writes.last().value.toHex(), QByteArray("032a85ff"));
+    QCOMPARE(m_bench.bus.writes.size(), 1);
+    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, Node, StatusRecord, 0}));
+    QCOMPARE(m_bench.bus.writes.last().value.toHex(), QByteArray("032a85ff"));
 
     value.setValue(1, 7.0);
     QSignalSpy updated(dp.get(), &MetaDataPoint::valueUpdated);
     dp->setValueAsync(value);
     QTRY_COMPARE(updated.count(), 1);
-    QCOMPARE(m_bus.writes.last().value.toHex(), QByteArray("030785ff"));
+    QCOMPARE(m_bench.bus.writes.last().value.toHex(), QByteArray("030785ff"));
     QCOMPARE(dp->getValue(&ok, 1).valueInt(1, nullptr), int64_t(7));
 
-    m_bus.failAllWrites = true;
+    m_bench.bus.failAllWrites = true;
     QVERIFY(!dp->setValue(value));
 }
 

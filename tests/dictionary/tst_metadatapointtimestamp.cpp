@@ -1,12 +1,9 @@
-#include "appliance/asynchronousdatapointvalue.h"
-#include "bus/busqueryhandler.h"
+#include "datapointbench.h"
 #include "dictionary/metadatapointtimestamp.h"
 #include "dictionary/obdmetadatapoint.h"
-#include "fakebusquery.h"
-#include "fakenode.h"
+#include "kvodates.h"
 #include "logcapture.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -17,29 +14,10 @@ constexpr uint8_t Line = 0;
 constexpr uint8_t Node = 3;
 constexpr uint16_t SystemTime = 0x3042;
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-KVODate date(int year, int month, int day, int hour, int minute, int second)
-{
-    KVODate d;
-    d.year = year;
-    d.month = month;
-    d.day = day;
-    d.hour = hour;
-    d.minute = minute;
-    d.second = second;
-    return d;
-}
-
 // 2024-03-31 14:05:09: 50709000 ms, day 14700 since 1 January 1984.
 const char *const Sunday = "08c205036c39";
 
 } // namespace
-
-Q_DECLARE_METATYPE(KVODate)
 
 class TestMetaDataPointTimestamp : public QObject
 {
@@ -60,14 +38,9 @@ private slots:
     void unsupported();
 
 private:
-    std::unique_ptr<MetaDataPointTimestamp> make()
-    {
-        return std::make_unique<MetaDataPointTimestamp>(&m_node, &m_handler, &m_entry, nullptr, 0);
-    }
+    std::unique_ptr<MetaDataPointTimestamp> make() { return m_bench.make<MetaDataPointTimestamp>(&m_entry); }
 
-    FakeBusQuery m_bus;
-    BusQueryHandler m_handler;
-    FakeNode m_node{Line, Node};
+    DataPointBench m_bench{Line, Node};
     ObdMetaDataPointTimestamp m_entry;
 };
 
@@ -78,17 +51,13 @@ void TestMetaDataPointTimestamp::initTestCase()
 
 void TestMetaDataPointTimestamp::init()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.setUp();
     m_entry.Index = SystemTime;
-    m_bus.failAllReads = m_bus.failAllWrites = false;
-    m_bus.removeValue(Line, Node, SystemTime, 0);
-    m_bus.clearRecords();
-    m_handler.setBusQuery(&m_bus);
 }
 
 void TestMetaDataPointTimestamp::cleanup()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.tearDown();
 }
 
 void TestMetaDataPointTimestamp::read_data()
@@ -96,8 +65,8 @@ void TestMetaDataPointTimestamp::read_data()
     QTest::addColumn<QByteArray>("raw"); // null: the read fails
     QTest::addColumn<KVODate>("value");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("date and time") << hex(Sunday) << date(2024, 3, 31, 14, 5, 9) << true;
-    QTest::newRow("first day, seconds only") << hex("307500000000") << date(1984, 1, 1, 0, 0, 30) << true;
+    QTest::newRow("date and time") << hex(Sunday) << kvoDate(2024, 3, 31, 14, 5, 9) << true;
+    QTest::newRow("first day, seconds only") << hex("307500000000") << kvoDate(1984, 1, 1, 0, 0, 30) << true;
     QTest::newRow("six zero bytes") << hex("000000000000") << KVODate() << false;
     // The top four bits of the milliseconds are not part of the value.
     QTest::newRow("only ignored bits") << hex("000000f00000") << KVODate() << false;
@@ -113,44 +82,44 @@ void TestMetaDataPointTimestamp::read()
     QFETCH(bool, ok);
     auto dp = make();
     if (!raw.isNull())
-        m_bus.setValue(Line, Node, SystemTime, 0, raw);
+        m_bench.bus.setValue(Line, Node, SystemTime, 0, raw);
 
     LogCapture capture;
     bool valid = !ok;
     QCOMPARE(dp->getValue(&valid, 0), value);
     QCOMPARE(valid, ok);
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
 
     dp->onNewValue(raw);
     valid = !ok;
     QCOMPARE(dp->getValue(&valid, 1), value);
     QCOMPARE(valid, ok);
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 
 void TestMetaDataPointTimestamp::emptyCacheIsNoValue()
 {
     auto dp = make();
-    m_bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
     bool ok = true;
     QCOMPARE(dp->getValue(&ok, 1), KVODate());
     QVERIFY(!ok);
-    QCOMPARE(m_bus.syncReadCount, 0);
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
 }
 
 void TestMetaDataPointTimestamp::asynchronousRead()
 {
     auto dp = make();
     QVERIFY(qobject_cast<IMetaDataPointTimestamp *>(static_cast<QObject *>(dp.get())));
-    m_bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
     QSignalSpy updated(dp.get(), &MetaDataPoint::valueUpdated);
     dp->requestValueAsync();
     QTRY_COMPARE(updated.count(), 1);
     bool ok = false;
-    QCOMPARE(dp->getValue(&ok, 1), date(2024, 3, 31, 14, 5, 9));
+    QCOMPARE(dp->getValue(&ok, 1), kvoDate(2024, 3, 31, 14, 5, 9));
     QVERIFY(ok);
-    QCOMPARE(m_bus.syncReadCount, 0);
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
 }
 
 void TestMetaDataPointTimestamp::valueText()
@@ -158,9 +127,9 @@ void TestMetaDataPointTimestamp::valueText()
     auto dp = make();
     // Always read now, whatever the cache holds.
     dp->onNewValue(hex(Sunday));
-    m_bus.setValue(Line, Node, SystemTime, 0, hex("000000000000"));
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, hex("000000000000"));
     QCOMPARE(dp->getValueAsString(1), QStringLiteral("NOT_SET"));
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
 
     const QString bundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
     QVERIFY(QResource::registerResource(bundle));
@@ -169,14 +138,14 @@ void TestMetaDataPointTimestamp::valueText()
         QVERIFY(translator.load(QStringLiteral(":/resources/translations/lang.en_GB.qm")));
         QCoreApplication::installTranslator(&translator);
         QCOMPARE(dp->getValueAsString(0), QStringLiteral("Not set"));
-        m_bus.failAllReads = true;
+        m_bench.bus.failAllReads = true;
         QCOMPARE(dp->getValueAsString(0), QStringLiteral("Not set"));
         QCoreApplication::removeTranslator(&translator);
     }
     QVERIFY(QResource::unregisterResource(bundle));
 
-    m_bus.failAllReads = false;
-    m_bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
+    m_bench.bus.failAllReads = false;
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
     QCOMPARE(dp->getValueAsString(1), QStringLiteral("31/03/2024 14:05"));
 }
 
@@ -185,9 +154,9 @@ void TestMetaDataPointTimestamp::writes_data()
     QTest::addColumn<KVODate>("value");
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<bool>("readsBack");
-    QTest::newRow("date and time") << date(2024, 3, 31, 14, 5, 9) << hex(Sunday) << true;
-    QTest::newRow("before 1984") << date(1983, 12, 31, 23, 59, 59) << hex("000000000000") << false;
-    QTest::newRow("start of 1984") << date(1984, 1, 1, 0, 0, 0) << hex("000000000000") << false;
+    QTest::newRow("date and time") << kvoDate(2024, 3, 31, 14, 5, 9) << hex(Sunday) << true;
+    QTest::newRow("before 1984") << kvoDate(1983, 12, 31, 23, 59, 59) << hex("000000000000") << false;
+    QTest::newRow("start of 1984") << kvoDate(1984, 1, 1, 0, 0, 0) << hex("000000000000") << false;
     QTest::newRow("not set") << KVODate() << hex("000000000000") << false;
 }
 
@@ -199,18 +168,18 @@ void TestMetaDataPointTimestamp::writes()
     auto dp = make();
 
     QVERIFY(dp->setValue(value));
-    QCOMPARE(m_bus.writes.size(), 1);
-    QCOMPARE(m_bus.writes.last().address, (FakeBusQuery::Address{Line, Node, SystemTime, 0}));
-    QCOMPARE(m_bus.writes.last().value, raw);
+    QCOMPARE(m_bench.bus.writes.size(), 1);
+    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, Node, SystemTime, 0}));
+    QCOMPARE(m_bench.bus.writes.last().value, raw);
     bool ok = !readsBack;
     QCOMPARE(dp->getValue(&ok, 0), readsBack ? value : KVODate());
     QCOMPARE(ok, readsBack);
 
     dp->setValueAsync(value);
-    QTRY_COMPARE(m_bus.writes.size(), 2);
-    QCOMPARE(m_bus.writes.last().value, raw);
+    QTRY_COMPARE(m_bench.bus.writes.size(), 2);
+    QCOMPARE(m_bench.bus.writes.last().value, raw);
 
-    m_bus.failAllWrites = true;
+    m_bench.bus.failAllWrites = true;
     QVERIFY(!dp->setValue(value));
 }
 
@@ -218,7 +187,7 @@ void TestMetaDataPointTimestamp::unsupported()
 {
     auto dp = make();
     dp->setSupported(false);
-    m_bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, hex(Sunday));
     dp->onNewValue(hex(Sunday));
 
     LogCapture capture;
@@ -228,11 +197,11 @@ void TestMetaDataPointTimestamp::unsupported()
         QVERIFY(!ok);
     }
     QCOMPARE(dp->getValueAsString(0), QStringLiteral("NOT_SET"));
-    QVERIFY(!dp->setValue(date(2024, 3, 31, 14, 5, 9)));
-    dp->setValueAsync(date(2024, 3, 31, 14, 5, 9));
+    QVERIFY(!dp->setValue(kvoDate(2024, 3, 31, 14, 5, 9)));
+    dp->setValueAsync(kvoDate(2024, 3, 31, 14, 5, 9));
     QCoreApplication::processEvents();
-    QCOMPARE(m_bus.syncReadCount, 0);
-    QVERIFY(m_bus.writes.isEmpty());
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
+    QVERIFY(m_bench.bus.writes.isEmpty());
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 

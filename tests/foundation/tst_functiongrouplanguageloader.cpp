@@ -1,10 +1,6 @@
-#include "appliance/asynchronousdatapointvalue.h"
-#include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
-#include "dictionary/objectdictionaryhelper.h"
-#include "fakebusquery.h"
+#include "datapointbench.h"
 #include "fakefunctionunit.h"
-#include "fakenode.h"
 #include "foundation/functiongrouplanguageloader.h"
 #include "logcapture.h"
 #include "simulationfiles.h"
@@ -21,9 +17,7 @@ constexpr uint8_t Node = 1;
 constexpr uint16_t Current = FunctionGroupLanguageLoader::CurrentLanguageIndex;
 constexpr uint16_t Offered = FunctionGroupLanguageLoader::OfferedLanguagesIndex;
 
-const QString kCommonBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc");
 const QString kTranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
-const QString kObdTranslations = QStringLiteral(":/common/resources/translations/KVO_OBD_Translations_");
 
 // Value texts of the fixture's language enumeration:
 // 0 "English (en-GB)", 1 "de-DE", 2 "en_GB", 3 "Lang en_GB", 4 "zz_ZZ",
@@ -70,42 +64,35 @@ private slots:
     void sampleInstallation();
 
 private:
-    std::unique_ptr<FakeBusQuery> m_bus;
-    BusQueryHandler m_handler;
-    FakeNode m_node{Line, Node, QStringLiteral("Boiler - 1A")};
+    DataPointBench m_bench{Line, Node, QStringLiteral("Boiler - 1A")};
     std::unique_ptr<FakeFunctionUnit> m_unit;
 };
 
 void TestFunctionGroupLanguageLoader::initTestCase()
 {
-    QVERIFY(QResource::registerResource(kCommonBundle));
+    QVERIFY(QResource::registerResource(commonBundle()));
     QVERIFY(QResource::registerResource(kTranslationBundle));
 }
 
 void TestFunctionGroupLanguageLoader::init()
 {
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.setUp();
     ObjectDictionaryHelper::resetForTesting(fixtureDictionary());
     // Reads the dictionary before any log is captured.
     QVERIFY(ObjectDictionaryHelper::getInstance()->getDataPoint(Current, 0));
-    m_bus = std::make_unique<FakeBusQuery>();
-    m_handler.setBusQuery(m_bus.get());
-    m_unit = std::make_unique<FakeFunctionUnit>(&m_node, &m_handler);
+    m_unit = std::make_unique<FakeFunctionUnit>(&m_bench.node, &m_bench.handler);
 }
 
 void TestFunctionGroupLanguageLoader::cleanup()
 {
     m_unit.reset();
-    m_handler.setBusQuery(nullptr);
-    m_bus.reset();
-    AsynchronousDataPointValue::resetForTesting();
+    m_bench.tearDown();
 }
 
 void TestFunctionGroupLanguageLoader::cleanupTestCase()
 {
-    ObjectDictionaryHelper::resetForTesting();
     QResource::unregisterResource(kTranslationBundle);
-    QResource::unregisterResource(kCommonBundle);
+    closeSampleDictionary();
 }
 
 void TestFunctionGroupLanguageLoader::normaliseLocaleCode_data()
@@ -168,7 +155,7 @@ void TestFunctionGroupLanguageLoader::currentLanguage()
     QFETCH(bool, isSet);
     QFETCH(QString, warning);
     if (!raw.isEmpty())
-        m_bus->setValue(Line, Node, Current, 0, raw);
+        m_bench.bus.setValue(Line, Node, Current, 0, raw);
     if (missing)
         m_unit->missingIndexes.insert(Current);
     FunctionGroupLanguageLoader loader(m_unit.get());
@@ -191,7 +178,7 @@ void TestFunctionGroupLanguageLoader::currentLanguage()
         QVERIFY2(lines.first().contains(QLatin1String("getCurrentLanguage()")), qPrintable(lines.first()));
     }
     // Always asked from the appliance, never from a cached value.
-    QCOMPARE(m_bus->syncReadCount, missing ? 0 : 1);
+    QCOMPARE(m_bench.bus.syncReadCount, missing ? 0 : 1);
 }
 
 void TestFunctionGroupLanguageLoader::storeLanguage_data()
@@ -228,25 +215,25 @@ void TestFunctionGroupLanguageLoader::storeLanguage()
     QFETCH(QByteArray, writes);
     QFETCH(bool, result);
     QFETCH(QByteArray, stored);
-    m_bus->setValue(Line, Node, Current, 0, QByteArray("\x01"));
+    m_bench.bus.setValue(Line, Node, Current, 0, QByteArray("\x01"));
     if (appliance == RefusesFirstWrite)
-        m_bus->failNextWritesOf(Line, Node, Current, 0);
+        m_bench.bus.failNextWritesOf(Line, Node, Current, 0);
     else if (appliance == RefusesWrites)
-        m_bus->failWritesOf(Line, Node, Current, 0);
+        m_bench.bus.failWritesOf(Line, Node, Current, 0);
     else if (appliance == KeepsItsValue)
-        m_bus->scriptReads(Line, Node, Current, 0, {QByteArray("\x01")});
+        m_bench.bus.scriptReads(Line, Node, Current, 0, {QByteArray("\x01")});
     if (missing)
         m_unit->missingIndexes.insert(Current);
     FunctionGroupLanguageLoader loader(m_unit.get());
 
     QCOMPARE(loader.setCurrentLanguage(locale), result);
     QByteArray written;
-    for (const FakeBusQuery::Write &write : qAsConst(m_bus->writes)) {
+    for (const FakeBusQuery::Write &write : qAsConst(m_bench.bus.writes)) {
         QCOMPARE(write.address.index, Current);
         written += write.value;
     }
     QCOMPARE(written.toHex(), writes.toHex());
-    QCOMPARE(m_bus->value(Line, Node, Current, 0).toHex(), stored.toHex());
+    QCOMPARE(m_bench.bus.value(Line, Node, Current, 0).toHex(), stored.toHex());
 }
 
 void TestFunctionGroupLanguageLoader::availableLanguages_data()
@@ -275,12 +262,12 @@ void TestFunctionGroupLanguageLoader::availableLanguages()
     QFETCH(QStringList, languages);
     QFETCH(int, subIndexReads);
     if (!count.isEmpty())
-        m_bus->setValue(Line, Node, Offered, 0, count);
+        m_bench.bus.setValue(Line, Node, Offered, 0, count);
     const QByteArray offered("\x01\x05\x00\x06", 4);
     for (int i = 0; i < offered.size(); ++i)
-        m_bus->setValue(Line, Node, Offered, uint8_t(i + 1), offered.mid(i, 1));
+        m_bench.bus.setValue(Line, Node, Offered, uint8_t(i + 1), offered.mid(i, 1));
     if (unreadable)
-        m_bus->failReadsOf(Line, Node, Offered, uint8_t(unreadable));
+        m_bench.bus.failReadsOf(Line, Node, Offered, uint8_t(unreadable));
     if (maximum >= 0) {
         DatapointProperties record;
         record.minimum = 0;
@@ -294,7 +281,7 @@ void TestFunctionGroupLanguageLoader::availableLanguages()
     for (const QLocale &locale : locales)
         QCOMPARE(locale.script(), QLocale::LatinScript);
     int reads = 0;
-    for (const FakeBusQuery::Address &address : qAsConst(m_bus->reads))
+    for (const FakeBusQuery::Address &address : qAsConst(m_bench.bus.reads))
         reads += address.index == Offered && address.subIndex > 0;
     QCOMPARE(reads, subIndexReads);
 }
@@ -304,9 +291,8 @@ void TestFunctionGroupLanguageLoader::sampleInstallation()
     // The simulated boiler keeps the installation's language in its producer
     // function group; the sample dictionary and its translations keep the
     // codes in every language.
-    ObjectDictionaryHelper::resetForTesting();
+    QVERIFY(loadSampleDictionary());
     ObjectDictionaryHelper *helper = ObjectDictionaryHelper::getInstance();
-    QVERIFY(helper->loadTranslation(kObdTranslations + "en-GB.xml"));
     const uint32_t boiler = FunctionGroupTypeId(QStringLiteral("FG1001_A_01")).toKey();
     QVERIFY(helper->isDataPointInFunctionGroup(boiler, Current, 0));
     QVERIFY(helper->isDataPointInFunctionGroup(boiler, Offered, 0));
@@ -318,7 +304,7 @@ void TestFunctionGroupLanguageLoader::sampleInstallation()
     BusQuerySimulation simulation(files.directoryPath());
     BusQueryHandler handler;
     handler.setBusQuery(&simulation);
-    FakeFunctionUnit unit(&m_node, &handler, QStringLiteral("Boiler"));
+    FakeFunctionUnit unit(&m_bench.node, &handler, QStringLiteral("Boiler"));
     FunctionGroupLanguageLoader loader(&unit);
     QSignalSpy changed(&loader, &AbstractLanguageLoader::hasChanged);
 

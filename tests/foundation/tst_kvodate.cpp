@@ -1,27 +1,10 @@
 #include "foundation/kvodate.h"
+#include "kvodates.h"
 
 #include <QLocale>
 #include <QResource>
 #include <QTranslator>
 #include <QtTest>
-
-namespace {
-
-KVODate date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    KVODate d;
-    d.year = year;
-    d.month = month;
-    d.day = day;
-    d.hour = hour;
-    d.minute = minute;
-    d.second = second;
-    return d;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(KVODate)
 
 class TestKVODate : public QObject
 {
@@ -52,7 +35,7 @@ void TestKVODate::notSet()
     QVERIFY(d.isNull());
     d.second = 1;
     QVERIFY(!d.isNull());
-    d = date(2024, 3, 31, 2, 30);
+    d = kvoDate(2024, 3, 31, 2, 30);
     d.clear();
     QVERIFY(d.isNull());
     QCOMPARE(d, KVODate());
@@ -64,11 +47,12 @@ void TestKVODate::ordering_data()
     QTest::addColumn<KVODate>("b");
     QTest::addColumn<bool>("greater");
     QTest::addColumn<bool>("equal");
-    QTest::newRow("second decides") << date(2024, 3, 31, 2, 30, 0) << date(2024, 3, 31, 2, 29, 59) << true << false;
-    QTest::newRow("earlier") << date(2024, 3, 31, 2, 29, 59) << date(2024, 3, 31, 2, 30, 0) << false << false;
-    QTest::newRow("equal") << date(2024, 3, 31, 2, 30) << date(2024, 3, 31, 2, 30) << false << true;
-    QTest::newRow("year before month") << date(2025, 1, 1) << date(2024, 12, 31, 23, 59, 59) << true << false;
-    QTest::newRow("not set is earliest") << date(1, 1, 1) << KVODate() << true << false;
+    QTest::newRow("second decides") << kvoDate(2024, 3, 31, 2, 30, 0) << kvoDate(2024, 3, 31, 2, 29, 59) << true
+                                    << false;
+    QTest::newRow("earlier") << kvoDate(2024, 3, 31, 2, 29, 59) << kvoDate(2024, 3, 31, 2, 30, 0) << false << false;
+    QTest::newRow("equal") << kvoDate(2024, 3, 31, 2, 30) << kvoDate(2024, 3, 31, 2, 30) << false << true;
+    QTest::newRow("year before month") << kvoDate(2025, 1, 1) << kvoDate(2024, 12, 31, 23, 59, 59) << true << false;
+    QTest::newRow("not set is earliest") << kvoDate(1, 1, 1) << KVODate() << true << false;
 }
 
 void TestKVODate::ordering()
@@ -85,22 +69,22 @@ void TestKVODate::ordering()
 void TestKVODate::qtDateTimes()
 {
     const QDateTime whole(QDate(2024, 3, 5), QTime(14, 5, 9), Qt::LocalTime);
-    QCOMPARE(KVODate(whole), date(2024, 3, 5, 14, 5, 9));
+    QCOMPARE(KVODate(whole), kvoDate(2024, 3, 5, 14, 5, 9));
     QCOMPARE(KVODate(whole.addMSecs(999)), KVODate(whole));
-    QCOMPARE(date(2024, 3, 5, 14, 5, 9).toQDateTime(), whole);
-    QCOMPARE(date(2024, 3, 5, 14, 5, 9).toQDateTime().timeSpec(), Qt::LocalTime);
+    QCOMPARE(kvoDate(2024, 3, 5, 14, 5, 9).toQDateTime(), whole);
+    QCOMPARE(kvoDate(2024, 3, 5, 14, 5, 9).toQDateTime().timeSpec(), Qt::LocalTime);
 
     QVERIFY(!KVODate().toQDateTime().isValid());
-    QVERIFY(!date(2024, 13, 1).toQDateTime().isValid());
-    QVERIFY(!date(2024, 2, 30).toQDateTime().isValid());
-    QVERIFY(!date(2024, 3, 5, 25).toQDateTime().isValid()); // not midnight
+    QVERIFY(!kvoDate(2024, 13, 1).toQDateTime().isValid());
+    QVERIFY(!kvoDate(2024, 2, 30).toQDateTime().isValid());
+    QVERIFY(!kvoDate(2024, 3, 5, 25).toQDateTime().isValid()); // not midnight
 }
 
 void TestKVODate::machineText()
 {
     QCOMPARE(KVODate().toString(), std::string("0000/00/00 00:00:00"));
-    QCOMPARE(date(2024, 3, 5, 4, 5, 6).toString(), std::string("2024/03/05 04:05:06"));
-    const KVODate huge = date(-2000000000, -2000000000, -2000000000, -2000000000, -2000000000, -2000000000);
+    QCOMPARE(kvoDate(2024, 3, 5, 4, 5, 6).toString(), std::string("2024/03/05 04:05:06"));
+    const KVODate huge = kvoDate(-2000000000, -2000000000, -2000000000, -2000000000, -2000000000, -2000000000);
     QCOMPARE(huge.toString().size(), size_t(59));
 }
 
@@ -121,7 +105,7 @@ void TestKVODate::localTexts()
     }
     QVERIFY(QResource::unregisterResource(bundle));
 
-    const KVODate d = date(2024, 3, 31, 14, 5, 9);
+    const KVODate d = kvoDate(2024, 3, 31, 14, 5, 9);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QCOMPARE(d.toLocalString(), QStringLiteral("31/03/2024 14:05"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -135,16 +119,16 @@ void TestKVODate::durations_data()
     QTest::addColumn<KVODate>("from");
     QTest::addColumn<KVODate>("to");
     QTest::addColumn<QString>("text");
-    QTest::newRow("59 s ahead") << date(2024, 5, 1, 10) << date(2024, 5, 1, 10, 0, 59) << "00:00";
-    QTest::newRow("59 s back") << date(2024, 5, 1, 10, 0, 59) << date(2024, 5, 1, 10) << "-00:00";
-    QTest::newRow("zero") << date(2024, 5, 1, 10) << date(2024, 5, 1, 10) << "-00:00";
-    QTest::newRow("90 s back") << date(2024, 5, 1, 10, 1, 30) << date(2024, 5, 1, 10) << "-00:01";
-    QTest::newRow("over days") << date(2024, 1, 1) << date(2024, 1, 3, 1, 30) << "49:30";
-    QTest::newRow("seconds dropped") << date(2024, 5, 1) << date(2024, 5, 1, 3, 5, 59) << "03:05";
-    QTest::newRow("three digits") << date(2024, 5, 1) << date(2024, 5, 5, 4) << "100:00";
-    QTest::newRow("hours back") << date(2024, 5, 2, 1, 30) << date(2024, 5, 1) << "-25:30";
-    QTest::newRow("to not set") << date(2024, 5, 1) << KVODate() << "";
-    QTest::newRow("from not set") << KVODate() << date(2024, 5, 1) << "";
+    QTest::newRow("59 s ahead") << kvoDate(2024, 5, 1, 10) << kvoDate(2024, 5, 1, 10, 0, 59) << "00:00";
+    QTest::newRow("59 s back") << kvoDate(2024, 5, 1, 10, 0, 59) << kvoDate(2024, 5, 1, 10) << "-00:00";
+    QTest::newRow("zero") << kvoDate(2024, 5, 1, 10) << kvoDate(2024, 5, 1, 10) << "-00:00";
+    QTest::newRow("90 s back") << kvoDate(2024, 5, 1, 10, 1, 30) << kvoDate(2024, 5, 1, 10) << "-00:01";
+    QTest::newRow("over days") << kvoDate(2024, 1, 1) << kvoDate(2024, 1, 3, 1, 30) << "49:30";
+    QTest::newRow("seconds dropped") << kvoDate(2024, 5, 1) << kvoDate(2024, 5, 1, 3, 5, 59) << "03:05";
+    QTest::newRow("three digits") << kvoDate(2024, 5, 1) << kvoDate(2024, 5, 5, 4) << "100:00";
+    QTest::newRow("hours back") << kvoDate(2024, 5, 2, 1, 30) << kvoDate(2024, 5, 1) << "-25:30";
+    QTest::newRow("to not set") << kvoDate(2024, 5, 1) << KVODate() << "";
+    QTest::newRow("from not set") << KVODate() << kvoDate(2024, 5, 1) << "";
 }
 
 void TestKVODate::durations()

@@ -102,6 +102,22 @@ void FakeBusQuery::clearRecords()
     syncReadCount = asyncReadCount = syncWriteCount = asyncWriteCount = 0;
 }
 
+void FakeBusQuery::reset()
+{
+    m_values.clear();
+    failAllReads = failAllWrites = false;
+    m_failedReads.clear();
+    m_failedWrites.clear();
+    m_nextFailedReads.clear();
+    m_nextFailedWrites.clear();
+    m_scripts.clear();
+    onRead = nullptr;
+    ownNodeId = 0;
+    ownNodeIdAnswers.clear();
+    ownNodeIdCount = 0;
+    clearRecords();
+}
+
 bool FakeBusQuery::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value)
 {
     const Address a {line, node, index, subIndex};

@@ -83,6 +83,9 @@ public:
     int syncWriteCount = 0;
     int asyncWriteCount = 0;
     void clearRecords();
+    // Back to the state of a new one: no values, failures, scripts or hooks,
+    // the default own node id and no records.
+    void reset();
 
     bool getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value) override;
     bool setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value) override;
