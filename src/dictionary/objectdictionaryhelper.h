@@ -16,7 +16,7 @@
 // Description kind (the texts of a translation): 1 short, 2 medium, 3 long;
 // any other value selects the untranslated text.
 // Function-group key: FunctionGroupTypeId::toKey().
-class ObjectDictionaryHelper
+class ObjectDictionaryHelper final
 {
 public:
     // Created on first use, reading the dictionary of the common resources.
