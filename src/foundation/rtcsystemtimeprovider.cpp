@@ -71,5 +71,8 @@ bool RTCSystemTimeProvider::isDaylightTime(const QDateTime &dateTime)
 {
     if (!isDaylightSavingActive())
         return false;
-    return isEUDaylightSavingTime(dateTime, hasDaylightSaving());
+    // The setting was read just now; reading it again for hasDaylightSaving()
+    // would be a second bus access for the same answer.
+    const bool summerNow = isEUDaylightSavingTime(systemDateTime(), false);
+    return isEUDaylightSavingTime(dateTime, summerNow);
 }

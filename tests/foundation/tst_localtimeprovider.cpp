@@ -221,7 +221,10 @@ void TestLocalTimeProvider::rtcDaylightTimeFollowsTheSeason()
     installation.now = at("2024-02-01 12:00:00");
     QVERIFY(!provider.isDaylightTime(earlyOnSwitchDay));
     installation.now = at("2024-06-01 12:00:00");
+    installation.settingReads = 0;
     QVERIFY(provider.isDaylightTime(earlyOnSwitchDay));
+    // One query, one read of the setting from the appliance.
+    QCOMPARE(installation.settingReads, 1);
     QVERIFY(provider.isDaylightTime(at("2024-08-01 12:00:00")));
     QVERIFY(!provider.isDaylightTime(at("2024-12-01 12:00:00")));
 
