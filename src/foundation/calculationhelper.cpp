@@ -121,7 +121,7 @@ bool CalculationHelper::isPressureDatapoint(uint16_t index, uint8_t subIndex)
 
 double CalculationHelper::toDisplayTemperature(double celsius) const
 {
-    return isFahrenheit() ? roundValue(fahrenheitFactor * celsius + fahrenheitOffset) : celsius;
+    return isFahrenheit() ? roundValue(celsiusToFahrenheit(celsius)) : celsius;
 }
 
 double CalculationHelper::fromDisplayTemperature(double shown) const
