@@ -12,13 +12,10 @@
 
 namespace {
 
-const QString kMenuPrefix = QStringLiteral("lang.");
-const QString kObdPrefix = QStringLiteral("KVO_OBD_Translations_");
-const QString kObdSuffix = QStringLiteral(".xml");
-
 QString obdTranslationPath(const QString &code)
 {
-    return AbstractLanguageLoader::obdTranslationDirectory + kObdPrefix + code + kObdSuffix;
+    return AbstractLanguageLoader::obdTranslationDirectory + AbstractLanguageLoader::obdTranslationPrefix + code
+           + AbstractLanguageLoader::obdTranslationSuffix;
 }
 
 // The two-letter codes older dictionary translation files carry.
@@ -45,7 +42,11 @@ QString oldLanguageCode(QLocale::Language language)
 } // namespace
 
 const QString AbstractLanguageLoader::menuTranslationDirectory = QStringLiteral(":/resources/translations/");
+const QString AbstractLanguageLoader::menuTranslationPrefix = QStringLiteral("lang.");
+const QString AbstractLanguageLoader::menuTranslationSuffix = QStringLiteral(".qm");
 const QString AbstractLanguageLoader::obdTranslationDirectory = QStringLiteral(":/common/resources/translations/");
+const QString AbstractLanguageLoader::obdTranslationPrefix = QStringLiteral("KVO_OBD_Translations_");
+const QString AbstractLanguageLoader::obdTranslationSuffix = QStringLiteral(".xml");
 
 AbstractLanguageLoader::AbstractLanguageLoader(QObject *parent)
     : QObject(parent)
@@ -84,7 +85,8 @@ bool AbstractLanguageLoader::loadMenuTextTranslation(const QLocale &locale, QTra
 
     const auto tryLocales = [&translator](const QList<QLocale> &candidates) {
         for (const QLocale &candidate : candidates) {
-            if (translator.load(kMenuPrefix + candidate.name(), menuTranslationDirectory))
+            if (translator.load(menuTranslationPrefix + candidate.name(), menuTranslationDirectory, QString(),
+                                menuTranslationSuffix))
                 return true;
         }
         return false;

@@ -39,8 +39,14 @@ public:
     // The translator of the active language; null until one was made active.
     QTranslator *translator() const { return m_translator.get(); }
 
+    // A translation file is directory + prefix + language code + suffix; the
+    // dictionary's files write the code with "-" in place of "_".
     static const QString menuTranslationDirectory;
+    static const QString menuTranslationPrefix;
+    static const QString menuTranslationSuffix;
     static const QString obdTranslationDirectory;
+    static const QString obdTranslationPrefix;
+    static const QString obdTranslationSuffix;
 
 signals:
     void hasChanged();

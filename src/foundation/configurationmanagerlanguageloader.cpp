@@ -17,10 +17,10 @@ bool ConfigurationManagerLanguageLoader::setCurrentLanguage(const QLocale &local
 
 QList<QLocale> ConfigurationManagerLanguageLoader::getAvailableLanguages()
 {
-    const QStringList obdCodes = listTranslationCodes(obdTranslationDirectory, QStringLiteral("KVO_OBD_Translations_"),
-                                                      QStringLiteral(".xml"));
+    const QStringList obdCodes =
+        listTranslationCodes(obdTranslationDirectory, obdTranslationPrefix, obdTranslationSuffix);
     const QStringList menuCodes =
-        listTranslationCodes(menuTranslationDirectory, QStringLiteral("lang."), QStringLiteral(".qm"));
+        listTranslationCodes(menuTranslationDirectory, menuTranslationPrefix, menuTranslationSuffix);
 
     QSet<QString> codes(obdCodes.cbegin(), obdCodes.cend());
     codes.intersect(QSet<QString>(menuCodes.cbegin(), menuCodes.cend()));
