@@ -113,19 +113,6 @@ bool VX7Application::demoRequested(const QStringList &arguments)
            || arguments.contains(QStringLiteral("-d"), Qt::CaseSensitive);
 }
 
-QLocale VX7Application::localeFromSettings(const QString &country, const QString &language)
-{
-    QString countryNumber = country;
-    QString languageNumber = language;
-    // A stored country is never kept with a default language, nor the reverse.
-    if (countryNumber.isEmpty() || languageNumber.isEmpty()) {
-        countryNumber = QStringLiteral("224");
-        languageNumber = QStringLiteral("31");
-    }
-    return QLocale(static_cast<QLocale::Language>(languageNumber.toInt()),
-                   static_cast<QLocale::Country>(countryNumber.toInt()));
-}
-
 IBusQuery *VX7Application::createBusQuery(BusExecution execution, QObject *parent)
 {
     switch (execution) {
@@ -164,12 +151,12 @@ void VX7Application::On_active()
         return;
     }
 
-    DatabaseManager &settings = DatabaseManager::instance();
-    const QString country = settings.getValue(DbEntry::CountrySelected);
-    const QString language = settings.getValue(DbEntry::LanguageSelected);
-    const QLocale locale = localeFromSettings(country, language);
+    // The language service reads the stored country and language, with
+    // English (United Kingdom) for both when either is not set.
+    LanguageLoader &languages = LanguageLoader::instance();
+    const QLocale locale = languages.getCurrentLanguage();
     QLocale::setDefault(locale);
-    LanguageLoader::instance().loadLanguage(locale, false);
+    languages.loadLanguage(locale, false);
 
     IBusQuery *busQuery = createBusQuery(busExecutionFromArguments(QCoreApplication::arguments()), this);
     FunctionUnitMapper *mapper = FunctionUnitMapper::instance();

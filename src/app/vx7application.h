@@ -3,7 +3,6 @@
 #include "app/qorapplicationclient.h"
 #include "bus/busexecution.h"
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -47,9 +46,6 @@ public:
     static KeyboardAction keyboardAction(int key);
     // "--demo" or "-d", exactly as written.
     static bool demoRequested(const QStringList &arguments);
-    // The start-up locale from the stored country and language numbers; both
-    // fall back to English (United Kingdom) together when either is not set.
-    static QLocale localeFromSettings(const QString &country, const QString &language);
     // The bus access of the given execution, owned by the parent.
     static IBusQuery *createBusQuery(BusExecution execution, QObject *parent);
 

@@ -1,4 +1,5 @@
 #include "app/databasemanager.h"
+#include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/vx7application.h"
 #include "bus/busqueryhandler.h"
@@ -244,11 +245,16 @@ void TestVX7Application::localeFallback_data()
     QTest::newRow("language without country") << "" << "42" << "en_GB";
 }
 
+// Start-up takes the locale the language service reads from the stored
+// country and language.
 void TestVX7Application::localeFallback()
 {
     QFETCH(QString, country);
     QFETCH(QString, language);
-    QTEST(VX7Application::localeFromSettings(country, language).name(), "locale");
+    IDatabaseManager &settings = DatabaseManager::instance();
+    QVERIFY(settings.setValue(DbEntry::CountrySelected, country));
+    QVERIFY(settings.setValue(DbEntry::LanguageSelected, language));
+    QTEST(LanguageLoader::instance().getCurrentLanguage().name(), "locale");
 }
 
 void TestVX7Application::busAccessOfEachExecution_data()
