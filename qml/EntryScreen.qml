@@ -262,26 +262,24 @@ Rectangle {
         return false
     }
 
-    function buttonUpPressed(pressType, count) {
+    // Up and down reach the page one step at a time.
+    function stepPage(name, pressType, count) {
         clearNotification()
         var page = PageStack.currentPage
-        if (!page || typeof page.buttonUpPressed !== "function") {
+        if (!page || typeof page[name] !== "function") {
             handleButtonIgnored()
             return
         }
         for (var i = 0; i < count; ++i)
-            page.buttonUpPressed(pressType, 1)
+            page[name](pressType, 1)
+    }
+
+    function buttonUpPressed(pressType, count) {
+        stepPage("buttonUpPressed", pressType, count)
     }
 
     function buttonDownPressed(pressType, count) {
-        clearNotification()
-        var page = PageStack.currentPage
-        if (!page || typeof page.buttonDownPressed !== "function") {
-            handleButtonIgnored()
-            return
-        }
-        for (var i = 0; i < count; ++i)
-            page.buttonDownPressed(pressType, 1)
+        stepPage("buttonDownPressed", pressType, count)
     }
 
     function buttonSelectPressed(pressType) {

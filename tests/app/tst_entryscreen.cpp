@@ -255,10 +255,11 @@ void TestEntryScreen::buttonsWithoutHandlerAreIgnored()
 
     QQuickItem *notification = child("generalNotification");
     QQuickItem *message = notification->findChild<QQuickItem *>("message");
-    for (const char *function : {"buttonSelectPressed", "buttonMenuPressed", "buttonBackPressed"}) {
+    for (const char *press : {"buttonSelectPressed(1)", "buttonMenuPressed(1)", "buttonBackPressed(1)",
+                              "buttonUpPressed(1, 2)", "buttonDownPressed(1, 2)"}) {
         evaluate(QStringLiteral("setNotificationText(2, 'earlier')"));
-        QVERIFY(call(function, 1));
-        QVERIFY2(notification->isVisible(), function);
+        evaluate(QLatin1String(press));
+        QVERIFY2(notification->isVisible(), press);
         QCOMPARE(message->property("text").toString(), QStringLiteral("This action is not available now"));
         QCOMPARE(notification->property("priority").toInt(), 0);
     }
