@@ -262,11 +262,12 @@ bool simulation_helper::checkFormat()
 
 bool simulation_helper::parseByteArray(uint8_t nodeKey, uint16_t index, uint8_t subIndex, QByteArray *destination)
 {
-    if (!checkFormat()) {
+    // One reading serves the format check and the lookup.
+    const Table &table = readCSVFile();
+    if (!hasFormatRecord(table)) {
         LOGF(LogLevel::Critical, "CAN Datapoint simulation file is incorrectly formatted!");
         return false;
     }
-    const Table &table = readCSVFile();
     const auto node = table.find(nodeKey);
     if (node == table.end())
         return false;
@@ -341,7 +342,6 @@ bool simulation_helper::setStringVal(uint8_t nodeKey, uint16_t index, uint8_t su
 
 uint8_t simulation_helper::getOwnNodeId(int deviceType)
 {
-    checkFile();
     const Table &table = readCSVFile();
     uint8_t result = 0;
     for (const auto &node : table) {
