@@ -3,6 +3,7 @@
 #include "bus/simulation_helper.h"
 #include "foundation/logger.h"
 
+#include <QStringList>
 #include <QTimer>
 
 #include <stdexcept>
@@ -25,31 +26,6 @@ std::string inDirectory(const std::string &directory, const char *file)
     return directory.back() == '/' ? directory + file : directory + '/' + file;
 }
 
-// A decimal number, or 0 when the text is not one.
-int toDecimal(const std::string &text)
-{
-    try {
-        size_t used = 0;
-        const int value = std::stoi(text, &used, 10);
-        return used == text.size() ? value : 0;
-    } catch (const std::exception &) {
-        return 0;
-    }
-}
-
-std::vector<std::string> splitAt(const std::string &text, char separator)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t found = text.find(separator, start);
-        parts.push_back(text.substr(start, found == std::string::npos ? std::string::npos : found - start));
-        if (found == std::string::npos)
-            return parts;
-        start = found + 1;
-    }
-}
-
 } // namespace
 
 BusQuerySimulation::BusQuerySimulation(QObject *parent)
@@ -70,16 +46,13 @@ BusQuerySimulation::~BusQuerySimulation() = default;
 // hold the program's version.
 void BusQuerySimulation::writeSoftwareVersion()
 {
-    std::string version = kSoftwareVersion;
-    const size_t first = version.find_first_not_of(" \t\n\v\f\r");
-    const size_t last = version.find_last_not_of(" \t\n\v\f\r");
-    version = first == std::string::npos ? std::string() : version.substr(first, last - first + 1);
-    const std::vector<std::string> parts = splitAt(version, '.');
+    // A part that is not a decimal number counts as 0.
+    const QStringList parts = QString::fromLatin1(kSoftwareVersion).trimmed().split(QLatin1Char('.'));
     if (parts.size() < 3)
         return;
-    const int major = toDecimal(parts[0]);
-    const int minor = toDecimal(parts[1]);
-    const int build = toDecimal(parts[2]);
+    const int major = parts.at(0).toInt();
+    const int minor = parts.at(1).toInt();
+    const int build = parts.at(2).toInt();
 
     QByteArray release;
     release.append(char(minor & 0xFF));

@@ -146,13 +146,6 @@ void CommandHelper::sendAndWait(CommandMessage message)
     }
 
     const size_t size = kHeaderSize + message.payload.size();
-    if (size > kMaxCommandSize) {
-        // The length byte cannot describe this command; never send it wrapped.
-        unlockCommand();
-        LOGF(LogLevel::Error, "Failed to send command to node: %d, line %d, index 0x%x, subIndex 0x%x, payload length: %d",
-             m_node, m_line, kCommandObject, kCommandSubIndex, int(size));
-        return;
-    }
     message.address = uint8_t((m_line << 7) | 1);
     message.length = uint8_t(size);
     std::vector<uint8_t> bytes;
@@ -162,7 +155,9 @@ void CommandHelper::sendAndWait(CommandMessage message)
         bytes.push_back(byte);
     bytes.insert(bytes.end(), message.payload.begin(), message.payload.end());
 
-    if (!m_busQueryHandler->setVal(m_line, m_node, kCommandObject, kCommandSubIndex, bytes)) {
+    // A command longer than its length byte can describe is never sent wrapped.
+    if (size > kMaxCommandSize
+        || !m_busQueryHandler->setVal(m_line, m_node, kCommandObject, kCommandSubIndex, bytes)) {
         unlockCommand();
         LOGF(LogLevel::Error, "Failed to send command to node: %d, line %d, index 0x%x, subIndex 0x%x, payload length: %d",
              m_node, m_line, kCommandObject, kCommandSubIndex, int(size));

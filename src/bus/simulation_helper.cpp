@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -102,6 +101,18 @@ std::string toHexUpper(unsigned value)
     return text;
 }
 
+// The file's whole content; false when it cannot be opened.
+bool readWholeFile(const std::string &path, std::string *content)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        return false;
+    char buffer[16384];
+    while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0)
+        content->append(buffer, size_t(in.gcount()));
+    return true;
+}
+
 bool hasFormatRecord(const simulation_helper::Table &table)
 {
     const auto node = table.find(0);
@@ -169,11 +180,8 @@ void simulation_helper::checkFile()
         return;
     m_firstAccessDone = true;
 
-    std::ifstream source(m_sourceFile, std::ios::binary);
-    const bool sourceOpened = source.is_open();
     std::string content;
-    if (sourceOpened)
-        content.assign(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>());
+    const bool sourceOpened = readWholeFile(m_sourceFile, &content);
     // Each run starts from the source; without a usable source the live file is emptied.
     const bool liveWritten = replaceLiveFile(content);
 
@@ -194,14 +202,10 @@ const simulation_helper::Table &simulation_helper::readCSVFile()
 
     SimulationFileLock lock;
     m_table.clear();
-    std::ifstream in(m_liveFile, std::ios::binary);
-    if (!in.is_open()) {
+    std::string content;
+    if (!readWholeFile(m_liveFile, &content)) {
         LOGF(LogLevel::Error, "Unable to open live simulation file %s", m_liveFile.c_str());
     } else {
-        std::string content;
-        char buffer[16384];
-        while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0)
-            content.append(buffer, size_t(in.gcount()));
         std::string_view rest(content);
         while (!rest.empty()) {
             const size_t end = rest.find('\n');
@@ -262,11 +266,12 @@ bool simulation_helper::checkFormat()
 
 bool simulation_helper::parseByteArray(uint8_t nodeKey, uint16_t index, uint8_t subIndex, QByteArray *destination)
 {
-    if (!checkFormat()) {
+    // One reading serves the format check and the lookup.
+    const Table &table = readCSVFile();
+    if (!hasFormatRecord(table)) {
         LOGF(LogLevel::Critical, "CAN Datapoint simulation file is incorrectly formatted!");
         return false;
     }
-    const Table &table = readCSVFile();
     const auto node = table.find(nodeKey);
     if (node == table.end())
         return false;
@@ -341,7 +346,6 @@ bool simulation_helper::setStringVal(uint8_t nodeKey, uint16_t index, uint8_t su
 
 uint8_t simulation_helper::getOwnNodeId(int deviceType)
 {
-    checkFile();
     const Table &table = readCSVFile();
     uint8_t result = 0;
     for (const auto &node : table) {

@@ -52,9 +52,6 @@ public:
     // Line times 128 plus the node's low 7 bits, modulo 256.
     static uint8_t makeNodeKey(uint8_t line, uint8_t node);
 
-    const std::string &sourceFile() const { return m_sourceFile; }
-    const std::string &liveFile() const { return m_liveFile; }
-
 private:
     // Identity of the live file as last read: a rewrite replaces the file, so
     // device and inode change with it even within one time-stamp tick.

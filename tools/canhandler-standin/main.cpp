@@ -92,18 +92,18 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("--own-node-id needs a number"));
 
     // The datapoints' source: the simulation files, or a table in memory.
+    const bool simulation = parser.isSet(simOption);
+    const bool ownNodeFitsByte = ownNodeId >= 0 && ownNodeId <= 0xFF;
     IBusQuery *backend = nullptr;
-    if (parser.isSet(simOption)) {
+    if (simulation)
         backend = new BusQuerySimulation(parser.value(simOption).toStdString(), &app);
-    } else {
-        backend = new MemoryBusQuery(uint8_t(ownNodeId >= 0 && ownNodeId <= 0xFF ? ownNodeId : 0), &app);
-    }
+    else
+        backend = new MemoryBusQuery(uint8_t(ownNodeFitsByte ? ownNodeId : 0), &app);
     auto *standIn = new CanHandlerStandIn(backend, &app);
-    // With the simulation files the own node comes from them unless asked for.
-    if (!parser.isSet(simOption) || parser.isSet(ownNodeOption)) {
-        if (ownNodeId < 0 || ownNodeId > 0xFF || parser.isSet(simOption))
-            standIn->setOwnNodeIdAnswer(ownNodeId);
-    }
+    // The backend answers the own node id (the simulation files their own one)
+    // unless it cannot hold the id or one was asked for over the files'.
+    if (!ownNodeFitsByte || (simulation && parser.isSet(ownNodeOption)))
+        standIn->setOwnNodeIdAnswer(ownNodeId);
 
     for (const QString &text : parser.values(valueOption)) {
         int address[4] = {};
