@@ -1,5 +1,5 @@
-# Shared by the run and test commands: repository root, ccache set-up and the
-# CMake configure/build step.
+# Shared by the run, test and fuzz commands: repository root, ccache set-up
+# and the CMake configure/build step.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 

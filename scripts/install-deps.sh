@@ -13,9 +13,13 @@ PACKAGES=(
   clang libclang-rt-14-dev
 )
 
+# One query for all packages: the test command runs this twice (itself and
+# through the fuzz command), so the check has to cost next to nothing.
+installed="$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${PACKAGES[@]}" 2>/dev/null |
+  awk '$1 == "ii" { print $2 }' || true)"
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -qxF "$p" <<<"$installed"; then
     missing+=("$p")
   fi
 done

@@ -22,7 +22,6 @@ class FuzzReader
 public:
     FuzzReader(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
 
-    bool atEnd() const { return m_pos >= m_size; }
     uint8_t byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
     template <typename T> T integer()
     {
@@ -53,15 +52,13 @@ private:
     size_t m_pos = 0;
 };
 
-// Answers every synchronous read with `reply` (or fails it); writes succeed
-// and are kept. Asynchronous requests are dropped: they never complete.
+// Answers every synchronous read with `reply`; writes succeed and are kept.
+// Asynchronous requests are dropped: they never complete.
 class FuzzBus : public IBusQuery
 {
 public:
     bool getCanData(uint8_t, uint8_t, uint16_t, uint8_t, QByteArray *value) override
     {
-        if (failReads)
-            return false;
         *value = reply;
         return true;
     }
@@ -76,7 +73,6 @@ public:
     void hasReset() override {}
 
     QByteArray reply;
-    bool failReads = false;
     QByteArray written;
 };
 

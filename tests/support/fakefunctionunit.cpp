@@ -13,7 +13,6 @@ FakeFunctionUnit::~FakeFunctionUnit() = default;
 
 IMetaDataPoint *FakeFunctionUnit::getMetaDataPoint(int objectIndex, int subIndex)
 {
-    requests.append(qMakePair(objectIndex, subIndex));
     if (missingIndexes.contains(objectIndex))
         return nullptr;
     const std::pair<int, int> key(objectIndex, subIndex < 0 ? 0 : subIndex);

@@ -3,8 +3,6 @@
 #include "dictionary/datapointproperties.h"
 #include "system/ifunctionunit.h"
 
-#include <QList>
-#include <QPair>
 #include <QSet>
 
 #include <map>
@@ -36,8 +34,6 @@ public:
 
     QString name;
     QSet<int> missingIndexes;
-    // Every request, as (object index, sub-index) asked for.
-    QList<QPair<int, int>> requests;
 
 private:
     INode *m_node;
