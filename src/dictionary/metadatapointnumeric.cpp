@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace {
 
@@ -229,12 +228,8 @@ double MetaDataPointNumeric::convertRawValue(bool *ok, const QByteArray &raw)
 
 double MetaDataPointNumeric::getScaledValue(QByteArray raw, int width, bool isSigned, double gain)
 {
-    if (raw.isEmpty()) {
-        std::vector<uint8_t> bytes;
-        if (BusQueryHandler *busQuery = getBusQuery())
-            busQuery->getVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), &bytes);
-        raw = QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
-    }
+    if (raw.isEmpty())
+        raw = readRaw();
     if (raw.size() != width) {
         LOGF(LogLevel::Error, "Got %d bytes at line %d, node %d, idx %x subid %x, expected %d", raw.size(), getLineId(),
              getNodeId(), getIndex(), getSubIndex(), width);
