@@ -93,10 +93,9 @@ double MetaDataPointNumeric::getValue(bool *ok, int readMode)
     bool valid = false;
     double value = 0.0;
     if (isSupported()) {
-        valid = true;
         // The cache is copied, not held, while decoding: an empty one makes
         // the decoder read the bus.
-        const QByteArray raw = readMode == 1 ? getCachedValue() : readRaw(&valid, readMode);
+        const QByteArray raw = readRawValue(&valid, readMode);
         value = convertRawValue(&valid, raw);
     }
     if (ok)

@@ -36,24 +36,14 @@ QString MetaDataPointStructure::getValueAsString(int readMode)
 
 KVOstruct MetaDataPointStructure::getValue(bool *ok, int readMode)
 {
-    bool valid = false;
     if (!isSupported()) {
         if (ok)
-            *ok = valid;
+            *ok = false;
         return KVOstruct();
     }
-    std::vector<unsigned char> raw;
-    if (readMode == 1) {
-        const QByteArray cached = getCachedValue();
-        raw.assign(cached.constBegin(), cached.constEnd());
-        valid = true;
-    } else if (BusQueryHandler *busQuery = getBusQuery()) {
-        valid = busQuery->getVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), &raw);
-    }
-    if (ok)
-        *ok = valid;
+    const QByteArray raw = readRawValue(ok, readMode);
     KVOstruct value(this);
-    StructConversion::fromBytes(value, raw);
+    StructConversion::fromBytes(value, std::vector<unsigned char>(raw.constBegin(), raw.constEnd()));
     return value;
 }
 

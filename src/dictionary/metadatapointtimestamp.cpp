@@ -29,22 +29,13 @@ QString MetaDataPointTimestamp::getValueAsString(int readMode)
 KVODate MetaDataPointTimestamp::getValue(bool *ok, int readMode)
 {
     bool valid = false;
-    std::vector<unsigned char> raw;
-    if (!isSupported()) {
-        // not ok, nothing read
-    } else if (readMode == 1) {
-        const QByteArray cached = getCachedValue();
-        raw.assign(cached.constBegin(), cached.constEnd());
-        valid = true;
-    } else if (BusQueryHandler *busQuery = getBusQuery()) {
-        valid = busQuery->getVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), &raw);
-        if (!valid)
-            raw.clear();
-    }
+    QByteArray raw;
+    if (isSupported())
+        raw = readRawValue(&valid, readMode);
 
     // Any length but 6 leaves the null date, which is no value.
     KVODate value;
-    TimeConversion::fromBytes(value, raw);
+    TimeConversion::fromBytes(value, std::vector<unsigned char>(raw.constBegin(), raw.constEnd()));
     if (value.year == 0 && value.month == 0 && value.day == 0 && value.hour == 0 && value.minute == 0)
         valid = false;
     if (ok)
