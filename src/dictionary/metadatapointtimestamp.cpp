@@ -1,9 +1,20 @@
 #include "dictionary/metadatapointtimestamp.h"
 
-#include "bus/busqueryhandler.h"
 #include "dictionary/timeconversion.h"
 
 #include <vector>
+
+namespace {
+
+// The date's 6-byte time of day, as both writes send it.
+QByteArray encoded(const KVODate &value)
+{
+    std::vector<unsigned char> raw;
+    TimeConversion::toBytes(raw, value);
+    return QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size()));
+}
+
+} // namespace
 
 MetaDataPointTimestamp::MetaDataPointTimestamp(INode *node, BusQueryHandler *busQuery,
                                                const ObdMetaDataPointTimestamp *obdMetaDataPoint,
@@ -45,12 +56,7 @@ KVODate MetaDataPointTimestamp::getValue(bool *ok, int readMode)
 
 bool MetaDataPointTimestamp::setValue(const KVODate &value)
 {
-    BusQueryHandler *busQuery = getBusQuery();
-    if (!isSupported() || !busQuery)
-        return false;
-    std::vector<unsigned char> raw;
-    TimeConversion::toBytes(raw, value);
-    return busQuery->setVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), raw);
+    return isSupported() && writeRaw(encoded(value));
 }
 
 void MetaDataPointTimestamp::requestValueAsync()
@@ -60,9 +66,6 @@ void MetaDataPointTimestamp::requestValueAsync()
 
 void MetaDataPointTimestamp::setValueAsync(const KVODate &value)
 {
-    if (!isSupported())
-        return;
-    std::vector<unsigned char> raw;
-    TimeConversion::toBytes(raw, value);
-    writeAsync(QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size())));
+    if (isSupported())
+        writeAsync(encoded(value));
 }
