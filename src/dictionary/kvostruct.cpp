@@ -230,10 +230,15 @@ void KVOstruct::setValue(int index, double value)
 
 void KVOstruct::setValue(int index, int32_t raw)
 {
+    // Looked up and reported here, so that a bad index is reported once.
+    const StructureField *field = getStructField(index);
+    if (!field) {
+        LOGF(LogLevel::Warning, "Accessing CANstruct with invalid index:%d", index);
+        return;
+    }
     // A one-bit field holds whether the number is positive; a wider one takes
     // the number's low bits, as from an unsigned number.
-    const StructureField *field = getStructField(index);
-    setValue(index, field && field->BitLength == 1 ? uint32_t(raw > 0) : uint32_t(raw));
+    setValue(index, field->BitLength == 1 ? uint32_t(raw > 0) : uint32_t(raw));
 }
 
 void KVOstruct::setValue(int index, uint32_t raw)

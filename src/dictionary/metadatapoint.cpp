@@ -230,6 +230,15 @@ QByteArray MetaDataPoint::getCachedValue() const
     return m_cachedValue;
 }
 
+QByteArray MetaDataPoint::readRawValue(bool *ok, int readMode)
+{
+    if (readMode != 1)
+        return readRaw(ok, readMode);
+    if (ok)
+        *ok = true;
+    return getCachedValue();
+}
+
 uint8_t MetaDataPoint::getLineId() const
 {
     return m_node ? m_node->getLineId() : 0;

@@ -69,6 +69,10 @@ protected:
     // A copy of the last value received; the lock is not held after the call,
     // so callers may use the bus (and receive values) while they decode it.
     QByteArray getCachedValue() const;
+    // The raw value a typed read decodes: for read mode 1 the last value
+    // received (ok true, empty when nothing came yet), for any other mode what
+    // readRaw reads from the bus now.
+    QByteArray readRawValue(bool *ok, int readMode);
     uint8_t getLineId() const;
     uint8_t getNodeId() const;
 

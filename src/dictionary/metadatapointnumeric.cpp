@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace {
 
@@ -94,10 +93,9 @@ double MetaDataPointNumeric::getValue(bool *ok, int readMode)
     bool valid = false;
     double value = 0.0;
     if (isSupported()) {
-        valid = true;
         // The cache is copied, not held, while decoding: an empty one makes
         // the decoder read the bus.
-        const QByteArray raw = readMode == 1 ? getCachedValue() : readRaw(&valid, readMode);
+        const QByteArray raw = readRawValue(&valid, readMode);
         value = convertRawValue(&valid, raw);
     }
     if (ok)
@@ -229,12 +227,8 @@ double MetaDataPointNumeric::convertRawValue(bool *ok, const QByteArray &raw)
 
 double MetaDataPointNumeric::getScaledValue(QByteArray raw, int width, bool isSigned, double gain)
 {
-    if (raw.isEmpty()) {
-        std::vector<uint8_t> bytes;
-        if (BusQueryHandler *busQuery = getBusQuery())
-            busQuery->getVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), &bytes);
-        raw = QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
-    }
+    if (raw.isEmpty())
+        raw = readRaw();
     if (raw.size() != width) {
         LOGF(LogLevel::Error, "Got %d bytes at line %d, node %d, idx %x subid %x, expected %d", raw.size(), getLineId(),
              getNodeId(), getIndex(), getSubIndex(), width);

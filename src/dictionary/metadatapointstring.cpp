@@ -31,16 +31,9 @@ QString MetaDataPointString::getValue(int readMode)
 {
     if (!isSupported())
         return QString();
-    std::string raw;
-    if (readMode == 1) {
-        const QByteArray cached = getCachedValue();
-        raw.assign(cached.constData(), size_t(cached.size()));
-    } else if (BusQueryHandler *busQuery = getBusQuery()) {
-        if (!busQuery->getVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), &raw))
-            raw.clear();
-    }
+    // A failed read gives no bytes; the text ends at the first NUL.
     QString text;
-    StringConversion::fromBytes(text, raw);
+    StringConversion::fromBytes(text, readRawValue(nullptr, readMode).toStdString());
     return text;
 }
 

@@ -1,6 +1,5 @@
 #include "dictionary/metadatapointstructure.h"
 
-#include "bus/busqueryhandler.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "dictionary/structconversion.h"
 #include "foundation/logger.h"
@@ -9,6 +8,18 @@
 
 // Datapoints are made by the datapoint mapper, whose log name this keeps.
 #define MAPPER_LOG(level, ...) Logger::logfDefault("datapointmapper.cpp", __func__, __LINE__, (level), __VA_ARGS__)
+
+namespace {
+
+// The value's bytes, as both writes send them.
+QByteArray encoded(const KVOstruct &value)
+{
+    std::vector<unsigned char> raw;
+    StructConversion::toBytes(raw, value);
+    return QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size()));
+}
+
+} // namespace
 
 MetaDataPointStructure::MetaDataPointStructure(INode *node, BusQueryHandler *busQuery,
                                                const ObdMetaDataPointStructure *obdMetaDataPoint,
@@ -36,35 +47,20 @@ QString MetaDataPointStructure::getValueAsString(int readMode)
 
 KVOstruct MetaDataPointStructure::getValue(bool *ok, int readMode)
 {
-    bool valid = false;
     if (!isSupported()) {
         if (ok)
-            *ok = valid;
+            *ok = false;
         return KVOstruct();
     }
-    std::vector<unsigned char> raw;
-    if (readMode == 1) {
-        const QByteArray cached = getCachedValue();
-        raw.assign(cached.constBegin(), cached.constEnd());
-        valid = true;
-    } else if (BusQueryHandler *busQuery = getBusQuery()) {
-        valid = busQuery->getVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), &raw);
-    }
-    if (ok)
-        *ok = valid;
+    const QByteArray raw = readRawValue(ok, readMode);
     KVOstruct value(this);
-    StructConversion::fromBytes(value, raw);
+    StructConversion::fromBytes(value, std::vector<unsigned char>(raw.constBegin(), raw.constEnd()));
     return value;
 }
 
 bool MetaDataPointStructure::setValue(const KVOstruct &value)
 {
-    BusQueryHandler *busQuery = getBusQuery();
-    if (!isSupported() || !busQuery)
-        return false;
-    std::vector<unsigned char> raw;
-    StructConversion::toBytes(raw, value);
-    return busQuery->setVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), raw);
+    return isSupported() && writeRaw(encoded(value));
 }
 
 void MetaDataPointStructure::requestValueAsync()
@@ -74,11 +70,8 @@ void MetaDataPointStructure::requestValueAsync()
 
 void MetaDataPointStructure::setValueAsync(const KVOstruct &value)
 {
-    if (!isSupported())
-        return;
-    std::vector<unsigned char> raw;
-    StructConversion::toBytes(raw, value);
-    writeAsync(QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size())));
+    if (isSupported())
+        writeAsync(encoded(value));
 }
 
 Structure MetaDataPointStructure::getStructure() const

@@ -21,7 +21,7 @@ public:
     QString getValueAsString(int readMode) override;
 
     // Read mode 1 gives the last value received, ok even when none came yet.
-    // A failed bus read gives ok false with what bytes there were.
+    // A failed bus read gives ok false and a value without bytes.
     KVOstruct getValue(bool *ok, int readMode) override;
     bool setValue(const KVOstruct &value) override;
     void requestValueAsync() override;

@@ -1,9 +1,20 @@
 #include "dictionary/metadatapointtimestamp.h"
 
-#include "bus/busqueryhandler.h"
 #include "dictionary/timeconversion.h"
 
 #include <vector>
+
+namespace {
+
+// The date's 6-byte time of day, as both writes send it.
+QByteArray encoded(const KVODate &value)
+{
+    std::vector<unsigned char> raw;
+    TimeConversion::toBytes(raw, value);
+    return QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size()));
+}
+
+} // namespace
 
 MetaDataPointTimestamp::MetaDataPointTimestamp(INode *node, BusQueryHandler *busQuery,
                                                const ObdMetaDataPointTimestamp *obdMetaDataPoint,
@@ -29,22 +40,13 @@ QString MetaDataPointTimestamp::getValueAsString(int readMode)
 KVODate MetaDataPointTimestamp::getValue(bool *ok, int readMode)
 {
     bool valid = false;
-    std::vector<unsigned char> raw;
-    if (!isSupported()) {
-        // not ok, nothing read
-    } else if (readMode == 1) {
-        const QByteArray cached = getCachedValue();
-        raw.assign(cached.constBegin(), cached.constEnd());
-        valid = true;
-    } else if (BusQueryHandler *busQuery = getBusQuery()) {
-        valid = busQuery->getVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), &raw);
-        if (!valid)
-            raw.clear();
-    }
+    QByteArray raw;
+    if (isSupported())
+        raw = readRawValue(&valid, readMode);
 
     // Any length but 6 leaves the null date, which is no value.
     KVODate value;
-    TimeConversion::fromBytes(value, raw);
+    TimeConversion::fromBytes(value, std::vector<unsigned char>(raw.constBegin(), raw.constEnd()));
     if (value.year == 0 && value.month == 0 && value.day == 0 && value.hour == 0 && value.minute == 0)
         valid = false;
     if (ok)
@@ -54,12 +56,7 @@ KVODate MetaDataPointTimestamp::getValue(bool *ok, int readMode)
 
 bool MetaDataPointTimestamp::setValue(const KVODate &value)
 {
-    BusQueryHandler *busQuery = getBusQuery();
-    if (!isSupported() || !busQuery)
-        return false;
-    std::vector<unsigned char> raw;
-    TimeConversion::toBytes(raw, value);
-    return busQuery->setVal(getLineId(), getNodeId(), getIndex(), uint8_t(getSubIndex()), raw);
+    return isSupported() && writeRaw(encoded(value));
 }
 
 void MetaDataPointTimestamp::requestValueAsync()
@@ -69,9 +66,6 @@ void MetaDataPointTimestamp::requestValueAsync()
 
 void MetaDataPointTimestamp::setValueAsync(const KVODate &value)
 {
-    if (!isSupported())
-        return;
-    std::vector<unsigned char> raw;
-    TimeConversion::toBytes(raw, value);
-    writeAsync(QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size())));
+    if (isSupported())
+        writeAsync(encoded(value));
 }

@@ -2,25 +2,12 @@
 
 #include "dictionary/objectdictionary.h"
 #include "dictionary/objectdictionaryhelper.h"
+#include "dictionary/objectdictionaryparser.h"
 #include "foundation/logger.h"
 
 #include <QFile>
 
 namespace {
-
-int32_t signedDecimal(const QString &text)
-{
-    bool ok = false;
-    const int32_t value = text.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
-uint32_t unsignedDecimal(const QString &text)
-{
-    bool ok = false;
-    const uint32_t value = text.toUInt(&ok, 10);
-    return ok ? value : 0;
-}
 
 // Position of the first entry matching, searched after the entry matched last
 // and then from the start up to it; the entry matched last is never compared.
@@ -169,7 +156,7 @@ void ObjectDictionaryTranslator::parseEnumTranslations(Enum &enumeration)
     while (readNextStartTag()) {
         if (!isAt("EnumValue"))
             continue;
-        const int32_t value = signedDecimal(attribute("Value"));
+        const int32_t value = ObjectDictionaryParser::readSignedDecimal(attribute("Value"));
         const int found =
             searchAfter(enumeration.values, last, [value](const EnumValue &v) { return v.Value == value; });
         if (found < 0) {
@@ -189,7 +176,7 @@ void ObjectDictionaryTranslator::parseErrorCodes()
     while (readNextStartTag()) {
         if (!isAt("ErrorCategory"))
             continue;
-        const uint32_t code = unsignedDecimal(attribute("Code"));
+        const uint32_t code = ObjectDictionaryParser::readDecimal(attribute("Code"));
         const int found =
             searchAfter(dictionary->errorCategories, last, [code](const ErrorCategory &c) { return c.Code == code; });
         if (found < 0) {
@@ -212,7 +199,7 @@ void ObjectDictionaryTranslator::parseErrorCategoryTranslations(ErrorCategory &c
         while (readNextStartTag()) {
             if (!isAt("ErrorCode"))
                 continue;
-            const uint32_t code = unsignedDecimal(attribute("Code"));
+            const uint32_t code = ObjectDictionaryParser::readDecimal(attribute("Code"));
             const int found =
                 searchAfter(category.errorCodes, last, [code](const ErrorCode &c) { return c.Code == code; });
             if (found < 0) {

@@ -130,6 +130,8 @@ void TestKVOstruct::fieldIndex()
     value.setValue(3, uint32_t(1));
     value.setValue(3, 1.0);
     QCOMPARE(capture.count(QStringLiteral("Accessing CANstruct with invalid index:3")), 5);
+    // Each write looks the field up once.
+    QCOMPARE(capture.count(QStringLiteral("Bad Index!")), 5);
     QCOMPARE(bytesOf(value), hex("07"));
 }
 
