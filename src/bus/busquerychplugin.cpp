@@ -12,7 +12,6 @@
 #include <stdexcept>
 
 // The log names this execution's source unit, whatever the file is called.
-#define CH_LOG(level, ...) Logger::logfDefault("busqueryexecution_chplugin", __func__, __LINE__, (level), __VA_ARGS__)
 
 namespace {
 
@@ -59,7 +58,7 @@ void BusQueryCHPlugin::setPause(Pause pause)
 bool BusQueryCHPlugin::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value)
 {
     if (!m_canHandler) {
-        CH_LOG(LogLevel::Error, "Cannot get hold of CanHandler plugin.");
+        LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Cannot get hold of CanHandler plugin.");
         return false;
     }
     QDBusPendingReply<QByteArray> reply = m_canHandler->GetCanData(line, node, index, subIndex);
@@ -70,25 +69,25 @@ bool BusQueryCHPlugin::getCanData(uint8_t line, uint8_t node, uint16_t index, ui
     }
     value->clear();
     const QDBusError error = reply.error();
-    CH_LOG(LogLevel::Error, "Reply-error=%s %s at line %d, node 0x%x, idx 0x%x, subidx 0x%x",
+    LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Reply-error=%s %s at line %d, node 0x%x, idx 0x%x, subidx 0x%x",
            error.name().toLatin1().constData(), error.message().toLatin1().constData(), line, node, index, subIndex);
     // The plug-in reports a bus that needs resetting with this code.
     if (error.name().contains(QLatin1String("1638")) || error.message().contains(QLatin1String("1638")))
-        CH_LOG(LogLevel::Error, "Resetting BUS!");
+        LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Resetting BUS!");
     return false;
 }
 
 bool BusQueryCHPlugin::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value)
 {
     if (!m_canHandler) {
-        CH_LOG(LogLevel::Error, "Cannot get hold of CanHandler plugin.");
+        LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Cannot get hold of CanHandler plugin.");
         return false;
     }
     QDBusPendingReply<int> reply = m_canHandler->SetCanData(line, node, index, subIndex, value);
     reply.waitForFinished();
     if (reply.isValid())
         return true;
-    CH_LOG(LogLevel::Error, "Reply-error=%s at line %d, node 0x%x, idx 0x%x, subidx 0x%x",
+    LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Reply-error=%s at line %d, node 0x%x, idx 0x%x, subidx 0x%x",
            reply.error().name().toLatin1().constData(), line, node, index, subIndex);
     return false;
 }
@@ -136,7 +135,7 @@ uint8_t BusQueryCHPlugin::getOwnNodeId(uint8_t line)
 {
     uint8_t result = 0;
     if (!m_canHandler) {
-        CH_LOG(LogLevel::Error, "Canhandler not initialised, returning 0x0");
+        LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Canhandler not initialised, returning 0x0");
     } else {
         QDBusPendingReply<int> reply = m_canHandler->GetOwnNodeId(line);
         reply.waitForFinished();
@@ -144,11 +143,11 @@ uint8_t BusQueryCHPlugin::getOwnNodeId(uint8_t line)
             const int nodeId = reply.value();
             // Node ids on the bus run from 0 to 254; anything else is no id.
             if (nodeId < 0 || nodeId > 254)
-                CH_LOG(LogLevel::Error, "Invalid NodeId (%d) - returning 0x00", nodeId);
+                LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Invalid NodeId (%d) - returning 0x00", nodeId);
             else
                 result = static_cast<uint8_t>(nodeId);
         } else {
-            CH_LOG(LogLevel::Error, "Couldn't get our NodeId - returning 0x0");
+            LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Couldn't get our NodeId - returning 0x0");
         }
     }
 
@@ -156,6 +155,6 @@ uint8_t BusQueryCHPlugin::getOwnNodeId(uint8_t line)
     if (result != 0)
         m_pause(2000);
     else
-        CH_LOG(LogLevel::Error, "Did not get a node-id from the busquery layer!");
+        LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Did not get a node-id from the busquery layer!");
     return result;
 }

@@ -9,8 +9,7 @@
 #include <stdexcept>
 
 // Log lines of this bus access carry the unit name "busqueryexecution_simulation".
-#define SIMULATION_LOG(level, ...)                                                                                     \
-    Logger::logfDefault("busqueryexecution_simulation", __func__, __LINE__, (level), __VA_ARGS__)
+constexpr const char *kLogSource = "busqueryexecution_simulation";
 
 namespace {
 
@@ -68,12 +67,12 @@ void BusQuerySimulation::writeSoftwareVersion()
 bool BusQuerySimulation::getVal(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value)
 {
     if (!value) {
-        SIMULATION_LOG(LogLevel::Error, "Trying to retrieve datapoint value without allocating payload destination!");
+        LOGF_FROM(kLogSource, LogLevel::Error, "Trying to retrieve datapoint value without allocating payload destination!");
         return false;
     }
     if (m_helper->parseByteArray(simulation_helper::makeNodeKey(line, node), index, subIndex, value))
         return true;
-    SIMULATION_LOG(LogLevel::Warning,
+    LOGF_FROM(kLogSource, LogLevel::Warning,
                    "Could not retrieve data for datapoint at line ID %d, node ID %d, idx 0x%x, subIdx %u", line, node,
                    unsigned(index), unsigned(subIndex));
     return false;

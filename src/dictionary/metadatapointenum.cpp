@@ -92,7 +92,7 @@ bool MetaDataPointEnum::setValue(const QString &description)
         return false;
     const int value = valueOfDescription(description);
     if (value < 0) {
-        LOGF(LogLevel::Warning, "Enum (0x%x.%x) NOT written, because description is invalid: %s", getIndex(),
+        LOGF_FROM("datapointmapper.cpp", LogLevel::Warning, "Enum (0x%x.%x) NOT written, because description is invalid: %s", getIndex(),
              getSubIndex(), description.toLatin1().constData());
         return false;
     }
@@ -117,7 +117,7 @@ void MetaDataPointEnum::setValueAsync(const QString &description)
         return;
     const int value = valueOfDescription(description);
     if (value < 0) {
-        LOGF(LogLevel::Warning, "Enum (0x%x.%x) NOT written, because description is invalid: %s", getIndex(),
+        LOGF_FROM("datapointmapper.cpp", LogLevel::Warning, "Enum (0x%x.%x) NOT written, because description is invalid: %s", getIndex(),
              getSubIndex(), description.toLatin1().constData());
         return;
     }

@@ -61,7 +61,7 @@ bool MetaDataPointEnumScratchPad::commit()
 {
     m_pending = false;
     if (!m_committable) {
-        LOGF(LogLevel::Warning, "Enum (0x%x.%x) NOT written, because no value was read or set", getIndex(),
+        LOGF_FROM("datapointmapper.cpp", LogLevel::Warning, "Enum (0x%x.%x) NOT written, because no value was read or set", getIndex(),
              getSubIndex());
         return false;
     }

@@ -218,7 +218,7 @@ double MetaDataPointNumeric::convertRawValue(bool *ok, const QByteArray &raw)
         const double max = getMaxValue();
         if (value < min || value > max) {
             *ok = false;
-            LOGF(LogLevel::Warning, "Datapoint %x %d is out-of-range with value %f, min %f and max %f", getIndex(),
+            LOGF_FROM("datapointmapper.cpp", LogLevel::Warning, "Datapoint %x %d is out-of-range with value %f, min %f and max %f", getIndex(),
                  getSubIndex(), value, min, max);
         }
     }
@@ -230,7 +230,7 @@ double MetaDataPointNumeric::getScaledValue(QByteArray raw, int width, bool isSi
     if (raw.isEmpty())
         raw = readRaw();
     if (raw.size() != width) {
-        LOGF(LogLevel::Error, "Got %d bytes at line %d, node %d, idx %x subid %x, expected %d", raw.size(), getLineId(),
+        LOGF_FROM("datapointmapper.cpp", LogLevel::Error, "Got %d bytes at line %d, node %d, idx %x subid %x, expected %d", raw.size(), getLineId(),
              getNodeId(), getIndex(), getSubIndex(), width);
         return 0.0;
     }
@@ -270,13 +270,13 @@ bool MetaDataPointNumeric::encodeValue(double value, qint64 *raw) const
         return false;
     const double gain = getGain();
     if (gain == 0.0) {
-        LOGF(LogLevel::Warning, "Datapoint %x %d NOT written, because its gain is 0", getIndex(), getSubIndex());
+        LOGF_FROM("datapointmapper.cpp", LogLevel::Warning, "Datapoint %x %d NOT written, because its gain is 0", getIndex(), getSubIndex());
         return false;
     }
     // std::round takes halves away from zero.
     const double rounded = std::round(value / gain);
     if (!std::isfinite(rounded) || rounded < double(type.min) || rounded > double(type.max)) {
-        LOGF(LogLevel::Warning, "Datapoint %x %d NOT written, because value %f is outside the range of its type",
+        LOGF_FROM("datapointmapper.cpp", LogLevel::Warning, "Datapoint %x %d NOT written, because value %f is outside the range of its type",
              getIndex(), getSubIndex(), value);
         return false;
     }

@@ -78,7 +78,7 @@ QString MetaDataPointString::convertValue(const QString &value) const
     if (utf8.size() < limit)
         return value;
     const QString shortened = StringConversion::shortened(value, limit);
-    LOGF(LogLevel::Warning, "Trying to write string %s was larger than %d bytes, truncating string to %s",
+    LOGF_FROM("datapointmapper.cpp", LogLevel::Warning, "Trying to write string %s was larger than %d bytes, truncating string to %s",
          utf8.constData(), limit, shortened.toUtf8().constData());
     return shortened;
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 // Datapoints are made by the datapoint mapper, whose log name this keeps.
-#define MAPPER_LOG(level, ...) Logger::logfDefault("datapointmapper.cpp", __func__, __LINE__, (level), __VA_ARGS__)
 
 namespace {
 
@@ -29,7 +28,7 @@ MetaDataPointStructure::MetaDataPointStructure(INode *node, BusQueryHandler *bus
 {
     if (!ObjectDictionaryHelper::getInstance()->getStructureFields(obdMetaDataPoint->Index,
                                                                   int(obdMetaDataPoint->SubIndex), structure))
-        MAPPER_LOG(LogLevel::Error, "Error Read Struct from OBD");
+        LOGF_FROM("datapointmapper.cpp", LogLevel::Error, "Error Read Struct from OBD");
 }
 
 MetaDataPointStructure::~MetaDataPointStructure() = default;

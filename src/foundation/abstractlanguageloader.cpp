@@ -8,7 +8,6 @@
 #include <QTranslator>
 
 // The language loaders log as one source.
-#define LANGUAGE_LOG(level, ...) Logger::logfDefault("languageloader", __func__, __LINE__, (level), __VA_ARGS__)
 
 namespace {
 
@@ -94,12 +93,12 @@ bool AbstractLanguageLoader::loadMenuTextTranslation(const QLocale &locale, QTra
 
     if (tryLocales(QLocale::matchingLocales(language, QLocale::AnyScript, country)))
         return true;
-    LANGUAGE_LOG(LogLevel::Warning,
+    LOGF_FROM("languageloader", LogLevel::Warning,
                  "Could not find country and language combination %d and %d, trying to find locale based only on language",
                  int(country), int(language));
     if (tryLocales(QLocale::matchingLocales(language, QLocale::AnyScript, QLocale::AnyCountry)))
         return true;
-    LANGUAGE_LOG(LogLevel::Error, "Loading menu translations for language %d and country %d failed", int(language),
+    LOGF_FROM("languageloader", LogLevel::Error, "Loading menu translations for language %d and country %d failed", int(language),
                  int(country));
     return false;
 }
@@ -121,18 +120,18 @@ QString AbstractLanguageLoader::getOBDTranslationFilePath(const QLocale &locale)
     QString path = findPath(QLocale::matchingLocales(language, QLocale::AnyScript, country));
     if (!path.isEmpty())
         return path;
-    LANGUAGE_LOG(LogLevel::Warning,
+    LOGF_FROM("languageloader", LogLevel::Warning,
                  "Could not find country and language combination %d and %d, trying to find locale based only on language",
                  int(country), int(language));
     path = findPath(QLocale::matchingLocales(language, QLocale::AnyScript, QLocale::AnyCountry));
     if (!path.isEmpty())
         return path;
 
-    LANGUAGE_LOG(LogLevel::Warning, "Falling back on old language coding for OBD translation XML's");
+    LOGF_FROM("languageloader", LogLevel::Warning, "Falling back on old language coding for OBD translation XML's");
     path = obdTranslationPath(oldLanguageCode(language));
     if (ObjectDictionaryHelper::translationSupported(path))
         return path;
-    LANGUAGE_LOG(LogLevel::Error, "Loading of OBD translation XML also failed for old language coding");
+    LOGF_FROM("languageloader", LogLevel::Error, "Loading of OBD translation XML also failed for old language coding");
     return QString();
 }
 

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 // The language loaders log as one source.
-#define LANGUAGE_LOG(level, ...) Logger::logfDefault("languageloader", __func__, __LINE__, (level), __VA_ARGS__)
 
 namespace {
 
@@ -52,12 +51,12 @@ QLocale FunctionGroupLanguageLoader::getCurrentLanguage(bool *isSet)
     QLocale result;
     const QString code = readLocaleCode(CurrentLanguageIndex, 0);
     if (code.isEmpty()) {
-        LANGUAGE_LOG(LogLevel::Warning, "Current language not set");
+        LOGF_FROM("languageloader", LogLevel::Warning, "Current language not set");
         set = false;
     } else {
         result = QLocale(code);
         if (result.language() == QLocale::C && result.country() == QLocale::AnyCountry) {
-            LANGUAGE_LOG(LogLevel::Warning, "Current language with reported code %s is not properly formatted",
+            LOGF_FROM("languageloader", LogLevel::Warning, "Current language with reported code %s is not properly formatted",
                          code.toUtf8().constData());
             set = false;
         }

@@ -71,4 +71,6 @@ private:
 };
 
 #define LOGF(level, ...) Logger::logfDefault(__FILE__, __func__, __LINE__, (level), __VA_ARGS__)
+// For messages that name another source unit than the file they are written in.
+#define LOGF_FROM(source, level, ...) Logger::logfDefault((source), __func__, __LINE__, (level), __VA_ARGS__)
 #define LOGQ(level, text) Logger::instance().log(__FILE__, __func__, __LINE__, (level), (text))

@@ -232,6 +232,7 @@ void TestMetaDataPointEnum::writeByText()
         const QString warning = QStringLiteral("Enum (0x3403.0) NOT written, because description is invalid: ") + text;
         const QStringList lines = capture.linesContaining(warning);
         QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).contains(QStringLiteral("datapointmapper.cpp:")));
         QVERIFY(lines.at(0).contains(QStringLiteral("setValue()")));
         QVERIFY(lines.at(1).contains(QStringLiteral("setValueAsync()")));
         QVERIFY(lines.at(0).contains(QStringLiteral("WARNING")));

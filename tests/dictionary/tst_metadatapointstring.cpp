@@ -185,6 +185,7 @@ void TestMetaDataPointString::shortening()
                                                "truncating string to %3")
                                     .arg(text, QString::number(limit), written);
         QVERIFY2(warnings.first().endsWith('[' + message + ']'), qPrintable(warnings.first()));
+        QVERIFY(warnings.first().contains(QStringLiteral("datapointmapper.cpp:")));
         QVERIFY(warnings.first().contains(QStringLiteral("convertValue()")));
         QVERIFY(warnings.first().contains(QStringLiteral("WARNING")));
     }
