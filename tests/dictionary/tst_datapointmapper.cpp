@@ -65,9 +65,9 @@ void TestDatapointMapper::kindOfEveryEntryClass_data()
     QTest::addColumn<QString>("kind"); // the datapoint interface it offers
     // Entries of the sample dictionary.
     QTest::newRow("I16") << 0x3400 << 0 << "IMetaDataPointNumeric";
-    QTest::newRow("U32") << 0x3410 << 0 << "IMetaDataPointNumeric";
+    QTest::newRow("U32") << 0x3480 << 0 << "IMetaDataPointNumeric";
     QTest::newRow("enumeration") << 0x3403 << 0 << "IMetaDataPointEnum";
-    QTest::newRow("visible string") << 0x3404 << 0 << "IMetaDataPointString";
+    QTest::newRow("visible string") << 0x340F << 0 << "IMetaDataPointString";
     QTest::newRow("octet string") << 0x2005 << 0 << "IMetaDataPointString";
     QTest::newRow("time of day") << 0x3042 << 0 << "IMetaDataPointTimestamp";
     QTest::newRow("structure") << 0x503F << 0 << "IMetaDataPointStructure";

@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint8_t Line = 0;
 constexpr uint8_t Node = 3;
-constexpr uint16_t ZoneName = 0x3404;
+constexpr uint16_t ZoneName = 0x340F;
 
 } // namespace
 
