@@ -1,11 +1,8 @@
-#include "appliance/asynchronousdatapointvalue.h"
-#include "bus/busqueryhandler.h"
 #include "bus/subscriptionexecutionerfactory.h"
 #include "dictionary/metadatapointenum.h"
 #include "dictionary/metadatapointtimestamp.h"
 #include "dictionary/obdmetadatapoint.h"
-#include "fakebusquery.h"
-#include "fakenode.h"
+#include "datapointbench.h"
 #include "fakesubscriptionexecutioners.h"
 #include "foundation/internalsystemtimeprovider.h"
 #include "foundation/localtimeprovider.h"
@@ -80,6 +77,7 @@ class TestLocalTimeProvider : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void europeanRule_data();
@@ -96,9 +94,7 @@ private slots:
     void pl5WithoutSubscription();
 
 private:
-    FakeBusQuery m_bus;
-    BusQueryHandler m_handler;
-    FakeNode m_node{Line, Node};
+    DataPointBench m_bench{Line, Node};
 };
 
 void TestLocalTimeProvider::initTestCase()
@@ -108,15 +104,16 @@ void TestLocalTimeProvider::initTestCase()
     tzset();
 }
 
+void TestLocalTimeProvider::init()
+{
+    m_bench.setUp();
+}
+
 void TestLocalTimeProvider::cleanup()
 {
     LocalTimeProvider::resetForTesting();
-    AsynchronousDataPointValue::resetForTesting();
     SubscriptionExecutionerFactory::resetForTesting();
-    m_bus.failAllReads = false;
-    m_bus.removeValue(Line, Node, DaylightSaving, 0);
-    m_bus.removeValue(Line, Node, SystemTime, 0);
-    m_bus.clearRecords();
+    m_bench.tearDown();
 }
 
 void TestLocalTimeProvider::europeanRule_data()
@@ -291,24 +288,23 @@ void TestLocalTimeProvider::rtcReadsTheDaylightSavingDatapoint()
 {
     QFETCH(QByteArray, raw);
     QFETCH(bool, on);
-    m_handler.setBusQuery(&m_bus);
     ObdMetaDataPointEnum entry;
     entry.Index = DaylightSaving;
-    MetaDataPointEnum setting(&m_node, &m_handler, &entry, nullptr, 0);
+    MetaDataPointEnum setting(&m_bench.node, &m_bench.handler, &entry, nullptr, 0);
     if (!raw.isNull())
-        m_bus.setValue(Line, Node, DaylightSaving, 0, raw);
+        m_bench.bus.setValue(Line, Node, DaylightSaving, 0, raw);
     // A stale cached value plays no part: the setting is read now.
     setting.onNewValue(QByteArray::fromHex("01"));
 
     const QDateTime now = at("2024-07-01 12:00:00");
     RTCSystemTimeProvider provider(&setting, [now] { return now; });
     QCOMPARE(provider.isDaylightSavingActive(), on);
-    QCOMPARE(m_bus.syncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
     QCOMPARE(wallClock(provider.currentDateTime()),
              QString::fromLatin1(on ? "2024-07-01 13:00:00" : "2024-07-01 12:00:00"));
     QCOMPARE(provider.isDaylightTime(at("2024-08-01 12:00:00")), on);
-    QVERIFY(m_bus.syncReadCount > 1);
-    QVERIFY(m_bus.writes.isEmpty());
+    QVERIFY(m_bench.bus.syncReadCount > 1);
+    QVERIFY(m_bench.bus.writes.isEmpty());
 }
 
 void TestLocalTimeProvider::pl5FollowsItsDatapoint()
@@ -320,11 +316,10 @@ void TestLocalTimeProvider::pl5FollowsItsDatapoint()
             executioner = fake.get();
         return fake;
     });
-    m_handler.setBusQuery(&m_bus);
-    m_bus.setValue(Line, Node, SystemTime, 0, Midsummer);
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, Midsummer);
     ObdMetaDataPointTimestamp entry;
     entry.Index = SystemTime;
-    MetaDataPointTimestamp source(&m_node, &m_handler, &entry, nullptr, 0);
+    MetaDataPointTimestamp source(&m_bench.node, &m_bench.handler, &entry, nullptr, 0);
 
     auto provider = std::make_unique<PL5SystemTimeProvider>(&source);
     QVERIFY(executioner);
@@ -332,8 +327,8 @@ void TestLocalTimeProvider::pl5FollowsItsDatapoint()
     // The first value comes from an asynchronous read, never a blocking one.
     QVERIFY(!provider->currentDateTime().isValid());
     QTRY_COMPARE(provider->currentDateTime(), midsummerTime());
-    QCOMPARE(m_bus.syncReadCount, 0);
-    QCOMPARE(m_bus.asyncReadCount, 1);
+    QCOMPARE(m_bench.bus.syncReadCount, 0);
+    QCOMPARE(m_bench.bus.asyncReadCount, 1);
 
     // The subscription's updates move the clock on.
     emit executioner->update(Twenty);
@@ -360,13 +355,12 @@ void TestLocalTimeProvider::pl5KeepsTheLastValidTime()
         executioner = fake.get();
         return fake;
     });
-    m_handler.setBusQuery(&m_bus);
-    m_bus.failAllReads = true;
+    m_bench.bus.failAllReads = true;
     ObdMetaDataPointTimestamp entry;
     entry.Index = SystemTime;
-    MetaDataPointTimestamp source(&m_node, &m_handler, &entry, nullptr, 0);
+    MetaDataPointTimestamp source(&m_bench.node, &m_bench.handler, &entry, nullptr, 0);
     PL5SystemTimeProvider provider(&source);
-    QTRY_COMPARE(m_bus.asyncReadCount, 1);
+    QTRY_COMPARE(m_bench.bus.asyncReadCount, 1);
     QCoreApplication::processEvents();
     QVERIFY(!provider.currentDateTime().isValid());
 
@@ -392,11 +386,10 @@ void TestLocalTimeProvider::pl5WithoutSubscription()
 {
     // While no executioner serves the address there is no token; the first
     // read still sets the time.
-    m_handler.setBusQuery(&m_bus);
-    m_bus.setValue(Line, Node, SystemTime, 0, Midsummer);
+    m_bench.bus.setValue(Line, Node, SystemTime, 0, Midsummer);
     ObdMetaDataPointTimestamp entry;
     entry.Index = SystemTime;
-    MetaDataPointTimestamp source(&m_node, &m_handler, &entry, nullptr, 0);
+    MetaDataPointTimestamp source(&m_bench.node, &m_bench.handler, &entry, nullptr, 0);
     PL5SystemTimeProvider provider(&source);
     QTRY_COMPARE(provider.currentDateTime(), midsummerTime());
 

@@ -14,11 +14,6 @@ QByteArray FakeBusQuery::value(uint8_t line, uint8_t node, uint16_t index, uint8
     return m_values.value(Address {line, node, index, subIndex});
 }
 
-void FakeBusQuery::removeValue(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex)
-{
-    m_values.remove(Address {line, node, index, subIndex});
-}
-
 void FakeBusQuery::failReadsOf(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, bool fail)
 {
     const Address a {line, node, index, subIndex};

@@ -49,7 +49,6 @@ public:
     }
     QByteArray value(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex) const;
     QByteArray value(uint8_t node, uint16_t index, uint8_t subIndex) const { return value(0, node, index, subIndex); }
-    void removeValue(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex);
 
     // Failure switches: every read / write fails, or those of one address.
     bool failAllReads = false;
