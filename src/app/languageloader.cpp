@@ -1,6 +1,6 @@
 #include "app/languageloader.h"
 
-#include "foundation/configurationmanagerlanguageloader.h"
+#include "dictionary/configurationmanagerlanguageloader.h"
 
 LanguageLoader &LanguageLoader::instance()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ilanguageloader.h"
+#include "dictionary/ilanguageloader.h"
 
 #include <QObject>
 #include <QString>

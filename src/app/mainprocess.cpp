@@ -1,9 +1,9 @@
 #include "app/mainprocess.h"
 
-#include "app/databasemanager.h"
 #include "app/vx7application.h"
 #include "bus/printversionifrequested.h"
 #include "dictionary/objectdictionaryhelper.h"
+#include "foundation/databasemanager.h"
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"

@@ -2,6 +2,7 @@
 
 #include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
+#include "dictionary/calculationhelper.h"
 #include "foundation/fontloader.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
@@ -38,6 +39,13 @@ void QorApplicationClient::setup()
     context->setContextProperty(QStringLiteral("resourcePath"), QStringLiteral("qrc:/resources/"));
     context->setContextProperty(QStringLiteral("installerModeIcon"), QVariant(0));
     context->setContextProperty(QStringLiteral("installerMode"), &InstallerMode::instance());
+    // The status bar picks its icon from the level as a plain number. Listeners
+    // of accessModeChangedTo still see the old one; this connection, made
+    // before any screen exists, runs first among those of accessModeChanged.
+    connect(&InstallerMode::instance(), &InstallerMode::accessModeChanged, context, [context] {
+        context->setContextProperty(QStringLiteral("installerModeIcon"), InstallerMode::instance().getAccessModeInt());
+    });
+    context->setContextProperty(QStringLiteral("CalculationHelper"), &CalculationHelper::instance());
     context->setContextProperty(QStringLiteral("LanguageLoader"), &LanguageLoader::instance());
     context->setContextProperty(QStringLiteral("applianceState_errorStatus1"), QVariant(255));
     context->setContextProperty(QStringLiteral("screenTitle"), QString());

@@ -1,12 +1,12 @@
 #include "app/vx7application.h"
 
-#include "app/databasemanager.h"
 #include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
-#include "bus/busqueryhandler.h"
 #include "bus/busquerychplugin.h"
+#include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
+#include "foundation/databasemanager.h"
 #include "foundation/logger.h"
 #include "system/functionunitmapper.h"
 

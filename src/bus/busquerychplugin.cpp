@@ -32,13 +32,21 @@ std::exception_ptr failure(const char *text)
     return std::make_exception_ptr(std::runtime_error(text));
 }
 
+// The generated proxy marshals the interface's structures, which D-Bus must
+// know before the first call.
+NlKvoQxPluginsCanHandlerInterface *newCanHandlerInterface()
+{
+    registerCanHandlerTypes();
+    return new NlKvoQxPluginsCanHandlerInterface(QStringLiteral("nl.kvo.qx.plugins.CanHandler"),
+                                                 QStringLiteral("/nl/kvo/qx/plugins/CanHandler"),
+                                                 QDBusConnection::sessionBus(), nullptr);
+}
+
 } // namespace
 
 BusQueryCHPlugin::BusQueryCHPlugin(QObject *parent)
     : QObject(parent)
-    , m_canHandler(new NlKvoQxPluginsCanHandlerInterface(QStringLiteral("nl.kvo.qx.plugins.CanHandler"),
-                                                         QStringLiteral("/nl/kvo/qx/plugins/CanHandler"),
-                                                         QDBusConnection::sessionBus(), nullptr))
+    , m_canHandler(newCanHandlerInterface())
     , m_pause(waitFor)
 {
     connect(m_canHandler, &NlKvoQxPluginsCanHandlerInterface::CanHandlerReset, this, &BusQueryCHPlugin::hasReset,

@@ -1,12 +1,10 @@
 #include "bus/busquerysimulation.h"
 
+#include "bus/deferredanswer.h"
 #include "bus/simulation_helper.h"
 #include "foundation/logger.h"
 
 #include <QStringList>
-#include <QTimer>
-
-#include <stdexcept>
 
 // Log lines of this bus access carry the unit name "busqueryexecution_simulation".
 constexpr const char *kLogSource = "busqueryexecution_simulation";
@@ -92,21 +90,15 @@ void BusQuerySimulation::getCanData(uint8_t line, uint8_t node, uint16_t index, 
                                     BusReadCallback callback)
 {
     QByteArray value;
-    if (getCanData(line, node, index, subIndex, &value)) {
-        QTimer::singleShot(0, [callback, value]() { callback(std::exception_ptr(), value); });
-    } else {
-        QTimer::singleShot(
-            0, [callback]() { callback(std::make_exception_ptr(std::runtime_error(kNoResponse)), QByteArray()); });
-    }
+    const bool ok = getCanData(line, node, index, subIndex, &value);
+    DeferredAnswer::read(std::move(callback), ok, value, kNoResponse);
 }
 
 void BusQuerySimulation::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value,
                                     BusWriteCallback callback)
 {
     const bool written = setCanData(line, node, index, subIndex, value);
-    QTimer::singleShot(0, [callback, written]() {
-        callback(written ? std::exception_ptr() : std::make_exception_ptr(std::runtime_error(kNoResponse)));
-    });
+    DeferredAnswer::write(std::move(callback), written, kNoResponse);
 }
 
 uint8_t BusQuerySimulation::getOwnNodeId(uint8_t)

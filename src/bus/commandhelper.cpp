@@ -2,7 +2,6 @@
 
 #include "bus/busqueryhandler.h"
 #include "foundation/logger.h"
-#include "system/functionunitmapper.h"
 
 #include <chrono>
 
@@ -77,11 +76,16 @@ CommandHelper &CommandHelper::instance()
     return helper;
 }
 
-CommandHelper::CommandHelper(QObject *parent)
+CommandHelper::CommandHelper(BusQueryHandler *busQueryHandler, QObject *parent)
     : QObject(parent)
-    , m_busQueryHandler(FunctionUnitMapper::instance()->getBusQueryHandler())
+    , m_busQueryHandler(busQueryHandler)
     , m_clock(steadyMilliseconds)
 {
+}
+
+void CommandHelper::setBusQueryHandler(BusQueryHandler *busQueryHandler)
+{
+    m_busQueryHandler = busQueryHandler;
 }
 
 CommandHelper::~CommandHelper()

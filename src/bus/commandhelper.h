@@ -44,11 +44,14 @@ public:
     // Monotonic time in milliseconds.
     using Clock = std::function<qint64()>;
 
+    // The process-wide channel; the system model hands it the bus query handler
+    // that every node shares when it creates that handler.
     static CommandHelper &instance();
 
-    // Takes the bus query handler of the process-wide function-unit mapper.
-    explicit CommandHelper(QObject *parent = nullptr);
+    explicit CommandHelper(BusQueryHandler *busQueryHandler = nullptr, QObject *parent = nullptr);
     ~CommandHelper() override;
+
+    void setBusQueryHandler(BusQueryHandler *busQueryHandler);
 
     CommandResponse sendCommand(const CommandMessage &message);
     // Returns whether the command was acknowledged. The call-back gets the

@@ -20,5 +20,8 @@ public:
     };
     Q_ENUM(ActivityTypeEnum)
 
-    explicit ActivityType(QObject *parent = nullptr);
+    explicit ActivityType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

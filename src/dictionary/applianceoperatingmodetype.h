@@ -17,5 +17,8 @@ public:
     };
     Q_ENUM(ApplianceOperatingModeEnum)
 
-    explicit ApplianceOperatingModeType(QObject *parent = nullptr);
+    explicit ApplianceOperatingModeType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -17,5 +17,8 @@ public:
     };
     Q_ENUM(AutoFillingEventTriggerTypeEnum)
 
-    explicit AutoFillingEventTriggerType(QObject *parent = nullptr);
+    explicit AutoFillingEventTriggerType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

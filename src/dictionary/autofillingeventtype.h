@@ -18,5 +18,8 @@ public:
     };
     Q_ENUM(AutofillingEventTypeEnum)
 
-    explicit AutofillingEventType(QObject *parent = nullptr);
+    explicit AutofillingEventType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -17,7 +17,10 @@ public:
     };
     Q_ENUM(AutoFillingModeActiveEnum)
 
-    explicit AutoFillingModeActiveType(QObject *parent = nullptr);
+    explicit AutoFillingModeActiveType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };
 
 // Display names of the states. Each file that includes this header has its own

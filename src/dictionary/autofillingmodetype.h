@@ -15,5 +15,8 @@ public:
     };
     Q_ENUM(AutoFillingModeEnum)
 
-    explicit AutoFillingModeType(QObject *parent = nullptr);
+    explicit AutoFillingModeType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

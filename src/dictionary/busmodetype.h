@@ -17,5 +17,8 @@ public:
     };
     Q_ENUM(BusModeTypeEnum)
 
-    explicit BusModeType(QObject *parent = nullptr);
+    explicit BusModeType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -14,5 +14,8 @@ public:
     };
     Q_ENUM(CoolingAllowedTypeEnum)
 
-    explicit CoolingAllowedType(QObject *parent = nullptr);
+    explicit CoolingAllowedType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

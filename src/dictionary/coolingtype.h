@@ -15,5 +15,8 @@ public:
     };
     Q_ENUM(CoolingTypeEnum)
 
-    explicit CoolingType(QObject *parent = nullptr);
+    explicit CoolingType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -20,5 +20,8 @@ public:
     };
     Q_ENUM(CountryTypeEnum)
 
-    explicit CountryType(QObject *parent = nullptr);
+    explicit CountryType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -16,5 +16,8 @@ public:
     };
     Q_ENUM(CurrentHeatingModeTypeEnum)
 
-    explicit CurrentHeatingModeType(QObject *parent = nullptr);
+    explicit CurrentHeatingModeType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

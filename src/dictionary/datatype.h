@@ -22,5 +22,8 @@ public:
     };
     Q_ENUM(DataTypeEnum)
 
-    explicit DataType(QObject *parent = nullptr);
+    explicit DataType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

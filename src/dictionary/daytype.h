@@ -20,5 +20,8 @@ public:
     };
     Q_ENUM(DayTypeEnum)
 
-    explicit DayType(QObject *parent = nullptr);
+    explicit DayType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

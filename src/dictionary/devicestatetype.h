@@ -38,5 +38,8 @@ public:
     };
     Q_ENUM(DeviceStateEnum)
 
-    explicit DeviceStateType(QObject *parent = nullptr);
+    explicit DeviceStateType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -18,5 +18,8 @@ public:
     };
     Q_ENUM(EventTypeEnum)
 
-    explicit EventType(QObject *parent = nullptr);
+    explicit EventType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -16,5 +16,8 @@ public:
     };
     Q_ENUM(FunctionGroupVariableTypeEnum)
 
-    explicit FunctionGroupVariableType(QObject *parent = nullptr);
+    explicit FunctionGroupVariableType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -17,5 +17,8 @@ public:
     };
     Q_ENUM(HeatingControlStrategyTypeEnum)
 
-    explicit HeatingControlStrategyType(QObject *parent = nullptr);
+    explicit HeatingControlStrategyType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

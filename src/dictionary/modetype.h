@@ -21,5 +21,8 @@ public:
     };
     Q_ENUM(ModeTypeEnum)
 
-    explicit ModeType(QObject *parent = nullptr);
+    explicit ModeType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dictionary/obdmetadatapoint.h"
-#include "system/functiongrouptypeid.h"
+#include "foundation/functiongrouptypeid.h"
 
 #include <QList>
 #include <QMap>

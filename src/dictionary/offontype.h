@@ -14,5 +14,8 @@ public:
     };
     Q_ENUM(OffOnTypeEnum)
 
-    explicit OffOnType(QObject *parent = nullptr);
+    explicit OffOnType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -19,5 +19,8 @@ public:
     };
     Q_ENUM(PairingOperationTypeEnum)
 
-    explicit PairingOperationType(QObject *parent = nullptr);
+    explicit PairingOperationType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

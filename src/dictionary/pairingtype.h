@@ -28,5 +28,8 @@ public:
     };
     Q_ENUM(PairingTypeEnum)
 
-    explicit PairingType(QObject *parent = nullptr);
+    explicit PairingType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

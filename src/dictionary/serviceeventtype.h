@@ -15,5 +15,8 @@ public:
     };
     Q_ENUM(ServiceEventTypeEnum)
 
-    explicit ServiceEventType(QObject *parent = nullptr);
+    explicit ServiceEventType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -16,5 +16,8 @@ public:
     };
     Q_ENUM(TimeProgramSchedulesTypeEnum)
 
-    explicit TimeProgramSchedulesType(QObject *parent = nullptr);
+    explicit TimeProgramSchedulesType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

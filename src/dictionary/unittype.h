@@ -24,5 +24,8 @@ public:
     };
     Q_ENUM(UnitTypeEnum)
 
-    explicit UnitType(QObject *parent = nullptr);
+    explicit UnitType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

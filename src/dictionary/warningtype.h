@@ -18,5 +18,8 @@ public:
     };
     Q_ENUM(WarningTypeEnum)
 
-    explicit WarningType(QObject *parent = nullptr);
+    explicit WarningType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

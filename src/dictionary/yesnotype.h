@@ -14,5 +14,8 @@ public:
     };
     Q_ENUM(YesNoTypeEnum)
 
-    explicit YesNoType(QObject *parent = nullptr);
+    explicit YesNoType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

@@ -15,5 +15,8 @@ public:
     };
     Q_ENUM(ZoneLinktypeEnum)
 
-    explicit ZoneLinktype(QObject *parent = nullptr);
+    explicit ZoneLinktype(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

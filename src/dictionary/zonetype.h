@@ -26,5 +26,8 @@ public:
     };
     Q_ENUM(ZoneTypeEnum)
 
-    explicit ZoneType(QObject *parent = nullptr);
+    explicit ZoneType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

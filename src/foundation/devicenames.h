@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/functiongrouptypeid.h"
+#include "foundation/functiongrouptypeid.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,5 @@
 #include "foundation/installermode.h"
 
-#include "app/qtquick1applicationviewer.h"
-
-#include <QQmlContext>
-
 InstallerMode::InstallerMode()
 {
     // The level travels in signals that may be queued or spied on.
@@ -20,8 +16,5 @@ void InstallerMode::setAccessMode(InstallerModeType::InstallerModeEnum mode)
 {
     m_accessMode = mode;
     emit accessModeChangedTo(mode);
-    // The view may not exist yet when the level is set early in start-up.
-    QtQuick1ApplicationViewer::instance()->rootContext()->setContextProperty(
-        QStringLiteral("installerModeIcon"), int(m_accessMode));
     emit accessModeChanged();
 }

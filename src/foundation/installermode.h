@@ -5,8 +5,9 @@
 #include <QObject>
 
 // The current access level of the person at the unit, and the navigation mode
-// held beside it. Every change of the access level is announced and published
-// to QML as "installerModeIcon", from which the status bar picks its icon.
+// held beside it. Every change of the access level is announced twice:
+// accessModeChangedTo first, then accessModeChanged; the application publishes
+// the level to QML ("installerModeIcon") between the two.
 class InstallerMode : public QObject
 {
     Q_OBJECT

@@ -18,5 +18,8 @@ public:
     };
     Q_ENUM(InstallerModeEnum)
 
-    explicit InstallerModeType(QObject *parent = nullptr);
+    explicit InstallerModeType(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 };

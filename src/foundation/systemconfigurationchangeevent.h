@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/configurationchangetype.h"
 #include "foundation/hmievent.h"
-#include "system/configurationchangetype.h"
 
 class DomainObject;
 

@@ -1,6 +1,7 @@
 #include "system/functionunitmapper.h"
 
 #include "bus/busqueryhandler.h"
+#include "bus/commandhelper.h"
 
 #include <memory>
 
@@ -32,6 +33,7 @@ FunctionUnitMapper::FunctionUnitMapper(uint8_t first, uint8_t second)
     : QObject(nullptr)
     , m_busQueryHandler(new BusQueryHandler(first, second))
 {
+    CommandHelper::instance().setBusQueryHandler(m_busQueryHandler);
 }
 
 FunctionUnitMapper::~FunctionUnitMapper()

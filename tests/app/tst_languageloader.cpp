@@ -1,7 +1,7 @@
-#include "app/databasemanager.h"
 #include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
 #include "dictionary/objectdictionaryhelper.h"
+#include "foundation/databasemanager.h"
 #include "foundation/jsonsettingsstore.h"
 
 #include <QQmlComponent>

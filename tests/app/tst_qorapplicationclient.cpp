@@ -1,11 +1,14 @@
 #include "app/languageloader.h"
 #include "app/qorapplicationclient.h"
 #include "app/qtquick1applicationviewer.h"
+#include "dictionary/calculationhelper.h"
 #include "foundation/installermode.h"
 #include "logcapture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -56,6 +59,7 @@ private slots:
     void setupLoadsEntryFileThenInitialises();
     void contextPropertiesBeforeEntryFile_data();
     void contextPropertiesBeforeEntryFile();
+    void installerModeIconFollowsAccessLevel();
     void viewEventsPassTheClient();
     void restartEndsLoopWith111();
     void engineQuitEndsLoopWith0();
@@ -109,6 +113,8 @@ void TestQorApplicationClient::contextPropertiesBeforeEntryFile_data()
     // Objects: compared by identity.
     QTest::newRow("installerMode") << "installerMode"
                                    << QVariant::fromValue<QObject *>(&InstallerMode::instance());
+    QTest::newRow("CalculationHelper") << "CalculationHelper"
+                                       << QVariant::fromValue<QObject *>(&CalculationHelper::instance());
     QTest::newRow("LanguageLoader") << "LanguageLoader"
                                     << QVariant::fromValue<QObject *>(&LanguageLoader::instance());
     QTest::newRow("qor") << "qor" << QVariant();
@@ -133,6 +139,45 @@ void TestQorApplicationClient::contextPropertiesBeforeEntryFile()
     } else {
         QCOMPARE(value.userType() == QMetaType::Double ? QVariant(value.toInt()) : value, expected);
     }
+}
+
+// Listeners of accessModeChangedTo run before the level is published; those of
+// accessModeChanged, and QML bindings, already see the new level.
+void TestQorApplicationClient::installerModeIconFollowsAccessLevel()
+{
+    InstallerMode &mode = InstallerMode::instance();
+    mode.setAccessMode(InstallerModeType::User);
+    QtQuick1ApplicationViewer *viewer = QtQuick1ApplicationViewer::instance();
+    auto publishedIcon = [viewer] {
+        return viewer->rootContext()->contextProperty(QStringLiteral("installerModeIcon")).toInt();
+    };
+
+    QQmlComponent component(viewer->engine());
+    component.setData("import QtQuick 2.0\nQtObject { property int icon: installerModeIcon }", QUrl());
+    QScopedPointer<QObject> binding(component.create(viewer->rootContext()));
+    QVERIFY2(binding, qPrintable(component.errorString()));
+    QCOMPARE(binding->property("icon").toInt(), 1);
+
+    QStringList events;
+    QMetaObject::Connection to = connect(&mode, &InstallerMode::accessModeChangedTo,
+                                         [&](InstallerModeType::InstallerModeEnum m) {
+                                             events << QStringLiteral("to %1 icon %2").arg(m).arg(publishedIcon());
+                                         });
+    QMetaObject::Connection changed = connect(&mode, &InstallerMode::accessModeChanged, [&] {
+        events << QStringLiteral("changed icon %1 binding %2").arg(publishedIcon()).arg(binding->property("icon").toInt());
+    });
+
+    mode.setAccessMode(InstallerModeType::Chimney);
+    mode.setAccessMode(InstallerModeType::Chimney);
+    disconnect(to);
+    disconnect(changed);
+
+    QCOMPARE(events, QStringList({QStringLiteral("to 5 icon 1"), QStringLiteral("changed icon 5 binding 5"),
+                                  QStringLiteral("to 5 icon 5"), QStringLiteral("changed icon 5 binding 5")}));
+    mode.setNavigationMode(InstallerModeType::PL5);
+    QCOMPARE(publishedIcon(), 5);
+    mode.setAccessMode(InstallerModeType::User);
+    QCOMPARE(publishedIcon(), 1);
 }
 
 void TestQorApplicationClient::viewEventsPassTheClient()

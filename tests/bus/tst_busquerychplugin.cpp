@@ -344,6 +344,7 @@ void TestBusQueryCHPlugin::startUpThroughTheMapper()
 
 void TestBusQueryCHPlugin::interfaceStructures()
 {
+    registerCanHandlerTypes();
     NlKvoQxPluginsCanHandlerInterface proxy(kService, QStringLiteral("/nl/kvo/qx/plugins/CanHandler"),
                                             QDBusConnection::sessionBus());
     QDBusPendingReply<QList<int>> written =

@@ -72,7 +72,7 @@ void TestCommandHelper::init()
     FunctionUnitMapper::resetForTesting();
     m_bus = std::make_unique<FakeBusQuery>();
     FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(m_bus.get());
-    m_helper = std::make_unique<CommandHelper>();
+    m_helper = std::make_unique<CommandHelper>(FunctionUnitMapper::instance()->getBusQueryHandler());
     m_now = 0;
     m_step = 1;
     m_helper->setClock([this] { return m_now; });

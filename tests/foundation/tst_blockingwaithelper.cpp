@@ -1,16 +1,16 @@
 #include "eventrecorder.h"
 #include "foundation/blockingwaithelper.h"
 #include "foundation/displaybrightnessevent.h"
+#include "foundation/domainobject.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/systemconfigurationchangeevent.h"
 #include "foundation/userattentionevent.h"
 #include "logcapture.h"
-#include "system/domainobject.h"
 
 #include <QApplication>
-#include <QWindow>
-#include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
+#include <QtTest>
+#include <QWindow>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "eventrecorder.h"
 #include "foundation/displaybrightnessevent.h"
+#include "foundation/domainobject.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/systemconfigurationchangeevent.h"
 #include "foundation/userattentionevent.h"
-#include "system/domainobject.h"
 
 #include <QtTest>
 

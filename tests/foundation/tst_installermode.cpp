@@ -1,10 +1,6 @@
-#include "app/qtquick1applicationviewer.h"
 #include "foundation/installermode.h"
 
 #include <QMetaEnum>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QtTest>
 
 class TestInstallerMode : public QObject
@@ -14,16 +10,9 @@ class TestInstallerMode : public QObject
 private slots:
     void init();
     void levels();
-    void setAccessModeAnnouncesThenPublishes();
+    void setAccessModeAnnouncesTwice();
     void sameModeAnnouncedAgain();
     void integerGetters();
-
-private:
-    static QVariant publishedIcon()
-    {
-        return QtQuick1ApplicationViewer::instance()->rootContext()->contextProperty(
-            QStringLiteral("installerModeIcon"));
-    }
 };
 
 void TestInstallerMode::init()
@@ -44,37 +33,25 @@ void TestInstallerMode::levels()
     QCOMPARE(meta.propertyCount(), meta.propertyOffset());
 }
 
-// Listeners of accessModeChangedTo run before the level is published; those of
-// accessModeChanged, and QML bindings, already see the new level.
-void TestInstallerMode::setAccessModeAnnouncesThenPublishes()
+// accessModeChangedTo comes first, then accessModeChanged, both with the
+// new level already held.
+void TestInstallerMode::setAccessModeAnnouncesTwice()
 {
     InstallerMode &mode = InstallerMode::instance();
-    QtQuick1ApplicationViewer *viewer = QtQuick1ApplicationViewer::instance();
-
-    QQmlComponent component(viewer->engine());
-    component.setData("import QtQuick 2.0\nQtObject { property int icon: installerModeIcon }", QUrl());
-    QScopedPointer<QObject> binding(component.create(viewer->rootContext()));
-    QVERIFY2(binding, qPrintable(component.errorString()));
-    QCOMPARE(binding->property("icon").toInt(), 1);
-
     QStringList events;
     QMetaObject::Connection to = connect(&mode, &InstallerMode::accessModeChangedTo,
                                          [&](InstallerModeType::InstallerModeEnum m) {
-                                             events << QStringLiteral("to %1 icon %2").arg(m).arg(publishedIcon().toInt());
+                                             events << QStringLiteral("to %1 mode %2").arg(m).arg(mode.getAccessModeInt());
                                          });
     QMetaObject::Connection changed = connect(&mode, &InstallerMode::accessModeChanged, [&] {
-        events << QStringLiteral("changed icon %1 binding %2 mode %3")
-                      .arg(publishedIcon().toInt())
-                      .arg(binding->property("icon").toInt())
-                      .arg(mode.getAccessModeInt());
+        events << QStringLiteral("changed mode %1").arg(mode.getAccessModeInt());
     });
 
     mode.setAccessMode(InstallerModeType::Chimney);
     disconnect(to);
     disconnect(changed);
 
-    QCOMPARE(events, QStringList({QStringLiteral("to 5 icon 1"), QStringLiteral("changed icon 5 binding 5 mode 5")}));
-    QCOMPARE(publishedIcon(), QVariant(5));
+    QCOMPARE(events, QStringList({QStringLiteral("to 5 mode 5"), QStringLiteral("changed mode 5")}));
 }
 
 void TestInstallerMode::sameModeAnnouncedAgain()
@@ -89,7 +66,6 @@ void TestInstallerMode::sameModeAnnouncedAgain()
     QCOMPARE(to.count(), 1);
     QCOMPARE(to.at(0).at(0).value<InstallerModeType::InstallerModeEnum>(), InstallerModeType::Installer);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(publishedIcon(), QVariant(2));
 }
 
 void TestInstallerMode::integerGetters()
@@ -107,7 +83,6 @@ void TestInstallerMode::integerGetters()
     QCOMPARE(mode.getNavigationModeInt(), 4);
     QCOMPARE(mode.getAccessModeInt(), 3);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(publishedIcon(), QVariant(3));
     mode.setNavigationMode(InstallerModeType::User);
 
     // QML reaches the same values through the invokables.

@@ -1,8 +1,8 @@
-// fuzz-sources: dictionary/kvostruct.cpp dictionary/structconversion.cpp dictionary/conversions.cpp
-// fuzz-sources: dictionary/timeconversion.cpp dictionary/obdmetadatapoint.cpp dictionary/objectdictionary.cpp
+// fuzz-sources: datapoints/kvostruct.cpp datapoints/structconversion.cpp datapoints/conversions.cpp
+// fuzz-sources: datapoints/timeconversion.cpp dictionary/obdmetadatapoint.cpp dictionary/objectdictionary.cpp
 // fuzz-sources: dictionary/objectdictionaryhelper.cpp dictionary/objectdictionaryparser.cpp
-// fuzz-sources: dictionary/objectdictionarytranslator.cpp system/functiongrouptypeid.cpp
-// fuzz-sources: foundation/datapointvaluetext.cpp foundation/kvodate.cpp foundation/logger.cpp
+// fuzz-sources: dictionary/objectdictionarytranslator.cpp foundation/functiongrouptypeid.cpp
+// fuzz-sources: dictionary/datapointvaluetext.cpp foundation/kvodate.cpp foundation/logger.cpp
 
 // A structure value from any bytes under any layout: every field read as a
 // number and as text, then written with numbers of every form. Input: the
@@ -13,8 +13,8 @@
 // number (4 bytes, or 8 for a double); then the value's bytes.
 
 #include "../support/fakestructuredatapoint.h"
-#include "dictionary/kvostruct.h"
-#include "dictionary/structconversion.h"
+#include "datapoints/kvostruct.h"
+#include "datapoints/structconversion.h"
 #include "fuzzcheck.h"
 #include "fuzzdatapoint.h"
 

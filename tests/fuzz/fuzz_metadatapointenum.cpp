@@ -1,7 +1,7 @@
-// fuzz-sources: dictionary/metadatapointenum.cpp dictionary/metadatapoint.cpp dictionary/obdmetadatapoint.cpp
+// fuzz-sources: datapoints/metadatapointenum.cpp datapoints/metadatapoint.cpp dictionary/obdmetadatapoint.cpp
 // fuzz-sources: dictionary/objectdictionary.cpp dictionary/objectdictionaryhelper.cpp
 // fuzz-sources: dictionary/objectdictionaryparser.cpp dictionary/objectdictionarytranslator.cpp
-// fuzz-sources: system/functiongrouptypeid.cpp system/domainobject.cpp appliance/asynchronousdatapointvalue.cpp
+// fuzz-sources: foundation/functiongrouptypeid.cpp foundation/domainobject.cpp datapoints/asynchronousdatapointvalue.cpp
 // fuzz-sources: bus/busqueryhandler.cpp bus/subscriptionexecutionerfactory.cpp bus/subscriptiononchangebundler.cpp
 // fuzz-sources: bus/subscriptionperiodicscheduler.cpp bus/subscriptiononchangetoken.cpp
 // fuzz-sources: bus/isubscriptiononchangebundler.h bus/isubscriptionperiodicscheduler.h
@@ -13,8 +13,8 @@
 // (bit 0 bounds), minimum, maximum (4 bytes each), then the value's bytes.
 
 #include "bus/busqueryhandler.h"
+#include "datapoints/metadatapointenum.h"
 #include "dictionary/datapointproperties.h"
-#include "dictionary/metadatapointenum.h"
 #include "fuzzcheck.h"
 #include "fuzzdatapoint.h"
 

@@ -1,12 +1,12 @@
-// fuzz-sources: dictionary/metadatapointnumeric.cpp dictionary/metadatapoint.cpp dictionary/obdmetadatapoint.cpp
+// fuzz-sources: datapoints/metadatapointnumeric.cpp datapoints/metadatapoint.cpp dictionary/obdmetadatapoint.cpp
 // fuzz-sources: dictionary/objectdictionary.cpp dictionary/objectdictionaryhelper.cpp
 // fuzz-sources: dictionary/objectdictionaryparser.cpp dictionary/objectdictionarytranslator.cpp
-// fuzz-sources: system/functiongrouptypeid.cpp system/domainobject.cpp appliance/asynchronousdatapointvalue.cpp
+// fuzz-sources: foundation/functiongrouptypeid.cpp foundation/domainobject.cpp datapoints/asynchronousdatapointvalue.cpp
 // fuzz-sources: bus/busqueryhandler.cpp bus/subscriptionexecutionerfactory.cpp bus/subscriptiononchangebundler.cpp
 // fuzz-sources: bus/subscriptionperiodicscheduler.cpp bus/subscriptiononchangetoken.cpp
 // fuzz-sources: bus/isubscriptiononchangebundler.h bus/isubscriptionperiodicscheduler.h
 // fuzz-sources: bus/isubscriptiononchangeexecutioner.h bus/isubscriptionperiodicexecutioner.h
-// fuzz-sources: bus/subscriptionperiodictoken.cpp foundation/datapointvaluetext.cpp foundation/logger.cpp
+// fuzz-sources: bus/subscriptionperiodictoken.cpp dictionary/datapointvaluetext.cpp foundation/logger.cpp
 
 // A numeric datapoint's value as a device sends it, decoded from the cache and
 // from a bus reply, for any data type, gain, unit and device limits; then a
@@ -16,8 +16,8 @@
 // (8 bytes), then the value's bytes.
 
 #include "bus/busqueryhandler.h"
+#include "datapoints/metadatapointnumeric.h"
 #include "dictionary/datapointproperties.h"
-#include "dictionary/metadatapointnumeric.h"
 #include "fuzzcheck.h"
 #include "fuzzdatapoint.h"
 

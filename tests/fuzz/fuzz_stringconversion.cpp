@@ -1,4 +1,4 @@
-// fuzz-sources: dictionary/stringconversion.cpp bus/busqueryhandler.cpp foundation/logger.cpp
+// fuzz-sources: datapoints/stringconversion.cpp bus/busqueryhandler.cpp foundation/logger.cpp
 
 // The text of a string datapoint from the bytes a device answers, and the
 // shortening of a text to the length a device allows. The first input byte
@@ -6,7 +6,7 @@
 // encodes back to the same text (a leading byte-order mark aside); shortening keeps the longest start of whole
 // characters that fits.
 
-#include "dictionary/stringconversion.h"
+#include "datapoints/stringconversion.h"
 #include "fuzzcheck.h"
 
 #include <string>

@@ -1,5 +1,5 @@
-// fuzz-sources: dictionary/timeconversion.cpp dictionary/timeconversion_v3.cpp
-// fuzz-sources: dictionary/timeconversionrtcupdate_v3.cpp dictionary/conversions.cpp foundation/kvodate.cpp
+// fuzz-sources: datapoints/timeconversion.cpp datapoints/timeconversion_v3.cpp
+// fuzz-sources: datapoints/timeconversionrtcupdate_v3.cpp datapoints/conversions.cpp foundation/kvodate.cpp
 // fuzz-sources: bus/busqueryhandler.cpp foundation/logger.cpp
 
 // The time converters of the clock datapoints (the plain one, the time
@@ -10,10 +10,10 @@
 // command. Then the encoders take a date of any six fields, read from the
 // front of the input.
 
-#include "dictionary/conversions.h"
-#include "dictionary/timeconversion.h"
-#include "dictionary/timeconversion_v3.h"
-#include "dictionary/timeconversionrtcupdate_v3.h"
+#include "datapoints/conversions.h"
+#include "datapoints/timeconversion.h"
+#include "datapoints/timeconversion_v3.h"
+#include "datapoints/timeconversionrtcupdate_v3.h"
 #include "fuzzcheck.h"
 #include "fuzzdatapoint.h"
 

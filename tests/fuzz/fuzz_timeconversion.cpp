@@ -1,4 +1,4 @@
-// fuzz-sources: dictionary/timeconversion.cpp dictionary/conversions.cpp foundation/kvodate.cpp
+// fuzz-sources: datapoints/timeconversion.cpp datapoints/conversions.cpp foundation/kvodate.cpp
 // fuzz-sources: bus/busqueryhandler.cpp foundation/logger.cpp
 
 // The date of a time-stamp datapoint from the 6-byte time of day a device
@@ -6,8 +6,8 @@
 // "not set" date or a calendar date whose encoding gives the bytes back (the
 // ignored top bits and the milliseconds below a second aside).
 
-#include "dictionary/conversions.h"
-#include "dictionary/timeconversion.h"
+#include "datapoints/conversions.h"
+#include "datapoints/timeconversion.h"
 #include "fuzzcheck.h"
 
 #include <vector>

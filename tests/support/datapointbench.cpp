@@ -1,8 +1,8 @@
 #include "datapointbench.h"
 
-#include "appliance/asynchronousdatapointvalue.h"
-#include "dictionary/kvostruct.h"
-#include "dictionary/structconversion.h"
+#include "datapoints/asynchronousdatapointvalue.h"
+#include "datapoints/kvostruct.h"
+#include "datapoints/structconversion.h"
 
 #include <QResource>
 

@@ -1,8 +1,6 @@
 #include "fakebusquery.h"
 
-#include <QTimer>
-
-#include <stdexcept>
+#include "bus/deferredanswer.h"
 
 void FakeBusQuery::setValue(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, const QByteArray &value)
 {
@@ -137,15 +135,8 @@ void FakeBusQuery::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_
     ++asyncReadCount;
     reads.append(a);
     QByteArray value;
-    const bool fails = !takeValue(a, &value);
-    if (fails)
-        value.clear();
-    QTimer::singleShot(0, [callback, fails, value] {
-        if (fails)
-            callback(std::make_exception_ptr(std::runtime_error("Fake bus read failed")), QByteArray());
-        else
-            callback(nullptr, value);
-    });
+    const bool ok = takeValue(a, &value);
+    DeferredAnswer::read(std::move(callback), ok, value, "Fake bus read failed");
 }
 
 void FakeBusQuery::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value,
@@ -157,12 +148,7 @@ void FakeBusQuery::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_
     const bool fails = writeFails(a);
     if (!fails)
         m_values.insert(a, value);
-    QTimer::singleShot(0, [callback, fails] {
-        if (fails)
-            callback(std::make_exception_ptr(std::runtime_error("Fake bus write failed")));
-        else
-            callback(nullptr);
-    });
+    DeferredAnswer::write(std::move(callback), !fails, "Fake bus write failed");
 }
 
 uint8_t FakeBusQuery::getOwnNodeId(uint8_t)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/idatabasemanager.h"
+#include "foundation/idatabasemanager.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "fakefunctionunit.h"
 
-#include "dictionary/metadatapointenum.h"
+#include "datapoints/metadatapointenum.h"
 #include "dictionary/objectdictionaryhelper.h"
 
 FakeFunctionUnit::FakeFunctionUnit(INode *node, BusQueryHandler *busQuery, const QString &name)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "datapoints/ifunctionunit.h"
 #include "dictionary/datapointproperties.h"
-#include "system/ifunctionunit.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/inode.h"
+#include "datapoints/inode.h"
 
 // A node with fixed identity, for datapoint tests.
 class FakeNode : public INode

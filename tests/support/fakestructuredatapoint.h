@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionary/imetadatapointstructure.h"
+#include "datapoints/imetadatapointstructure.h"
 #include "dictionary/objectdictionary.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // where the platform is absent, and so that tests can drive it.
 
 #include "bus/busquerysimulation.h"
-#include "bus/canhandleradaptor.h"
+#include "canhandleradaptor.h"
 #include "canhandlerstandin.h"
 #include "memorybusquery.h"
 #include "standincontrol.h"
@@ -126,6 +126,7 @@ int main(int argc, char *argv[])
         standIn->setWrittenBytesAnswer(count);
     }
 
+    registerCanHandlerTypes();
     new CanHandlerAdaptor(standIn);
     auto *control = new StandInControl(standIn, &app);
 

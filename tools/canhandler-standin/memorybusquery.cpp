@@ -1,8 +1,6 @@
 #include "memorybusquery.h"
 
-#include <QTimer>
-
-#include <stdexcept>
+#include "bus/deferredanswer.h"
 
 MemoryBusQuery::MemoryBusQuery(uint8_t ownNodeId, QObject *parent)
     : QObject(parent)
@@ -30,19 +28,14 @@ void MemoryBusQuery::getCanData(uint8_t line, uint8_t node, uint16_t index, uint
 {
     QByteArray value;
     const bool ok = getCanData(line, node, index, subIndex, &value);
-    QTimer::singleShot(0, [callback, ok, value] {
-        if (ok)
-            callback(nullptr, value);
-        else
-            callback(std::make_exception_ptr(std::runtime_error("No such datapoint")), QByteArray());
-    });
+    DeferredAnswer::read(std::move(callback), ok, value, "No such datapoint");
 }
 
 void MemoryBusQuery::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value,
                                 BusWriteCallback callback)
 {
-    setCanData(line, node, index, subIndex, value);
-    QTimer::singleShot(0, [callback] { callback(nullptr); });
+    const bool written = setCanData(line, node, index, subIndex, value);
+    DeferredAnswer::write(std::move(callback), written, "Write failed");
 }
 
 uint8_t MemoryBusQuery::getOwnNodeId(uint8_t)

@@ -12,6 +12,7 @@ Item {
         "resourcePath": typeof resourcePath === "undefined" ? "<missing>" : resourcePath,
         "installerModeIcon": typeof installerModeIcon === "undefined" ? "<missing>" : installerModeIcon,
         "installerMode": typeof installerMode === "undefined" ? "<missing>" : installerMode,
+        "CalculationHelper": typeof CalculationHelper === "undefined" ? "<missing>" : CalculationHelper,
         "LanguageLoader": typeof LanguageLoader === "undefined" ? "<missing>" : LanguageLoader,
         "applianceState_errorStatus1": typeof applianceState_errorStatus1 === "undefined" ? "<missing>" : applianceState_errorStatus1,
         "screenTitle": typeof screenTitle === "undefined" ? "<missing>" : screenTitle,

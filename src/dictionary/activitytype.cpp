@@ -1,6 +1,0 @@
-#include "dictionary/activitytype.h"
-
-ActivityType::ActivityType(QObject *parent)
-    : QObject(parent)
-{
-}

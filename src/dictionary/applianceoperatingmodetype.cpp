@@ -1,6 +1,0 @@
-#include "dictionary/applianceoperatingmodetype.h"
-
-ApplianceOperatingModeType::ApplianceOperatingModeType(QObject *parent)
-    : QObject(parent)
-{
-}

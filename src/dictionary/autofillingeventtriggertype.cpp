@@ -1,6 +1,0 @@
-#include "dictionary/autofillingeventtriggertype.h"
-
-AutoFillingEventTriggerType::AutoFillingEventTriggerType(QObject *parent)
-    : QObject(parent)
-{
-}

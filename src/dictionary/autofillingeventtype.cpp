@@ -1,6 +1,0 @@
-#include "dictionary/autofillingeventtype.h"
-
-AutofillingEventType::AutofillingEventType(QObject *parent)
-    : QObject(parent)
-{
-}

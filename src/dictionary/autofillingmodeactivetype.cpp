@@ -1,6 +1,0 @@
-#include "dictionary/autofillingmodeactivetype.h"
-
-AutoFillingModeActiveType::AutoFillingModeActiveType(QObject *parent)
-    : QObject(parent)
-{
-}

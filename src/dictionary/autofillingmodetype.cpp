@@ -1,6 +1,0 @@
-#include "dictionary/autofillingmodetype.h"
-
-AutoFillingModeType::AutoFillingModeType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/busmodetype.h"
-
-BusModeType::BusModeType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/coolingallowedtype.h"
-
-CoolingAllowedType::CoolingAllowedType(QObject *parent)
-    : QObject(parent)
-{
-}

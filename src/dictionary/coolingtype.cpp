@@ -1,6 +1,0 @@
-#include "dictionary/coolingtype.h"
-
-CoolingType::CoolingType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/countrytype.h"
-
-CountryType::CountryType(QObject *parent)
-    : QObject(parent)
-{
-}

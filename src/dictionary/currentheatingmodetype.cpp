@@ -1,6 +1,0 @@
-#include "dictionary/currentheatingmodetype.h"
-
-CurrentHeatingModeType::CurrentHeatingModeType(QObject *parent)
-    : QObject(parent)
-{
-}

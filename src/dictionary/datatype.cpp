@@ -1,6 +1,0 @@
-#include "dictionary/datatype.h"
-
-DataType::DataType(QObject *parent)
-    : QObject(parent)
-{
-}

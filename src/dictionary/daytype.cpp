@@ -1,6 +1,0 @@
-#include "dictionary/daytype.h"
-
-DayType::DayType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/devicestatetype.h"
-
-DeviceStateType::DeviceStateType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/eventtype.h"
-
-EventType::EventType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/functiongroupvariabletype.h"
-
-FunctionGroupVariableType::FunctionGroupVariableType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/heatingcontrolstrategytype.h"
-
-HeatingControlStrategyType::HeatingControlStrategyType(QObject *parent)
-    : QObject(parent)
-{
-}

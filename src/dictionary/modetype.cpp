@@ -1,6 +1,0 @@
-#include "dictionary/modetype.h"
-
-ModeType::ModeType(QObject *parent)
-    : QObject(parent)
-{
-}

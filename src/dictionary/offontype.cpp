@@ -1,6 +1,0 @@
-#include "dictionary/offontype.h"
-
-OffOnType::OffOnType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/pairingoperationtype.h"
-
-PairingOperationType::PairingOperationType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/pairingtype.h"
-
-PairingType::PairingType(QObject *parent)
-    : QObject(parent)
-{
-}

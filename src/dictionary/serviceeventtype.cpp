@@ -1,6 +1,0 @@
-#include "dictionary/serviceeventtype.h"
-
-ServiceEventType::ServiceEventType(QObject *parent)
-    : QObject(parent)
-{
-}

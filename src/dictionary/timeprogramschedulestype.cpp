@@ -1,6 +1,0 @@
-#include "dictionary/timeprogramschedulestype.h"
-
-TimeProgramSchedulesType::TimeProgramSchedulesType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/unittype.h"
-
-UnitType::UnitType(QObject *parent)
-    : QObject(parent)
-{
-}

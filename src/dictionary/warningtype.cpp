@@ -1,6 +1,0 @@
-#include "dictionary/warningtype.h"
-
-WarningType::WarningType(QObject *parent)
-    : QObject(parent)
-{
-}

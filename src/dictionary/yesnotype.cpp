@@ -1,6 +1,0 @@
-#include "dictionary/yesnotype.h"
-
-YesNoType::YesNoType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "dictionary/zonelinktype.h"
-
-ZoneLinktype::ZoneLinktype(QObject *parent)
-    : QObject(parent)
-{
-}

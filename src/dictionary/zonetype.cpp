@@ -1,6 +1,0 @@
-#include "dictionary/zonetype.h"
-
-ZoneType::ZoneType(QObject *parent)
-    : QObject(parent)
-{
-}

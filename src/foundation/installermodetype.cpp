@@ -1,6 +1,0 @@
-#include "foundation/installermodetype.h"
-
-InstallerModeType::InstallerModeType(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,8 +1,0 @@
-#include "system/domainobject.h"
-
-DomainObject::DomainObject(QObject *parent)
-    : QObject(parent)
-{
-}
-
-DomainObject::~DomainObject() = default;
