@@ -6,8 +6,7 @@
 
 CANIPClient::CANIPClient(QObject *parent)
     : ICANIPClient(parent)
-{
-}
+{}
 
 void CANIPClient::sendMessage(const CANIPMessage &message)
 {
@@ -23,29 +22,22 @@ void CANIPClient::sendMessage(const CANIPMessage &message, QObject *receiver, co
 }
 
 void CANIPClient::processEvent(const QString &, const QByteArray &, QObject *, const char *)
-{
-}
+{}
 
 void CANIPClient::broadcastEvent(const QString &, const QByteArray &, QObject *, const char *)
-{
-}
+{}
 
 void CANIPClient::sendMessageBlocking(const CANIPMessage &, QByteArray &)
-{
-}
+{}
 
 void CANIPClient::processMessageBlocking(const CANIPMessage &, QByteArray &)
-{
-}
+{}
 
 void CANIPClient::processCANIP(const QByteArray &, int, const QByteArray &, QObject *, const char *)
-{
-}
+{}
 
 void CANIPClient::replyProcessCANIP(QDBusPendingCallWatcher *)
-{
-}
+{}
 
 void CANIPClient::replyProcessEvent(QDBusPendingCallWatcher *)
-{
-}
+{}

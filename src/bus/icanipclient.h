@@ -15,7 +15,9 @@ class ICANIPClient : public QObject
 {
     Q_OBJECT
 public:
-    explicit ICANIPClient(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ICANIPClient(QObject *parent = nullptr)
+        : QObject(parent)
+    {}
     ~ICANIPClient() override = default;
 
     // No reply wanted.

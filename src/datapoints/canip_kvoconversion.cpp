@@ -9,8 +9,7 @@
 
 CANIP_KvoConversion::CANIP_KvoConversion(BusQueryHandler *busQueryHandler)
     : m_busQueryHandler(busQueryHandler)
-{
-}
+{}
 
 std::unique_ptr<IParamMapper> CANIP_KvoConversion::createTimeConversion(uint8_t node, uint16_t idx, uint8_t subIdx,
                                                                         Callback callback, KVODate *value)
@@ -18,21 +17,19 @@ std::unique_ptr<IParamMapper> CANIP_KvoConversion::createTimeConversion(uint8_t 
     return std::make_unique<TimeConversion>(node, idx, subIdx, value, std::move(callback), m_busQueryHandler);
 }
 
-std::unique_ptr<IParamMapper> CANIP_KvoConversion::createTimeConversion(uint16_t idx, uint8_t subIdx,
-                                                                        Callback callback, KVODate *value)
+std::unique_ptr<IParamMapper> CANIP_KvoConversion::createTimeConversion(uint16_t idx, uint8_t subIdx, Callback callback,
+                                                                        KVODate *value)
 {
     return createTimeConversion(m_currentNodeId, idx, subIdx, std::move(callback), value);
 }
 
-std::unique_ptr<IParamMapper> CANIP_KvoConversion::createTimeConversion(uint16_t idx, Callback callback,
-                                                                        KVODate *value)
+std::unique_ptr<IParamMapper> CANIP_KvoConversion::createTimeConversion(uint16_t idx, Callback callback, KVODate *value)
 {
     return createTimeConversion(m_currentNodeId, idx, m_currentSubIdx, std::move(callback), value);
 }
 
-std::unique_ptr<IParamMapper> CANIP_KvoConversion::createStringConversion(uint8_t node, uint16_t idx,
-                                                                          uint8_t subIdx, Callback callback,
-                                                                          QString *value)
+std::unique_ptr<IParamMapper> CANIP_KvoConversion::createStringConversion(uint8_t node, uint16_t idx, uint8_t subIdx,
+                                                                          Callback callback, QString *value)
 {
     return std::make_unique<StringConversion>(node, idx, subIdx, value, std::move(callback), m_busQueryHandler);
 }
@@ -49,9 +46,8 @@ std::unique_ptr<IParamMapper> CANIP_KvoConversion::createStringConversion(uint16
     return createStringConversion(m_currentNodeId, idx, m_currentSubIdx, std::move(callback), value);
 }
 
-std::unique_ptr<IParamMapper> CANIP_KvoConversion::createScheduleConversion(uint8_t node, uint16_t idx,
-                                                                            uint8_t subIdx, Callback callback,
-                                                                            DaySchedule *value)
+std::unique_ptr<IParamMapper> CANIP_KvoConversion::createScheduleConversion(uint8_t node, uint16_t idx, uint8_t subIdx,
+                                                                            Callback callback, DaySchedule *value)
 {
     return std::make_unique<ScheduleConversion>(node, idx, subIdx, value, std::move(callback), m_busQueryHandler);
 }
@@ -68,8 +64,7 @@ std::unique_ptr<IParamMapper> CANIP_KvoConversion::createScheduleConversion(uint
     return createScheduleConversion(m_currentNodeId, idx, m_currentSubIdx, std::move(callback), value);
 }
 
-std::unique_ptr<IParamMapper> CANIP_KvoConversion::createNoConversion(uint16_t idx, uint8_t subIdx,
-                                                                      Callback callback,
+std::unique_ptr<IParamMapper> CANIP_KvoConversion::createNoConversion(uint16_t idx, uint8_t subIdx, Callback callback,
                                                                       std::vector<unsigned char> *value)
 {
     return std::make_unique<NoConversion<std::vector<unsigned char>>>(m_currentNodeId, idx, subIdx, value,

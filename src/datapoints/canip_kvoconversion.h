@@ -35,12 +35,11 @@ public:
     // mapper's use.
     std::unique_ptr<IParamMapper> createTimeConversion(uint8_t node, uint16_t idx, uint8_t subIdx, Callback callback,
                                                        KVODate *value);
-    std::unique_ptr<IParamMapper> createTimeConversion(uint16_t idx, uint8_t subIdx, Callback callback,
-                                                       KVODate *value);
+    std::unique_ptr<IParamMapper> createTimeConversion(uint16_t idx, uint8_t subIdx, Callback callback, KVODate *value);
     std::unique_ptr<IParamMapper> createTimeConversion(uint16_t idx, Callback callback, KVODate *value);
 
-    std::unique_ptr<IParamMapper> createStringConversion(uint8_t node, uint16_t idx, uint8_t subIdx,
-                                                         Callback callback, QString *value);
+    std::unique_ptr<IParamMapper> createStringConversion(uint8_t node, uint16_t idx, uint8_t subIdx, Callback callback,
+                                                         QString *value);
     std::unique_ptr<IParamMapper> createStringConversion(uint16_t idx, uint8_t subIdx, Callback callback,
                                                          QString *value);
     std::unique_ptr<IParamMapper> createStringConversion(uint16_t idx, Callback callback, QString *value);

@@ -41,7 +41,8 @@ void TestCANIPClient::sendMessagePassesReceiverAndMember()
 
     QCOMPARE(client.calls.size(), 1);
     const FakeCANIPClient::Call &call = client.calls.at(0);
-    QCOMPARE(call.payload, QByteArray::fromHex("020000000a1403123401" "01ffff00"));
+    QCOMPARE(call.payload, QByteArray::fromHex("020000000a1403123401"
+                                               "01ffff00"));
     QCOMPARE(call.receiver, &receiver);
     QCOMPARE(call.member, QByteArray(member));
     QCOMPARE(call.authentication, 0);

@@ -44,39 +44,39 @@ void TestCANIP_KvoConversion::creators_data()
 
     // A new factory's current node and sub-index are 1; the creators below
     // run after setCurrentNodeId(5) and setCurrentSubIdx(7).
-    QTest::newRow("time, node and sub-index")
-        << Make([](CANIP_KvoConversion &f, Values &v) { return f.createTimeConversion(9, 0x3000, 2, nullptr, &v.date); })
-        << 9 << 2;
-    QTest::newRow("time, sub-index")
-        << Make([](CANIP_KvoConversion &f, Values &v) { return f.createTimeConversion(0x3000, 2, nullptr, &v.date); })
-        << 5 << 2;
-    QTest::newRow("time, index only")
-        << Make([](CANIP_KvoConversion &f, Values &v) { return f.createTimeConversion(0x3000, nullptr, &v.date); })
-        << 5 << 7;
-    QTest::newRow("string, node and sub-index")
-        << Make([](CANIP_KvoConversion &f, Values &v) { return f.createStringConversion(9, 0x3000, 2, nullptr, &v.text); })
-        << 9 << 2;
-    QTest::newRow("string, sub-index")
-        << Make([](CANIP_KvoConversion &f, Values &v) { return f.createStringConversion(0x3000, 2, nullptr, &v.text); })
-        << 5 << 2;
-    QTest::newRow("string, index only")
-        << Make([](CANIP_KvoConversion &f, Values &v) { return f.createStringConversion(0x3000, nullptr, &v.text); })
-        << 5 << 7;
-    QTest::newRow("schedule, node and sub-index")
-        << Make([](CANIP_KvoConversion &f, Values &v) { return f.createScheduleConversion(9, 0x3000, 2, nullptr, &v.day); })
-        << 9 << 2;
-    QTest::newRow("schedule, sub-index")
-        << Make([](CANIP_KvoConversion &f, Values &v) { return f.createScheduleConversion(0x3000, 2, nullptr, &v.day); })
-        << 5 << 2;
+    QTest::newRow("time, node and sub-index") << Make([](CANIP_KvoConversion &f, Values &v) {
+        return f.createTimeConversion(9, 0x3000, 2, nullptr, &v.date);
+    }) << 9 << 2;
+    QTest::newRow("time, sub-index") << Make([](CANIP_KvoConversion &f, Values &v) {
+        return f.createTimeConversion(0x3000, 2, nullptr, &v.date);
+    }) << 5 << 2;
+    QTest::newRow("time, index only") << Make([](CANIP_KvoConversion &f, Values &v) {
+        return f.createTimeConversion(0x3000, nullptr, &v.date);
+    }) << 5 << 7;
+    QTest::newRow("string, node and sub-index") << Make([](CANIP_KvoConversion &f, Values &v) {
+        return f.createStringConversion(9, 0x3000, 2, nullptr, &v.text);
+    }) << 9 << 2;
+    QTest::newRow("string, sub-index") << Make([](CANIP_KvoConversion &f, Values &v) {
+        return f.createStringConversion(0x3000, 2, nullptr, &v.text);
+    }) << 5 << 2;
+    QTest::newRow("string, index only") << Make([](CANIP_KvoConversion &f, Values &v) {
+        return f.createStringConversion(0x3000, nullptr, &v.text);
+    }) << 5 << 7;
+    QTest::newRow("schedule, node and sub-index") << Make([](CANIP_KvoConversion &f, Values &v) {
+        return f.createScheduleConversion(9, 0x3000, 2, nullptr, &v.day);
+    }) << 9 << 2;
+    QTest::newRow("schedule, sub-index") << Make([](CANIP_KvoConversion &f, Values &v) {
+        return f.createScheduleConversion(0x3000, 2, nullptr, &v.day);
+    }) << 5 << 2;
     QTest::newRow("schedule, index only")
         << Make([](CANIP_KvoConversion &f, Values &v) { return f.createScheduleConversion(0x3000, nullptr, &v.day); })
         << 5 << 7;
-    QTest::newRow("raw, sub-index")
-        << Make([](CANIP_KvoConversion &f, Values &v) { return f.createNoConversion(0x3000, 2, nullptr, &v.raw); })
-        << 5 << 2;
-    QTest::newRow("raw, index only")
-        << Make([](CANIP_KvoConversion &f, Values &v) { return f.createNoConversion(0x3000, nullptr, &v.raw); })
-        << 5 << 7;
+    QTest::newRow("raw, sub-index") << Make([](CANIP_KvoConversion &f, Values &v) {
+        return f.createNoConversion(0x3000, 2, nullptr, &v.raw);
+    }) << 5 << 2;
+    QTest::newRow("raw, index only") << Make([](CANIP_KvoConversion &f, Values &v) {
+        return f.createNoConversion(0x3000, nullptr, &v.raw);
+    }) << 5 << 7;
 }
 
 void TestCANIP_KvoConversion::creators()
@@ -135,8 +135,8 @@ void TestCANIP_KvoConversion::mappersReadAndCallBack()
     bus.setValue(1, 0x3043, 1, QByteArray::fromHex("000000003b00"));
     KVODate date;
     QList<IParamMapper *> called;
-    const std::unique_ptr<IParamMapper> mapper =
-        factory.createTimeConversion(0x3043, [&](IParamMapper *m) { called << m; }, &date);
+    const std::unique_ptr<IParamMapper> mapper = factory.createTimeConversion(
+        0x3043, [&](IParamMapper *m) { called << m; }, &date);
     mapper->getOnce();
     QCOMPARE(called, QList<IParamMapper *>{mapper.get()});
     QCOMPARE(date.year, 1984);

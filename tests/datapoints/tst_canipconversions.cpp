@@ -91,8 +91,8 @@ void TestCANIPConversions::timeOfDayEncodes_data()
     QTest::newRow("prefixed") << kvoDate(1984, 1, 1) << true << hex("8002000000000000");
     QTest::newRow("1983") << kvoDate(1983, 12, 31, 12) << false << QByteArray(6, '\0');
     QTest::newRow("1983 prefixed") << kvoDate(1983, 12, 31, 12) << true << QByteArray(8, '\0');
-    QTest::newRow("1 March 1988 12:00:01") << kvoDate(1988, 3, 1, 12, 0, 1) << false
-                                           << timeOfDay(12 * 3600000 + 1000, 1521);
+    QTest::newRow("1 March 1988 12:00:01")
+        << kvoDate(1988, 3, 1, 12, 0, 1) << false << timeOfDay(12 * 3600000 + 1000, 1521);
     QTest::newRow("prefixed 1 March 1988") << kvoDate(1988, 3, 1) << true << hex("8002") + timeOfDay(0, 1521);
 }
 
@@ -160,8 +160,8 @@ void TestCANIPConversions::dayScheduleEncodes()
     const QByteArray bytes = CANIPConversions::fromDaySchedule(day);
     // 21.25 is 213 tenths (0x0D5); -3.0 becomes 0; activity -1 fills the top
     // four bits.
-    QCOMPARE(bytes.toHex(' '), (hex("03") + hex("d55027") + hex("005030") + hex("00f085") + QByteArray(9, '\0'))
-                                   .toHex(' '));
+    QCOMPARE(bytes.toHex(' '),
+             (hex("03") + hex("d55027") + hex("005030") + hex("00f085") + QByteArray(9, '\0')).toHex(' '));
     QCOMPARE(CANIPConversions::fromDaySchedule(DaySchedule()), QByteArray(19, '\0'));
 }
 
@@ -175,14 +175,13 @@ void TestCANIPConversions::userTypes_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("I16 gain 0.1") << hex("ffff") << uint(ObdDataType::I16) << true << 0.1 << -0.1 << QString();
-    QTest::newRow("I16 extra bytes ignored") << hex("2c0199") << uint(ObdDataType::I16) << true << 1.0 << 300.0
-                                             << QString();
+    QTest::newRow("I16 extra bytes ignored")
+        << hex("2c0199") << uint(ObdDataType::I16) << true << 1.0 << 300.0 << QString();
     QTest::newRow("I16 short") << hex("ff") << uint(ObdDataType::I16) << true << 0.1 << 0.0 << QString();
     QTest::newRow("I32") << hex("feffffff") << uint(ObdDataType::I32) << true << 0.5 << -1.0 << QString();
     QTest::newRow("I32 short") << hex("feffff") << uint(ObdDataType::I32) << true << 0.5 << 0.0 << QString();
     QTest::newRow("U16") << hex("ffff") << uint(ObdDataType::U16) << true << 0.1 << 6553.5 << QString();
-    QTest::newRow("U32") << hex("ffffffff") << uint(ObdDataType::U32) << true << 1.0 << 4294967295.0
-                         << QString();
+    QTest::newRow("U32") << hex("ffffffff") << uint(ObdDataType::U32) << true << 1.0 << 4294967295.0 << QString();
     QTest::newRow("U8") << hex("fa07") << uint(ObdDataType::U8) << true << 0.5 << 125.0 << QString();
     QTest::newRow("U8 empty") << QByteArray() << uint(ObdDataType::U8) << true << 0.5 << 0.0 << QString();
     QTest::newRow("scaled I8") << hex("05") << uint(ObdDataType::I8) << true << 1.0 << 0.0
@@ -197,8 +196,8 @@ void TestCANIPConversions::userTypes_data()
                                     << "convertToUserType not scaled U16";
     QTest::newRow("not scaled U32") << hex("05000000") << uint(ObdDataType::U32) << false << 1.0 << 0.0
                                     << "convertToUserType not scaled U32";
-    QTest::newRow("enumeration: first byte") << hex("0709") << uint(ObdDataType::Enumeration) << false << 1.0
-                                             << 7.0 << QString();
+    QTest::newRow("enumeration: first byte")
+        << hex("0709") << uint(ObdDataType::Enumeration) << false << 1.0 << 7.0 << QString();
     QTest::newRow("unknown: first byte") << hex("ff") << 0u << false << 1.0 << 255.0 << QString();
 }
 

@@ -30,7 +30,9 @@ public:
         QByteArray member;
     };
 
-    explicit FakeCANIPClient(QObject *parent = nullptr) : CANIPClient(parent) {}
+    explicit FakeCANIPClient(QObject *parent = nullptr)
+        : CANIPClient(parent)
+    {}
 
     void processCANIP(const QByteArray &handle, int authentication, const QByteArray &payload, QObject *receiver,
                       const char *member) override;
