@@ -24,7 +24,7 @@
 namespace {
 
 const QString kHostPath = QStringLiteral("/nl/kvo/tavrino/test/Host");
-const QString kPluginPath = QStringLiteral("/nl/kvo/tavrino/test/Plugin");
+const QString kPluginPath = QStringLiteral("/nl/kvo/qx/plugins/Tavrino");
 
 // The descriptions every adaptor publishes, as the framework's peers expect
 // them, byte for byte.
@@ -294,13 +294,17 @@ signals:
     void UpdateProgressChanged(const QString &status, int percentage);
 };
 
-// A plug-in on the controller, recording what the router hands to it.
+// A plug-in on the controller, recording what the router hands to it. The
+// controller publishes itself at its own path.
 class TestPlugin : public CController
 {
     Q_OBJECT
 public:
     QStringList handled;
 
+    void OnInitialize() override {}
+    void OnActivate() override {}
+    void OnShutdown() override {}
     QByteArray HandleCANIP(const QString &sender, const QByteArray &handle, int auth, const QByteArray &payload) override
     {
         handled << QStringLiteral("HandleCANIP %1 %2 %3 %4").arg(sender, hex(handle)).arg(auth).arg(hex(payload));
@@ -349,7 +353,6 @@ void TestFrameworkInterfaces::initTestCase()
     new ServerProxyAdaptor(&m_host);
     new UpdateManagerAdaptor(&m_host);
     QVERIFY(bus.registerObject(kHostPath, &m_host));
-    QVERIFY(bus.registerObject(kPluginPath, &m_plugin));
     m_client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("tst-frameworkinterfaces"));
     QVERIFY(m_client.isConnected());
 }

@@ -3,6 +3,10 @@
 #include "bus/canipheader.h"
 #include "bus/ibusquery.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 FrameworkStandIn::FrameworkStandIn(IBusQuery *backend)
     : m_backend(backend)
 {
@@ -52,4 +56,58 @@ QByteArray FrameworkStandIn::answerCanip(const QByteArray &request)
     header.versionMajor = m_version18 ? 1 : 2;
     header.versionMinor = m_version18 ? 8 : 0;
     return header.toByteArray() + value;
+}
+
+void FrameworkStandIn::setSection(const QString &pluginName, const QString &path, const QString &text)
+{
+    m_sections[pluginName].insert(path, text);
+}
+
+void FrameworkStandIn::removeSection(const QString &pluginName, const QString &path)
+{
+    m_sections[pluginName].remove(path);
+}
+
+void FrameworkStandIn::removeSections(const QString &pluginName)
+{
+    m_sections.remove(pluginName);
+}
+
+bool FrameworkStandIn::section(const QString &pluginName, const QString &path, QString *text) const
+{
+    const auto plugin = m_sections.constFind(pluginName);
+    if (plugin == m_sections.constEnd())
+        return false;
+    const auto it = plugin->constFind(path);
+    if (it == plugin->constEnd())
+        return false;
+    *text = *it;
+    return true;
+}
+
+bool FrameworkStandIn::loadSections(const QByteArray &json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isObject())
+        return false;
+    const QJsonObject plugins = document.object();
+    for (auto plugin = plugins.begin(); plugin != plugins.end(); ++plugin) {
+        if (!plugin.value().isObject())
+            return false;
+        const QJsonObject paths = plugin.value().toObject();
+        for (auto path = paths.begin(); path != paths.end(); ++path) {
+            const QJsonValue value = path.value();
+            QString text;
+            if (value.isString())
+                text = value.toString();
+            else if (value.isObject())
+                text = QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+            else if (value.isArray())
+                text = QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+            else
+                return false;
+            setSection(plugin.key(), path.key(), text);
+        }
+    }
+    return true;
 }

@@ -7,8 +7,9 @@
 
 class IBusQuery;
 
-// What the framework stand-in's services share: the datapoints they serve,
-// the faults switched on per D-Bus method, and the record of the calls made.
+// What the framework stand-in's services share: the datapoints and
+// configuration sections they serve, the faults switched on per D-Bus method,
+// and the record of the calls made.
 class FrameworkStandIn
 {
 public:
@@ -33,6 +34,17 @@ public:
     void setVersion18(bool on) { m_version18 = on; }
     void clearFaults();
 
+    // Configuration sections, held as the text the service answers with.
+    void setSection(const QString &pluginName, const QString &path, const QString &text);
+    void removeSection(const QString &pluginName, const QString &path);
+    void removeSections(const QString &pluginName);
+    // False when there is no such section.
+    bool section(const QString &pluginName, const QString &path, QString *text) const;
+    // A JSON object of plug-in names, each an object of section paths: an
+    // object or array value is served as its JSON text, a string as it
+    // stands. False when the file is not such an object.
+    bool loadSections(const QByteArray &json);
+
     void record(const QString &method, const QStringList &arguments);
     QStringList calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
@@ -46,6 +58,7 @@ public:
 private:
     IBusQuery *m_backend;
     QHash<QString, Fault> m_faults;
+    QHash<QString, QHash<QString, QString>> m_sections; // plug-in name, path
     bool m_version18 = false;
     QStringList m_calls;
 };

@@ -36,6 +36,16 @@ void FrameworkStandInControl::SetReply(const QString &method, const QByteArray &
     m_state->setFault(method, fault);
 }
 
+void FrameworkStandInControl::SetSection(const QString &pluginName, const QString &path, const QString &text)
+{
+    m_state->setSection(pluginName, path, text);
+}
+
+void FrameworkStandInControl::RemoveSection(const QString &pluginName, const QString &path)
+{
+    m_state->removeSection(pluginName, path);
+}
+
 void FrameworkStandInControl::SetVersion18(bool on)
 {
     m_state->setVersion18(on);

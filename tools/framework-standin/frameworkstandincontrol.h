@@ -7,7 +7,7 @@
 class FrameworkStandIn;
 
 // The stand-in's own control interface, for tests and manual runs: fills in
-// datapoints, switches faults per D-Bus method and reads the calls made.
+// datapoints and configuration sections, switches faults per D-Bus method and reads the calls made.
 class FrameworkStandInControl : public QObject
 {
     Q_OBJECT
@@ -25,6 +25,10 @@ public slots:
     void SetNoReply(const QString &method);
     // The method answers with exactly these bytes.
     void SetReply(const QString &method, const QByteArray &bytes);
+    // The configuration service answers GetConfiguration of the section with
+    // exactly this text.
+    void SetSection(const QString &pluginName, const QString &path, const QString &text);
+    void RemoveSection(const QString &pluginName, const QString &path);
     // CANIP answers in version 1.8 headers.
     void SetVersion18(bool on);
     // Back to answering normally, in version 2.0.

@@ -1,5 +1,6 @@
 // Stand-in for the plug-in framework: offers the CANIP router
-// "nl.kvo.qx.framework.CANIPRouter" and the sibling bus plug-in
+// "nl.kvo.qx.framework.CANIPRouter", the configuration service
+// "nl.kvo.qx.framework.ConfigurationManager" and the sibling bus plug-in
 // "nl.kvo.qx.plugins.ZuvPlugin" on the session bus, so that "tavrino --router"
 // runs where the framework is absent, and so that tests can drive them.
 // "nl.kvo.tavrino.FrameworkStandIn" is taken last: once it is on the bus, so
@@ -7,6 +8,8 @@
 
 #include "bus/busquerysimulation.h"
 #include "bus/caniprouteradaptor.h"
+#include "bus/configurationmanageradaptor.h"
+#include "configurationmanagerstandin.h"
 #include "datapointoption.h"
 #include "frameworkstandin.h"
 #include "frameworkstandincontrol.h"
@@ -18,6 +21,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QFile>
 
 #include <cstdio>
 
@@ -56,8 +60,8 @@ int main(int argc, char *argv[])
         QStringLiteral("Serves the plug-in framework's CANIP router and the sibling bus plug-in on the session bus."));
     parser.addHelpOption();
     const QCommandLineOption servicesOption(
-        QStringLiteral("services"), QStringLiteral("The services to offer, of router and zuv (default: all)."),
-        QStringLiteral("list"), QStringLiteral("router,zuv"));
+        QStringLiteral("services"), QStringLiteral("The services to offer, of router, config and zuv (default: all)."),
+        QStringLiteral("list"), QStringLiteral("router,config,zuv"));
     const QCommandLineOption valueOption(QStringLiteral("value"),
                                          QStringLiteral("A datapoint: LINE:NODE:INDEX:SUB=HEXBYTES (repeatable)."),
                                          QStringLiteral("datapoint"));
@@ -65,6 +69,11 @@ int main(int argc, char *argv[])
                                        QStringLiteral("Serve the datapoint simulation files under DIR "
                                                       "(CANDataPoints/CANDataPoints.csv) instead of --value."),
                                        QStringLiteral("DIR"));
+    const QCommandLineOption configOption(
+        QStringLiteral("config"),
+        QStringLiteral("Configuration sections: a JSON object of plug-in names, each an object of section paths "
+                       "(an object or array is served as its JSON text, a string as it stands)."),
+        QStringLiteral("FILE"));
     const QCommandLineOption errorOption(QStringLiteral("error"),
                                          QStringLiteral("Answer METHOD with an error reply (repeatable)."),
                                          QStringLiteral("METHOD=MESSAGE"));
@@ -80,13 +89,14 @@ int main(int argc, char *argv[])
                                          QStringLiteral("METHOD=HEXBYTES"));
     const QCommandLineOption version18Option(QStringLiteral("v18"),
                                              QStringLiteral("Answer CANIP requests in version 1.8 headers."));
-    parser.addOptions({servicesOption, valueOption, simOption, errorOption, errorNameOption, noReplyOption,
+    parser.addOptions({servicesOption, valueOption, simOption, configOption, errorOption, errorNameOption, noReplyOption,
                        replyOption, version18Option});
     parser.process(app);
 
     const QStringList services = parser.value(servicesOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &service : services) {
-        if (service != QLatin1String("router") && service != QLatin1String("zuv"))
+        if (service != QLatin1String("router") && service != QLatin1String("config")
+            && service != QLatin1String("zuv"))
             return fail(QStringLiteral("unknown service %1").arg(service));
     }
 
@@ -103,6 +113,11 @@ int main(int argc, char *argv[])
         if (!DatapointOption::parse(text, address, &value)
             || !state.storeValue(address[0], address[1], address[2], address[3], value))
             return fail(QStringLiteral("bad --value %1").arg(text));
+    }
+    if (parser.isSet(configOption)) {
+        QFile file(parser.value(configOption));
+        if (!file.open(QIODevice::ReadOnly) || !state.loadSections(file.readAll()))
+            return fail(QStringLiteral("bad --config %1").arg(parser.value(configOption)));
     }
     for (const QString &text : parser.values(errorOption)) {
         const auto option = methodAndText(text);
@@ -138,6 +153,13 @@ int main(int argc, char *argv[])
         if (!offer(bus, QStringLiteral("nl.kvo.qx.framework.CANIPRouter"),
                    QStringLiteral("/nl/kvo/qx/framework/CANIPRouter"), router))
             return fail(QStringLiteral("cannot offer nl.kvo.qx.framework.CANIPRouter: another router runs"));
+    }
+    if (services.contains(QLatin1String("config"))) {
+        auto *configuration = new ConfigurationManagerStandIn(&state, &app);
+        new ConfigurationManagerAdaptor(configuration);
+        if (!offer(bus, QStringLiteral("nl.kvo.qx.framework.ConfigurationManager"),
+                   QStringLiteral("/nl/kvo/qx/framework/ConfigurationManager"), configuration))
+            return fail(QStringLiteral("cannot offer nl.kvo.qx.framework.ConfigurationManager: another one runs"));
     }
     if (services.contains(QLatin1String("zuv"))) {
         auto *plugin = new ZuvPluginStandIn(&state, &app);
