@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Checks every .qml and .js file under the QML folder with qmllint and every
-# qmldir entry against the files beside it; fails on the first word qmllint
-# says and names each entry whose file is missing.
+# Checks every .qml and .js file under the QML folder with qmllint, failing on
+# anything it reports, and every qmldir entry against the files beside it.
 #
 # qmllint runs without --check-unqualified: that check flags every context
 # property the program publishes, every type registered from C++ and every
@@ -19,13 +18,11 @@ if [ ${#files[@]} -eq 0 ]; then
 fi
 
 status=0
-for f in "${files[@]}"; do
-  # qmllint reports a fault on stderr; any output at all fails the check.
-  if ! output="$("$QMLLINT" "$f" 2>&1)" || [ -n "$output" ]; then
-    echo "${output:-$f: qmllint failed}"
-    status=1
-  fi
-done
+# qmllint names the file and line of each fault; any output at all fails.
+if ! output="$("$QMLLINT" "${files[@]}" 2>&1)" || [ -n "$output" ]; then
+  echo "${output:-qmllint failed}"
+  status=1
+fi
 
 # A qmldir line is "[singleton] <Type> <version> <file>"; comments and other
 # directives name no file.
