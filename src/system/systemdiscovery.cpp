@@ -1,12 +1,20 @@
 #include "system/systemdiscovery.h"
 
 #include "system/integratedsystemdiscovery.h"
+#include "system/pluginsystemdiscovery.h"
 
 SystemDiscovery::SystemDiscovery(BusQueryHandler *access, const IntegratedDiscoveryTag &, QObject *parent,
                                  TimerFactory timers)
     : AbstractSystemDiscovery(parent)
 {
     adopt(std::make_unique<IntegratedSystemDiscovery>(access, nullptr, std::move(timers)));
+}
+
+SystemDiscovery::SystemDiscovery(BusQueryHandler *access, const PluginDiscoveryTag &, QObject *parent,
+                                 TimerFactory timers)
+    : AbstractSystemDiscovery(parent)
+{
+    adopt(std::make_unique<PluginSystemDiscovery>(access, nullptr, std::move(timers)));
 }
 
 SystemDiscovery::~SystemDiscovery()

@@ -12,6 +12,10 @@ struct IntegratedDiscoveryTag
 {
 };
 inline constexpr IntegratedDiscoveryTag integratedDiscovery{};
+struct PluginDiscoveryTag
+{
+};
+inline constexpr PluginDiscoveryTag pluginDiscovery{};
 
 // The discovery the rest of the program holds: it owns one implementation,
 // forwards to it and passes its signal on as its own, so receivers never see
@@ -24,6 +28,9 @@ public:
     // emits nothing. The datapoint access is not owned and must outlive the
     // facade; the timers come from the factory (real ones when it is empty).
     SystemDiscovery(BusQueryHandler *access, const IntegratedDiscoveryTag &, QObject *parent = nullptr,
+                    TimerFactory timers = {});
+    // Takes the structure from the system-discovery plug-in; reads nothing yet.
+    SystemDiscovery(BusQueryHandler *access, const PluginDiscoveryTag &, QObject *parent = nullptr,
                     TimerFactory timers = {});
     ~SystemDiscovery() override;
 
