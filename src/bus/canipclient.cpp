@@ -1,11 +1,13 @@
 #include "bus/canipclient.h"
 
 #include "bus/canipmessage.h"
+#include "bus/frameworkcredentials.h"
 
 #include <QDataStream>
 
 CANIPClient::CANIPClient(QObject *parent)
     : ICANIPClient(parent)
+    , m_authentication(FrameworkCredentials::messageAuthentication())
 {}
 
 void CANIPClient::sendMessage(const CANIPMessage &message)
@@ -18,7 +20,7 @@ void CANIPClient::sendMessage(const CANIPMessage &message, QObject *receiver, co
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << message;
-    processCANIP(QByteArray(), kAuthentication, bytes, receiver, member);
+    processCANIP(QByteArray(), m_authentication, bytes, receiver, member);
 }
 
 void CANIPClient::processEvent(const QString &, const QByteArray &, QObject *, const char *)

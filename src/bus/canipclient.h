@@ -12,9 +12,7 @@ class CANIPClient : public ICANIPClient
 {
     Q_OBJECT
 public:
-    // What the message path sends as its authentication with every message.
-    static constexpr int kAuthentication = 0;
-
+    // Takes the message path's authentication from the framework credentials.
     explicit CANIPClient(QObject *parent = nullptr);
 
     void sendMessage(const CANIPMessage &message) override;
@@ -32,4 +30,7 @@ public:
 public slots:
     void replyProcessCANIP(QDBusPendingCallWatcher *watcher);
     void replyProcessEvent(QDBusPendingCallWatcher *watcher);
+
+private:
+    int m_authentication;
 };

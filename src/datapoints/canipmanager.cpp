@@ -1,6 +1,7 @@
 #include "datapoints/canipmanager.h"
 
 #include "bus/busqueryhandler.h"
+#include "bus/busqueryzuvv2.h"
 #include "bus/canipmessagehandler.h"
 #include "datapoints/canip_kvoconversion.h"
 #include "datapoints/canipconversions.h"
@@ -59,10 +60,12 @@ bool CANIPManager::GetListItem::operator<(const GetListItem &other) const
 
 CANIPManager::CANIPManager()
     : QObject(nullptr)
+    , m_siblingExecution(std::make_unique<BusQueryZUVV2>())
     , m_busQueryHandler(std::make_unique<BusQueryHandler>(1, 0))
     , m_kvoConversion(std::make_unique<CANIP_KvoConversion>(m_busQueryHandler.get()))
     , m_getListTimer(new QTimer(this))
 {
+    m_busQueryHandler->setBusQuery(m_siblingExecution.get());
     m_getListTimer->setSingleShot(true);
     m_getListTimer->setInterval(kGetListTimeoutMs);
     connect(m_getListTimer, SIGNAL(timeout()), this, SLOT(timeGetListRequestExpired()));

@@ -22,6 +22,7 @@
 #include <vector>
 
 class BusQueryHandler;
+class BusQueryZUVV2;
 class CANIPMessageHandler;
 class CANIP_KvoConversion;
 class IZoneDiscovery;
@@ -36,8 +37,8 @@ class QTimer;
 // index, sub-index) first.
 //
 // The manager also follows the zone this unit works on (for the requests that
-// take no address), and owns a bus query handler with the converter factory
-// over it.
+// take no address), and owns a bus query handler over the sibling bus plug-in
+// with the converter factory over that handler.
 class CANIPManager : public QObject, public ICANIPManager
 {
     Q_OBJECT
@@ -194,6 +195,8 @@ private:
                         quint16 index, quint8 subIdx);
     void sendGetListRequests();
 
+    // Declared first, so that it outlives the handler that reads through it.
+    std::unique_ptr<BusQueryZUVV2> m_siblingExecution;
     std::unique_ptr<BusQueryHandler> m_busQueryHandler;
     std::unique_ptr<CANIP_KvoConversion> m_kvoConversion;
     // The zone discovery while its object lives.

@@ -1,7 +1,9 @@
 #include "bus/canipclient.h"
 #include "bus/canipmessage.h"
 #include "fakecanipclient.h"
+#include "foundation/jsonsettingsstore.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestCANIPClient : public QObject
@@ -11,6 +13,7 @@ class TestCANIPClient : public QObject
 private slots:
     void sendMessageSerialisesWithoutReceiver();
     void sendMessagePassesReceiverAndMember();
+    void authenticationComesFromTheDeviceConfiguration();
     void blockingFormsLeaveTheReply();
     void transportSendsNothing();
 };
@@ -47,6 +50,23 @@ void TestCANIPClient::sendMessagePassesReceiverAndMember()
     QCOMPARE(call.member, QByteArray(member));
     QCOMPARE(call.authentication, 0);
     QVERIFY(call.handle.isEmpty());
+}
+
+void TestCANIPClient::authenticationComesFromTheDeviceConfiguration()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("DeviceConfig.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"CanipMessageAuthentication": "7"})");
+    file.close();
+    JsonSettingsStore::setApplicationFolderForTesting(folder.path());
+    FakeCANIPClient client;
+    JsonSettingsStore::setApplicationFolderForTesting(QString());
+
+    client.sendMessage(CANIPMessage());
+    QCOMPARE(client.calls.size(), 1);
+    QCOMPARE(client.calls.at(0).authentication, 7);
 }
 
 void TestCANIPClient::blockingFormsLeaveTheReply()

@@ -1,4 +1,5 @@
 #include "bus/busqueryhandler.h"
+#include "bus/busqueryzuvv2.h"
 #include "bus/canipmessagehandler.h"
 #include "datapoints/canip_kvoconversion.h"
 #include "datapoints/canipconversions.h"
@@ -185,8 +186,10 @@ void TestCANIPManager::instanceIsProcessWide()
     QCOMPARE(manager->parent(), nullptr);
     QCOMPARE(int(manager->getCurrentNodeId()), 0xFF);
     QCOMPARE(int(manager->getCurrentSubIdx()), 0xFF);
-    // The factory makes its mappers over the manager's own handler.
+    // The manager's own handler reads through the sibling bus plug-in; the
+    // factory makes its mappers over that handler.
     QVERIFY(manager->getBusQueryHandler());
+    QVERIFY(dynamic_cast<BusQueryZUVV2 *>(manager->getBusQueryHandler()->busQuery()));
     QCOMPARE(manager->getKvoConversion()->getBusQueryHandler(), manager->getBusQueryHandler());
 }
 
@@ -303,6 +306,7 @@ void TestCANIPManager::currentZoneReachesTheFactory()
 {
     CANIPManager *manager = CANIPManager::instance();
     FakeBusQuery bus;
+    IBusQuery *sibling = manager->getBusQueryHandler()->busQuery();
     manager->getBusQueryHandler()->setBusQuery(&bus);
     QString text;
     std::unique_ptr<IParamMapper> before = manager->getKvoConversion()->createStringConversion(0x3410, nullptr, &text);
@@ -327,7 +331,7 @@ void TestCANIPManager::currentZoneReachesTheFactory()
     QCOMPARE(text, QString("Zone"));
     before->getOnce();
     QCOMPARE(text, QString("Old"));
-    manager->getBusQueryHandler()->setBusQuery(nullptr);
+    manager->getBusQueryHandler()->setBusQuery(sibling);
 }
 
 void TestCANIPManager::errorHandlerEmitsTheError()
@@ -458,8 +462,9 @@ void TestCANIPManager::requests()
     QFETCH(ManagerCall, call);
     QFETCH(QByteArray, sent);
 
+    CANIPManager *manager = CANIPManager::instance();
     LogCapture capture;
-    call(CANIPManager::instance());
+    call(manager);
     const QList<QByteArray> out = client->takeSent();
     if (sent.isEmpty()) {
         QVERIFY(out.isEmpty());
