@@ -7,6 +7,7 @@
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
+#include "foundation/profilinghelper.h"
 #include "system/functionunitmapper.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ int mainProcess(int argc, char **argv)
     {
         VX7Application vx7Application(&application);
         rc = vx7Application.exec();
+        ProfilingHelper::instance().logReport();
         if (rc == 110) {
             // TODO(hardware layer): VX7Application::shutdownPeripherals switches
             // the display off here, before anything is destroyed.
