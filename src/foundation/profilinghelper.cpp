@@ -1,10 +1,7 @@
 #include "foundation/profilinghelper.h"
 
-#include "foundation/logger.h"
-
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 ProfilingHelper &ProfilingHelper::instance()
 {
@@ -51,14 +48,6 @@ QJsonObject ProfilingHelper::buildReport() const
     QJsonObject report;
     report.insert(QStringLiteral("subjects"), subjects);
     return report;
-}
-
-void ProfilingHelper::logReport() const
-{
-    if (!m_enabled)
-        return;
-    LOGF(LogLevel::Info, "Profiling report: %s",
-         QJsonDocument(buildReport()).toJson(QJsonDocument::Compact).constData());
 }
 
 const ProfilingStatistics *ProfilingHelper::statistics(const QString &name) const

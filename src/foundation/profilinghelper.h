@@ -33,8 +33,6 @@ public:
 
     // {"subjects": [{"name": ..., "results": {...}}, ...]} in name order.
     QJsonObject buildReport() const;
-    // Writes the report to the log when profiling is on.
-    void logReport() const;
 
     // Null for a name without record.
     const ProfilingStatistics *statistics(const QString &name) const;

@@ -4,30 +4,30 @@
 
 void ProfilingStatistics::addSample()
 {
-    addSample(timer.isValid() ? timer.elapsed() : 0);
+    addSample(m_timer.isValid() ? m_timer.elapsed() : 0);
 }
 
-void ProfilingStatistics::addSample(qint64 elapsedMs)
+void ProfilingStatistics::addSample(int64_t elapsedMs)
 {
-    sum += elapsedMs;
-    sumOfSquares += elapsedMs * elapsedMs;
-    count += 1;
-    if (elapsedMs > maximum)
-        maximum = elapsedMs;
-    if (elapsedMs < minimum || minimum == 0)
-        minimum = elapsedMs;
-    mean = sum / count;
-    const double variance = double(sumOfSquares / count - mean * mean);
-    standardDeviation = variance > 0 ? qint64(std::sqrt(variance)) : 0;
+    m_sum += elapsedMs;
+    m_sumOfSquares += elapsedMs * elapsedMs;
+    m_count += 1;
+    if (elapsedMs > m_maximum)
+        m_maximum = elapsedMs;
+    if (elapsedMs < m_minimum || m_minimum == 0)
+        m_minimum = elapsedMs;
+    m_mean = m_sum / m_count;
+    const double variance = double(m_sumOfSquares / m_count - m_mean * m_mean);
+    m_standardDeviation = variance > 0 ? int64_t(std::sqrt(variance)) : 0;
 }
 
 QJsonObject ProfilingStatistics::toJson() const
 {
     QJsonObject json;
-    json.insert(QStringLiteral("count"), count);
-    json.insert(QStringLiteral("mean"), mean);
-    json.insert(QStringLiteral("std dev"), standardDeviation);
-    json.insert(QStringLiteral("min"), minimum);
-    json.insert(QStringLiteral("max"), maximum);
+    json.insert(QStringLiteral("count"), qint64(m_count));
+    json.insert(QStringLiteral("mean"), qint64(m_mean));
+    json.insert(QStringLiteral("std dev"), qint64(m_standardDeviation));
+    json.insert(QStringLiteral("min"), qint64(m_minimum));
+    json.insert(QStringLiteral("max"), qint64(m_maximum));
     return json;
 }

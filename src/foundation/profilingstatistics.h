@@ -2,28 +2,36 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
-#include <QtGlobal>
 
-// Running statistics of one measured interval, all in milliseconds except
-// the count. A minimum of 0 means that none is known yet.
+#include <cstdint>
+
+// Running statistics of one named interval, in milliseconds.
 class ProfilingStatistics
 {
 public:
-    // Starts (or restarts) the interval.
-    void start() { timer.start(); }
-    // Takes the time since the last start as one sample; the timer runs on.
+    // Restarts the interval.
+    void start() { m_timer.start(); }
+    // Adds the time since start() as a sample; the timer keeps running.
     void addSample();
-    void addSample(qint64 elapsedMs);
+    void addSample(int64_t elapsedMs);
 
-    // {"count", "mean", "std dev", "min", "max"}
+    // "count", "mean", "std dev", "min" and "max".
     QJsonObject toJson() const;
 
-    QElapsedTimer timer;
-    qint64 sumOfSquares = 0;
-    qint64 sum = 0;
-    qint64 mean = 0;
-    qint64 standardDeviation = 0;
-    qint64 minimum = 0;
-    qint64 maximum = 0;
-    qint64 count = 0;
+    int64_t count() const { return m_count; }
+    int64_t mean() const { return m_mean; }
+    int64_t standardDeviation() const { return m_standardDeviation; }
+    // 0 while there is none.
+    int64_t minimum() const { return m_minimum; }
+    int64_t maximum() const { return m_maximum; }
+
+private:
+    QElapsedTimer m_timer;
+    int64_t m_sumOfSquares = 0;
+    int64_t m_sum = 0;
+    int64_t m_mean = 0;
+    int64_t m_standardDeviation = 0;
+    int64_t m_minimum = 0;
+    int64_t m_maximum = 0;
+    int64_t m_count = 0;
 };

@@ -1,5 +1,4 @@
 #include "foundation/profilinghelper.h"
-#include "logcapture.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -37,7 +36,7 @@ void TestProfilingHelper::onlyWithTheArgument()
     profiling.stop(QStringLiteral("ScreenChange"));
     QCOMPARE(profiling.statistics(QStringLiteral("ScreenChange")) != nullptr, enabled);
     if (enabled)
-        QCOMPARE(profiling.statistics(QStringLiteral("ScreenChange"))->count, 1);
+        QCOMPARE(profiling.statistics(QStringLiteral("ScreenChange"))->count(), 1);
     // The test itself runs without the argument.
     QVERIFY(!ProfilingHelper::instance().isEnabled());
 }
@@ -92,10 +91,6 @@ void TestProfilingHelper::reportInNameOrder()
         QVERIFY(results.contains(QStringLiteral("std dev")));
     }
     QCOMPARE(names, QStringList({"FU_add_dp", "MetaDataPointRepresentation_updateValue", "ScreenChange"}));
-
-    LogCapture log;
-    profiling.logReport();
-    QCOMPARE(log.count(QStringLiteral("\"name\":\"ScreenChange\"")), 1);
 }
 
 QTEST_MAIN(TestProfilingHelper)
