@@ -4,6 +4,7 @@
 #include "app/navigationmanager.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
+#include "bus/busquerycaniprouter.h"
 #include "bus/busquerychplugin.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
@@ -121,8 +122,7 @@ IBusQuery *VX7Application::createBusQuery(BusExecution execution, QObject *paren
     case BusExecution::Simulation:
         return new BusQuerySimulation(parent);
     case BusExecution::CanIpRouter:
-        LOGF(LogLevel::Warning, "The router bus access is not available, using the CAN handler plug-in");
-        break;
+        return new BusQueryCANIPRouter(parent);
     case BusExecution::CanHandlerPlugin:
         break;
     }
