@@ -121,10 +121,11 @@ def generate(out, entries, enums, structures, groups, seed):
         out.write("    </FunctionGroup>\n")
     out.write("  </FunctionGroups>\n  <ErrorCategories>\n")
 
-    for c in range(1, 9):
+    # Eight categories of thirty codes at full size, fewer in a small file.
+    for c in range(1, max(1, min(8, entries // 2500)) + 1):
         out.write('    <ErrorCategory Name="CATEGORY_%d" Code="%d" Description="%s">\n      <ErrorCodes>\n'
                   % (c, c, words(rng, 2).capitalize()))
-        for code in range(1, 31):
+        for code in range(1, max(2, min(30, entries // 100)) + 1):
             out.write('        <ErrorCode Code="%d" Description="%s"/>\n' % (code, words(rng, 4).capitalize()))
         out.write("      </ErrorCodes>\n    </ErrorCategory>\n")
     out.write("  </ErrorCategories>\n</Configuration>\n")
