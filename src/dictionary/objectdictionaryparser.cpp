@@ -73,6 +73,16 @@ QStringView viewOf(const QStringRef &text)
     return QStringView(text.unicode(), text.size());
 }
 
+// FNV-1a over the code units, with the lowest bit set so that 0 marks a
+// free slot.
+uint32_t hashOf(QStringView text)
+{
+    uint32_t hash = 2166136261u;
+    for (const QChar c : text)
+        hash = (hash ^ c.unicode()) * 16777619u;
+    return hash | 1u;
+}
+
 bool sameCodeUnits(QStringView a, QStringView b)
 {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
@@ -250,12 +260,39 @@ QString ObjectDictionaryParser::SharedTexts::text(const QStringRef &value)
 {
     if (value.isNull())
         return QString();
-    const auto found = m_texts.constFind(viewOf(value));
-    if (found != m_texts.constEnd())
-        return *found;
-    const QString copy = value.toString();
-    m_texts.insert(QStringView(copy), copy);
-    return copy;
+    const QStringView view = viewOf(value);
+    if (m_used * 2 >= int(m_hashes.size()))
+        grow();
+    const uint32_t hash = hashOf(view);
+    const size_t mask = m_hashes.size() - 1;
+    size_t slot = hash & mask;
+    while (m_hashes[slot] != 0) {
+        if (m_hashes[slot] == hash && sameCodeUnits(m_texts[slot], view))
+            return m_texts[slot];
+        slot = (slot + 1) & mask;
+    }
+    m_hashes[slot] = hash;
+    m_texts[slot] = value.toString();
+    ++m_used;
+    return m_texts[slot];
+}
+
+void ObjectDictionaryParser::SharedTexts::grow()
+{
+    std::vector<uint32_t> hashes(qMax<size_t>(64, m_hashes.size() * 2), 0);
+    std::vector<QString> texts(hashes.size());
+    const size_t mask = hashes.size() - 1;
+    for (size_t i = 0; i < m_hashes.size(); ++i) {
+        if (m_hashes[i] == 0)
+            continue;
+        size_t slot = m_hashes[i] & mask;
+        while (hashes[slot] != 0)
+            slot = (slot + 1) & mask;
+        hashes[slot] = m_hashes[i];
+        texts[slot] = std::move(m_texts[i]);
+    }
+    m_hashes.swap(hashes);
+    m_texts.swap(texts);
 }
 
 ObjectDictionaryParser::Attributes ObjectDictionaryParser::attributesOf(const QXmlStreamAttributes &attributes,
@@ -275,35 +312,47 @@ namespace {
 // ("MetaDataPoint" or "Field").
 enum class Kind { Unknown, Numeric, Enumeration, VisibleString, OctetString, Structure, TimeOfDay };
 
-Kind kindOf(QStringView name, QLatin1String prefix, uint32_t *numericCode)
+// The kind an element name selects once its prefix is off; compared as
+// attributeOf compares names.
+Kind kindOf(QStringView kind, uint32_t *numericCode)
 {
-    if (!name.startsWith(prefix))
+    const auto is = [kind](const auto &text) {
+        return std::memcmp(kind.data(), text, sizeof(text) - sizeof(QChar)) == 0;
+    };
+    switch (kind.size()) {
+    case 2:
+        *numericCode = is(u"I8") ? ObdDataType::I8 : is(u"U8") ? ObdDataType::U8 : ObdDataType::Unknown;
+        break;
+    case 3:
+        *numericCode = is(u"I16")   ? ObdDataType::I16
+                       : is(u"I32") ? ObdDataType::I32
+                       : is(u"U16") ? ObdDataType::U16
+                       : is(u"U32") ? ObdDataType::U32
+                                    : ObdDataType::Unknown;
+        break;
+    case 4:
+        return is(u"Enum") ? Kind::Enumeration : Kind::Unknown;
+    case 6:
+        return is(u"Struct") ? Kind::Structure : Kind::Unknown;
+    case 9:
+        return is(u"TimeOfDay") ? Kind::TimeOfDay : Kind::Unknown;
+    case 11:
+        return is(u"OctetString") ? Kind::OctetString : Kind::Unknown;
+    case 13:
+        return is(u"VisibleString") ? Kind::VisibleString : Kind::Unknown;
+    default:
         return Kind::Unknown;
-    const QStringView kind = name.mid(prefix.size());
-    if ((kind.size() == 2 || kind.size() == 3) && (kind[0] == u'I' || kind[0] == u'U')) {
-        const bool isSigned = kind[0] == u'I';
-        const QStringView width = kind.mid(1);
-        if (width == QLatin1String("8"))
-            *numericCode = isSigned ? ObdDataType::I8 : ObdDataType::U8;
-        else if (width == QLatin1String("16"))
-            *numericCode = isSigned ? ObdDataType::I16 : ObdDataType::U16;
-        else if (width == QLatin1String("32"))
-            *numericCode = isSigned ? ObdDataType::I32 : ObdDataType::U32;
-        else
-            return Kind::Unknown;
-        return Kind::Numeric;
     }
-    if (kind == QLatin1String("Enum"))
-        return Kind::Enumeration;
-    if (kind == QLatin1String("VisibleString"))
-        return Kind::VisibleString;
-    if (kind == QLatin1String("OctetString"))
-        return Kind::OctetString;
-    if (kind == QLatin1String("Struct"))
-        return Kind::Structure;
-    if (kind == QLatin1String("TimeOfDay"))
-        return Kind::TimeOfDay;
-    return Kind::Unknown;
+    return *numericCode == ObdDataType::Unknown ? Kind::Unknown : Kind::Numeric;
+}
+
+// The kind of an element named prefix + kind; unknown without the prefix.
+template <size_t N> Kind kindOf(QStringView name, const char16_t (&prefix)[N], uint32_t *numericCode)
+{
+    constexpr qsizetype length = N - 1;
+    if (name.size() < length || std::memcmp(name.data(), prefix, length * sizeof(QChar)) != 0)
+        return Kind::Unknown;
+    return kindOf(QStringView(name.data() + length, name.size() - length), numericCode);
 }
 
 using Attributes = ObjectDictionaryParser::Attributes;
@@ -329,7 +378,8 @@ ObdMetaDataPoint *ObjectDictionaryParser::createEntry(QStringView name, const At
 {
     uint32_t numericCode = ObdDataType::Unknown;
     ObdMetaDataPoint *entry = nullptr;
-    switch (kindOf(name, QLatin1String("MetaDataPoint"), &numericCode)) {
+    const Kind kind = kindOf(name, u"MetaDataPoint", &numericCode);
+    switch (kind) {
     case Kind::Numeric: {
         auto *numeric = new ObdMetaDataPointNumeric(numericCode, 0, 0);
         if (attributes.has(Attribute::Gain))
@@ -348,9 +398,8 @@ ObdMetaDataPoint *ObjectDictionaryParser::createEntry(QStringView name, const At
     }
     case Kind::VisibleString:
     case Kind::OctetString: {
-        auto *text = new ObdMetaDataPointString(name.endsWith(QLatin1String("VisibleString"))
-                                                    ? ObdDataType::VisibleString
-                                                    : ObdDataType::OctetString);
+        auto *text = new ObdMetaDataPointString(kind == Kind::VisibleString ? ObdDataType::VisibleString
+                                                                            : ObdDataType::OctetString);
         text->Length = decimalOf(attributes, Attribute::Length);
         entry = text;
         break;
@@ -382,7 +431,8 @@ StructureField *ObjectDictionaryParser::createField(QStringView name, const Attr
 {
     uint32_t numericCode = ObdDataType::Unknown;
     StructureField *field = nullptr;
-    switch (kindOf(name, QLatin1String("Field"), &numericCode)) {
+    const Kind kind = kindOf(name, u"Field", &numericCode);
+    switch (kind) {
     case Kind::Numeric: {
         auto *numeric = new StructureFieldNumeric(numericCode);
         if (attributes.has(Attribute::Gain))
@@ -400,8 +450,8 @@ StructureField *ObjectDictionaryParser::createField(QStringView name, const Attr
     }
     case Kind::VisibleString:
     case Kind::OctetString: {
-        auto *text = new StructureFieldString(name.endsWith(QLatin1String("VisibleString")) ? ObdDataType::VisibleString
-                                                                                            : ObdDataType::OctetString);
+        auto *text =
+            new StructureFieldString(kind == Kind::VisibleString ? ObdDataType::VisibleString : ObdDataType::OctetString);
         text->Length = decimalOf(attributes, Attribute::Length);
         field = text;
         break;
@@ -699,20 +749,41 @@ void ObjectDictionaryParser::bindEnums(ObjectDictionary *dictionary)
 
 void ObjectDictionaryParser::bindDatapointsToFunctionGroups(ObjectDictionary *dictionary)
 {
-    // The name index by hash for the many look-ups: the map compares through
-    // a call at every step of its search.
-    QHash<QStringView, uint32_t> byName;
-    byName.reserve(dictionary->nameIndex.size());
-    for (auto it = dictionary->nameIndex.constBegin(); it != dictionary->nameIndex.constEnd(); ++it)
-        byName.insert(it.key(), it.value());
+    // The name index once more, hashed for the many look-ups: the map
+    // compares through a call at every step of its search.
+    struct Slot
+    {
+        uint32_t hash = 0; // 0: free
+        QStringView name;
+        uint32_t key = 0;
+    };
+    size_t size = 16;
+    while (size < size_t(dictionary->nameIndex.size()) * 2)
+        size *= 2;
+    std::vector<Slot> byName(size);
+    const size_t mask = size - 1;
+    for (auto it = dictionary->nameIndex.constBegin(); it != dictionary->nameIndex.constEnd(); ++it) {
+        const uint32_t hash = hashOf(it.key());
+        size_t slot = hash & mask;
+        while (byName[slot].hash != 0)
+            slot = (slot + 1) & mask;
+        byName[slot] = Slot {hash, it.key(), it.value()};
+    }
+    const auto find = [&byName, mask](QStringView name) -> const Slot * {
+        const uint32_t hash = hashOf(name);
+        for (size_t slot = hash & mask; byName[slot].hash != 0; slot = (slot + 1) & mask) {
+            if (byName[slot].hash == hash && sameCodeUnits(byName[slot].name, name))
+                return &byName[slot];
+        }
+        return nullptr;
+    };
 
     for (FunctionGroup &group : dictionary->functionGroups) {
         group.dataPoints.clear();
         group.dataPoints.reserve(group.dataPointRefs.size());
         for (const QString &ref : qAsConst(group.dataPointRefs)) {
-            const auto found = byName.constFind(ref);
-            if (found != byName.constEnd()) {
-                group.dataPoints.append(dictionary->dataPoints.value(*found, nullptr));
+            if (const Slot *found = find(ref)) {
+                group.dataPoints.append(dictionary->dataPoints.value(found->key, nullptr));
             } else {
                 LOGF(LogLevel::Warning, "OBD-Error: FunctionGroup: %s contains unknown DP-name: %s",
                      qPrintable(group.Name), qPrintable(ref));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringRef>
 #include <QStringView>
 #include <QXmlStreamReader>
 
 #include <cstdint>
+#include <vector>
 
 class ObjectDictionary;
 class ObdMetaDataPoint;
@@ -81,8 +81,13 @@ public:
         QString text(const QStringRef &value);
 
     private:
-        // The keys view the texts they map to.
-        QHash<QStringView, QString> m_texts;
+        void grow();
+
+        // Open addressing on a hash of the text; a slot whose hash is 0 is
+        // free (hashes have their lowest bit set).
+        std::vector<uint32_t> m_hashes;
+        std::vector<QString> m_texts;
+        int m_used = 0;
     };
 
     // The attributes of one element that the format knows, whichever XML reader
