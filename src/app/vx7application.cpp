@@ -9,6 +9,7 @@
 #include "foundation/databasemanager.h"
 #include "foundation/logger.h"
 #include "system/functionunitmapper.h"
+#include "system/systemdiscovery.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -162,6 +163,9 @@ void VX7Application::On_active()
     FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
     mapper->getBusQueryHandler()->setBusQuery(busQuery);
     mapper->updateOwnNodeId();
+
+    // The first discovery blocks until every node has been read.
+    new SystemDiscovery(mapper->getBusQueryHandler(), integratedDiscovery, this);
 }
 
 void VX7Application::On_shutdown()

@@ -9,6 +9,7 @@
 #include "logcapture.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
+#include "system/systemdiscovery.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@ private slots:
     void startsUpToTheEntryScreen();
     void localeFromStoredSettings();
     void simulationChosenFromArguments();
+    void discoversTheSampleInstallation();
     void wizardKeysWriteTheSetting();
     void shutdownEndsLoopWith0();
 
@@ -125,9 +127,27 @@ void TestVX7Application::simulationChosenFromArguments()
     auto *simulation = dynamic_cast<BusQuerySimulation *>(mapper->getBusQueryHandler()->busQuery());
     QVERIFY(simulation);
     QCOMPARE(simulation->parent(), m_application.get());
-    // The sample's control unit is node 2.
-    QCOMPARE(mapper->getOwnNodeId(), uint8_t(2));
+    // The sample's control unit is node 3.
+    QCOMPARE(mapper->getOwnNodeId(), uint8_t(3));
     QVERIFY(QFile::exists(m_simulation->livePath()));
+}
+
+void TestVX7Application::discoversTheSampleInstallation()
+{
+    const QList<SystemDiscovery *> discoveries = m_application->findChildren<SystemDiscovery *>();
+    QCOMPARE(discoveries.size(), 1);
+    const SystemDiscoveryStructure found = discoveries.first()->getSystemDiscoveryStructure();
+    QStringList nodes;
+    for (const SystemDiscoveryNode &node : found.nodes)
+        nodes << QStringLiteral("%1/%2").arg(node.lineID).arg(node.nodeID);
+    // The boiler, this unit and the heat pump on line 1.
+    QCOMPARE(nodes, QStringList({"0/1", "0/3", "1/1"}));
+    QCOMPARE(found.nodes.front().zones.size(), size_t(3));
+
+    // Discovery came after the own node id, and the sample answers every read.
+    QVERIFY(m_startLog.contains(QStringLiteral("[Populated node in system discovery structure at line 1, node 1]")));
+    QVERIFY2(!m_startLog.contains(QStringLiteral("Could not retrieve")), qPrintable(m_startLog));
+    QVERIFY(!m_startLog.contains(QStringLiteral("but failed")));
 }
 
 void TestVX7Application::wizardKeysWriteTheSetting()

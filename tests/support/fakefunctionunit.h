@@ -11,12 +11,12 @@
 
 class BusQueryHandler;
 class INode;
-class MetaDataPointEnum;
+class MetaDataPoint;
 
-// A function unit for tests. It hands out the enumeration datapoints the
-// object dictionary lists, made on first use on the given node and bus (e.g.
-// a BusQueryHandler over a FakeBusQuery) and kept for the unit's life; its own
-// sub-index is 0.
+// A function unit for tests. It hands out the datapoints the object
+// dictionary lists, of the kind the dictionary gives them, made on first use
+// on the given node and bus (e.g. a BusQueryHandler over a FakeBusQuery) and
+// kept for the unit's life; a negative sub-index stands for ownSubIndex.
 class FakeFunctionUnit : public IFunctionUnit
 {
 public:
@@ -25,8 +25,8 @@ public:
     ~FakeFunctionUnit() override;
 
     QString getName() override { return name; }
-    // Null for an object index in missingIndexes and for an address whose
-    // dictionary entry is not an enumeration.
+    // Null for an object index in missingIndexes and for an address the
+    // dictionary has no datapoint kind for.
     IMetaDataPoint *getMetaDataPoint(int objectIndex, int subIndex) override;
 
     // The device's properties record for a datapoint made later.
@@ -34,10 +34,11 @@ public:
 
     QString name;
     QSet<int> missingIndexes;
+    int ownSubIndex = 0;
 
 private:
     INode *m_node;
     BusQueryHandler *m_busQuery;
     std::map<std::pair<int, int>, DatapointProperties> m_properties;
-    std::map<std::pair<int, int>, std::unique_ptr<MetaDataPointEnum>> m_dataPoints;
+    std::map<std::pair<int, int>, std::unique_ptr<MetaDataPoint>> m_dataPoints;
 };
