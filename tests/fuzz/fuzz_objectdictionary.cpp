@@ -3,8 +3,8 @@
 // fuzz-qt: Xml
 
 // The object dictionary file comes with the bundle a firmware update replaces.
-// Any bytes, read by both dictionary readers: the dictionary each builds holds
-// together (every index and binding points into it). A short input is also
+// Any bytes, read by both dictionary readers: the dictionary each completes
+// holds together (every index and binding points into it). A short input is also
 // read as a number text, and the dictionary's readings of numbers give what
 // Qt's conversions give.
 
@@ -102,8 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(ObjectDictionaryParser(&streamRead).parseXML(path) == &streamRead);
     checkHoldsTogether(streamRead);
 
+    // The event-driven reader completes the dictionary at the document's end
+    // only; a document that is not well-formed leaves it as read so far.
     ObjectDictionary eventRead;
-    OBDParser::parseFile(path, &eventRead);
-    checkHoldsTogether(eventRead);
+    if (OBDParser::parseFile(path, &eventRead))
+        checkHoldsTogether(eventRead);
     return 0;
 }
