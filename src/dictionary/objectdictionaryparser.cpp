@@ -749,41 +749,39 @@ void ObjectDictionaryParser::bindEnums(ObjectDictionary *dictionary)
 
 void ObjectDictionaryParser::bindDatapointsToFunctionGroups(ObjectDictionary *dictionary)
 {
-    // The name index once more, hashed for the many look-ups: the map
-    // compares through a call at every step of its search.
+    // The entries by name, hashed for the many look-ups: searching the name
+    // index and then the entries hops through two maps for each reference.
+    // Taken in key order, the later entry of a name replacing the earlier,
+    // they are the entries the name index, built the same way, gives.
     struct Slot
     {
         uint32_t hash = 0; // 0: free
-        QStringView name;
-        uint32_t key = 0;
+        ObdMetaDataPoint *entry = nullptr;
     };
     size_t size = 16;
-    while (size < size_t(dictionary->nameIndex.size()) * 2)
+    while (size < size_t(dictionary->dataPoints.size()) * 2)
         size *= 2;
     std::vector<Slot> byName(size);
     const size_t mask = size - 1;
-    for (auto it = dictionary->nameIndex.constBegin(); it != dictionary->nameIndex.constEnd(); ++it) {
-        const uint32_t hash = hashOf(it.key());
+    const auto slotOf = [&byName, mask](QStringView name, uint32_t hash) -> Slot & {
         size_t slot = hash & mask;
-        while (byName[slot].hash != 0)
+        while (byName[slot].hash != 0
+               && !(byName[slot].hash == hash && sameCodeUnits(byName[slot].entry->Name, name)))
             slot = (slot + 1) & mask;
-        byName[slot] = Slot {hash, it.key(), it.value()};
-    }
-    const auto find = [&byName, mask](QStringView name) -> const Slot * {
-        const uint32_t hash = hashOf(name);
-        for (size_t slot = hash & mask; byName[slot].hash != 0; slot = (slot + 1) & mask) {
-            if (byName[slot].hash == hash && sameCodeUnits(byName[slot].name, name))
-                return &byName[slot];
-        }
-        return nullptr;
+        return byName[slot];
     };
+    for (ObdMetaDataPoint *entry : qAsConst(dictionary->dataPoints)) {
+        const uint32_t hash = hashOf(entry->Name);
+        slotOf(entry->Name, hash) = Slot {hash, entry};
+    }
 
     for (FunctionGroup &group : dictionary->functionGroups) {
         group.dataPoints.clear();
         group.dataPoints.reserve(group.dataPointRefs.size());
         for (const QString &ref : qAsConst(group.dataPointRefs)) {
-            if (const Slot *found = find(ref)) {
-                group.dataPoints.append(dictionary->dataPoints.value(found->key, nullptr));
+            const Slot &found = slotOf(ref, hashOf(ref));
+            if (found.entry) {
+                group.dataPoints.append(found.entry);
             } else {
                 LOGF(LogLevel::Warning, "OBD-Error: FunctionGroup: %s contains unknown DP-name: %s",
                      qPrintable(group.Name), qPrintable(ref));
