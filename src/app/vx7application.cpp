@@ -1,8 +1,10 @@
 #include "app/vx7application.h"
 
 #include "app/languageloader.h"
+#include "app/navigationmanager.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
+#include "bus/busquerycaniprouter.h"
 #include "bus/busquerychplugin.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
@@ -100,7 +102,7 @@ bool VX7Application::eventFilter(QObject *watched, QEvent *event)
         // that a key takes the path of a hardware button.
         break;
     case KeyboardAction::Screenshot:
-        // TODO(navigation): NavigationManager::takeScreenshot.
+        NavigationManager::instance().takeScreenshot();
         break;
     case KeyboardAction::None:
         break;
@@ -120,8 +122,7 @@ IBusQuery *VX7Application::createBusQuery(BusExecution execution, QObject *paren
     case BusExecution::Simulation:
         return new BusQuerySimulation(parent);
     case BusExecution::CanIpRouter:
-        LOGF(LogLevel::Warning, "The router bus access is not available, using the CAN handler plug-in");
-        break;
+        return new BusQueryCANIPRouter(parent);
     case BusExecution::CanHandlerPlugin:
         break;
     }

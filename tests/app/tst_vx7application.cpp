@@ -1,7 +1,6 @@
 #include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/vx7application.h"
-#include "bus/busquerychplugin.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
 #include "foundation/databasemanager.h"
@@ -36,6 +35,7 @@ private slots:
     void simulationChosenFromArguments();
     void discoversTheSampleInstallation();
     void wizardKeysWriteTheSetting();
+    void printKeyTakesAScreenshot();
     void shutdownEndsLoopWith0();
 
     void keyboardTable_data();
@@ -46,6 +46,7 @@ private slots:
     void localeFallback();
     void busAccessOfEachExecution_data();
     void busAccessOfEachExecution();
+    void routerStartUpKnowsItsOwnNodeAtOnce();
 
 private:
     static void press(int key, QEvent::Type type = QEvent::KeyPress, bool autoRepeat = false)
@@ -168,6 +169,14 @@ void TestVX7Application::wizardKeysWriteTheSetting()
     QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
 }
 
+void TestVX7Application::printKeyTakesAScreenshot()
+{
+    // The test runs in a folder of its own.
+    QDir screenshots(QDir::current().filePath(QStringLiteral("screenshots")));
+    press(Qt::Key_Print);
+    QTRY_COMPARE(screenshots.entryList({QStringLiteral("*.png")}, QDir::Files).size(), 1);
+}
+
 void TestVX7Application::shutdownEndsLoopWith0()
 {
     QTimer::singleShot(0, m_application.get(), &VX7Application::shutdownApplication);
@@ -280,32 +289,45 @@ void TestVX7Application::localeFallback()
 void TestVX7Application::busAccessOfEachExecution_data()
 {
     QTest::addColumn<BusExecution>("execution");
-    QTest::addColumn<bool>("simulation");
-    QTest::addColumn<bool>("routerWarning");
-    QTest::newRow("simulation") << BusExecution::Simulation << true << false;
-    QTest::newRow("CAN handler plug-in") << BusExecution::CanHandlerPlugin << false << false;
-    QTest::newRow("router, not available") << BusExecution::CanIpRouter << false << true;
+    QTest::addColumn<QString>("className");
+    QTest::newRow("simulation") << BusExecution::Simulation << "BusQuerySimulation";
+    QTest::newRow("CAN handler plug-in") << BusExecution::CanHandlerPlugin << "BusQueryCHPlugin";
+    QTest::newRow("router") << BusExecution::CanIpRouter << "BusQueryCANIPRouter";
 }
 
 void TestVX7Application::busAccessOfEachExecution()
 {
     QFETCH(BusExecution, execution);
-    QFETCH(bool, simulation);
-    QFETCH(bool, routerWarning);
+    QFETCH(QString, className);
 
     LogCapture log;
     QObject parent;
     IBusQuery *busQuery = VX7Application::createBusQuery(execution, &parent);
     QVERIFY(busQuery);
-    if (simulation)
-        QVERIFY(dynamic_cast<BusQuerySimulation *>(busQuery));
-    else
-        QVERIFY(dynamic_cast<BusQueryCHPlugin *>(busQuery));
-    QCOMPARE(dynamic_cast<QObject *>(busQuery)->parent(), &parent);
-    const QStringList warnings = log.linesContaining(QStringLiteral("router bus access is not available"));
-    QCOMPARE(warnings.size(), routerWarning ? 1 : 0);
-    if (routerWarning)
-        QVERIFY(warnings.first().contains(QStringLiteral("WARNING")));
+    QObject *object = dynamic_cast<QObject *>(busQuery);
+    QVERIFY(object);
+    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+    QCOMPARE(object->parent(), &parent);
+    QVERIFY2(log.linesContaining(QStringLiteral("WARNING")).isEmpty(), qPrintable(log.text()));
+}
+
+void TestVX7Application::routerStartUpKnowsItsOwnNodeAtOnce()
+{
+    // The start-up step that asks for the own node id until it is not 0 ends
+    // at its first question, without a router on the bus.
+    FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
+    IBusQuery *running = mapper->getBusQueryHandler()->busQuery();
+    QObject parent;
+    mapper->getBusQueryHandler()->setBusQuery(VX7Application::createBusQuery(BusExecution::CanIpRouter, &parent));
+    QElapsedTimer clock;
+    clock.start();
+    mapper->updateOwnNodeId();
+    const qint64 elapsed = clock.elapsed();
+    const uint8_t ownNodeId = mapper->getOwnNodeId();
+    mapper->getBusQueryHandler()->setBusQuery(running);
+    mapper->updateOwnNodeId();
+    QCOMPARE(int(ownNodeId), 255);
+    QVERIFY(elapsed < 1000);
 }
 
 // The application reads its options from the process's arguments: it runs on
