@@ -241,9 +241,9 @@ def measure_instructions(args, figure):
 def measure_navigation(args, figure):
     # Key press to the new page's first frame, through the program's own
     # keyboard path (median target 16 ms), and start to the home screen
-    # shown against the bare window's first frame. The program has no
-    # navigation and no home screen yet; measure them here once it has.
-    figure.note = "not measured: the program has no navigation yet"
+    # shown against the bare window's first frame. Keys reach no button
+    # handler yet, so no key opens a page; measure both here once one does.
+    figure.note = "not measured: no key opens a page yet"
 
 
 def print_table(figures, out):
