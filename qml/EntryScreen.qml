@@ -15,8 +15,11 @@ Rectangle {
     readonly property int shortPress: 1
     readonly property int longPress: 3
 
-    // Alternates for everything on the pages that blinks.
+    // Alternates for everything on the pages that blinks. An item counts
+    // itself in blinkingItems for as long as it blinks; while none does the
+    // timer stands still, so that an unchanged screen wakes nothing up.
     property real blinkOpacity: 1.0
+    property int blinkingItems: 0
 
     // Dial steps still to be played; only one direction is ever pending.
     property int pendingUpSteps: 0
@@ -51,10 +54,15 @@ Rectangle {
     }
 
     Timer {
+        objectName: "blinkTimer"
         interval: 1000
-        running: true
+        running: root.blinkingItems > 0
         repeat: true
         onTriggered: root.blinkOpacity = root.blinkOpacity === 1.0 ? 0.5 : 1.0
+        onRunningChanged: {
+            if (!running)
+                root.blinkOpacity = 1.0
+        }
     }
 
     Column {
@@ -174,6 +182,18 @@ Rectangle {
             PageStack.currentPage.visible = true
             PageStack.currentPage.forceActiveFocus()
         }
+    }
+
+    // Drops the pages between the first and the last one, as the program
+    // drops the screens between its first and its last.
+    function clearPageHistory() {
+        var dropped = PageStack.dropMiddle()
+        for (var i = 0; i < dropped.length; ++i) {
+            if (typeof dropped[i].detachModel === "function")
+                dropped[i].detachModel()
+            dropped[i].destroy()
+        }
+        statusBar.removeMiddleTitles()
     }
 
     function loadModel(model) {

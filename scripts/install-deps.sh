@@ -11,6 +11,7 @@ PACKAGES=(
   dbus xvfb xauth x11-utils
   fonts-dejavu-core
   clang libclang-rt-14-dev
+  python3 valgrind
 )
 
 # One query for all packages: the test command runs this twice (itself and

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers and runs the whole test
-# suite on a private D-Bus session bus, off-screen; then builds and runs the
-# fuzz targets (scripts/fuzz.sh; FUZZ_SECONDS=0 skips them).
+# suite on a private D-Bus session bus, off-screen; runs the benchmark once in
+# its quick form on a small dictionary (scripts/bench.sh); then builds and runs
+# the fuzz targets (scripts/fuzz.sh; FUZZ_SECONDS=0 skips them).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$ROOT/scripts/install-deps.sh"
@@ -21,5 +22,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$ROOT/build-test"
 status=0
 xvfb-run -a dbus-run-session -- ctest --output-on-failure -j "$JOBS" "$@" || status=$?
+# The benchmark once, small and short, so that it keeps working; its figures
+# never fail the tests.
+BENCH_ENTRIES=2000 BENCH_RUNS=1 BENCH_IDLE_SECONDS=2 "$ROOT/scripts/bench.sh" --quick || status=1
 "$ROOT/scripts/fuzz.sh" || status=1
 exit "$status"

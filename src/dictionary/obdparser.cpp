@@ -4,18 +4,32 @@
 #include "dictionary/objectdictionaryparser.h"
 
 #include <QFile>
+#include <QVector>
 
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
 namespace {
 
-ObdAttributes attributesOf(const QXmlAttributes &attributes)
+using Attribute = ObjectDictionaryParser::Attribute;
+
+// The values of the SAX reader's attributes, kept for the known attributes to
+// refer to.
+QVector<QString> textsOf(const QXmlAttributes &attributes)
 {
-    ObdAttributes byName;
+    QVector<QString> texts;
+    texts.reserve(attributes.count());
     for (int i = 0; i < attributes.count(); ++i)
-        byName.insert(attributes.qName(i), attributes.value(i));
-    return byName;
+        texts.append(attributes.value(i));
+    return texts;
+}
+
+ObjectDictionaryParser::Attributes knownAttributes(const QXmlAttributes &attributes, const QVector<QString> &texts)
+{
+    ObjectDictionaryParser::Attributes known;
+    for (int i = 0; i < texts.size(); ++i)
+        known.set(ObjectDictionaryParser::attributeOf(attributes.qName(i)), QStringRef(&texts.at(i)));
+    return known;
 }
 
 } // namespace
@@ -47,24 +61,24 @@ bool OBDParser::startDocument()
 }
 
 bool OBDParser::startElement(const QString &, const QString &, const QString &qName,
-                             const QXmlAttributes &xmlAttributes)
+                             const QXmlAttributes &attributes)
 {
-    const ObdAttributes attributes = attributesOf(xmlAttributes);
     const auto text = [&attributes](const char *name) { return attributes.value(QLatin1String(name)); };
+    const auto has = [&attributes](const char *name) { return attributes.index(QLatin1String(name)) >= 0; };
 
     if (qName == QLatin1String("MetaDataPoints"))
         return true;
 
     if (qName == QLatin1String("MetaDataPointRef")) {
-        if (!dictionary->functionGroups.isEmpty() && attributes.contains(QStringLiteral("Name")))
+        if (!dictionary->functionGroups.isEmpty() && has("Name"))
             dictionary->functionGroups.last().dataPointRefs.append(text("Name"));
     } else if (qName.contains(QLatin1String("MetaDataPoint"))) {
         // Without Index or SubIndex the entry sits at 0, silently.
-        ObdMetaDataPoint *entry = ObjectDictionaryParser::createEntry(qName);
-        entry->Index = ObjectDictionaryParser::readHex(text("Index"));
-        entry->SubIndex = ObjectDictionaryParser::readHex(text("SubIndex"));
-        ObjectDictionaryParser::readDescriptiveAttributes(entry, attributes);
-        ObjectDictionaryParser::readKindAttributes(entry, attributes);
+        const QVector<QString> texts = textsOf(attributes);
+        const ObjectDictionaryParser::Attributes known = knownAttributes(attributes, texts);
+        ObdMetaDataPoint *entry = ObjectDictionaryParser::createEntry(qName, known);
+        entry->Index = ObjectDictionaryParser::readHex(known.view(Attribute::Index));
+        entry->SubIndex = ObjectDictionaryParser::readHex(known.view(Attribute::SubIndex));
         dictionary->addDataPoint(entry);
     } else if (qName == QLatin1String("Enum")) {
         Enum e;
@@ -87,8 +101,11 @@ bool OBDParser::startElement(const QString &, const QString &, const QString &qN
         dictionary->addStructure(structure);
         lastStructure = structure;
     } else if (qName.startsWith(QLatin1String("Field"))) {
-        if (lastStructure)
-            lastStructure->fields.append(ObjectDictionaryParser::createField(qName, attributes));
+        if (lastStructure) {
+            const QVector<QString> texts = textsOf(attributes);
+            lastStructure->fields.append(
+                ObjectDictionaryParser::createField(qName, knownAttributes(attributes, texts)));
+        }
     } else if (qName == QLatin1String("FunctionGroup")) {
         FunctionGroup group;
         group.Name = text("Name");
@@ -109,7 +126,7 @@ bool OBDParser::startElement(const QString &, const QString &, const QString &qN
             dictionary->errorCategories.last().errorCodes.append(code);
         }
     } else if (qName == QLatin1String("Property")) {
-        if (attributes.contains(QStringLiteral("Name")) && attributes.contains(QStringLiteral("Value")))
+        if (has("Name") && has("Value"))
             dictionary->properties.append(OBDProperty {text("Name"), text("Value")});
     }
     return true;

@@ -12,8 +12,15 @@ void ObjectDictionary::addDataPoint(ObdMetaDataPoint *entry)
     if (!entry)
         return;
     const uint32_t key = entry->key();
-    ObdMetaDataPoint *previous = dataPoints.value(key, nullptr);
-    dataPoints.insert(key, entry);
+    // Files list their entries mostly in key order: a key above the last one
+    // goes at the end without a search.
+    if (dataPoints.isEmpty() || dataPoints.lastKey() < key) {
+        dataPoints.insert(dataPoints.constEnd(), key, entry);
+        return;
+    }
+    ObdMetaDataPoint *&slot = dataPoints[key];
+    ObdMetaDataPoint *previous = slot;
+    slot = entry;
     if (previous != entry)
         delete previous;
 }

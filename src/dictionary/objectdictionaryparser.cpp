@@ -6,17 +6,86 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 constexpr uint32_t kMissingIndex = 999999;
+
+using Attribute = ObjectDictionaryParser::Attribute;
 
 // Returns the last enumeration of the given name, as the file lists them.
 QHash<QString, Enum *> enumsByName(ObjectDictionary *dictionary)
 {
     QHash<QString, Enum *> byName;
+    byName.reserve(dictionary->enums.size());
     for (Enum &e : dictionary->enums)
         byName.insert(e.Name, &e);
     return byName;
+}
+
+int hexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// The value of text made of 1 to maxDigits decimal digits and nothing else;
+// false for any other text, which is left to Qt's reading.
+bool plainDecimal(QStringView text, int maxDigits, uint64_t &value)
+{
+    if (text.isEmpty() || text.size() > maxDigits)
+        return false;
+    value = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9')
+            return false;
+        value = value * 10 + (u - u'0');
+    }
+    return true;
+}
+
+// The order of QString's operator<, on UTF-16 code units, without the call
+// per comparison.
+bool lessByCodeUnits(QStringView a, QStringView b)
+{
+    const qsizetype common = qMin(a.size(), b.size());
+    const QChar *x = a.data();
+    const QChar *y = b.data();
+    for (qsizetype i = 0; i < common; ++i) {
+        if (x[i] != y[i])
+            return x[i].unicode() < y[i].unicode();
+    }
+    return a.size() < b.size();
+}
+
+// A view of a reference without the conversion call.
+QStringView viewOf(const QStringRef &text)
+{
+    return QStringView(text.unicode(), text.size());
+}
+
+// FNV-1a over the code units, with the lowest bit set so that 0 marks a
+// free slot.
+uint32_t hashOf(QStringView text)
+{
+    uint32_t hash = 2166136261u;
+    for (const QChar c : text)
+        hash = (hash ^ c.unicode()) * 16777619u;
+    return hash | 1u;
+}
+
+bool sameCodeUnits(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
 }
 
 } // namespace
@@ -26,60 +95,380 @@ ObjectDictionaryParser::ObjectDictionaryParser(ObjectDictionary *dict)
 {
 }
 
-uint32_t ObjectDictionaryParser::readHex(const QString &text, bool *ok)
+// The readings below take the common forms of the dictionary files (plain
+// digits, a 0x prefix, a short decimal fraction) directly and hand every other
+// text to QString's conversions, so that both give the same result.
+
+uint32_t ObjectDictionaryParser::readHex(QStringView text, bool *ok)
 {
-    QString digits = text.trimmed();
-    if (digits.startsWith(QLatin1String("0x")) || digits.startsWith(QLatin1String("0X")))
+    QStringView digits = text;
+    if (digits.size() >= 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X'))
         digits = digits.mid(2);
+    if (!digits.isEmpty() && digits.size() <= 8) {
+        uint32_t value = 0;
+        bool plain = true;
+        for (const QChar c : digits) {
+            const int digit = hexDigit(c.unicode());
+            if (digit < 0) {
+                plain = false;
+                break;
+            }
+            value = (value << 4) | uint32_t(digit);
+        }
+        if (plain) {
+            if (ok)
+                *ok = true;
+            return value;
+        }
+    }
+
+    QString trimmed = text.trimmed().toString();
+    if (trimmed.startsWith(QLatin1String("0x")) || trimmed.startsWith(QLatin1String("0X")))
+        trimmed.remove(0, 2);
     bool parsed = false;
-    const uint32_t value = digits.toUInt(&parsed, 16);
+    const uint32_t value = trimmed.toUInt(&parsed, 16);
     if (ok)
         *ok = parsed;
     return parsed ? value : 0;
 }
 
-uint32_t ObjectDictionaryParser::readDecimal(const QString &text)
+uint32_t ObjectDictionaryParser::readDecimal(QStringView text)
 {
+    uint64_t plain = 0;
+    if (plainDecimal(text, 9, plain))
+        return uint32_t(plain);
     bool ok = false;
-    const uint32_t value = text.toUInt(&ok, 10);
+    const uint32_t value = text.toString().toUInt(&ok, 10);
     return ok ? value : 0;
 }
 
-int32_t ObjectDictionaryParser::readSignedDecimal(const QString &text)
+int32_t ObjectDictionaryParser::readSignedDecimal(QStringView text)
 {
+    uint64_t plain = 0;
+    if (plainDecimal(text, 9, plain))
+        return int32_t(plain);
+    if (text.startsWith(u'-') && plainDecimal(text.mid(1), 9, plain))
+        return -int32_t(plain);
     bool ok = false;
-    const int32_t value = text.toInt(&ok, 10);
+    const int32_t value = text.toString().toInt(&ok, 10);
     return ok ? value : 0;
 }
 
-double ObjectDictionaryParser::readDouble(const QString &text)
+double ObjectDictionaryParser::readDouble(QStringView text)
 {
+    // Up to 15 significant digits and a fraction: the digits as an integer
+    // and the power of ten are both exact doubles, so their quotient is the
+    // correctly rounded value, as Qt's conversion gives it.
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = text.startsWith(u'-');
+    const QStringView number = negative ? text.mid(1) : text;
+    const qsizetype point = number.indexOf(u'.');
+    uint64_t whole = 0;
+    uint64_t fraction = 0;
+    if (point < 0) {
+        if (plainDecimal(number, 15, whole))
+            return negative ? -double(whole) : double(whole);
+    } else if (point > 0 && number.size() <= 16 && plainDecimal(number.left(point), 15, whole)
+               && plainDecimal(number.mid(point + 1), 15, fraction)) {
+        const qsizetype decimals = number.size() - point - 1;
+        const double value = double(whole * uint64_t(powersOfTen[decimals]) + fraction) / powersOfTen[decimals];
+        return negative ? -value : value;
+    }
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = text.toString().toDouble(&ok);
     return ok ? value : 0.0;
 }
 
-ObdMetaDataPoint *ObjectDictionaryParser::createEntry(const QString &name)
+ObjectDictionaryParser::Attribute ObjectDictionaryParser::attributeOf(QStringView name)
 {
-    static const QHash<QString, uint32_t> numericCodes = {
-        {QStringLiteral("MetaDataPointI8"), ObdDataType::I8},   {QStringLiteral("MetaDataPointI16"), ObdDataType::I16},
-        {QStringLiteral("MetaDataPointI32"), ObdDataType::I32}, {QStringLiteral("MetaDataPointU8"), ObdDataType::U8},
-        {QStringLiteral("MetaDataPointU16"), ObdDataType::U16}, {QStringLiteral("MetaDataPointU32"), ObdDataType::U32},
+    // The length and one character tell the names apart; the whole name is
+    // then compared with that one only, at a length the compiler knows.
+    const auto at = [name](qsizetype i) { return name[i].unicode(); };
+    const auto is = [name](Attribute attribute, const auto &text) {
+        static_assert(sizeof(text[0]) == sizeof(QChar), "UTF-16 names");
+        return std::memcmp(name.data(), text, sizeof(text) - sizeof(QChar)) == 0 ? attribute : Attribute::Unknown;
     };
-    const auto numeric = numericCodes.constFind(name);
-    if (numeric != numericCodes.constEnd())
-        return new ObdMetaDataPointNumeric(*numeric, 0, 0);
-    if (name == QLatin1String("MetaDataPointEnum"))
-        return new ObdMetaDataPointEnum();
-    if (name == QLatin1String("MetaDataPointVisibleString"))
-        return new ObdMetaDataPointString(ObdDataType::VisibleString);
-    if (name == QLatin1String("MetaDataPointOctetString"))
-        return new ObdMetaDataPointString(ObdDataType::OctetString);
-    if (name == QLatin1String("MetaDataPointStruct"))
-        return new ObdMetaDataPointStructure();
-    if (name == QLatin1String("MetaDataPointTimeOfDay"))
-        return new ObdMetaDataPointTimestamp();
-    return new ObdMetaDataPointUnknown();
+    switch (name.size()) {
+    case 4:
+        switch (at(0)) {
+        case u'N': return is(Attribute::Name, u"Name");
+        case u'G': return is(Attribute::Gain, u"Gain");
+        case u'U': return is(Attribute::Unit, u"Unit");
+        case u'C': return is(Attribute::Code, u"Code");
+        }
+        break;
+    case 5:
+        switch (at(0)) {
+        case u'I': return is(Attribute::Index, u"Index");
+        case u'C': return is(Attribute::Class, u"Class");
+        case u'V': return is(Attribute::Value, u"Value");
+        }
+        break;
+    case 6:
+        switch (at(0)) {
+        case u'L': return is(Attribute::Length, u"Length");
+        case u'N': return is(Attribute::Number, u"Number");
+        }
+        break;
+    case 7:
+        return is(Attribute::IsArray, u"IsArray");
+    case 8:
+        switch (at(0)) {
+        case u'S': return is(Attribute::SubIndex, u"SubIndex");
+        case u'E': return is(Attribute::EnumName, u"EnumName");
+        }
+        break;
+    case 9:
+        switch (at(3)) {
+        case u'O': return is(Attribute::BitOffset, u"BitOffset");
+        case u'L': return is(Attribute::BitLength, u"BitLength");
+        }
+        break;
+    case 10:
+        switch (at(0)) {
+        case u'S': return is(Attribute::StructName, u"StructName");
+        case u'i': return is(Attribute::IsReadOnly, u"isReadOnly");
+        }
+        break;
+    case 11:
+        return is(Attribute::Description, u"Description");
+    case 12:
+        switch (at(0)) {
+        case u'F': return is(Attribute::FriendlyName, u"FriendlyName");
+        case u'M': return is(Attribute::MaxArraySize, u"MaxArraySize");
+        case u'D': return is(Attribute::DisplayGroup, u"DisplayGroup");
+        }
+        break;
+    case 15:
+        return is(Attribute::ObdIntroVersion, u"ObdIntroVersion");
+    case 19:
+        return is(Attribute::OutOfRangeEnumValue, u"OutOfRangeEnumValue");
+    case 21:
+        switch (at(8)) {
+        case u'i': return is(Attribute::OutsideMinDescription, u"OutsideMinDescription");
+        case u'a': return is(Attribute::OutsideMaxDescription, u"OutsideMaxDescription");
+        }
+        break;
+    default:
+        break;
+    }
+    return Attribute::Unknown;
+}
+
+QString ObjectDictionaryParser::SharedTexts::text(const QStringRef &value)
+{
+    if (value.isNull())
+        return QString();
+    const QStringView view = viewOf(value);
+    if (m_used * 2 >= int(m_hashes.size()))
+        grow();
+    const uint32_t hash = hashOf(view);
+    const size_t mask = m_hashes.size() - 1;
+    size_t slot = hash & mask;
+    while (m_hashes[slot] != 0) {
+        if (m_hashes[slot] == hash && sameCodeUnits(m_texts[slot], view))
+            return m_texts[slot];
+        slot = (slot + 1) & mask;
+    }
+    m_hashes[slot] = hash;
+    m_texts[slot] = value.toString();
+    ++m_used;
+    return m_texts[slot];
+}
+
+void ObjectDictionaryParser::SharedTexts::grow()
+{
+    std::vector<uint32_t> hashes(qMax<size_t>(64, m_hashes.size() * 2), 0);
+    std::vector<QString> texts(hashes.size());
+    const size_t mask = hashes.size() - 1;
+    for (size_t i = 0; i < m_hashes.size(); ++i) {
+        if (m_hashes[i] == 0)
+            continue;
+        size_t slot = m_hashes[i] & mask;
+        while (hashes[slot] != 0)
+            slot = (slot + 1) & mask;
+        hashes[slot] = m_hashes[i];
+        texts[slot] = std::move(m_texts[i]);
+    }
+    m_hashes.swap(hashes);
+    m_texts.swap(texts);
+}
+
+ObjectDictionaryParser::Attributes ObjectDictionaryParser::attributesOf(const QXmlStreamAttributes &attributes,
+                                                                      SharedTexts *shared)
+{
+    Attributes known(shared);
+    for (const QXmlStreamAttribute &a : attributes) {
+        const QStringRef name = a.qualifiedName();
+        known.set(attributeOf(QStringView(name.unicode(), name.size())), a.value());
+    }
+    return known;
+}
+
+namespace {
+
+// The kinds an element name selects, by the name less its prefix
+// ("MetaDataPoint" or "Field").
+enum class Kind { Unknown, Numeric, Enumeration, VisibleString, OctetString, Structure, TimeOfDay };
+
+// The kind an element name selects once its prefix is off; compared as
+// attributeOf compares names.
+Kind kindOf(QStringView kind, uint32_t *numericCode)
+{
+    const auto is = [kind](const auto &text) {
+        return std::memcmp(kind.data(), text, sizeof(text) - sizeof(QChar)) == 0;
+    };
+    switch (kind.size()) {
+    case 2:
+        *numericCode = is(u"I8") ? ObdDataType::I8 : is(u"U8") ? ObdDataType::U8 : ObdDataType::Unknown;
+        break;
+    case 3:
+        *numericCode = is(u"I16")   ? ObdDataType::I16
+                       : is(u"I32") ? ObdDataType::I32
+                       : is(u"U16") ? ObdDataType::U16
+                       : is(u"U32") ? ObdDataType::U32
+                                    : ObdDataType::Unknown;
+        break;
+    case 4:
+        return is(u"Enum") ? Kind::Enumeration : Kind::Unknown;
+    case 6:
+        return is(u"Struct") ? Kind::Structure : Kind::Unknown;
+    case 9:
+        return is(u"TimeOfDay") ? Kind::TimeOfDay : Kind::Unknown;
+    case 11:
+        return is(u"OctetString") ? Kind::OctetString : Kind::Unknown;
+    case 13:
+        return is(u"VisibleString") ? Kind::VisibleString : Kind::Unknown;
+    default:
+        return Kind::Unknown;
+    }
+    return *numericCode == ObdDataType::Unknown ? Kind::Unknown : Kind::Numeric;
+}
+
+// The kind of an element named prefix + kind; unknown without the prefix.
+template <size_t N> Kind kindOf(QStringView name, const char16_t (&prefix)[N], uint32_t *numericCode)
+{
+    constexpr qsizetype length = N - 1;
+    if (name.size() < length || std::memcmp(name.data(), prefix, length * sizeof(QChar)) != 0)
+        return Kind::Unknown;
+    return kindOf(QStringView(name.data() + length, name.size() - length), numericCode);
+}
+
+using Attributes = ObjectDictionaryParser::Attributes;
+
+uint32_t hexOf(const Attributes &attributes, Attribute attribute)
+{
+    return attributes.has(attribute) ? ObjectDictionaryParser::readHex(attributes.view(attribute)) : 0;
+}
+
+uint32_t decimalOf(const Attributes &attributes, Attribute attribute)
+{
+    return attributes.has(attribute) ? ObjectDictionaryParser::readDecimal(attributes.view(attribute)) : 0;
+}
+
+bool flagOf(const Attributes &attributes, Attribute attribute)
+{
+    return ObjectDictionaryParser::readFlag(attributes.view(attribute));
+}
+
+} // namespace
+
+ObdMetaDataPoint *ObjectDictionaryParser::createEntry(QStringView name, const Attributes &attributes)
+{
+    uint32_t numericCode = ObdDataType::Unknown;
+    ObdMetaDataPoint *entry = nullptr;
+    const Kind kind = kindOf(name, u"MetaDataPoint", &numericCode);
+    switch (kind) {
+    case Kind::Numeric: {
+        auto *numeric = new ObdMetaDataPointNumeric(numericCode, 0, 0);
+        if (attributes.has(Attribute::Gain))
+            numeric->Gain = readDouble(attributes.view(Attribute::Gain));
+        numeric->Unit = attributes.sharedText(Attribute::Unit);
+        numeric->DisplayGroup = attributes.sharedText(Attribute::DisplayGroup);
+        numeric->OutOfRangeEnumValue = attributes.sharedText(Attribute::OutOfRangeEnumValue);
+        entry = numeric;
+        break;
+    }
+    case Kind::Enumeration: {
+        auto *enumeration = new ObdMetaDataPointEnum();
+        enumeration->EnumName = attributes.sharedText(Attribute::EnumName);
+        entry = enumeration;
+        break;
+    }
+    case Kind::VisibleString:
+    case Kind::OctetString: {
+        auto *text = new ObdMetaDataPointString(kind == Kind::VisibleString ? ObdDataType::VisibleString
+                                                                            : ObdDataType::OctetString);
+        text->Length = decimalOf(attributes, Attribute::Length);
+        entry = text;
+        break;
+    }
+    case Kind::Structure: {
+        auto *structure = new ObdMetaDataPointStructure();
+        structure->StructName = attributes.sharedText(Attribute::StructName);
+        entry = structure;
+        break;
+    }
+    case Kind::TimeOfDay:
+        entry = new ObdMetaDataPointTimestamp();
+        break;
+    case Kind::Unknown:
+        entry = new ObdMetaDataPointUnknown();
+        break;
+    }
+    entry->Name = attributes.text(Attribute::Name);
+    entry->FriendlyName = attributes.text(Attribute::FriendlyName);
+    entry->Description = attributes.text(Attribute::Description);
+    entry->Class = attributes.sharedText(Attribute::Class);
+    entry->IsArray = flagOf(attributes, Attribute::IsArray);
+    entry->MaxArraySize = hexOf(attributes, Attribute::MaxArraySize);
+    entry->isReadOnly = flagOf(attributes, Attribute::IsReadOnly);
+    return entry;
+}
+
+StructureField *ObjectDictionaryParser::createField(QStringView name, const Attributes &attributes)
+{
+    uint32_t numericCode = ObdDataType::Unknown;
+    StructureField *field = nullptr;
+    const Kind kind = kindOf(name, u"Field", &numericCode);
+    switch (kind) {
+    case Kind::Numeric: {
+        auto *numeric = new StructureFieldNumeric(numericCode);
+        if (attributes.has(Attribute::Gain))
+            numeric->Gain = readDouble(attributes.view(Attribute::Gain));
+        numeric->Unit = attributes.sharedText(Attribute::Unit);
+        numeric->DisplayGroup = attributes.sharedText(Attribute::DisplayGroup);
+        field = numeric;
+        break;
+    }
+    case Kind::Enumeration: {
+        auto *enumeration = new StructureFieldEnum();
+        enumeration->EnumName = attributes.sharedText(Attribute::EnumName);
+        field = enumeration;
+        break;
+    }
+    case Kind::VisibleString:
+    case Kind::OctetString: {
+        auto *text =
+            new StructureFieldString(kind == Kind::VisibleString ? ObdDataType::VisibleString : ObdDataType::OctetString);
+        text->Length = decimalOf(attributes, Attribute::Length);
+        field = text;
+        break;
+    }
+    case Kind::TimeOfDay:
+        field = new StructureField(ObdDataType::TimeOfDay);
+        break;
+    case Kind::Structure: // no field kind
+    case Kind::Unknown:
+        field = new StructureField(ObdDataType::Unknown);
+        break;
+    }
+    field->Name = attributes.text(Attribute::Name);
+    field->Description = attributes.text(Attribute::Description);
+    field->BitOffset = decimalOf(attributes, Attribute::BitOffset);
+    field->BitLength = decimalOf(attributes, Attribute::BitLength);
+    return field;
 }
 
 QString ObjectDictionaryParser::attribute(const char *name) const
@@ -96,7 +485,8 @@ ObjectDictionary *ObjectDictionaryParser::parseXML(const QString &path)
 {
     fileName = path;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Not in text mode: the XML reader turns line ends into one form itself.
+    if (!file.open(QIODevice::ReadOnly)) {
         LOGF(LogLevel::Critical, "Cannot open OPD: %s", qPrintable(path));
     } else {
         reader.setDevice(&file);
@@ -140,56 +530,32 @@ void ObjectDictionaryParser::parseProperties()
 void ObjectDictionaryParser::parseMetaDataPoints()
 {
     while (reader.readNextStartElement()) {
-        ObdMetaDataPoint *entry = createEntry(reader.name().toString());
-        const ObdAttributes attributes = attributesOf(reader.attributes());
-        parseGenericMetaDataPoint(entry, attributes);
-        readKindAttributes(entry, attributes);
-        dictionary->addDataPoint(entry);
+        {
+            // Let go of the attributes before reading on, or the reader
+            // copies them.
+            const QXmlStreamAttributes xmlAttributes = reader.attributes();
+            const Attributes attributes = attributesOf(xmlAttributes, &sharedTexts);
+            ObdMetaDataPoint *entry = createEntry(reader.name(), attributes);
+            parseGenericMetaDataPoint(entry, attributes);
+            dictionary->addDataPoint(entry);
+        }
         reader.skipCurrentElement();
     }
 }
 
-void ObjectDictionaryParser::parseGenericMetaDataPoint(ObdMetaDataPoint *entry, const ObdAttributes &attributes)
+void ObjectDictionaryParser::parseGenericMetaDataPoint(ObdMetaDataPoint *entry, const Attributes &attributes)
 {
-    if (attributes.contains(QStringLiteral("Index"))) {
-        entry->Index = readHex(attributes.value(QStringLiteral("Index")));
+    if (attributes.has(Attribute::Index)) {
+        entry->Index = readHex(attributes.view(Attribute::Index));
     } else {
         LOGF(LogLevel::Warning, "Cannot parse data point index");
         entry->Index = kMissingIndex;
     }
-    if (attributes.contains(QStringLiteral("SubIndex"))) {
-        entry->SubIndex = readHex(attributes.value(QStringLiteral("SubIndex")));
+    if (attributes.has(Attribute::SubIndex)) {
+        entry->SubIndex = readHex(attributes.view(Attribute::SubIndex));
     } else {
         LOGF(LogLevel::Warning, "Cannot parse data point SubIndex");
         entry->SubIndex = kMissingIndex;
-    }
-    readDescriptiveAttributes(entry, attributes);
-}
-
-void ObjectDictionaryParser::readDescriptiveAttributes(ObdMetaDataPoint *entry, const ObdAttributes &attributes)
-{
-    entry->Name = attributes.value(QStringLiteral("Name"));
-    entry->FriendlyName = attributes.value(QStringLiteral("FriendlyName"));
-    entry->Description = attributes.value(QStringLiteral("Description"));
-    entry->Class = attributes.value(QStringLiteral("Class"));
-    entry->IsArray = readFlag(attributes.value(QStringLiteral("IsArray")));
-    entry->MaxArraySize = readHex(attributes.value(QStringLiteral("MaxArraySize")));
-    entry->isReadOnly = readFlag(attributes.value(QStringLiteral("isReadOnly")));
-}
-
-void ObjectDictionaryParser::readKindAttributes(ObdMetaDataPoint *entry, const ObdAttributes &attributes)
-{
-    if (auto *numeric = dynamic_cast<ObdMetaDataPointNumeric *>(entry)) {
-        numeric->Gain = readDouble(attributes.value(QStringLiteral("Gain")));
-        numeric->Unit = attributes.value(QStringLiteral("Unit"));
-        numeric->DisplayGroup = attributes.value(QStringLiteral("DisplayGroup"));
-        numeric->OutOfRangeEnumValue = attributes.value(QStringLiteral("OutOfRangeEnumValue"));
-    } else if (auto *enumeration = dynamic_cast<ObdMetaDataPointEnum *>(entry)) {
-        enumeration->EnumName = attributes.value(QStringLiteral("EnumName"));
-    } else if (auto *text = dynamic_cast<ObdMetaDataPointString *>(entry)) {
-        text->Length = readDecimal(attributes.value(QStringLiteral("Length")));
-    } else if (auto *structure = dynamic_cast<ObdMetaDataPointStructure *>(entry)) {
-        structure->StructName = attributes.value(QStringLiteral("StructName"));
     }
 }
 
@@ -199,56 +565,12 @@ void ObjectDictionaryParser::parseStructures()
         auto *structure = new Structure();
         structure->Name = attribute("Name");
         while (reader.readNextStartElement()) {
-            structure->fields.append(createField(reader.name().toString(), attributesOf(reader.attributes())));
+            const QXmlStreamAttributes xmlAttributes = reader.attributes();
+            structure->fields.append(createField(reader.name(), attributesOf(xmlAttributes, &sharedTexts)));
             reader.skipCurrentElement();
         }
         dictionary->addStructure(structure);
     }
-}
-
-StructureField *ObjectDictionaryParser::createField(const QString &name, const ObdAttributes &attributes)
-{
-    static const QHash<QString, uint32_t> numericCodes = {
-        {QStringLiteral("FieldI8"), ObdDataType::I8},   {QStringLiteral("FieldI16"), ObdDataType::I16},
-        {QStringLiteral("FieldI32"), ObdDataType::I32}, {QStringLiteral("FieldU8"), ObdDataType::U8},
-        {QStringLiteral("FieldU16"), ObdDataType::U16}, {QStringLiteral("FieldU32"), ObdDataType::U32},
-    };
-    StructureField *field = nullptr;
-    const auto numeric = numericCodes.constFind(name);
-    if (numeric != numericCodes.constEnd()) {
-        auto *f = new StructureFieldNumeric(*numeric);
-        if (attributes.contains(QStringLiteral("Gain")))
-            f->Gain = readDouble(attributes.value(QStringLiteral("Gain")));
-        f->Unit = attributes.value(QStringLiteral("Unit"));
-        f->DisplayGroup = attributes.value(QStringLiteral("DisplayGroup"));
-        field = f;
-    } else if (name == QLatin1String("FieldEnum")) {
-        auto *f = new StructureFieldEnum();
-        f->EnumName = attributes.value(QStringLiteral("EnumName"));
-        field = f;
-    } else if (name == QLatin1String("FieldVisibleString") || name == QLatin1String("FieldOctetString")) {
-        auto *f = new StructureFieldString(name == QLatin1String("FieldVisibleString") ? ObdDataType::VisibleString
-                                                                                        : ObdDataType::OctetString);
-        f->Length = readDecimal(attributes.value(QStringLiteral("Length")));
-        field = f;
-    } else if (name == QLatin1String("FieldTimeOfDay")) {
-        field = new StructureField(ObdDataType::TimeOfDay);
-    } else {
-        field = new StructureField(ObdDataType::Unknown);
-    }
-    field->Name = attributes.value(QStringLiteral("Name"));
-    field->Description = attributes.value(QStringLiteral("Description"));
-    field->BitOffset = readDecimal(attributes.value(QStringLiteral("BitOffset")));
-    field->BitLength = readDecimal(attributes.value(QStringLiteral("BitLength")));
-    return field;
-}
-
-ObdAttributes ObjectDictionaryParser::attributesOf(const QXmlStreamAttributes &attributes)
-{
-    ObdAttributes byName;
-    for (const QXmlStreamAttribute &attribute : attributes)
-        byName.insert(attribute.qualifiedName().toString(), attribute.value().toString());
-    return byName;
 }
 
 void ObjectDictionaryParser::parseEnums()
@@ -263,7 +585,8 @@ void ObjectDictionaryParser::parseEnums()
 
 void ObjectDictionaryParser::parseEnum()
 {
-    Enum e;
+    dictionary->enums.append(Enum());
+    Enum &e = dictionary->enums.last();
     e.Name = attribute("Name");
     if (hasAttribute("OutsideMinDescription"))
         e.OutsideMinDescription = attribute("OutsideMinDescription");
@@ -275,15 +598,16 @@ void ObjectDictionaryParser::parseEnum()
         LOGF(LogLevel::Warning, "Cannot find outside maximum description for enum name: %s", qPrintable(e.Name));
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("EnumValue")) {
-            EnumValue value;
-            value.Value = readSignedDecimal(attribute("Value"));
-            value.Description = attribute("Description");
-            value.ObdIntroVersion = attribute("ObdIntroVersion");
-            e.values.append(value);
+            e.values.append(EnumValue());
+            EnumValue &value = e.values.last();
+            const QXmlStreamAttributes xmlAttributes = reader.attributes();
+            const Attributes attributes = attributesOf(xmlAttributes, &sharedTexts);
+            value.Value = attributes.has(Attribute::Value) ? readSignedDecimal(attributes.view(Attribute::Value)) : 0;
+            value.Description = attributes.sharedText(Attribute::Description);
+            value.ObdIntroVersion = attributes.sharedText(Attribute::ObdIntroVersion);
         }
         reader.skipCurrentElement();
     }
-    dictionary->enums.append(e);
 }
 
 void ObjectDictionaryParser::parseFunctionGroups()
@@ -298,8 +622,15 @@ void ObjectDictionaryParser::parseFunctionGroups()
         group.Description = attribute("Description");
         group.id = FunctionGroupTypeId(attribute("Number"));
         while (reader.readNextStartElement()) {
-            if (reader.name() == QLatin1String("MetaDataPointRef") && hasAttribute("Name"))
-                group.dataPointRefs.append(attribute("Name"));
+            if (reader.name() == QLatin1String("MetaDataPointRef")) {
+                const QXmlStreamAttributes attributes = reader.attributes();
+                for (const QXmlStreamAttribute &a : attributes) {
+                    if (a.qualifiedName() == QLatin1String("Name")) {
+                        group.dataPointRefs.append(a.value().toString());
+                        break;
+                    }
+                }
+            }
             reader.skipCurrentElement();
         }
         dictionary->functionGroups.append(group);
@@ -356,9 +687,29 @@ void ObjectDictionaryParser::completeDictionary(ObjectDictionary *dictionary)
 
 void ObjectDictionaryParser::buildNameIndex(ObjectDictionary *dictionary)
 {
-    dictionary->nameIndex.clear();
+    // Sorted first and then appended at the end of the map: one comparison
+    // per name instead of a search through the growing map for each.
+    struct Named
+    {
+        QStringView view;
+        const QString *name;
+        uint32_t key;
+    };
+    std::vector<Named> named;
+    named.reserve(size_t(dictionary->dataPoints.size()));
     for (auto it = dictionary->dataPoints.constBegin(); it != dictionary->dataPoints.constEnd(); ++it)
-        dictionary->nameIndex.insert(it.value()->Name, it.key());
+        named.push_back(Named {it.value()->Name, &it.value()->Name, it.key()});
+    // Equal names stay in key order, so the last of them has the highest key.
+    std::stable_sort(named.begin(), named.end(),
+                     [](const Named &a, const Named &b) { return lessByCodeUnits(a.view, b.view); });
+
+    QMap<QString, uint32_t> &index = dictionary->nameIndex;
+    index.clear();
+    for (size_t i = 0; i < named.size(); ++i) {
+        if (i + 1 < named.size() && sameCodeUnits(named[i + 1].view, named[i].view))
+            continue;
+        index.insert(index.constEnd(), *named[i].name, named[i].key);
+    }
 }
 
 void ObjectDictionaryParser::bindStructureFieldEnums(ObjectDictionary *dictionary)
@@ -366,6 +717,9 @@ void ObjectDictionaryParser::bindStructureFieldEnums(ObjectDictionary *dictionar
     const QHash<QString, Enum *> byName = enumsByName(dictionary);
     for (Structure *structure : qAsConst(dictionary->structures)) {
         for (StructureField *field : qAsConst(structure->fields)) {
+            // The type code first: it rules out most fields without a cast.
+            if (field->dataType != ObdDataType::Enumeration)
+                continue;
             if (auto *f = dynamic_cast<StructureFieldEnum *>(field))
                 f->enumeration = byName.value(f->EnumName, nullptr);
         }
@@ -375,6 +729,8 @@ void ObjectDictionaryParser::bindStructureFieldEnums(ObjectDictionary *dictionar
 void ObjectDictionaryParser::bindStructures(ObjectDictionary *dictionary)
 {
     for (ObdMetaDataPoint *entry : qAsConst(dictionary->dataPoints)) {
+        if (entry->dataType != ObdDataType::Structure)
+            continue;
         if (auto *s = dynamic_cast<ObdMetaDataPointStructure *>(entry))
             s->structure = dictionary->structures.value(s->StructName, nullptr);
     }
@@ -384,6 +740,8 @@ void ObjectDictionaryParser::bindEnums(ObjectDictionary *dictionary)
 {
     const QHash<QString, Enum *> byName = enumsByName(dictionary);
     for (ObdMetaDataPoint *entry : qAsConst(dictionary->dataPoints)) {
+        if (entry->dataType != ObdDataType::Enumeration)
+            continue;
         if (auto *e = dynamic_cast<ObdMetaDataPointEnum *>(entry))
             e->enumeration = byName.value(e->EnumName, nullptr);
     }
@@ -391,12 +749,39 @@ void ObjectDictionaryParser::bindEnums(ObjectDictionary *dictionary)
 
 void ObjectDictionaryParser::bindDatapointsToFunctionGroups(ObjectDictionary *dictionary)
 {
+    // The entries by name, hashed for the many look-ups: searching the name
+    // index and then the entries hops through two maps for each reference.
+    // Taken in key order, the later entry of a name replacing the earlier,
+    // they are the entries the name index, built the same way, gives.
+    struct Slot
+    {
+        uint32_t hash = 0; // 0: free
+        ObdMetaDataPoint *entry = nullptr;
+    };
+    size_t size = 16;
+    while (size < size_t(dictionary->dataPoints.size()) * 2)
+        size *= 2;
+    std::vector<Slot> byName(size);
+    const size_t mask = size - 1;
+    const auto slotOf = [&byName, mask](QStringView name, uint32_t hash) -> Slot & {
+        size_t slot = hash & mask;
+        while (byName[slot].hash != 0
+               && !(byName[slot].hash == hash && sameCodeUnits(byName[slot].entry->Name, name)))
+            slot = (slot + 1) & mask;
+        return byName[slot];
+    };
+    for (ObdMetaDataPoint *entry : qAsConst(dictionary->dataPoints)) {
+        const uint32_t hash = hashOf(entry->Name);
+        slotOf(entry->Name, hash) = Slot {hash, entry};
+    }
+
     for (FunctionGroup &group : dictionary->functionGroups) {
         group.dataPoints.clear();
+        group.dataPoints.reserve(group.dataPointRefs.size());
         for (const QString &ref : qAsConst(group.dataPointRefs)) {
-            const auto it = dictionary->nameIndex.constFind(ref);
-            if (it != dictionary->nameIndex.constEnd()) {
-                group.dataPoints.append(dictionary->dataPoints.value(*it, nullptr));
+            const Slot &found = slotOf(ref, hashOf(ref));
+            if (found.entry) {
+                group.dataPoints.append(found.entry);
             } else {
                 LOGF(LogLevel::Warning, "OBD-Error: FunctionGroup: %s contains unknown DP-name: %s",
                      qPrintable(group.Name), qPrintable(ref));

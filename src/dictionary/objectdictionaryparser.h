@@ -1,21 +1,24 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
+#include <QStringRef>
+#include <QStringView>
 #include <QXmlStreamReader>
 
 #include <cstdint>
+#include <vector>
 
 class ObjectDictionary;
 class ObdMetaDataPoint;
 class StructureField;
 
-// The attributes of one element by name, whichever XML reader delivered them.
-using ObdAttributes = QHash<QString, QString>;
-
 // Reads the object dictionary file into an ObjectDictionary and completes it
 // (name index, bound enumerations and structures, function-group datapoints
 // and index).
+//
+// The file is the largest thing read at start-up: every element's attributes
+// are looked at once, each told apart by its name, and only the texts that are
+// kept are copied.
 class ObjectDictionaryParser
 {
 public:
@@ -32,30 +35,114 @@ public:
     static void bindDatapointsToFunctionGroups(ObjectDictionary *dictionary);
     static void buildFunctionGroupIndex(ObjectDictionary *dictionary);
 
-    // Attribute readings shared with the event-driven reader.
-    static uint32_t readHex(const QString &text, bool *ok = nullptr);
-    static uint32_t readDecimal(const QString &text);
-    static int32_t readSignedDecimal(const QString &text);
-    static double readDouble(const QString &text);
-    static bool readFlag(const QString &text) { return text == QLatin1String("True"); }
-    // The entry of the kind an element name selects; an unknown entry for a
-    // name that selects no kind.
-    static ObdMetaDataPoint *createEntry(const QString &elementName);
-    // Name, FriendlyName, Description, Class, IsArray, MaxArraySize and
-    // isReadOnly of an entry (Index and SubIndex are each reader's own).
-    static void readDescriptiveAttributes(ObdMetaDataPoint *entry, const ObdAttributes &attributes);
-    // The attributes of the entry's kind.
-    static void readKindAttributes(ObdMetaDataPoint *entry, const ObdAttributes &attributes);
+    // Attribute readings shared with the event-driven reader and the
+    // translation reader.
+    static uint32_t readHex(QStringView text, bool *ok = nullptr);
+    static uint32_t readDecimal(QStringView text);
+    static int32_t readSignedDecimal(QStringView text);
+    static double readDouble(QStringView text);
+    static bool readFlag(QStringView text) { return text == QLatin1String("True"); }
+
+    // The attribute names the format knows.
+    enum class Attribute {
+        Index,
+        SubIndex,
+        Name,
+        FriendlyName,
+        Description,
+        Class,
+        IsArray,
+        MaxArraySize,
+        IsReadOnly,
+        Gain,
+        Unit,
+        DisplayGroup,
+        OutOfRangeEnumValue,
+        EnumName,
+        Length,
+        StructName,
+        BitOffset,
+        BitLength,
+        Value,
+        ObdIntroVersion,
+        OutsideMinDescription,
+        OutsideMaxDescription,
+        Number,
+        Code,
+        Unknown, // any other name
+    };
+    static Attribute attributeOf(QStringView name);
+
+    // One copy of each text that many elements carry (classes, units, display
+    // groups, enumeration and structure names, value texts) for all of them.
+    class SharedTexts
+    {
+    public:
+        QString text(const QStringRef &value);
+
+    private:
+        void grow();
+
+        // Open addressing on a hash of the text; a slot whose hash is 0 is
+        // free (hashes have their lowest bit set).
+        std::vector<uint32_t> m_hashes;
+        std::vector<QString> m_texts;
+        int m_used = 0;
+    };
+
+    // The attributes of one element that the format knows, whichever XML reader
+    // delivered them. The values refer to the texts they were taken from and
+    // live no longer than those. Of an attribute given twice the later value
+    // counts.
+    class Attributes
+    {
+    public:
+        explicit Attributes(SharedTexts *shared = nullptr) : m_shared(shared) {}
+
+        void set(Attribute attribute, const QStringRef &value)
+        {
+            if (attribute == Attribute::Unknown)
+                return;
+            m_values[int(attribute)] = value;
+            m_present |= 1u << int(attribute);
+        }
+        bool has(Attribute attribute) const { return m_present & (1u << int(attribute)); }
+        // A null reference when the attribute is absent.
+        QStringRef value(Attribute attribute) const { return has(attribute) ? m_values[int(attribute)] : QStringRef(); }
+        // The same as a view, for the readings of numbers and flags.
+        QStringView view(Attribute attribute) const
+        {
+            const QStringRef &value = m_values[int(attribute)];
+            return has(attribute) ? QStringView(value.unicode(), value.size()) : QStringView();
+        }
+        // A null text when the attribute is absent.
+        QString text(Attribute attribute) const { return value(attribute).toString(); }
+        // The same, through the shared texts when there are any.
+        QString sharedText(Attribute attribute) const
+        {
+            return m_shared ? m_shared->text(value(attribute)) : text(attribute);
+        }
+
+    private:
+        QStringRef m_values[int(Attribute::Unknown)];
+        uint32_t m_present = 0;
+        SharedTexts *m_shared;
+    };
+    static Attributes attributesOf(const QXmlStreamAttributes &attributes, SharedTexts *shared = nullptr);
+
+    // The entry of the kind an element name selects (an unknown entry for a
+    // name that selects no kind) with its Name, FriendlyName, Description,
+    // Class, IsArray, MaxArraySize, isReadOnly and the attributes of its kind.
+    // Index and SubIndex are each reader's own.
+    static ObdMetaDataPoint *createEntry(QStringView elementName, const Attributes &attributes);
     // The structure field of the kind an element name selects, with its
     // attributes.
-    static StructureField *createField(const QString &elementName, const ObdAttributes &attributes);
+    static StructureField *createField(QStringView elementName, const Attributes &attributes);
 
 private:
-    static ObdAttributes attributesOf(const QXmlStreamAttributes &attributes);
-
     void parseProperties();
     void parseMetaDataPoints();
-    void parseGenericMetaDataPoint(ObdMetaDataPoint *entry, const ObdAttributes &attributes);
+    void parseGenericMetaDataPoint(ObdMetaDataPoint *entry, const Attributes &attributes);
     void parseStructures();
     void parseEnums();
     void parseEnum();
@@ -69,4 +156,5 @@ private:
     QString fileName;
     ObjectDictionary *dictionary;
     QXmlStreamReader reader;
+    SharedTexts sharedTexts;
 };

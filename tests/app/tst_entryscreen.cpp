@@ -69,6 +69,7 @@ private slots:
     void dialStepsChangeDirection();
     void dialStepsDroppedByButtons();
     void notifications();
+    void blinkTimerRunsOnlyWhileSomethingBlinks();
     void ignoredButtonTextIsTranslated();
     void statusBarIconFollowsAccessLevel_data();
     void statusBarIconFollowsAccessLevel();
@@ -149,7 +150,7 @@ void TestEntryScreen::rootContract()
 
     const QMetaObject *meta = root->metaObject();
     const QStringList functions{
-        "loadPage(QVariant,QVariant)", "clearPage()", "loadModel(QVariant)",
+        "loadPage(QVariant,QVariant)", "clearPage()", "clearPageHistory()", "loadModel(QVariant)",
         "setNotificationText(QVariant,QVariant,QVariant)", "handleButtonIgnored(QVariant)",
         "toggleInstallerUserModeText(QVariant)", "upClicks(QVariant)", "downClicks(QVariant)",
         "buttonUpPressed(QVariant,QVariant)", "buttonDownPressed(QVariant,QVariant)",
@@ -395,6 +396,29 @@ void TestEntryScreen::notifications()
     QVERIFY(installer->isVisible());
     QCOMPARE(installer->findChild<QQuickItem *>("message")->property("text").toString(),
              QStringLiteral("Installer access"));
+}
+
+void TestEntryScreen::blinkTimerRunsOnlyWhileSomethingBlinks()
+{
+    loadEntry();
+    QQuickItem *root = m_view->rootObject();
+    QObject *timer = root->findChild<QObject *>(QStringLiteral("blinkTimer"));
+    QVERIFY(timer);
+    // Nothing blinks on a fresh screen: no timer wakes the program up.
+    QCOMPARE(timer->property("running").toBool(), false);
+    QCOMPARE(timer->property("interval").toInt(), 1000);
+
+    evaluate(QStringLiteral("blinkingItems += 2"));
+    QCOMPARE(timer->property("running").toBool(), true);
+    QVERIFY(QMetaObject::invokeMethod(timer, "triggered"));
+    QCOMPARE(root->property("blinkOpacity").toReal(), 0.5);
+    evaluate(QStringLiteral("blinkingItems -= 1"));
+    QCOMPARE(timer->property("running").toBool(), true);
+
+    // The last one stops: the timer stands still with everything shown fully.
+    evaluate(QStringLiteral("blinkingItems -= 1"));
+    QCOMPARE(timer->property("running").toBool(), false);
+    QCOMPARE(root->property("blinkOpacity").toReal(), 1.0);
 }
 
 void TestEntryScreen::ignoredButtonTextIsTranslated()

@@ -106,28 +106,40 @@ class TestOBDParser : public QObject
     Q_OBJECT
 
 private slots:
-    void sameAsStreamReaderOnSample();
+    void sameAsStreamReader_data();
+    void sameAsStreamReader();
     void tagsWhereverTheyStand();
     void unreadableFiles();
 };
 
-void TestOBDParser::sameAsStreamReaderOnSample()
+void TestOBDParser::sameAsStreamReader_data()
 {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("minimumLines");
+    QTest::newRow("sample") << QStringLiteral(":/common/resources/KVO_OBD.xml") << 20;
+    // Every entry kind and width, arrays, enumerations, structures with fields
+    // of every kind, function groups and error codes.
+    QTest::newRow("generated") << QStringLiteral(GENERATED_DICTIONARY) << 1500;
+}
+
+void TestOBDParser::sameAsStreamReader()
+{
+    QFETCH(QString, path);
+    QFETCH(int, minimumLines);
     const QString bundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc");
     QVERIFY(QResource::registerResource(bundle));
-    const QString path = QStringLiteral(":/common/resources/KVO_OBD.xml");
 
     ObjectDictionary streamRead;
+    LogCapture capture;
     ObjectDictionaryParser(&streamRead).parseXML(path);
     ObjectDictionary eventRead;
-    LogCapture capture;
     QVERIFY(OBDParser::parseFile(path, &eventRead));
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
     QResource::unregisterResource(bundle);
 
     const QStringList expected = dump(streamRead);
     const QStringList actual = dump(eventRead);
-    QVERIFY(expected.size() > 20);
+    QVERIFY(expected.size() > minimumLines);
     for (int i = 0; i < qMin(expected.size(), actual.size()); ++i)
         QCOMPARE(actual.at(i), expected.at(i));
     QCOMPARE(actual.size(), expected.size());

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -31,6 +32,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void numberReadings_data();
+    void numberReadings();
     void entriesOfEveryKind_data();
     void entriesOfEveryKind();
     void commonAndKindAttributes();
@@ -63,6 +66,43 @@ void TestObjectDictionaryParser::initTestCase()
 void TestObjectDictionaryParser::cleanupTestCase()
 {
     m_dictionary.reset();
+}
+
+void TestObjectDictionaryParser::numberReadings_data()
+{
+    QTest::addColumn<QString>("text");
+    // The forms the files use, and the edges where the readings hand over to
+    // QString's conversions.
+    for (const char *text :
+         {"0x1F", "0X1f", "1f", "0x", "0x0x1", "FFFFFFFF", "0xFFFFFFFF", "0x100000000", "0x000000001", " 0x12 ", "0xg",
+          "12", "007", "999999999", "1000000000", "4294967295", "4294967296", "+5", "-5", "-0", "- 5", " 7", "7 ",
+          "2147483647", "-2147483648", "-2147483649", "", "0.1", "0.001", "10", "1.", ".5", "-0.5", "-0.0", "1e3",
+          "123456789012345", "1234567890123456", "0.123456789012345", "1,5", "nan", "inf", "١٢", "0x١"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void TestObjectDictionaryParser::numberReadings()
+{
+    QFETCH(QString, text);
+    bool ok = false;
+    QString hex = text.trimmed();
+    if (hex.startsWith(QLatin1String("0x")) || hex.startsWith(QLatin1String("0X")))
+        hex.remove(0, 2);
+    const uint32_t hexValue = hex.toUInt(&ok, 16);
+    bool readOk = !ok;
+    QCOMPARE(ObjectDictionaryParser::readHex(text, &readOk), ok ? hexValue : 0u);
+    QCOMPARE(readOk, ok);
+
+    const uint32_t decimal = text.toUInt(&ok, 10);
+    QCOMPARE(ObjectDictionaryParser::readDecimal(text), ok ? decimal : 0u);
+    const int32_t signedDecimal = text.toInt(&ok, 10);
+    QCOMPARE(ObjectDictionaryParser::readSignedDecimal(text), ok ? signedDecimal : 0);
+    const double real = text.toDouble(&ok);
+    const double expected = ok ? real : 0.0;
+    const double read = ObjectDictionaryParser::readDouble(text);
+    // Bit for bit: -0.0 is not 0.0, and a NaN is itself.
+    QVERIFY2(std::memcmp(&read, &expected, sizeof(double)) == 0,
+             qPrintable(QStringLiteral("%1 read as %2, expected %3").arg(text).arg(read, 0, 'g', 17).arg(expected, 0, 'g', 17)));
 }
 
 void TestObjectDictionaryParser::entriesOfEveryKind_data()

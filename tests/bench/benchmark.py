@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Runs the program's figures against their bare Qt baselines and prints one
+table. Started by scripts/bench.sh, which builds the programs, writes the
+dictionary and provides the display, the session bus and a scratch home.
+
+Every timed figure is paired: each run of the program goes with a run of its
+baseline, in alternating order, and the ratio is taken per pair, so that the
+load of a busy machine falls on both alike. Nothing here fails on a figure;
+it fails only when a program cannot be run or shows no frame.
+"""
+
+import argparse
+import os
+import re
+import selectors
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+FRAME_CATEGORY = "qt.scenegraph.time.renderloop"
+# The render loop's own timing line marks the first frame on screen, in both
+# programs alike; its time stamp is the monotonic clock the spawn is timed on.
+FRAME_ENV = {
+    "QT_LOGGING_RULES": FRAME_CATEGORY + "=true",
+    "QT_MESSAGE_PATTERN": "%{time boot} %{category} %{message}",
+}
+FRAME_TIMEOUT = 60.0
+
+
+class BenchError(Exception):
+    pass
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def spawn(command, cwd):
+    env = dict(os.environ)
+    env.update(FRAME_ENV)
+    started = time.monotonic()
+    process = subprocess.Popen(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
+    return process, started
+
+
+def wait_first_frame(process, started, name):
+    """Seconds from the spawn to the end of the first frame."""
+    selector = selectors.DefaultSelector()
+    selector.register(process.stderr, selectors.EVENT_READ)
+    deadline = started + FRAME_TIMEOUT
+    pending = b""
+    try:
+        while time.monotonic() < deadline:
+            if not selector.select(timeout=max(0.0, deadline - time.monotonic())):
+                continue
+            chunk = os.read(process.stderr.fileno(), 65536)
+            if not chunk:
+                raise BenchError("%s ended before its first frame (exit %s)" % (name, process.wait()))
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            for line in lines:
+                text = line.decode("utf-8", "replace")
+                if FRAME_CATEGORY not in text:
+                    continue
+                match = re.match(r"\s*(\d+)\.(\d+)\s", text)
+                if match:
+                    return int(match.group(1)) + int(match.group(2)) / 1000.0 - started
+                return time.monotonic() - started
+        raise BenchError("%s showed no frame within %d s" % (name, FRAME_TIMEOUT))
+    finally:
+        selector.close()
+
+
+def drain(process):
+    """Keeps reading the error output so that a chatty program never blocks."""
+    try:
+        os.set_blocking(process.stderr.fileno(), False)
+        while os.read(process.stderr.fileno(), 65536):
+            pass
+    except (BlockingIOError, OSError):
+        pass
+
+
+def stop(process):
+    """Ends the program and returns its peak resident memory in MiB."""
+    drain(process)
+    process.send_signal(signal.SIGTERM)
+    try:
+        _, _, usage = os.wait4(process.pid, 0)
+    except ChildProcessError:
+        return float("nan")
+    process.returncode = 0
+    process.stderr.close()
+    return usage.ru_maxrss / 1024.0
+
+
+def threads_of(pid):
+    try:
+        return os.listdir("/proc/%d/task" % pid)
+    except FileNotFoundError:
+        return []
+
+
+def cpu_and_wakeups(pid):
+    """CPU seconds and voluntary context switches, summed over the threads."""
+    cpu = 0.0
+    switches = 0
+    for tid in threads_of(pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
+                cpu += int(f.read().split()[0]) / 1e9
+            with open("/proc/%d/task/%s/status" % (pid, tid)) as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        switches += int(line.split()[1])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return cpu, switches
+
+
+class Figure:
+    def __init__(self, name, unit, target, digits=0):
+        self.name, self.unit, self.target, self.digits = name, unit, target, digits
+        self.program, self.baseline = [], []
+        self.note = None
+
+    def add(self, program, baseline):
+        self.program.append(program)
+        self.baseline.append(baseline)
+
+    def ratios(self):
+        return [p / b for p, b in zip(self.program, self.baseline) if b > 0]
+
+    def row(self):
+        fmt = "%%.%df %%s" % self.digits
+        if self.note:
+            return [self.name, "—", "—", "—", "0", "—", self.target + "; " + self.note]
+        program = fmt % (median(self.program), self.unit)
+        baseline = fmt % (median(self.baseline), self.unit)
+        ratios = self.ratios()
+        if ratios and median(self.baseline) > 0:
+            ratio = "%.2f" % median(ratios)
+            spread = "%.2f / %.2f / %.2f" % (min(ratios), median(ratios), max(ratios))
+        else:
+            ratio, spread = "—", "—"
+        return [self.name, program, baseline, ratio, str(len(self.program)), spread, self.target]
+
+
+def measure_start(args, start_figure, memory_figure):
+    program = ([os.path.join(args.build, "tavrino"), "--sim"], args.build, "tavrino --sim")
+    baseline = ([os.path.join(args.build, "bench", "bench_window")], args.build, "bare window")
+    for run in range(args.runs):
+        pair = {}
+        for which in ((program, baseline) if run % 2 == 0 else (baseline, program)):
+            command, cwd, name = which
+            process, started = spawn(command, cwd)
+            try:
+                frame = wait_first_frame(process, started, name)
+                # What the first frame set off (the bus simulation, the
+                # status bar) is in the peak too.
+                time.sleep(args.linger)
+            finally:
+                rss = stop(process)
+            pair[name] = (frame * 1000.0, rss)
+        start_figure.add(pair["tavrino --sim"][0], pair["bare window"][0])
+        memory_figure.add(pair["tavrino --sim"][1], pair["bare window"][1])
+
+
+def measure_idle(args, cpu_figure, wakeup_figure):
+    program = ([os.path.join(args.build, "tavrino"), "--sim"], args.build, "tavrino --sim")
+    baseline = ([os.path.join(args.build, "bench", "bench_window")], args.build, "bare window")
+    for run in range(args.idle_runs):
+        pair = {}
+        processes = []
+        try:
+            # Both idle side by side over the same period.
+            for command, cwd, name in (program, baseline):
+                process, started = spawn(command, cwd)
+                processes.append((process, name))
+                wait_first_frame(process, started, name)
+            time.sleep(args.settle)
+            before = {name: cpu_and_wakeups(p.pid) for p, name in processes}
+            begin = time.monotonic()
+            time.sleep(args.idle_seconds)
+            for p, name in processes:
+                drain(p)
+            elapsed = time.monotonic() - begin
+            after = {name: cpu_and_wakeups(p.pid) for p, name in processes}
+            for name in before:
+                cpu = (after[name][0] - before[name][0]) / elapsed * 100.0
+                wakeups = (after[name][1] - before[name][1]) / elapsed
+                pair[name] = (cpu, wakeups)
+        finally:
+            for p, _ in processes:
+                stop(p)
+        cpu_figure.add(pair["tavrino --sim"][0], pair["bare window"][0])
+        wakeup_figure.add(pair["tavrino --sim"][1], pair["bare window"][1])
+
+
+def load_times(command):
+    output = subprocess.run(command, check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            text=True).stdout
+    times = [int(line) / 1000.0 for line in output.split()]
+    if not times:
+        raise BenchError("%s printed no time" % command[0])
+    return times
+
+
+def measure_dictionary(args, first_figure, later_figure):
+    program = [os.path.join(args.build, "bench", "bench_dictionary"), args.dictionary, str(1 + args.loads)]
+    baseline = [os.path.join(args.build, "bench", "bench_xmlpass"), args.dictionary, str(1 + args.loads)]
+    for run in range(args.runs):
+        if run % 2 == 0:
+            mine, bare = load_times(program), load_times(baseline)
+        else:
+            bare, mine = load_times(baseline), load_times(program)
+        first_figure.add(mine[0], bare[0])
+        later_figure.add(median(mine[1:]), median(bare[1:]))
+
+
+def instructions(command):
+    result = subprocess.run(["valgrind", "--tool=callgrind", "--toggle-collect=benchLoad",
+                             "--callgrind-out-file=/dev/null"] + command,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    match = re.search(r"Collected\s*:\s*(\d+)", result.stderr)
+    if result.returncode != 0 or not match:
+        raise BenchError("callgrind failed on %s:\n%s" % (command[0], result.stderr[-2000:]))
+    return int(match.group(1)) / 1e6
+
+
+def measure_instructions(args, figure):
+    program = [os.path.join(args.build, "bench", "bench_dictionary"), args.dictionary, "1"]
+    baseline = [os.path.join(args.build, "bench", "bench_xmlpass"), args.dictionary, "1"]
+    # Counted, not timed: one run each gives the same count every time.
+    figure.add(instructions(program), instructions(baseline))
+
+
+def measure_navigation(args, figure):
+    # Key press to the new page's first frame, through the program's own
+    # keyboard path (median target 16 ms), and start to the home screen
+    # shown against the bare window's first frame. Keys reach no button
+    # handler yet, so no key opens a page; measure both here once one does.
+    figure.note = "not measured: no key opens a page yet"
+
+
+def print_table(figures, out):
+    header = ["figure", "program", "bare Qt", "ratio", "runs", "ratio min / median / max", "target"]
+    rows = [header] + [f.row() for f in figures]
+    widths = [max(len(r[i]) for r in rows) for i in range(len(header))]
+    for index, row in enumerate(rows):
+        out.write("| " + " | ".join(cell.ljust(widths[i]) for i, cell in enumerate(row)) + " |\n")
+        if index == 0:
+            out.write("|" + "|".join("-" * (w + 2) for w in widths) + "|\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Figures of the program against bare Qt.")
+    parser.add_argument("--build", required=True, help="build directory with tavrino and bench/")
+    parser.add_argument("--dictionary", required=True, help="dictionary file to load")
+    parser.add_argument("--entries", type=int, default=0, help="entries of that file, for the table")
+    parser.add_argument("--runs", type=int, default=10, help="paired runs of each timed figure")
+    parser.add_argument("--loads", type=int, default=5, help="later loads per dictionary run")
+    parser.add_argument("--idle-runs", type=int, default=1)
+    parser.add_argument("--idle-seconds", type=float, default=60.0)
+    parser.add_argument("--settle", type=float, default=3.0, help="seconds after the first frame before idling")
+    parser.add_argument("--linger", type=float, default=0.5, help="seconds a start-up run lives on after its frame")
+    args = parser.parse_args()
+
+    dictionary = "dictionary of %s entries" % format(args.entries, ",") if args.entries else "dictionary"
+    start = Figure("start to first frame (tavrino --sim, Xvfb, software, 480 × 272)", "ms", "≤ 1.5 ×")
+    memory = Figure("peak resident memory, same runs", "MiB", "≤ 1.5 ×", 1)
+    cpu = Figure("idle CPU over %g s after start-up" % args.idle_seconds, "%", "≤ 1 %", 3)
+    wakeups = Figure("wake-ups per second, same period", "/s", "none periodic while nothing changes", 2)
+    first = Figure(dictionary + ", first load in a fresh process", "ms", "≤ 1.3 ×", 1)
+    later = Figure(dictionary + ", later loads", "ms", "≤ 1.2 ×", 1)
+    counted = Figure(dictionary + ", instructions (callgrind)", "M", "≤ 1.2 ×")
+    navigation = Figure("key press to the new page's first frame", "ms", "median ≤ 16 ms")
+
+    try:
+        measure_start(args, start, memory)
+        measure_idle(args, cpu, wakeups)
+        measure_dictionary(args, first, later)
+        measure_instructions(args, counted)
+        measure_navigation(args, navigation)
+    except (BenchError, subprocess.CalledProcessError, OSError) as error:
+        sys.stderr.write("bench: %s\n" % error)
+        return 1
+
+    print_table([start, memory, cpu, wakeups, first, later, counted, navigation], sys.stdout)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
