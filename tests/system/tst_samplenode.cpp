@@ -1,0 +1,148 @@
+#include "bus/busqueryhandler.h"
+#include "bus/busquerysimulation.h"
+#include "datapointbench.h"
+#include "datapoints/asynchronousdatapointvalue.h"
+#include "datapoints/hmitrendingstring.h"
+#include "datapoints/itrendingstringmonitor.h"
+#include "logcapture.h"
+#include "simulationfiles.h"
+#include "system/functionunitmapper.h"
+#include "system/node.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+struct Row
+{
+    uint16_t index;
+    uint8_t subIndex;
+};
+
+// The boiler's rows (node 1 of line 0) of the sample simulation file.
+QList<Row> boilerRows(const QByteArray &file)
+{
+    QList<Row> rows;
+    for (const QByteArray &line : file.split('\n')) {
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() < 4 || fields.at(0) != "1")
+            continue;
+        bool ok = false;
+        const uint16_t index = uint16_t(fields.at(1).toUInt(&ok, 16));
+        rows.append(Row {index, uint8_t(fields.at(2).toUInt())});
+    }
+    return rows;
+}
+
+} // namespace
+
+// The sample boiler as a node on the simulation, with its real services: the
+// device's menus and the node's hidden group must give it every datapoint the
+// sample holds for it, since the simulation answers no service-tool command.
+class TestSampleNode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void everySampleDatapointIsListed();
+    void identityAndStatus();
+    void unlistedDatapointIsRefusedOnce();
+
+private:
+    QByteArray m_sample;
+    std::unique_ptr<SimulationFiles> m_files;
+    std::unique_ptr<BusQuerySimulation> m_simulation;
+    std::unique_ptr<Node> m_node;
+};
+
+void TestSampleNode::initTestCase()
+{
+    QVERIFY(openSampleDictionary());
+    // The simulation files the build places beside the program.
+    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    m_sample = sample.readAll();
+}
+
+void TestSampleNode::cleanupTestCase()
+{
+    closeSampleDictionary();
+}
+
+void TestSampleNode::init()
+{
+    AsynchronousDataPointValue::resetForTesting();
+    FunctionUnitMapper::resetForTesting();
+    m_files = std::make_unique<SimulationFiles>(m_sample);
+    m_simulation = std::make_unique<BusQuerySimulation>(m_files->directoryPath());
+    BusQueryHandler *handler = FunctionUnitMapper::instance()->getBusQueryHandler();
+    handler->setBusQuery(m_simulation.get());
+    m_node = std::make_unique<Node>(handler, 0, 1, 0x1A01);
+    m_node->initialize();
+}
+
+void TestSampleNode::cleanup()
+{
+    m_node.reset();
+    FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(nullptr);
+    m_simulation.reset();
+    m_files.reset();
+    FunctionUnitMapper::resetForTesting();
+    AsynchronousDataPointValue::resetForTesting();
+}
+
+void TestSampleNode::everySampleDatapointIsListed()
+{
+    LogCapture capture;
+    int found = 0;
+    for (const Row &row : boilerRows(m_sample)) {
+        // Rows for what the dictionary does not describe are read by other
+        // means than the node.
+        if (!ObjectDictionaryHelper::getInstance()->getDataPoint(row.index, row.subIndex))
+            continue;
+        QVERIFY2(m_node->getMetaDataPoint(row.index, row.subIndex),
+                 qPrintable(QStringLiteral("%1.%2").arg(row.index, 0, 16).arg(row.subIndex)));
+        ++found;
+    }
+    QVERIFY(found > 40);
+    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+
+    // The menus of every level list something of each kind.
+    for (int level = 1; level <= 3; ++level) {
+        QVERIFY(!m_node->getParameters(level).isEmpty());
+        QVERIFY(!m_node->getSignals(level).isEmpty());
+        QVERIFY(!m_node->getCounters(level).isEmpty());
+    }
+    QVERIFY(m_node->getParameters(1).size() < m_node->getParameters(3).size());
+}
+
+void TestSampleNode::identityAndStatus()
+{
+    QCOMPARE(m_node->getDisplayName(), QStringLiteral("Boiler - 1A"));
+    QCOMPARE(m_node->getXelbusNodeId(), 1);
+    ITrendingStringMonitor *monitor = m_node->getTrendingStringMonitor();
+    QVERIFY(monitor);
+    const HmiTrendingString record = monitor->getTrendingString();
+    QCOMPARE(record.currentError, uint16_t(0xFFFF));
+    QCOMPARE(record.currentErrorPriority, uint8_t(0xFF));
+    QVERIFY(monitor->isWaterPressureAvailable());
+    QVERIFY(m_node->getMetaDataPoint(0x50AC, 0));
+}
+
+void TestSampleNode::unlistedDatapointIsRefusedOnce()
+{
+    // The gas type is in the dictionary but in no menu of the boiler.
+    LogCapture capture;
+    QCOMPARE(m_node->getMetaDataPoint(0x222C, 0), nullptr);
+    QCOMPARE(m_node->getMetaDataPoint(0x222C, 0), nullptr);
+    QCOMPARE(capture.count(QStringLiteral("No Datapoint Properties could be retrieved for datapoint 222c.0")), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSampleNode)
+#include "tst_samplenode.moc"
