@@ -36,6 +36,22 @@ public:
         return syncReplies.size() > 1 ? syncReplies.takeFirst() : syncReplies.first();
     }
 
+    // A device's reply to a properties query for one datapoint: its limits
+    // and access byte (read level high nibble, write level low nibble).
+    static CommandResponse propertiesReply(int32_t minimum, int32_t maximum, uint8_t access)
+    {
+        CommandResponse reply;
+        reply.code = 6;
+        reply.payload = {1, 2, 0};
+        for (int32_t value : {minimum, maximum, 0}) {
+            for (int shift = 0; shift < 32; shift += 8)
+                reply.payload.push_back(uint8_t(uint32_t(value) >> shift));
+        }
+        reply.payload.push_back(1);
+        reply.payload.push_back(access);
+        return reply;
+    }
+
     // What was sent, in order.
     QList<Command> commands;
     // The status the asynchronous forms report to their call-back.

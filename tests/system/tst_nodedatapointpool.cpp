@@ -16,31 +16,16 @@ constexpr uint16_t PumpSpeed = 0x3402;    // signal
 constexpr uint16_t BurnerHours = 0x3480;  // counter
 constexpr uint16_t DaySetPoint = 0x3405;  // parameter array
 constexpr uint16_t HiddenInfo = 0x2222;   // in hidden group 0x0204
-constexpr uint16_t SideAInfo = 0x2223;    // in group 0x0204 of side A, not hidden
+constexpr uint16_t SideAInfo = 0x2224;    // in group 0x0204 of side A, not hidden
 
 int key(uint16_t index, int subIndex)
 {
     return index * 256 + subIndex;
 }
 
-void putLong(std::vector<uint8_t> &bytes, int32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes.push_back(uint8_t(uint32_t(value) >> shift));
-}
-
-// The device's answer to a properties query for one datapoint.
 CommandResponse propertiesReply(int32_t minimum, int32_t maximum, uint8_t access)
 {
-    CommandResponse reply;
-    reply.code = 6;
-    reply.payload = {1, 2, 0};
-    putLong(reply.payload, minimum);
-    putLong(reply.payload, maximum);
-    putLong(reply.payload, 0);
-    reply.payload.push_back(1);
-    reply.payload.push_back(access);
-    return reply;
+    return FakeServiceToolCommandHandler::propertiesReply(minimum, maximum, access);
 }
 
 DatapointProperties menuRecord(uint16_t index, uint8_t subIndex, uint8_t writeLevel, int32_t maximum = 100)
