@@ -3,10 +3,12 @@
 #include "datapointbench.h"
 #include "datapoints/asynchronousdatapointvalue.h"
 #include "datapoints/hmitrendingstring.h"
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/itrendingstringmonitor.h"
 #include "logcapture.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
+#include "simplefunctionunits.h"
 #include "system/node.h"
 
 #include <QFile>
@@ -53,6 +55,7 @@ private slots:
     void everySampleDatapointIsListed();
     void identityAndStatus();
     void unlistedDatapointIsRefusedOnce();
+    void functionUnitsFindTheirDatapoints();
 
 private:
     QByteArray m_sample;
@@ -142,6 +145,42 @@ void TestSampleNode::unlistedDatapointIsRefusedOnce()
     QCOMPARE(m_node->getMetaDataPoint(0x222C, 0), nullptr);
     QCOMPARE(m_node->getMetaDataPoint(0x222C, 0), nullptr);
     QCOMPARE(capture.count(QStringLiteral("No Datapoint Properties could be retrieved for datapoint 222c.0")), 1);
+}
+
+void TestSampleNode::functionUnitsFindTheirDatapoints()
+{
+    // The units the boiler's function groups and zones give.
+    auto *zone1 = new SimpleFunctionUnit(m_node.get(), 0x02010101, 1);
+    auto *zone2 = new SimpleFunctionUnit(m_node.get(), 0x02010101, 2);
+    auto *primary = new SimpleFunctionUnit(m_node.get(), 0x07000140, 1);
+    auto *producer = new SimpleProducerUnit(m_node.get(), 0x01);
+    auto *outdoor = new SimpleFunctionUnit(m_node.get(), 0x00000302);
+    for (FunctionUnit *unit : QList<FunctionUnit *> {zone1, zone2, primary, producer, outdoor})
+        m_node->addFunctionUnit(unit);
+
+    LogCapture capture;
+    for (SimpleFunctionUnit *zone : {zone1, zone2}) {
+        for (uint16_t index : {0x3400, 0x3401, 0x3402, 0x3403, 0x340F, 0x3464}) {
+            IMetaDataPoint *dataPoint = zone->getMetaDataPoint(index, -1);
+            QVERIFY2(dataPoint, qPrintable(QString::number(index, 16)));
+            QCOMPARE(dataPoint->getSubIndex(), zone->subIndex);
+        }
+        QVERIFY(zone->getFriendlyNameDataPoint(-1));
+        QVERIFY(zone->hasDataPoints());
+        QVERIFY(!zone->getParameters(1).isEmpty());
+    }
+    QCOMPARE(zone1->getFriendlyNameDataPoint(-1)->getValueAsString(0), QStringLiteral("Living room"));
+    QVERIFY(primary->getMetaDataPoint(0x3654, -1));
+    QVERIFY(primary->getMetaDataPoint(0x3655, -1));
+    QVERIFY(primary->getMetaDataPoint(0x5601, 0));
+    QVERIFY(outdoor->getMetaDataPoint(0x501E, 0));
+    QVERIFY(outdoor->getMetaDataPoint(0x5E01, 0));
+    QVERIFY(producer->getMetaDataPoint(0x503F, -1));
+    QVERIFY(producer->getMetaDataPoint(0x3420, 1));
+    QVERIFY(producer->getMetaDataPoint(0x5E00, -1));
+    QVERIFY(!producer->isModulatingBurner());
+    QVERIFY(m_node->isLoadTestSupported());
+    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
 }
 
 QTEST_GUILESS_MAIN(TestSampleNode)
