@@ -7,10 +7,10 @@ import "Modules/PageStack.js" as PageStack
 Rectangle {
     id: root
 
-    width: 480
-    height: 272
+    width: Style.screenWidth
+    height: Style.screenHeight
     clip: true
-    color: mainStyleData.backgroundColor
+    color: Style.backgroundColor
 
     readonly property int shortPress: 1
     readonly property int longPress: 3
@@ -27,25 +27,26 @@ Rectangle {
     signal emitUpdateEvent(var modelObject)
     signal emitDialEvent(var modelObject)
 
+    // The style as the pages read it: they see the ids of this file.
     QtObject {
         id: mainStyleData
 
-        property color backgroundColor: "#0e161d"
-        property color secondaryColor: "#24323f"
-        property color defaultColor: "#ffffff"
-        property color menuRowHighlightColor: "#1f6fb2"
-        property color normalTextColor: "#ffffff"
-        property int menuRowHeight: 40
-        property int menuTextSize: 18
-        property int mainScreenBarrelTextSize: 28
-        property string defaultFont: "DejaVu Sans"
+        readonly property color backgroundColor: Style.backgroundColor
+        readonly property color secondaryColor: Style.secondaryColor
+        readonly property color defaultColor: Style.defaultColor
+        readonly property color menuRowHighlightColor: Style.menuRowHighlightColor
+        readonly property color normalTextColor: Style.normalTextColor
+        readonly property int menuRowHeight: Style.menuRowHeight
+        readonly property int menuTextSize: Style.menuTextSize
+        readonly property int mainScreenBarrelTextSize: Style.mainScreenBarrelTextSize
+        readonly property string defaultFont: Style.defaultFont
     }
 
     Component {
         id: genericHighlight
 
         Rectangle {
-            color: mainStyleData.menuRowHighlightColor
+            color: Style.menuRowHighlightColor
         }
     }
 
@@ -63,7 +64,7 @@ Rectangle {
             id: statusBar
             objectName: "statusBar"
             width: parent.width
-            height: 31
+            height: Style.statusBarHeight
         }
 
         Item {
@@ -105,8 +106,8 @@ Rectangle {
         radius: 12
         x: parent.width - width / 2
         y: statusBar.height + (pageArea.height - height) / 2
-        color: "#5a6b7a"
-        border.color: "#8fa1b1"
+        color: Style.controlColor
+        border.color: Style.controlLightColor
         z: 5
     }
 

@@ -8,7 +8,7 @@ Rectangle {
 
     width: 800
     height: 400
-    color: "#3b4650"
+    color: Style.demoBackgroundColor
 
     readonly property int shortPress: 1
     readonly property int longPress: 3
@@ -34,8 +34,8 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 12
         radius: 24
-        color: "#d8dde2"
-        border.color: "#9aa5af"
+        color: Style.housingColor
+        border.color: Style.housingBorderColor
         border.width: 3
     }
 
@@ -46,7 +46,7 @@ Rectangle {
         width: screen.width + 12
         height: screen.height + 12
         radius: 4
-        color: "#111111"
+        color: Style.bezelColor
     }
 
     EntryScreen {
@@ -68,15 +68,15 @@ Rectangle {
         width: 150
         height: 150
         radius: 75
-        color: "#5a6b7a"
-        border.color: "#2b3640"
+        color: Style.controlColor
+        border.color: Style.controlBorderColor
         border.width: 3
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 18
-            color: "#ffffff"
-            font.pixelSize: 22
+            color: Style.defaultColor
+            font.pixelSize: Style.dialArrowSize
             text: "\u25b2"
         }
 
@@ -84,8 +84,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 18
-            color: "#ffffff"
-            font.pixelSize: 22
+            color: Style.defaultColor
+            font.pixelSize: Style.dialArrowSize
             text: "\u25bc"
         }
 

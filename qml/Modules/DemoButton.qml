@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import "."
 
 // A push button of the drawn unit: a click is a short press, holding it a
 // long press.
@@ -11,14 +12,14 @@ Rectangle {
     width: 64
     height: 40
     radius: 8
-    color: mouse.pressed ? "#8fa1b1" : "#5a6b7a"
-    border.color: "#2b3640"
+    color: mouse.pressed ? Style.controlLightColor : Style.controlColor
+    border.color: Style.controlBorderColor
 
     Text {
         anchors.centerIn: parent
-        color: "#ffffff"
-        font.family: "DejaVu Sans"
-        font.pixelSize: 14
+        color: Style.defaultColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.controlTextSize
         text: button.label
     }
 

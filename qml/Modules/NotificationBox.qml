@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import "."
 
 // A message shown over the page for a while: priority 0 information,
 // 1 warning, 2 error; a negative time keeps it until it is cleared.
@@ -10,10 +11,10 @@ Rectangle {
     property bool showsPriority: true
 
     visible: false
-    height: Math.max(40, message.implicitHeight + 16)
+    height: Math.max(Style.notificationMinimumHeight, message.implicitHeight + 2 * Style.margin)
     radius: 6
-    color: "#f2f2f2"
-    border.color: priority === 2 ? "#d0021b" : priority === 1 ? "#ff7800" : "#1f6fb2"
+    color: Style.notificationColor
+    border.color: priority === 2 ? Style.errorColor : priority === 1 ? Style.warningColor : Style.informationColor
     border.width: 2
 
     function show(newPriority, newText, msecVisible) {
@@ -42,19 +43,19 @@ Rectangle {
         id: marker
         visible: box.showsPriority
         anchors.left: parent.left
-        anchors.leftMargin: 8
+        anchors.leftMargin: Style.margin
         anchors.verticalCenter: parent.verticalCenter
-        width: 24
-        height: 24
-        radius: 12
+        width: Style.iconSize
+        height: Style.iconSize
+        radius: Style.iconSize / 2
         color: box.border.color
 
         Text {
             anchors.centerIn: parent
-            color: "#ffffff"
-            font.family: "DejaVu Sans"
+            color: Style.defaultColor
+            font.family: Style.defaultFont
             font.bold: true
-            font.pixelSize: 16
+            font.pixelSize: Style.notificationMarkTextSize
             text: box.priority === 2 ? "\u00d7" : box.priority === 1 ? "!" : "i"
         }
     }
@@ -63,13 +64,13 @@ Rectangle {
         id: message
         objectName: "message"
         anchors.left: box.showsPriority ? marker.right : parent.left
-        anchors.leftMargin: 8
+        anchors.leftMargin: Style.margin
         anchors.right: parent.right
-        anchors.rightMargin: 8
+        anchors.rightMargin: Style.margin
         anchors.verticalCenter: parent.verticalCenter
         wrapMode: Text.WordWrap
-        color: "#1a1a1a"
-        font.family: "DejaVu Sans"
-        font.pixelSize: 15
+        color: Style.notificationTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.notificationTextSize
     }
 }

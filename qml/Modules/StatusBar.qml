@@ -1,12 +1,13 @@
 import QtQuick 2.5
 import InstallerModeEnum 1.0
+import "."
 
 // The bar above every page: the access level's icon and the screen's title.
 Rectangle {
     id: statusBar
 
-    height: 31
-    color: "#24323f"
+    height: Style.statusBarHeight
+    color: Style.secondaryColor
 
     // The data models of the pages on the stack, each as { name: model }.
     property var titleList: []
@@ -39,22 +40,22 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: 6
         anchors.verticalCenter: parent.verticalCenter
-        width: 24
-        height: 24
+        width: Style.iconSize
+        height: Style.iconSize
         source: (typeof resourcePath === "undefined" ? "qrc:/resources/" : resourcePath) + statusBar.accessModeIconPath
     }
 
     Text {
         objectName: "title"
         anchors.left: accessModeIcon.right
-        anchors.leftMargin: 8
+        anchors.leftMargin: Style.margin
         anchors.right: parent.right
-        anchors.rightMargin: 8
+        anchors.rightMargin: Style.margin
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
-        color: "#ffffff"
-        font.family: "DejaVu Sans"
-        font.pixelSize: 16
+        color: Style.normalTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.statusBarTextSize
         text: typeof statusBarTitle === "undefined" ? "" : statusBarTitle
     }
 }

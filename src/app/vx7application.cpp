@@ -3,12 +3,14 @@
 #include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
+#include "bus/busquerycaniprouter.h"
 #include "bus/busquerychplugin.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
 #include "foundation/databasemanager.h"
 #include "foundation/logger.h"
 #include "system/functionunitmapper.h"
+#include "system/systemdiscovery.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -119,8 +121,7 @@ IBusQuery *VX7Application::createBusQuery(BusExecution execution, QObject *paren
     case BusExecution::Simulation:
         return new BusQuerySimulation(parent);
     case BusExecution::CanIpRouter:
-        LOGF(LogLevel::Warning, "The router bus access is not available, using the CAN handler plug-in");
-        break;
+        return new BusQueryCANIPRouter(parent);
     case BusExecution::CanHandlerPlugin:
         break;
     }
@@ -162,6 +163,9 @@ void VX7Application::On_active()
     FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
     mapper->getBusQueryHandler()->setBusQuery(busQuery);
     mapper->updateOwnNodeId();
+
+    // The first discovery blocks until every node has been read.
+    new SystemDiscovery(mapper->getBusQueryHandler(), integratedDiscovery, this);
 }
 
 void VX7Application::On_shutdown()

@@ -97,12 +97,10 @@ QList<FunctionUnit *> filtered(const QList<FunctionUnit *> &units, const std::fu
 
 } // namespace
 
-Node::Node(BusQueryHandler *busQueryHandler, uint8_t lineId, uint8_t nodeId, uint16_t deviceType)
+Node::Node(BusQueryHandler *busQueryHandler, const SystemDiscoveryNode &record)
     : INode(nullptr)
     , m_busQueryHandler(busQueryHandler)
-    , m_lineId(lineId)
-    , m_nodeId(nodeId)
-    , m_deviceType(deviceType)
+    , m_record(record)
     , m_clock(steadyMilliseconds)
 {}
 
@@ -168,7 +166,7 @@ std::unique_ptr<IDatapointPropertiesHandler> Node::createDatapointPropertiesHand
 
 int Node::getAddress() const
 {
-    return (m_nodeId & 0x7F) | (m_lineId << 7);
+    return (getNodeId() & 0x7F) | (getLineId() << 7);
 }
 
 int Node::getXelbusNodeId()
@@ -612,7 +610,7 @@ QVector<uint32_t> Node::getHiddenFunctionGroups() const
 {
     // Variant and subtype 0: the packed type is the group id.
     QVector<uint32_t> hidden {0x0208, 0x0202, 0x0203, 0x0204};
-    if (m_nodeId == 1)
+    if (getNodeId() == 1)
         hidden.append(0x0206);
     const uint8_t family = getDeviceTypeHigh();
     if (family == 0x19 || family == 0x1B)

@@ -3,6 +3,7 @@
 #include "datapoints/inode.h"
 #include "dictionary/datapointid.h"
 #include "dictionary/datapointproperties.h"
+#include "system/systemdiscoverynode.h"
 
 #include <QHash>
 #include <QList>
@@ -40,8 +41,15 @@ public:
     using Clock = std::function<qint64()>;
     static constexpr qint64 DisplayNameLifetimeMs = 60000;
 
-    Node(BusQueryHandler *busQueryHandler, uint8_t lineId, uint8_t nodeId, uint16_t deviceType);
+    // Keeps a copy of the device's discovery record.
+    Node(BusQueryHandler *busQueryHandler, const SystemDiscoveryNode &record);
     ~Node() override;
+
+    // The discovery record: its serial number names the device, its
+    // configuration number changes with the device's configuration. A device
+    // that returns gets the node back with its new record.
+    const SystemDiscoveryNode &getDiscoveryRecord() const { return m_record; }
+    void setDiscoveryRecord(const SystemDiscoveryNode &record) { m_record = record; }
 
     // Creates the services and loads the device's menus; called once, when
     // the node is registered.
@@ -71,20 +79,20 @@ public:
     const QHash<int, MetaDataPoint *> &getDataPointPool() const { return m_pool; }
     static int dataPointKey(uint16_t objectIndex, int subIndex) { return objectIndex * 256 + subIndex; }
     BusQueryHandler *getBusQueryHandler() const { return m_busQueryHandler; }
-    uint16_t getDeviceType() const { return m_deviceType; }
+    uint16_t getDeviceType() const { return m_record.deviceType; }
     // Replaces the clock of the display-name cache.
     void setClock(Clock clock);
 
     // INode
-    uint8_t getNodeId() const override { return m_nodeId; }
-    uint8_t getLineId() const override { return m_lineId; }
+    uint8_t getNodeId() const override { return m_record.nodeID; }
+    uint8_t getLineId() const override { return m_record.lineID; }
     int getXelbusNodeId() override;
     bool isActive() const override { return m_active; }
     QString getDisplayName() override;
     int getAddress() const override;
     bool isCoolingSupported(bool force) override;
-    uint8_t getDeviceTypeHigh() const override { return uint8_t(m_deviceType >> 8); }
-    uint8_t getDeviceTypeLow() const override { return uint8_t(m_deviceType & 0xFF); }
+    uint8_t getDeviceTypeHigh() const override { return uint8_t(m_record.deviceType >> 8); }
+    uint8_t getDeviceTypeLow() const override { return uint8_t(m_record.deviceType & 0xFF); }
     void deactivate() override { m_active = false; }
     void activate() override { m_active = true; }
     bool isLoadTestSupported() override;
@@ -157,9 +165,7 @@ private:
     QVector<IMetaDataPoint *> listedDataPoints(const std::vector<DatapointProperties> &records) const;
 
     BusQueryHandler *m_busQueryHandler;
-    uint8_t m_lineId;
-    uint8_t m_nodeId;
-    uint16_t m_deviceType;
+    SystemDiscoveryNode m_record;
     bool m_active = true;
 
     MenuRecords m_parameterRecords;

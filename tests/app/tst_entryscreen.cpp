@@ -61,6 +61,8 @@ private slots:
     void pagesStackAndUnstack();
     void pageSignalsAndModels();
     void brokenPageIsReported();
+    void pagesReadTheStyle_data();
+    void pagesReadTheStyle();
     void buttonsReachThePage();
     void buttonsWithoutHandlerAreIgnored();
     void longBackGoesHome();
@@ -227,6 +229,37 @@ void TestEntryScreen::brokenPageIsReported()
     QVERIFY(call("loadPage", page("BrokenPage.qml"), QVariant::fromValue<QObject *>(&model)));
     QCOMPARE(pages().size(), 0);
     QCOMPARE(child("statusBar")->property("titleList").toList().size(), 0);
+}
+
+void TestEntryScreen::pagesReadTheStyle_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"backgroundColor", "secondaryColor", "defaultColor", "menuRowHighlightColor",
+                             "normalTextColor", "menuRowHeight", "menuTextSize", "mainScreenBarrelTextSize",
+                             "defaultFont"})
+        QTest::newRow(name) << name;
+}
+
+// A page sees the entry screen's `mainStyleData`, which carries the values of
+// the shared style.
+void TestEntryScreen::pagesReadTheStyle()
+{
+    QFETCH(QString, name);
+    loadEntry();
+    RecordingModel model(QStringLiteral("model"));
+    QVERIFY(call("loadPage", page("PlainPage.qml"), QVariant::fromValue<QObject *>(&model)));
+    QCOMPARE(pages().size(), 1);
+
+    auto read = [](QObject *scope, const QString &expression) {
+        QQmlExpression reading(qmlContext(scope), scope, expression);
+        const QVariant value = reading.evaluate();
+        return reading.hasError() ? QVariant() : value;
+    };
+    const QVariant fromPage = read(pages().at(0), QStringLiteral("mainStyleData.") + name);
+    const QVariant fromStyle = read(m_view->rootObject(), QStringLiteral("Style.") + name);
+    QVERIFY(fromStyle.isValid());
+    QVERIFY(!fromStyle.toString().isEmpty());
+    QCOMPARE(fromPage, fromStyle);
 }
 
 void TestEntryScreen::buttonsReachThePage()

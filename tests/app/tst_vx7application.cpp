@@ -1,7 +1,6 @@
 #include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/vx7application.h"
-#include "bus/busquerychplugin.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
 #include "foundation/databasemanager.h"
@@ -9,6 +8,7 @@
 #include "logcapture.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
+#include "system/systemdiscovery.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,6 +33,7 @@ private slots:
     void startsUpToTheEntryScreen();
     void localeFromStoredSettings();
     void simulationChosenFromArguments();
+    void discoversTheSampleInstallation();
     void wizardKeysWriteTheSetting();
     void shutdownEndsLoopWith0();
 
@@ -44,6 +45,7 @@ private slots:
     void localeFallback();
     void busAccessOfEachExecution_data();
     void busAccessOfEachExecution();
+    void routerStartUpKnowsItsOwnNodeAtOnce();
 
 private:
     static void press(int key, QEvent::Type type = QEvent::KeyPress, bool autoRepeat = false)
@@ -125,9 +127,27 @@ void TestVX7Application::simulationChosenFromArguments()
     auto *simulation = dynamic_cast<BusQuerySimulation *>(mapper->getBusQueryHandler()->busQuery());
     QVERIFY(simulation);
     QCOMPARE(simulation->parent(), m_application.get());
-    // The sample's control unit is node 2.
-    QCOMPARE(mapper->getOwnNodeId(), uint8_t(2));
+    // The sample's control unit is node 3.
+    QCOMPARE(mapper->getOwnNodeId(), uint8_t(3));
     QVERIFY(QFile::exists(m_simulation->livePath()));
+}
+
+void TestVX7Application::discoversTheSampleInstallation()
+{
+    const QList<SystemDiscovery *> discoveries = m_application->findChildren<SystemDiscovery *>();
+    QCOMPARE(discoveries.size(), 1);
+    const SystemDiscoveryStructure found = discoveries.first()->getSystemDiscoveryStructure();
+    QStringList nodes;
+    for (const SystemDiscoveryNode &node : found.nodes)
+        nodes << QStringLiteral("%1/%2").arg(node.lineID).arg(node.nodeID);
+    // The boiler, this unit and the heat pump on line 1.
+    QCOMPARE(nodes, QStringList({"0/1", "0/3", "1/1"}));
+    QCOMPARE(found.nodes.front().zones.size(), size_t(3));
+
+    // Discovery came after the own node id, and the sample answers every read.
+    QVERIFY(m_startLog.contains(QStringLiteral("[Populated node in system discovery structure at line 1, node 1]")));
+    QVERIFY2(!m_startLog.contains(QStringLiteral("Could not retrieve")), qPrintable(m_startLog));
+    QVERIFY(!m_startLog.contains(QStringLiteral("but failed")));
 }
 
 void TestVX7Application::wizardKeysWriteTheSetting()
@@ -260,32 +280,45 @@ void TestVX7Application::localeFallback()
 void TestVX7Application::busAccessOfEachExecution_data()
 {
     QTest::addColumn<BusExecution>("execution");
-    QTest::addColumn<bool>("simulation");
-    QTest::addColumn<bool>("routerWarning");
-    QTest::newRow("simulation") << BusExecution::Simulation << true << false;
-    QTest::newRow("CAN handler plug-in") << BusExecution::CanHandlerPlugin << false << false;
-    QTest::newRow("router, not available") << BusExecution::CanIpRouter << false << true;
+    QTest::addColumn<QString>("className");
+    QTest::newRow("simulation") << BusExecution::Simulation << "BusQuerySimulation";
+    QTest::newRow("CAN handler plug-in") << BusExecution::CanHandlerPlugin << "BusQueryCHPlugin";
+    QTest::newRow("router") << BusExecution::CanIpRouter << "BusQueryCANIPRouter";
 }
 
 void TestVX7Application::busAccessOfEachExecution()
 {
     QFETCH(BusExecution, execution);
-    QFETCH(bool, simulation);
-    QFETCH(bool, routerWarning);
+    QFETCH(QString, className);
 
     LogCapture log;
     QObject parent;
     IBusQuery *busQuery = VX7Application::createBusQuery(execution, &parent);
     QVERIFY(busQuery);
-    if (simulation)
-        QVERIFY(dynamic_cast<BusQuerySimulation *>(busQuery));
-    else
-        QVERIFY(dynamic_cast<BusQueryCHPlugin *>(busQuery));
-    QCOMPARE(dynamic_cast<QObject *>(busQuery)->parent(), &parent);
-    const QStringList warnings = log.linesContaining(QStringLiteral("router bus access is not available"));
-    QCOMPARE(warnings.size(), routerWarning ? 1 : 0);
-    if (routerWarning)
-        QVERIFY(warnings.first().contains(QStringLiteral("WARNING")));
+    QObject *object = dynamic_cast<QObject *>(busQuery);
+    QVERIFY(object);
+    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+    QCOMPARE(object->parent(), &parent);
+    QVERIFY2(log.linesContaining(QStringLiteral("WARNING")).isEmpty(), qPrintable(log.text()));
+}
+
+void TestVX7Application::routerStartUpKnowsItsOwnNodeAtOnce()
+{
+    // The start-up step that asks for the own node id until it is not 0 ends
+    // at its first question, without a router on the bus.
+    FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
+    IBusQuery *running = mapper->getBusQueryHandler()->busQuery();
+    QObject parent;
+    mapper->getBusQueryHandler()->setBusQuery(VX7Application::createBusQuery(BusExecution::CanIpRouter, &parent));
+    QElapsedTimer clock;
+    clock.start();
+    mapper->updateOwnNodeId();
+    const qint64 elapsed = clock.elapsed();
+    const uint8_t ownNodeId = mapper->getOwnNodeId();
+    mapper->getBusQueryHandler()->setBusQuery(running);
+    mapper->updateOwnNodeId();
+    QCOMPARE(int(ownNodeId), 255);
+    QVERIFY(elapsed < 1000);
 }
 
 // The application reads its options from the process's arguments: it runs on

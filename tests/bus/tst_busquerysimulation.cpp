@@ -246,13 +246,13 @@ void TestBusQuerySimulation::sampleInstallation()
 
     LogCapture capture;
     BusQuerySimulation simulation(files.directoryPath());
-    QCOMPARE(int(simulation.getOwnNodeId(0)), 2);
+    QCOMPARE(int(simulation.getOwnNodeId(0)), 3);
     QByteArray value;
     QVERIFY(simulation.getCanData(0, 1, 0x2001, 2, &value)); // the boiler
     QCOMPARE(value, QByteArray::fromHex("011a"));
     QVERIFY(simulation.getCanData(0, 1, 0x501E, 0, &value)); // its outdoor sensor
     QCOMPARE(value.size(), 2);
-    QVERIFY(simulation.getCanData(0, 2, 0x2001, 4, &value));
+    QVERIFY(simulation.getCanData(0, 3, 0x2001, 4, &value));
     QCOMPARE(value, QByteArray::fromHex("4b01"));
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }

@@ -1,6 +1,7 @@
 #include "fakefunctionunit.h"
 
-#include "datapoints/metadatapointenum.h"
+#include "datapoints/datapointmapper.h"
+#include "datapoints/metadatapoint.h"
 #include "dictionary/objectdictionaryhelper.h"
 
 FakeFunctionUnit::FakeFunctionUnit(INode *node, BusQueryHandler *busQuery, const QString &name)
@@ -15,18 +16,19 @@ IMetaDataPoint *FakeFunctionUnit::getMetaDataPoint(uint16_t objectIndex, int sub
 {
     if (missingIndexes.contains(objectIndex))
         return nullptr;
-    const std::pair<int, int> key(objectIndex, subIndex < 0 ? 0 : subIndex);
+    const std::pair<int, int> key(objectIndex, subIndex < 0 ? ownSubIndex : subIndex);
     auto found = m_dataPoints.find(key);
     if (found != m_dataPoints.end())
         return found->second.get();
 
-    auto *entry = dynamic_cast<const ObdMetaDataPointEnum *>(
-        qAsConst(*ObjectDictionaryHelper::getInstance()).getDataPoint(uint32_t(key.first), key.second));
+    const auto *entry = qAsConst(*ObjectDictionaryHelper::getInstance()).getDataPoint(uint32_t(key.first), key.second);
     if (!entry)
         return nullptr;
     const auto properties = m_properties.find(key);
-    auto dataPoint = std::make_unique<MetaDataPointEnum>(
-        m_node, m_busQuery, entry, properties == m_properties.end() ? nullptr : &properties->second, key.second);
+    std::unique_ptr<MetaDataPoint> dataPoint(createDerivedMetaDataPoint(
+        m_node, m_busQuery, entry, properties == m_properties.end() ? nullptr : &properties->second, key.second));
+    if (!dataPoint)
+        return nullptr;
     dataPoint->setFunctionUnit(this);
     return m_dataPoints.emplace(key, std::move(dataPoint)).first->second.get();
 }

@@ -6,6 +6,16 @@
 
 #include <memory>
 
+// The discovery record of a node with this identity, nothing else filled in.
+inline SystemDiscoveryNode nodeRecord(uint8_t lineId, uint8_t nodeId, uint16_t deviceType)
+{
+    SystemDiscoveryNode record;
+    record.lineID = lineId;
+    record.nodeID = nodeId;
+    record.deviceType = deviceType;
+    return record;
+}
+
 // A node whose services are fakes the test scripts: its command handler
 // records commands and answers from a script (the properties handler is the
 // node's own, over that handler), its menus come from a FakeDynamicMenuHandler
@@ -15,7 +25,7 @@ class ScriptedNode : public Node
 {
 public:
     ScriptedNode(BusQueryHandler *busQueryHandler, uint8_t lineId, uint8_t nodeId, uint16_t deviceType = 0x1A01)
-        : Node(busQueryHandler, lineId, nodeId, deviceType)
+        : Node(busQueryHandler, nodeRecord(lineId, nodeId, deviceType))
         , commandHandler(new FakeServiceToolCommandHandler)
         , menuHandler(new FakeDynamicMenuHandler)
         , m_commandHandler(commandHandler)

@@ -43,6 +43,7 @@ private slots:
 
     void identity_data();
     void identity();
+    void discoveryRecord();
     void systemBusId_data();
     void systemBusId();
     void displayName_data();
@@ -122,6 +123,23 @@ void TestNode::identity()
     QCOMPARE(node->getDeviceTypeLow(), uint8_t(0x05));
     QVERIFY(node->isActive());
     QCOMPARE(node->parent(), nullptr);
+}
+
+void TestNode::discoveryRecord()
+{
+    SystemDiscoveryNode record = nodeRecord(0, 4, 0x1A05);
+    record.serialNumber = "12345";
+    record.configurationNumber = 7;
+    Node node(&m_bench.handler, record);
+    QCOMPARE(node.getDiscoveryRecord(), record);
+    // A returning device brings its new record; the node takes its identity
+    // from it.
+    record.configurationNumber = 8;
+    record.deviceType = 0x1B05;
+    node.setDiscoveryRecord(record);
+    QCOMPARE(node.getDiscoveryRecord().configurationNumber, uint16_t(8));
+    QCOMPARE(node.getDeviceTypeHigh(), uint8_t(0x1B));
+    QCOMPARE(node.getHiddenFunctionGroups().last(), uint32_t(0x0205));
 }
 
 void TestNode::systemBusId_data()

@@ -8,6 +8,7 @@
 #include "logcapture.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
+#include "scriptednode.h"
 #include "simplefunctionunits.h"
 #include "system/node.h"
 
@@ -22,13 +23,13 @@ struct Row
     uint8_t subIndex;
 };
 
-// The boiler's rows (node 1 of line 0) of the sample simulation file.
-QList<Row> boilerRows(const QByteArray &file)
+// The rows of one node of the sample simulation file (key: line × 128 + node).
+QList<Row> rowsOf(const QByteArray &file, int nodeKey)
 {
     QList<Row> rows;
     for (const QByteArray &line : file.split('\n')) {
         const QList<QByteArray> fields = line.split(',');
-        if (fields.size() < 4 || fields.at(0) != "1")
+        if (fields.size() < 4 || fields.at(0) != QByteArray::number(nodeKey))
             continue;
         bool ok = false;
         const uint16_t index = uint16_t(fields.at(1).toUInt(&ok, 16));
@@ -39,9 +40,9 @@ QList<Row> boilerRows(const QByteArray &file)
 
 } // namespace
 
-// The sample boiler as a node on the simulation, with its real services: the
-// device's menus and the node's hidden group must give it every datapoint the
-// sample holds for it, since the simulation answers no service-tool command.
+// The sample's nodes on the simulation, with their real services: a device's
+// menus and the node's hidden group must give it every datapoint the sample
+// holds for it, since the simulation answers no service-tool command.
 class TestSampleNode : public QObject
 {
     Q_OBJECT
@@ -52,7 +53,9 @@ private slots:
     void init();
     void cleanup();
 
+    void everySampleDatapointIsListed_data();
     void everySampleDatapointIsListed();
+    void boilerMenus();
     void identityAndStatus();
     void unlistedDatapointIsRefusedOnce();
     void functionUnitsFindTheirDatapoints();
@@ -86,7 +89,7 @@ void TestSampleNode::init()
     m_simulation = std::make_unique<BusQuerySimulation>(m_files->directoryPath());
     BusQueryHandler *handler = FunctionUnitMapper::instance()->getBusQueryHandler();
     handler->setBusQuery(m_simulation.get());
-    m_node = std::make_unique<Node>(handler, 0, 1, 0x1A01);
+    m_node = std::make_unique<Node>(handler, nodeRecord(0, 1, 0x1A01));
     m_node->initialize();
 }
 
@@ -100,22 +103,44 @@ void TestSampleNode::cleanup()
     AsynchronousDataPointValue::resetForTesting();
 }
 
+void TestSampleNode::everySampleDatapointIsListed_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("nodeId");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("rows"); // at least
+    QTest::newRow("boiler") << 0 << 1 << 0x1A01 << 60;
+    QTest::newRow("this unit") << 0 << 3 << 0x1403 << 5;
+    QTest::newRow("heat pump on line 1") << 1 << 1 << 0x2C01 << 10;
+}
+
 void TestSampleNode::everySampleDatapointIsListed()
 {
+    QFETCH(int, line);
+    QFETCH(int, nodeId);
+    QFETCH(int, deviceType);
+    QFETCH(int, rows);
+    Node node(FunctionUnitMapper::instance()->getBusQueryHandler(),
+              nodeRecord(uint8_t(line), uint8_t(nodeId), uint16_t(deviceType)));
     LogCapture capture;
+    node.initialize();
     int found = 0;
-    for (const Row &row : boilerRows(m_sample)) {
+    for (const Row &row : rowsOf(m_sample, line * 128 + nodeId)) {
         // Rows for what the dictionary does not describe are read by other
         // means than the node.
         if (!ObjectDictionaryHelper::getInstance()->getDataPoint(row.index, row.subIndex))
             continue;
-        QVERIFY2(m_node->getMetaDataPoint(row.index, row.subIndex),
+        QVERIFY2(node.getMetaDataPoint(row.index, row.subIndex),
                  qPrintable(QStringLiteral("%1.%2").arg(row.index, 0, 16).arg(row.subIndex)));
         ++found;
     }
-    QVERIFY(found > 40);
+    QVERIFY(found >= rows);
     QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+    QVERIFY(!node.getSignals(3).isEmpty());
+}
 
+void TestSampleNode::boilerMenus()
+{
     // The menus of every level list something of each kind.
     for (int level = 1; level <= 3; ++level) {
         QVERIFY(!m_node->getParameters(level).isEmpty());

@@ -5,6 +5,7 @@
 #include "bus/busquerysimulation.h"
 #include "canhandleradaptor.h"
 #include "canhandlerstandin.h"
+#include "datapointoption.h"
 #include "memorybusquery.h"
 #include "standincontrol.h"
 
@@ -12,36 +13,9 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 
-#include <cctype>
 #include <cstdio>
 
 namespace {
-
-// "LINE:NODE:INDEX:SUB=HEXBYTES", numbers in C notation (0x3400).
-bool parseValue(const QString &text, int *address, QByteArray *value)
-{
-    const int equals = text.indexOf(QLatin1Char('='));
-    if (equals < 0)
-        return false;
-    const QStringList parts = text.left(equals).split(QLatin1Char(':'));
-    if (parts.size() != 4)
-        return false;
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        address[i] = parts.at(i).toInt(&ok, 0);
-        if (!ok)
-            return false;
-    }
-    const QByteArray hex = text.mid(equals + 1).toLatin1();
-    for (char c : hex) {
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            return false;
-    }
-    if (hex.size() % 2 != 0)
-        return false;
-    *value = QByteArray::fromHex(hex);
-    return true;
-}
 
 int fail(const QString &message)
 {
@@ -108,7 +82,7 @@ int main(int argc, char *argv[])
     for (const QString &text : parser.values(valueOption)) {
         int address[4] = {};
         QByteArray value;
-        if (!parseValue(text, address, &value) || !standIn->storeValue(address[0], address[1], address[2], address[3], value))
+        if (!DatapointOption::parse(text, address, &value) || !standIn->storeValue(address[0], address[1], address[2], address[3], value))
             return fail(QStringLiteral("bad --value %1").arg(text));
     }
     for (const QString &text : parser.values(errorOption)) {

@@ -1,0 +1,118 @@
+#include "bus/canipdatapointexchange.h"
+
+#include "bus/canipheader.h"
+#include "bus/canipheadererror.h"
+#include "foundation/logger.h"
+
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char *const kInvalidReply = "DBus reply was invalid.";
+const char *const kNotAcknowledged = "Read was not acknowledged.";
+
+std::exception_ptr failure(const std::string &text)
+{
+    return std::make_exception_ptr(std::runtime_error(text));
+}
+
+std::string headerFailure(const CANIPHeaderError &error)
+{
+    return QStringLiteral("Constructing 'CANIPHeader' failed due to '%1'")
+        .arg(QString::fromLatin1(error.what()))
+        .toStdString();
+}
+
+// The outcome of a finished call: null and the bytes after the header when
+// the answer carries the expected function.
+std::exception_ptr outcome(QDBusPendingCallWatcher *finished, CanIp2Function acknowledgement, QByteArray *data)
+{
+    const QDBusPendingReply<QByteArray> reply = *finished;
+    if (!reply.isValid())
+        return failure(kInvalidReply);
+    const QByteArray answer = reply.value();
+    try {
+        const CANIPHeader header(answer);
+        if (header.function != acknowledgement)
+            return failure(kNotAcknowledged);
+        if (data)
+            *data = answer.mid(header.byteSize);
+        return nullptr;
+    } catch (const CANIPHeaderError &error) {
+        return failure(headerFailure(error));
+    }
+}
+
+} // namespace
+
+QByteArray CANIPDatapointExchange::request(uint8_t line, CanIp2Function function, uint8_t qosLevel, uint8_t node,
+                                           uint16_t index, uint8_t subIndex, const QByteArray &data)
+{
+    const CANIPHeader header(2, 0, line, CANIP_MESSAGE_DATAPOINT, function, qosLevel, node, index, subIndex, 0, 0, 0,
+                             0, 0, 0);
+    try {
+        return header.toByteArray() + data;
+    } catch (const CANIPHeaderError &) {
+        return QByteArray();
+    }
+}
+
+bool CANIPDatapointExchange::takeReadAnswer(const char *sourceUnit, QByteArray *value)
+{
+    try {
+        const CANIPHeader header(*value);
+        if (header.function != CANIP_FUNCTION_READ_RESP) {
+            Logger::logfDefault(sourceUnit, "getCanData", __LINE__, LogLevel::Error, "ZUV returned NACK");
+            return false;
+        }
+        value->remove(0, header.byteSize);
+        return true;
+    } catch (const CANIPHeaderError &) {
+        value->clear();
+        return false;
+    }
+}
+
+bool CANIPDatapointExchange::isWriteAcknowledged(const char *sourceUnit, const QByteArray &answer)
+{
+    try {
+        const CANIPHeader header(answer);
+        if (header.function == CANIP_FUNCTION_WRITE_RESP)
+            return true;
+        Logger::logfDefault(sourceUnit, "setCanData", __LINE__, LogLevel::Warning,
+                            "Reply valid, but no write ack (0x05). got 0x%x in stead", unsigned(header.function));
+        return false;
+    } catch (const CANIPHeaderError &) {
+        return false;
+    }
+}
+
+void CANIPDatapointExchange::watchRead(const QDBusPendingCall &call, BusReadCallback callback)
+{
+    auto *watcher = new QDBusPendingCallWatcher(call);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher,
+        [callback = std::move(callback)](QDBusPendingCallWatcher *finished) {
+            QByteArray value;
+            const std::exception_ptr error = outcome(finished, CANIP_FUNCTION_READ_RESP, &value);
+            callback(error, error ? QByteArray() : value);
+            finished->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
+
+void CANIPDatapointExchange::watchWrite(const QDBusPendingCall &call, BusWriteCallback callback)
+{
+    auto *watcher = new QDBusPendingCallWatcher(call);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher,
+        [callback = std::move(callback)](QDBusPendingCallWatcher *finished) {
+            callback(outcome(finished, CANIP_FUNCTION_WRITE_RESP, nullptr));
+            finished->deleteLater();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "bus/canip2function.h"
+#include "bus/ibusquery.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+class QDBusPendingCall;
+
+// What the bus accesses through the framework's router and through the
+// sibling bus plug-in share. Each read or write is one CANIP request: a
+// version 2.0 datapoint header, followed by a write's bytes. The answer is a
+// CANIP message whose function tells whether the request was acknowledged (1
+// for a read, 5 for a write); a read's value follows the header.
+//
+// Log lines name the caller's source unit and "getCanData" or "setCanData".
+class CANIPDatapointExchange
+{
+public:
+    static QByteArray request(uint8_t line, CanIp2Function function, uint8_t qosLevel, uint8_t node, uint16_t index,
+                              uint8_t subIndex, const QByteArray &data = QByteArray());
+
+    // Blocking read: `value` holds the whole answer and keeps only the
+    // datapoint's bytes when it was acknowledged. A malformed answer empties
+    // it silently; any other function is logged and left in place.
+    static bool takeReadAnswer(const char *sourceUnit, QByteArray *value);
+    // Blocking write: true when the answer acknowledges it.
+    static bool isWriteAcknowledged(const char *sourceUnit, const QByteArray &answer);
+
+    // Asynchronous forms: the call-back gets the outcome of the call from the
+    // event loop, through a watcher that holds nothing but the call-back, so
+    // that it still arrives when the bus access is gone.
+    static void watchRead(const QDBusPendingCall &call, BusReadCallback callback);
+    static void watchWrite(const QDBusPendingCall &call, BusWriteCallback callback);
+};

@@ -1,0 +1,62 @@
+#include "bus/frameworkcredentials.h"
+#include "foundation/jsonsettingsstore.h"
+#include "logcapture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The authentication values come from the device configuration, with the
+// framework's defaults where it has none.
+class TestFrameworkCredentials : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void values_data();
+    void values();
+};
+
+void TestFrameworkCredentials::cleanup()
+{
+    JsonSettingsStore::setApplicationFolderForTesting(QString());
+}
+
+void TestFrameworkCredentials::values_data()
+{
+    QTest::addColumn<QByteArray>("deviceConfig"); // null: no file
+    QTest::addColumn<int>("datapoint");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("no file") << QByteArray() << 1 << 0 << 0;
+    QTest::newRow("not JSON") << QByteArray("CanipDatapointAuthentication=5") << 1 << 0 << 0;
+    QTest::newRow("both set") << QByteArray(R"({"CanipDatapointAuthentication": "12", "CanipMessageAuthentication": " -3 "})")
+                              << 12 << -3 << 0;
+    QTest::newRow("a number, not a text") << QByteArray(R"({"CanipDatapointAuthentication": 12})") << 1 << 0 << 0;
+    QTest::newRow("not whole numbers")
+        << QByteArray(R"({"CanipDatapointAuthentication": "1.5", "CanipMessageAuthentication": "0x10"})") << 1 << 0
+        << 2;
+}
+
+void TestFrameworkCredentials::values()
+{
+    QFETCH(QByteArray, deviceConfig);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!deviceConfig.isNull()) {
+        QFile file(folder.filePath(QStringLiteral("DeviceConfig.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(deviceConfig);
+    }
+    JsonSettingsStore::setApplicationFolderForTesting(folder.path());
+
+    LogCapture capture;
+    QTEST(FrameworkCredentials::datapointAuthentication(), "datapoint");
+    QTEST(FrameworkCredentials::messageAuthentication(), "message");
+    QTEST(capture.linesContaining(QStringLiteral("is not a whole number, using the default")).size(), "warnings");
+    QVERIFY(!capture.contains(QStringLiteral("1.5")) && !capture.contains(QStringLiteral("0x10")));
+}
+
+QTEST_GUILESS_MAIN(TestFrameworkCredentials)
+#include "tst_frameworkcredentials.moc"
