@@ -2,6 +2,7 @@
 
 #include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
+#include "bus/canipmessagehandler.h"
 #include "dictionary/calculationhelper.h"
 #include "foundation/fontloader.h"
 #include "foundation/installermode.h"
@@ -89,6 +90,12 @@ void QorApplicationClient::restart()
 void QorApplicationClient::cWarn(const QString &warning)
 {
     LOGF(LogLevel::Warning, "QML: %s", warning.toUtf8().constData());
+}
+
+QByteArray QorApplicationClient::OnProcessEvent(const QString &event, const QByteArray &payload)
+{
+    CANIPMessageHandler::instance()->ProcessEvent(event, payload);
+    return QByteArray();
 }
 
 QByteArray QorApplicationClient::OnProcessCANIP(const QString &sender, const QByteArray &handle, int auth,

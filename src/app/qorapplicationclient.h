@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void cWarn(const QString &warning);
     int getCurrentState() const { return m_state; }
     QByteArray OnProcessCANIP(const QString &sender, const QByteArray &handle, int auth, const QByteArray &payload);
+    // A framework event for this unit, handed to the CANIP message handler;
+    // answers an empty array.
+    QByteArray OnProcessEvent(const QString &event, const QByteArray &payload);
 
     // Sees every event of the view first; passes all of them on.
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -11,7 +11,7 @@ constexpr int kActivityWithTemperature = 5;
 
 } // namespace
 
-void ScheduleConversion::decode(DaySchedule &out, const std::vector<unsigned char> &raw)
+void ScheduleConversion::fromBytes(DaySchedule &out, const std::vector<unsigned char> &raw)
 {
     if (raw.size() != kScheduleSize)
         return;
@@ -30,7 +30,7 @@ void ScheduleConversion::decode(DaySchedule &out, const std::vector<unsigned cha
     }
 }
 
-void ScheduleConversion::encode(std::vector<unsigned char> &out, const DaySchedule &value)
+void ScheduleConversion::toBytes(std::vector<unsigned char> &out, const DaySchedule &value)
 {
     out.resize(kScheduleSize, 0);
     const int count = value.getNumberOfSetPoints();
@@ -43,4 +43,14 @@ void ScheduleConversion::encode(std::vector<unsigned char> &out, const DaySchedu
         out[2 + 3 * i] = uint8_t(word >> 8);
         out[3 + 3 * i] = uint8_t((setPoint.getHour() * 60 + setPoint.getMinute()) / 10);
     }
+}
+
+void ScheduleConversion::decode(DaySchedule &out, const std::vector<unsigned char> &raw)
+{
+    fromBytes(out, raw);
+}
+
+void ScheduleConversion::encode(std::vector<unsigned char> &out, const DaySchedule &value)
+{
+    toBytes(out, value);
 }

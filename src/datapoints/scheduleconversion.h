@@ -15,8 +15,11 @@ public:
 
     // Needs exactly 19 bytes, else the schedule stays as it was. Only the
     // user's own activity (5) carries a temperature.
-    void decode(DaySchedule &out, const std::vector<unsigned char> &raw) override;
+    static void fromBytes(DaySchedule &out, const std::vector<unsigned char> &raw);
     // Always exactly 19 bytes; slots after the last set point are left as
     // they were.
+    static void toBytes(std::vector<unsigned char> &raw, const DaySchedule &value);
+
+    void decode(DaySchedule &out, const std::vector<unsigned char> &raw) override;
     void encode(std::vector<unsigned char> &out, const DaySchedule &value) override;
 };

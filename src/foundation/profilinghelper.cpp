@@ -5,7 +5,8 @@
 
 namespace {
 
-std::unique_ptr<ProfilingHelper> &slot()
+// Deleted at process exit, or earlier by resetForTesting.
+std::unique_ptr<ProfilingHelper> &helperSlot()
 {
     static std::unique_ptr<ProfilingHelper> helper;
     return helper;
@@ -15,7 +16,7 @@ std::unique_ptr<ProfilingHelper> &slot()
 
 ProfilingHelper &ProfilingHelper::instance()
 {
-    std::unique_ptr<ProfilingHelper> &helper = slot();
+    std::unique_ptr<ProfilingHelper> &helper = helperSlot();
     if (!helper)
         helper = std::make_unique<ProfilingHelper>(QCoreApplication::arguments());
     return *helper;
@@ -23,12 +24,13 @@ ProfilingHelper &ProfilingHelper::instance()
 
 void ProfilingHelper::resetForTesting(const QStringList &arguments)
 {
-    slot() = std::make_unique<ProfilingHelper>(arguments);
+    helperSlot() = std::make_unique<ProfilingHelper>(arguments);
 }
 
 ProfilingHelper::ProfilingHelper(const QStringList &arguments)
-    : m_enabled(arguments.contains(QStringLiteral("--profiling")))
-{}
+    : m_enabled(arguments.contains(QStringLiteral("--profiling"), Qt::CaseSensitive))
+{
+}
 
 ProfilingHelper::~ProfilingHelper() = default;
 
@@ -36,10 +38,10 @@ void ProfilingHelper::start(const QString &name)
 {
     if (!m_enabled)
         return;
-    std::shared_ptr<ProfilingStatistics> &statistics = m_statistics[name];
-    if (!statistics)
-        statistics = std::make_shared<ProfilingStatistics>();
-    statistics->start();
+    std::shared_ptr<ProfilingStatistics> &record = m_statistics[name];
+    if (!record)
+        record = std::make_shared<ProfilingStatistics>();
+    record->start();
 }
 
 void ProfilingHelper::stop(const QString &name)
@@ -55,16 +57,18 @@ QJsonObject ProfilingHelper::buildReport() const
 {
     QJsonArray subjects;
     for (auto it = m_statistics.constBegin(); it != m_statistics.constEnd(); ++it) {
-        QJsonObject subject {{QStringLiteral("name"), it.key()}};
+        QJsonObject subject;
+        subject.insert(QStringLiteral("name"), it.key());
         if (it.value())
             subject.insert(QStringLiteral("results"), it.value()->toJson());
         subjects.append(subject);
     }
-    return QJsonObject {{QStringLiteral("subjects"), subjects}};
+    QJsonObject report;
+    report.insert(QStringLiteral("subjects"), subjects);
+    return report;
 }
 
 const ProfilingStatistics *ProfilingHelper::statistics(const QString &name) const
 {
-    const auto found = m_statistics.constFind(name);
-    return found == m_statistics.constEnd() ? nullptr : found->get();
+    return m_statistics.value(name).get();
 }

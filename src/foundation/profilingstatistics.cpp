@@ -11,7 +11,7 @@ void ProfilingStatistics::addSample(int64_t elapsedMs)
 {
     m_sum += elapsedMs;
     m_sumOfSquares += elapsedMs * elapsedMs;
-    ++m_count;
+    m_count += 1;
     if (elapsedMs > m_maximum)
         m_maximum = elapsedMs;
     if (elapsedMs < m_minimum || m_minimum == 0)
@@ -23,11 +23,11 @@ void ProfilingStatistics::addSample(int64_t elapsedMs)
 
 QJsonObject ProfilingStatistics::toJson() const
 {
-    return QJsonObject {
-        {QStringLiteral("count"), qint64(m_count)},
-        {QStringLiteral("mean"), qint64(m_mean)},
-        {QStringLiteral("std dev"), qint64(m_standardDeviation)},
-        {QStringLiteral("min"), qint64(m_minimum)},
-        {QStringLiteral("max"), qint64(m_maximum)},
-    };
+    QJsonObject json;
+    json.insert(QStringLiteral("count"), qint64(m_count));
+    json.insert(QStringLiteral("mean"), qint64(m_mean));
+    json.insert(QStringLiteral("std dev"), qint64(m_standardDeviation));
+    json.insert(QStringLiteral("min"), qint64(m_minimum));
+    json.insert(QStringLiteral("max"), qint64(m_maximum));
+    return json;
 }

@@ -1,8 +1,10 @@
 #include "app/languageloader.h"
 #include "app/qorapplicationclient.h"
 #include "app/qtquick1applicationviewer.h"
+#include "bus/canipmessagehandler.h"
 #include "dictionary/calculationhelper.h"
 #include "foundation/installermode.h"
+#include "fakedatabasemanager.h"
 #include "logcapture.h"
 
 #include <QApplication>
@@ -222,6 +224,19 @@ void TestQorApplicationClient::frameworkHooks()
 {
     QCOMPARE(m_client->getCurrentState(), -1);
     QVERIFY(m_client->OnProcessCANIP(QStringLiteral("sender"), "handle", 1, "payload").isEmpty());
+
+    // Framework events go to the CANIP message handler.
+    FakeDatabaseManager settings;
+    CANIPMessageHandler *handler = CANIPMessageHandler::instance();
+    handler->setDatabaseManager(&settings);
+    QSignalSpy events(handler, &CANIPMessageHandler::CANIPEventReceived);
+    QVERIFY(m_client->OnProcessEvent(QStringLiteral("UPDATEMANAGER.BROADCAST.UPDATESUCCESSFULL"), "x").isEmpty());
+    QCOMPARE(settings.values.value(DbEntry::UpdateSuccess), QString("true"));
+    QCOMPARE(events.count(), 0);
+    QVERIFY(m_client->OnProcessEvent(QStringLiteral("ZUV.ANY"), "payload").isEmpty());
+    QCOMPARE(events.count(), 1);
+    QCOMPARE(events.at(0).at(0).value<CANIPEventMessage>().payload, QByteArray("payload"));
+    CANIPMessageHandler::resetForTesting();
 }
 
 QTEST_MAIN(TestQorApplicationClient)

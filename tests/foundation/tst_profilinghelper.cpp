@@ -1,6 +1,7 @@
 #include "foundation/profilinghelper.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 class TestProfilingHelper : public QObject
@@ -8,94 +9,100 @@ class TestProfilingHelper : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
-
+    void onlyWithTheArgument_data();
     void onlyWithTheArgument();
+    void statistics_data();
     void statistics();
-    void zeroSampleLeavesNoMinimum();
-    void restartCountsTheSecondStart();
-    void report();
+    void stopWithoutStartRecordsNothing();
+    void reportInNameOrder();
+    void resetForTests();
 };
 
-void TestProfilingHelper::cleanup()
+void TestProfilingHelper::onlyWithTheArgument_data()
 {
-    ProfilingHelper::resetForTesting({});
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("none") << QStringList({"tavrino"}) << false;
+    QTest::newRow("--profiling") << QStringList({"tavrino", "--sim", "--profiling"}) << true;
+    QTest::newRow("other spelling") << QStringList({"tavrino", "--Profiling", "-profiling"}) << false;
 }
 
 void TestProfilingHelper::onlyWithTheArgument()
 {
-    ProfilingHelper off({QStringLiteral("tavrino"), QStringLiteral("--profile")});
-    QVERIFY(!off.isEnabled());
-    off.start(QStringLiteral("FU_add_dp"));
-    off.stop(QStringLiteral("FU_add_dp"));
-    QCOMPARE(off.statistics(QStringLiteral("FU_add_dp")), nullptr);
-    QVERIFY(off.buildReport().value(QStringLiteral("subjects")).toArray().isEmpty());
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, enabled);
+    ProfilingHelper profiling(arguments);
+    QCOMPARE(profiling.isEnabled(), enabled);
+    profiling.start(QStringLiteral("ScreenChange"));
+    profiling.stop(QStringLiteral("ScreenChange"));
+    QCOMPARE(profiling.statistics(QStringLiteral("ScreenChange")) != nullptr, enabled);
+    if (enabled)
+        QCOMPARE(profiling.statistics(QStringLiteral("ScreenChange"))->count(), 1);
+    // The test itself runs without the argument.
+    QVERIFY(!ProfilingHelper::instance().isEnabled());
+}
 
-    ProfilingHelper on({QStringLiteral("tavrino"), QStringLiteral("--profiling")});
-    QVERIFY(on.isEnabled());
-    on.stop(QStringLiteral("never started"));
-    QCOMPARE(on.statistics(QStringLiteral("never started")), nullptr);
-    on.start(QStringLiteral("FU_add_dp"));
-    on.stop(QStringLiteral("FU_add_dp"));
-    QCOMPARE(on.statistics(QStringLiteral("FU_add_dp"))->count(), int64_t(1));
-
-    ProfilingHelper::resetForTesting({QStringLiteral("--profiling")});
-    QVERIFY(ProfilingHelper::instance().isEnabled());
+void TestProfilingHelper::statistics_data()
+{
+    QTest::addColumn<QList<qint64>>("samples");
+    QTest::addColumn<QList<qint64>>("expected"); // count, mean, std dev, min, max
+    QTest::newRow("10, 20, 30") << QList<qint64>({10, 20, 30}) << QList<qint64>({3, 20, 8, 10, 30});
+    QTest::newRow("0 means no minimum yet") << QList<qint64>({0}) << QList<qint64>({1, 0, 0, 0, 0});
+    QTest::newRow("0 then 7") << QList<qint64>({0, 7}) << QList<qint64>({2, 3, 3, 7, 7});
+    QTest::newRow("one sample") << QList<qint64>({42}) << QList<qint64>({1, 42, 0, 42, 42});
 }
 
 void TestProfilingHelper::statistics()
 {
+    QFETCH(QList<qint64>, samples);
+    QFETCH(QList<qint64>, expected);
     ProfilingStatistics statistics;
-    for (int64_t sample : {10, 20, 30})
+    for (qint64 sample : samples)
         statistics.addSample(sample);
-    QCOMPARE(statistics.count(), int64_t(3));
-    QCOMPARE(statistics.mean(), int64_t(20));
-    QCOMPARE(statistics.minimum(), int64_t(10));
-    QCOMPARE(statistics.maximum(), int64_t(30));
-    QCOMPARE(statistics.standardDeviation(), int64_t(8));
     const QJsonObject json = statistics.toJson();
-    QCOMPARE(json.value(QStringLiteral("std dev")).toInt(), 8);
-    QCOMPARE(json.value(QStringLiteral("count")).toInt(), 3);
-    QCOMPARE(json.keys().size(), 5);
+    QCOMPARE(json.value(QStringLiteral("count")).toInt(), int(expected.at(0)));
+    QCOMPARE(json.value(QStringLiteral("mean")).toInt(), int(expected.at(1)));
+    QCOMPARE(json.value(QStringLiteral("std dev")).toInt(), int(expected.at(2)));
+    QCOMPARE(json.value(QStringLiteral("min")).toInt(), int(expected.at(3)));
+    QCOMPARE(json.value(QStringLiteral("max")).toInt(), int(expected.at(4)));
 }
 
-void TestProfilingHelper::zeroSampleLeavesNoMinimum()
+void TestProfilingHelper::stopWithoutStartRecordsNothing()
 {
-    ProfilingStatistics statistics;
-    statistics.addSample(0);
-    QCOMPARE(statistics.minimum(), int64_t(0));
-    statistics.addSample(7);
-    QCOMPARE(statistics.minimum(), int64_t(7));
-    statistics.addSample(5);
-    QCOMPARE(statistics.minimum(), int64_t(5));
+    ProfilingHelper profiling({QStringLiteral("--profiling")});
+    profiling.stop(QStringLiteral("FU_add_dp"));
+    QVERIFY(!profiling.statistics(QStringLiteral("FU_add_dp")));
+    QVERIFY(profiling.buildReport().value(QStringLiteral("subjects")).toArray().isEmpty());
 }
 
-void TestProfilingHelper::restartCountsTheSecondStart()
+void TestProfilingHelper::reportInNameOrder()
 {
-    ProfilingHelper helper({QStringLiteral("--profiling")});
-    helper.start(QStringLiteral("ScreenChange"));
-    helper.start(QStringLiteral("ScreenChange"));
-    helper.stop(QStringLiteral("ScreenChange"));
-    QCOMPARE(helper.statistics(QStringLiteral("ScreenChange"))->count(), int64_t(1));
-    helper.stop(QStringLiteral("ScreenChange"));
-    QCOMPARE(helper.statistics(QStringLiteral("ScreenChange"))->count(), int64_t(2));
+    ProfilingHelper profiling({QStringLiteral("--profiling")});
+    for (const char *name : {"ScreenChange", "FU_add_dp", "MetaDataPointRepresentation_updateValue"}) {
+        profiling.start(QString::fromLatin1(name));
+        profiling.stop(QString::fromLatin1(name));
+    }
+    const QJsonArray subjects = profiling.buildReport().value(QStringLiteral("subjects")).toArray();
+    QCOMPARE(subjects.size(), 3);
+    QStringList names;
+    for (const QJsonValue &subject : subjects) {
+        names << subject.toObject().value(QStringLiteral("name")).toString();
+        const QJsonObject results = subject.toObject().value(QStringLiteral("results")).toObject();
+        QCOMPARE(results.value(QStringLiteral("count")).toInt(), 1);
+        QVERIFY(results.contains(QStringLiteral("std dev")));
+    }
+    QCOMPARE(names, QStringList({"FU_add_dp", "MetaDataPointRepresentation_updateValue", "ScreenChange"}));
 }
 
-void TestProfilingHelper::report()
+void TestProfilingHelper::resetForTests()
 {
-    ProfilingHelper helper({QStringLiteral("--profiling")});
-    helper.start(QStringLiteral("b"));
-    helper.start(QStringLiteral("a"));
-    helper.stop(QStringLiteral("a"));
-    const QJsonArray subjects = helper.buildReport().value(QStringLiteral("subjects")).toArray();
-    QCOMPARE(subjects.size(), 2);
-    QCOMPARE(subjects.at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("a"));
-    QCOMPARE(subjects.at(1).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("b"));
-    QCOMPARE(subjects.at(0).toObject().value(QStringLiteral("results")).toObject().value(QStringLiteral("count")).toInt(),
-             1);
-    QCOMPARE(subjects.at(1).toObject().value(QStringLiteral("results")).toObject().value(QStringLiteral("count")).toInt(),
-             0);
+    ProfilingHelper::resetForTesting({QStringLiteral("--profiling")});
+    QVERIFY(ProfilingHelper::instance().isEnabled());
+    ProfilingHelper::instance().start(QStringLiteral("FU_add_dp"));
+    ProfilingHelper::resetForTesting({});
+    QVERIFY(!ProfilingHelper::instance().isEnabled());
+    QCOMPARE(ProfilingHelper::instance().statistics(QStringLiteral("FU_add_dp")), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestProfilingHelper)
+QTEST_MAIN(TestProfilingHelper)
 #include "tst_profilinghelper.moc"

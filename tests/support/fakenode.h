@@ -20,8 +20,8 @@ public:
     QString getDisplayName() override { return displayName; }
     int getAddress() const override { return (nodeId & 0x7F) | (lineId << 7); }
     bool isCoolingSupported(bool force) override { return force; }
-    uint8_t getDeviceTypeHigh() const override { return 0; }
-    uint8_t getDeviceTypeLow() const override { return 0; }
+    uint8_t getDeviceTypeHigh() const override { return deviceTypeHigh; }
+    uint8_t getDeviceTypeLow() const override { return deviceTypeLow; }
     void deactivate() override {}
     void activate() override {}
     bool isLoadTestSupported() override { return false; }
@@ -64,4 +64,6 @@ public:
     uint8_t lineId;
     uint8_t nodeId;
     QString displayName;
+    uint8_t deviceTypeHigh = 0;
+    uint8_t deviceTypeLow = 0;
 };

@@ -1,0 +1,27 @@
+import QtQuick 2.5
+
+// The first screen after start-up, while the program connects to the bus.
+// It handles no buttons.
+Rectangle {
+    id: page
+
+    property QtObject localDataModel: null
+
+    color: "#0e161d"
+    focus: true
+
+    Text {
+        objectName: "connectingText"
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.leftMargin: 10
+        width: parent.width * 0.7
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: "#ffffff"
+        font.family: "DejaVu Sans"
+        font.pixelSize: 20
+        //% "Connecting to system, please wait..."
+        text: qsTrId("CONNECTING_TO_SYSTEM")
+    }
+}
