@@ -8,6 +8,7 @@
 #include "dictionary/obdmetadatapoint.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/logger.h"
+#include "foundation/makeunique.h"
 #include "system/abstractproducerfunctionunit.h"
 #include "system/dynamicmenuhandler.h"
 #include "system/functionunit.h"
@@ -149,7 +150,7 @@ std::unique_ptr<IServiceToolCommandHandler> Node::createServiceToolCommandHandle
 
 std::unique_ptr<IDynamicMenuHandler> Node::createDynamicMenuHandler()
 {
-    return std::make_unique<DynamicMenuHandler>(this);
+    return tavrino::make_unique<DynamicMenuHandler>(this);
 }
 
 std::unique_ptr<IDatapointPropertiesHandler> Node::createDatapointPropertiesHandler()
