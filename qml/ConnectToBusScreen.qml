@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import "Modules"
 
 // The first screen after start-up, while the program connects to the bus.
 // It handles no buttons.
@@ -7,7 +8,7 @@ Rectangle {
 
     property QtObject localDataModel: null
 
-    color: "#0e161d"
+    color: Style.backgroundColor
     focus: true
 
     Text {
@@ -18,9 +19,9 @@ Rectangle {
         width: parent.width * 0.7
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        color: "#ffffff"
-        font.family: "DejaVu Sans"
-        font.pixelSize: 20
+        color: Style.normalTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.pageTextSize
         //% "Connecting to system, please wait..."
         text: qsTrId("CONNECTING_TO_SYSTEM")
     }

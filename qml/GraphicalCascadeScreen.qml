@@ -1,10 +1,11 @@
 import QtQuick 2.5
+import "Modules"
 
 // The home screen of a cascade; for now it shows its model's title.
 Rectangle {
     property QtObject localDataModel: null
 
-    color: "#0e161d"
+    color: Style.backgroundColor
 
     Text {
         objectName: "title"
@@ -12,9 +13,9 @@ Rectangle {
         width: parent.width - 20
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        color: "#ffffff"
-        font.family: "DejaVu Sans"
-        font.pixelSize: 20
+        color: Style.normalTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.pageTextSize
         text: localDataModel ? localDataModel.title : ""
     }
 }
