@@ -35,6 +35,7 @@ private slots:
     void simulationChosenFromArguments();
     void discoversTheSampleInstallation();
     void wizardKeysWriteTheSetting();
+    void printKeyTakesAScreenshot();
     void shutdownEndsLoopWith0();
 
     void keyboardTable_data();
@@ -166,6 +167,14 @@ void TestVX7Application::wizardKeysWriteTheSetting()
     press(Qt::Key_6);
     press(Qt::Key_X);
     QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
+}
+
+void TestVX7Application::printKeyTakesAScreenshot()
+{
+    // The test runs in a folder of its own.
+    QDir screenshots(QDir::current().filePath(QStringLiteral("screenshots")));
+    press(Qt::Key_Print);
+    QTRY_COMPARE(screenshots.entryList({QStringLiteral("*.png")}, QDir::Files).size(), 1);
 }
 
 void TestVX7Application::shutdownEndsLoopWith0()
