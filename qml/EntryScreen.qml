@@ -176,6 +176,18 @@ Rectangle {
         }
     }
 
+    // Drops the pages between the first and the last one, as the program
+    // drops the screens between its first and its last.
+    function clearPageHistory() {
+        var dropped = PageStack.dropMiddle()
+        for (var i = 0; i < dropped.length; ++i) {
+            if (typeof dropped[i].detachModel === "function")
+                dropped[i].detachModel()
+            dropped[i].destroy()
+        }
+        statusBar.removeMiddleTitles()
+    }
+
     function loadModel(model) {
         var page = PageStack.currentPage
         if (page && typeof page.loadModel === "function")

@@ -127,6 +127,7 @@ Rectangle {
 
     function loadPage(screenPath, injectedDataModel) { screen.loadPage(screenPath, injectedDataModel) }
     function clearPage() { screen.clearPage() }
+    function clearPageHistory() { screen.clearPageHistory() }
     function loadModel(model) { screen.loadModel(model) }
     function setNotificationText(priority, text, msecVisible) { screen.setNotificationText(priority, text, msecVisible) }
     function handleButtonIgnored(text) { screen.handleButtonIgnored(text) }

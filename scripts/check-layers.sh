@@ -12,7 +12,8 @@
 #   home, editors, menus, service   + app (never each other)
 #   hardware    foundation only
 # An include is "<folder>/<file>" with the folder right under src/; a bare
-# "<file>" is the including file's own folder.
+# "<file>" is the including file's own folder. app/main.cpp, the program's
+# entry, is built into the executable and may include any layer.
 # Usage: check-layers.sh [src-directory]
 set -euo pipefail
 SRC="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../src" && pwd)}"
@@ -35,6 +36,11 @@ while IFS= read -r -d '' file; do
   rel="${file#"$SRC"/}"
   layer="${rel%%/*}"
   if [[ "$rel" != */* ]]; then
+    continue
+  fi
+  # The program's entry is no part of any layer: it links them all and
+  # hands the screens to the application.
+  if [[ "$rel" == "app/main.cpp" ]]; then
     continue
   fi
   if [[ -z "${allowed[$layer]+set}" ]]; then

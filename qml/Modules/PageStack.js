@@ -17,3 +17,10 @@ function pop() {
 function count() {
     return pages.length;
 }
+
+// Takes out the pages between the first and the last one and returns them.
+function dropMiddle() {
+    if (pages.length < 3)
+        return [];
+    return pages.splice(1, pages.length - 2);
+}

@@ -34,6 +34,14 @@ Rectangle {
         titleList = list
     }
 
+    // Keeps the first and the last title.
+    function removeMiddleTitles() {
+        var list = titleList
+        if (list.length >= 3)
+            list.splice(1, list.length - 2)
+        titleList = list
+    }
+
     Image {
         id: accessModeIcon
         objectName: "accessModeIcon"

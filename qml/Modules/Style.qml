@@ -17,6 +17,7 @@ QtObject {
     readonly property int menuRowHeight: 40
     readonly property int menuTextSize: 18
     readonly property int mainScreenBarrelTextSize: 28
+    readonly property int pageTextSize: 20
     readonly property string defaultFont: "DejaVu Sans"
 
     // Shared sizes.

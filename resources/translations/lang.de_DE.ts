@@ -19,5 +19,42 @@
         <source>PL5_PSI</source>
         <translation>psi</translation>
     </message>
+    <!-- Screens and navigation -->
+    <message id="Dummy menu">
+        <source>Dummy menu</source>
+        <translation>Dummy-Menü</translation>
+    </message>
+    <message id="You're seeing a dummy menu because a regular menu description could not be found">
+        <source>You're seeing a dummy menu because a regular menu description could not be found</source>
+        <translation>Sie sehen ein Dummy-Menü, weil keine reguläre Menübeschreibung gefunden wurde</translation>
+    </message>
+    <message id="ACTION_NOT_AVAILABLE_NOTIFICATION">
+        <source>This action is not available now</source>
+        <translation>Diese Aktion ist jetzt nicht verfügbar</translation>
+    </message>
+    <message id="BUS_CONNECT_TITLE">
+        <source>Connecting</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message id="BUS_CONNECT_DESCRIPTION">
+        <source>The display connects to the appliances of the installation.</source>
+        <translation>Das Display verbindet sich mit den Geräten der Anlage.</translation>
+    </message>
+    <message id="CONNECTING_TO_SYSTEM">
+        <source>Connecting to system, please wait...</source>
+        <translation>Verbindung mit dem System, bitte warten...</translation>
+    </message>
+    <message id="HOME_TITLE">
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message id="HOME_DESCRIPTION">
+        <source>Overview of the installation</source>
+        <translation>Übersicht der Anlage</translation>
+    </message>
+    <message id="CASCADE_OVERVIEW_TITLE">
+        <source>Cascade overview</source>
+        <translation>Kaskadenübersicht</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,42 @@
         <source>PL5_PSI</source>
         <translation>psi</translation>
     </message>
+    <!-- Screens and navigation -->
+    <message id="Dummy menu">
+        <source>Dummy menu</source>
+        <translation>Dummy menu</translation>
+    </message>
+    <message id="You're seeing a dummy menu because a regular menu description could not be found">
+        <source>You're seeing a dummy menu because a regular menu description could not be found</source>
+        <translation>You're seeing a dummy menu because a regular menu description could not be found</translation>
+    </message>
+    <message id="ACTION_NOT_AVAILABLE_NOTIFICATION">
+        <source>This action is not available now</source>
+        <translation>This action is not available now</translation>
+    </message>
+    <message id="BUS_CONNECT_TITLE">
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="BUS_CONNECT_DESCRIPTION">
+        <source>The display connects to the appliances of the installation.</source>
+        <translation>The display connects to the appliances of the installation.</translation>
+    </message>
+    <message id="CONNECTING_TO_SYSTEM">
+        <source>Connecting to system, please wait...</source>
+        <translation>Connecting to system, please wait...</translation>
+    </message>
+    <message id="HOME_TITLE">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="HOME_DESCRIPTION">
+        <source>Overview of the installation</source>
+        <translation>Overview of the installation</translation>
+    </message>
+    <message id="CASCADE_OVERVIEW_TITLE">
+        <source>Cascade overview</source>
+        <translation>Cascade overview</translation>
+    </message>
 </context>
 </TS>

@@ -7,9 +7,11 @@
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
+#include "foundation/profilinghelper.h"
 #include "system/functionunitmapper.h"
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QResource>
 
 #include <exception>
@@ -59,6 +61,10 @@ int mainProcess(int argc, char **argv)
     {
         VX7Application vx7Application(&application);
         rc = vx7Application.exec();
+        const ProfilingHelper &profiling = ProfilingHelper::instance();
+        if (profiling.isEnabled())
+            LOGF(LogLevel::Info, "Profiling report: %s",
+                 QJsonDocument(profiling.buildReport()).toJson(QJsonDocument::Compact).constData());
         if (rc == 110) {
             // TODO(hardware layer): VX7Application::shutdownPeripherals switches
             // the display off here, before anything is destroyed.

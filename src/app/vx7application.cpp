@@ -1,6 +1,7 @@
 #include "app/vx7application.h"
 
 #include "app/languageloader.h"
+#include "app/navigationmanager.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
 #include "bus/busquerycaniprouter.h"
@@ -103,7 +104,7 @@ bool VX7Application::eventFilter(QObject *watched, QEvent *event)
         // that a key takes the path of a hardware button.
         break;
     case KeyboardAction::Screenshot:
-        // TODO(navigation): NavigationManager::takeScreenshot.
+        NavigationManager::instance().takeScreenshot();
         break;
     case KeyboardAction::None:
         break;

@@ -20,4 +20,7 @@ public:
     virtual uint8_t getLineId() const = 0;
     // The name the screens show for the device, e.g. "Boiler - 1A".
     virtual QString getDisplayName() = 0;
+    // The high and the low byte of the device's type.
+    virtual uint8_t getDeviceTypeHigh() const = 0;
+    virtual uint8_t getDeviceTypeLow() const = 0;
 };

@@ -149,7 +149,7 @@ void TestEntryScreen::rootContract()
 
     const QMetaObject *meta = root->metaObject();
     const QStringList functions{
-        "loadPage(QVariant,QVariant)", "clearPage()", "loadModel(QVariant)",
+        "loadPage(QVariant,QVariant)", "clearPage()", "clearPageHistory()", "loadModel(QVariant)",
         "setNotificationText(QVariant,QVariant,QVariant)", "handleButtonIgnored(QVariant)",
         "toggleInstallerUserModeText(QVariant)", "upClicks(QVariant)", "downClicks(QVariant)",
         "buttonUpPressed(QVariant,QVariant)", "buttonDownPressed(QVariant,QVariant)",

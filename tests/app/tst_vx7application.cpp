@@ -40,6 +40,7 @@ private slots:
     void discoversTheSampleInstallation();
     void zoneDiscoveryReachesTheManager();
     void wizardKeysWriteTheSetting();
+    void printKeyTakesAScreenshot();
     void shutdownEndsLoopWith0();
 
     void keyboardTable_data();
@@ -190,6 +191,14 @@ void TestVX7Application::wizardKeysWriteTheSetting()
     press(Qt::Key_6);
     press(Qt::Key_X);
     QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
+}
+
+void TestVX7Application::printKeyTakesAScreenshot()
+{
+    // The test runs in a folder of its own.
+    QDir screenshots(QDir::current().filePath(QStringLiteral("screenshots")));
+    press(Qt::Key_Print);
+    QTRY_COMPARE(screenshots.entryList({QStringLiteral("*.png")}, QDir::Files).size(), 1);
 }
 
 void TestVX7Application::shutdownEndsLoopWith0()

@@ -1,6 +1,8 @@
 #include "frameworkstandin.h"
 
+#include "bus/canipgetlistheader.h"
 #include "bus/canipheader.h"
+#include "bus/caniproutermock.h"
 #include "bus/ibusquery.h"
 
 #include <QJsonArray>
@@ -40,6 +42,8 @@ void FrameworkStandIn::record(const QString &method, const QStringList &argument
 QByteArray FrameworkStandIn::answerCanip(const QByteArray &request)
 {
     CANIPHeader header(request);
+    if (header.type == CANIP_MESSAGE_DATAPOINT && header.function == CANIP_FUNCTION_GETLIST)
+        return answerGetList(header, request);
     const QByteArray data = request.mid(header.byteSize);
     QByteArray value;
     CanIp2Function answer = CANIP_FUNCTION_READ_ERROR;
@@ -56,6 +60,28 @@ QByteArray FrameworkStandIn::answerCanip(const QByteArray &request)
     header.versionMajor = m_version18 ? 1 : 2;
     header.versionMinor = m_version18 ? 8 : 0;
     return header.toByteArray() + value;
+}
+
+QByteArray FrameworkStandIn::answerGetList(const CANIPHeader &header, const QByteArray &request)
+{
+    // The in-process router writes the reply, from the requested datapoints
+    // this stand-in holds on the request's line.
+    constexpr int kItemSize = 5;
+    CANIPRouterMock router;
+    const QByteArray items = request.mid(header.byteSize);
+    for (int index = 0; index < header.nrOfItems; ++index) {
+        const QByteArray bytes = items.mid(index * kItemSize, kItemSize);
+        if (bytes.size() < kItemSize)
+            break;
+        const CANIPGetListHeader item(bytes);
+        QByteArray value;
+        if (m_backend->getCanData(header.lineId, item.nodeID, item.objectID, item.subIndex, &value))
+            router.setDatapoint(item, value);
+    }
+    CANIPResult reply = router.ProcessCANIP(QByteArray(), 0, request);
+    reply.header.versionMajor = m_version18 ? 1 : 2;
+    reply.header.versionMinor = m_version18 ? 8 : 0;
+    return reply.header.toByteArray() + reply.data;
 }
 
 void FrameworkStandIn::setSection(const QString &pluginName, const QString &path, const QString &text)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class IBusQuery;
+struct CANIPHeader;
 
 // What the framework stand-in's services share: the datapoints and
 // configuration sections they serve, the faults switched on per D-Bus method,
@@ -51,11 +52,14 @@ public:
 
     // The answer to a CANIP datapoint request: the request's header with
     // function 1 and the value for a read, 5 for a write, 2 when the datapoint
-    // cannot be read or written or the function is not served. Throws
+    // cannot be read or written or the function is not served; a get-list is
+    // answered by function 9 with the items of the datapoints held. Throws
     // CANIPHeaderError for a malformed request.
     QByteArray answerCanip(const QByteArray &request);
 
 private:
+    QByteArray answerGetList(const CANIPHeader &header, const QByteArray &request);
+
     IBusQuery *m_backend;
     QHash<QString, Fault> m_faults;
     QHash<QString, QHash<QString, QString>> m_sections; // plug-in name, path

@@ -1,5 +1,7 @@
 // Draws the icons the screens show into the given folder, as
-// "<folder>/unselected/<name>.png": simple line pictures, white on clear.
+// "<folder>/unselected/<name>.png" and, for the icons of rows that can be
+// highlighted, "<folder>/selected/<name>.png": simple line pictures, white
+// on clear (dark on clear for the highlighted variant).
 
 #include <QDir>
 #include <QImage>
@@ -15,7 +17,7 @@ namespace {
 const int iconSize = 48;
 
 // Draws on a 24 x 24 grid, scaled up for a smooth picture.
-bool paintIcon(const QString &path, const std::function<void(QPainter &)> &draw)
+bool paintIcon(const QString &path, const std::function<void(QPainter &)> &draw, const QColor &colour = Qt::white)
 {
     QImage image(iconSize, iconSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -23,7 +25,7 @@ bool paintIcon(const QString &path, const std::function<void(QPainter &)> &draw)
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(iconSize / 24.0, iconSize / 24.0);
-        QPen pen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen pen(colour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         draw(painter);
@@ -84,6 +86,17 @@ void drawChimneySweep(QPainter &p)
     }
 }
 
+// A letter i in a circle.
+void drawInformation(QPainter &p)
+{
+    const QColor colour = p.pen().color();
+    p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+    p.drawLine(QPointF(12, 11), QPointF(12, 17));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(12, 7.5), 1.3, 1.3);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -100,5 +113,16 @@ int main(int argc, char **argv)
     bool ok = paintIcon(folder + QStringLiteral("/End_user.png"), drawEndUser);
     ok = paintIcon(folder + QStringLiteral("/Installer.png"), drawInstaller) && ok;
     ok = paintIcon(folder + QStringLiteral("/Chimney_sweep.png"), drawChimneySweep) && ok;
+
+    // Icons of rows that can be highlighted also come in the highlighted
+    // variant.
+    const QString selectedFolder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/selected");
+    if (!QDir().mkpath(selectedFolder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(selectedFolder));
+        return 1;
+    }
+    const QColor highlighted(0x0e, 0x16, 0x1d);
+    ok = paintIcon(folder + QStringLiteral("/Information.png"), drawInformation) && ok;
+    ok = paintIcon(selectedFolder + QStringLiteral("/Information.png"), drawInformation, highlighted) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,21 @@
+import QtQuick 2.5
+import "Modules"
+
+// The home screen; for now it shows its model's title.
+Rectangle {
+    property QtObject localDataModel: null
+
+    color: Style.backgroundColor
+
+    Text {
+        objectName: "title"
+        anchors.centerIn: parent
+        width: parent.width - 20
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Style.normalTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.pageTextSize
+        text: localDataModel ? localDataModel.title : ""
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/menudescription.h"
+
+// "AntiLegionellaMenu": the anti-legionella settings of one hot-water unit.
+class AntiLegionellaMenuDescription : public MenuDescription
+{
+    Q_OBJECT
+public:
+    AntiLegionellaMenuDescription();
+
+    QString title() const override;
+    QString description() const override;
+};

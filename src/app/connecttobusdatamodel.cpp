@@ -1,0 +1,43 @@
+#include "app/connecttobusdatamodel.h"
+
+#include "app/genericwizardmenudatamodel.h"
+#include "app/menudescriptionmanager.h"
+#include "app/navigationmanager.h"
+#include "app/screen.h"
+#include "foundation/logger.h"
+#include "foundation/makeunique.h"
+
+#include <QTimer>
+
+ConnectToBusDataModel::ConnectToBusDataModel()
+    : DataModel(QString(), QString())
+{
+    setTitle(qtTrId("BUS_CONNECT_TITLE"));
+    setDescription(qtTrId("BUS_CONNECT_DESCRIPTION"));
+}
+
+void ConnectToBusDataModel::connectToBus()
+{
+    LOGF(LogLevel::Warning, "Connecting to bus");
+    NavigationManager &navigation = NavigationManager::instance();
+    navigation.leaveCriticalSection();
+    MenuDescription *wizard = MenuDescriptionManager::instance().findMenuDescription(QStringLiteral("SystemSettingsWizardMenu"));
+    if (!wizard)
+        return;
+    auto model = std::make_shared<GenericWizardMenuDataModel>(wizard);
+    navigation.showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("BackgroundOnlyScreen")),
+                          NavigationRequest(10, nullptr));
+}
+
+void ConnectToBusDataModel::onEntry()
+{
+    NavigationManager::instance().enterCriticalSection();
+}
+
+void ConnectToBusDataModel::onConfirmReEntry()
+{
+    LOGF(LogLevel::Warning, "Connection established, continuing to main menu");
+    // After the navigation that re-entered this screen has returned.
+    QTimer::singleShot(0, &NavigationManager::instance(), &NavigationManager::goToHome);
+    NavigationManager::instance().leaveCriticalSection();
+}

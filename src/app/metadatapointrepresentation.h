@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/menuitemrepresentation.h"
+
+class IMetaDataPoint;
+
+// A menu row that stands for one datapoint: its short name, symbolic name
+// and current value as text, read-only for signals and counters. One
+// subclass per datapoint kind tells how the value reads; create() picks it.
+// The row does not own its datapoint, which belongs to its node.
+class MetaDataPointRepresentation : public MenuItemRepresentation
+{
+    Q_OBJECT
+    // The datapoint's owner (function unit or node); empty without datapoint.
+    Q_PROPERTY(QString parentName READ parentName CONSTANT)
+
+public:
+    // withInstanceNumber: an array element above sub-index 0 is named with
+    // its sub-index ("Day set point 2").
+    MetaDataPointRepresentation(IMetaDataPoint *dataPoint, bool withInstanceNumber, QObject *parent = nullptr);
+    ~MetaDataPointRepresentation() override;
+
+    // The row of the datapoint's kind, without parent, owned by the caller;
+    // null for a null datapoint or one of no known kind.
+    static MetaDataPointRepresentation *create(IMetaDataPoint *dataPoint, bool withInstanceNumber);
+
+    QString parentName() const;
+    IMetaDataPoint *getMetaDataPoint() const { return m_dataPoint; }
+    // The type code of the datapoint's dictionary entry; 0 without datapoint.
+    int getDataPointType() const { return m_dataPointType; }
+
+    // The texts an editor opened from this row shows; empty lets the editor
+    // take them from the dictionary.
+    void setEditorTitle(const QString &title) { m_editorTitle = title; }
+    void setEditorDescription(const QString &description) { m_editorDescription = description; }
+    QString editorTitle() const { return m_editorTitle; }
+    QString editorDescription() const { return m_editorDescription; }
+
+    // The value as the row shows it.
+    virtual QString getValueText() = 0;
+    virtual void setDecimals(int decimals);
+
+    // value := getValueText(), for a datapoint with an object index above 0.
+    void updateValue() override;
+    // False without datapoint; true for a datapoint of no function unit.
+    bool isAvailable() override;
+
+public slots:
+    // Also makes the row DATAPOINT_READONLY or DATAPOINT_SETTABLE.
+    void setReadOnly(bool readOnly);
+
+private:
+    IMetaDataPoint *m_dataPoint;
+    int m_dataPointType = 0;
+    QString m_editorTitle;
+    QString m_editorDescription;
+};

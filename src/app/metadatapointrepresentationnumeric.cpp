@@ -1,0 +1,31 @@
+#include "app/metadatapointrepresentationnumeric.h"
+
+#include "datapoints/imetadatapointnumeric.h"
+#include "dictionary/datapointvaluetext.h"
+
+MetaDataPointRepresentationNumeric::MetaDataPointRepresentationNumeric(IMetaDataPoint *dataPoint, int decimals,
+                                                                       bool withInstanceNumber, QObject *parent)
+    : MetaDataPointRepresentation(dataPoint, withInstanceNumber, parent)
+    , m_decimals(decimals)
+    , m_numeric(dynamic_cast<IMetaDataPointNumeric *>(dataPoint))
+{
+    updateValue();
+}
+
+QString MetaDataPointRepresentationNumeric::getValueText()
+{
+    static const QString unreadable = QStringLiteral("--");
+    if (!m_numeric)
+        return unreadable;
+    bool ok = false;
+    const double value = m_numeric->getValue(&ok, 0);
+    if (!ok)
+        return unreadable;
+    return formatDataPointValueWithUnit(value, m_numeric->getGain(), m_numeric->getUnit(true, false), m_decimals,
+                                        true);
+}
+
+void MetaDataPointRepresentationNumeric::setDecimals(int decimals)
+{
+    m_decimals = decimals;
+}

@@ -1,0 +1,364 @@
+#include "app/navigationmanager.h"
+
+#include "app/connecttobusdatamodel.h"
+#include "app/datamodel.h"
+#include "app/genericmenudatamodel.h"
+#include "app/homescreenselection.h"
+#include "app/menudescription.h"
+#include "app/menudescriptionmanager.h"
+#include "app/qmlroot.h"
+#include "app/qtquick1applicationviewer.h"
+#include "app/screen.h"
+#include "foundation/databasemanager.h"
+#include "foundation/localtimeprovider.h"
+#include "foundation/logger.h"
+#include "foundation/makeunique.h"
+#include "foundation/profilinghelper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+const QString screenChange = QStringLiteral("ScreenChange");
+const int userPriority = 10;
+const int screenshotDelay = 400;
+
+QString pageAddress(const Screen &screen)
+{
+    return QStringLiteral("qrc:/qml/") + screen.qmlName() + QStringLiteral(".qml");
+}
+
+} // namespace
+
+NavigationManager &NavigationManager::instance()
+{
+    static NavigationManager manager;
+    return manager;
+}
+
+NavigationManager::NavigationManager()
+    : QObject(nullptr)
+{
+    QmlRoot::setContextProperty(QStringLiteral("navigationManager"), QVariant::fromValue<QObject *>(this));
+    // The exit steps need the application and the view, which are gone by
+    // the time function-local statics are destroyed.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &NavigationManager::shutdown);
+}
+
+NavigationManager::~NavigationManager()
+{
+    if (QCoreApplication::instance()) {
+        shutdown();
+        return;
+    }
+    // Too late to run a model's hook or to destroy a Qt object safely; the
+    // process is ending anyway.
+    for (std::unique_ptr<Screen> &screen : m_stack)
+        (void)screen.release();
+}
+
+void NavigationManager::shutdown()
+{
+    m_deferred.clear();
+    if (!m_stack.empty() && m_stack.back())
+        m_stack.back()->onExit();
+    m_stack.clear();
+}
+
+bool NavigationManager::showScreen(std::unique_ptr<Screen> screen, NavigationRequest request)
+{
+    ProfilingHelper &profiling = ProfilingHelper::instance();
+    profiling.start(screenChange);
+    if (!m_mutex.tryLock()) {
+        // The outer push measures from here on.
+        LOGF(LogLevel::Error, "showScreen mutex locked, this means nested showScreens were detected!");
+        return false;
+    }
+    const bool shown = push(screen, request);
+    m_mutex.unlock();
+    profiling.stop(screenChange);
+    runDeferred();
+    return shown;
+}
+
+bool NavigationManager::push(std::unique_ptr<Screen> &screen, const NavigationRequest &request)
+{
+    if (!screen) {
+        LOGF(LogLevel::Error, "showScreen called without a screen");
+        return false;
+    }
+    if (Screen *top = currentScreen()) {
+        if (!top->confirmNavigationRequest(request)) {
+            LOGF(LogLevel::Warning, "NavigationManager navigation request was not confirmed, deleting screen");
+            return false;
+        }
+        top->onExit();
+    }
+    screen->publishProperties();
+    QmlRoot::call("loadPage", {pageAddress(*screen), QVariant::fromValue<DataModel *>(screen->dataModel().get())});
+    screen->onEntry();
+    m_stack.push_back(std::move(screen));
+    return true;
+}
+
+void NavigationManager::runDeferred()
+{
+    // Called once the lock is free again; an operation run here takes the
+    // lock itself and may defer further ones, which run in turn.
+    while (!m_deferred.isEmpty()) {
+        if (!m_mutex.tryLock())
+            return;
+        m_mutex.unlock();
+        const std::function<void()> operation = m_deferred.takeFirst();
+        operation();
+    }
+}
+
+void NavigationManager::runOrDefer(const std::function<void()> &operation)
+{
+    if (!m_mutex.tryLock()) {
+        m_deferred.append(operation);
+        return;
+    }
+    m_mutex.unlock();
+    operation();
+}
+
+void NavigationManager::release(std::unique_ptr<Screen> screen)
+{
+    // The model may be the object whose slot asked for the removal, and its
+    // page is destroyed on a later turn as well.
+    if (screen)
+        screen.release()->deleteLater();
+}
+
+void NavigationManager::goBack()
+{
+    if (!m_mutex.tryLock())
+        return;
+    if (m_stack.size() >= 2)
+        popTop(ReEntry::Back);
+    m_mutex.unlock();
+    runDeferred();
+}
+
+void NavigationManager::confirmAndExit()
+{
+    if (!m_mutex.tryLock())
+        return;
+    if (m_stack.size() >= 2)
+        popTop(ReEntry::Confirm);
+    m_mutex.unlock();
+    runDeferred();
+}
+
+void NavigationManager::popTop(ReEntry reEntry)
+{
+    QmlRoot::call("clearPage");
+    if (Screen *top = m_stack.back().get()) {
+        top->onExit();
+        top->onFinish();
+    }
+    std::unique_ptr<Screen> removed = std::move(m_stack.back());
+    m_stack.pop_back();
+    release(std::move(removed));
+    if (Screen *below = currentScreen()) {
+        below->publishProperties();
+        if (reEntry == ReEntry::Back)
+            below->onBackReEntry();
+        else
+            below->onConfirmReEntry();
+    }
+}
+
+void NavigationManager::clearScreens()
+{
+    if (!m_mutex.tryLock()) {
+        m_deferred.append([this] { clearScreens(); });
+        return;
+    }
+    clearScreensLocked();
+    m_mutex.unlock();
+    runDeferred();
+}
+
+void NavigationManager::clearScreensLocked()
+{
+    if (m_stack.empty())
+        return;
+    if (Screen *top = currentScreen())
+        top->onExit();
+    while (!m_stack.empty()) {
+        if (Screen *top = m_stack.back().get())
+            top->onFinish();
+        QmlRoot::call("clearPage");
+        std::unique_ptr<Screen> removed = std::move(m_stack.back());
+        m_stack.pop_back();
+        release(std::move(removed));
+    }
+}
+
+void NavigationManager::clearStateHistory()
+{
+    if (!m_mutex.tryLock()) {
+        LOGF(LogLevel::Warning, "Screens are being switched. Clear history will be skipped");
+        return;
+    }
+    if (m_stack.size() >= 3) {
+        // The root drops the pages between its first and its last one.
+        QmlRoot::call("clearPageHistory");
+        for (auto it = m_stack.begin() + 1; it != m_stack.end() - 1; ++it)
+            release(std::move(*it));
+        m_stack.erase(m_stack.begin() + 1, m_stack.end() - 1);
+    }
+    m_mutex.unlock();
+    runDeferred();
+}
+
+void NavigationManager::goToHome()
+{
+    if (!m_mutex.tryLock()) {
+        m_deferred.append([this] { goToHome(); });
+        return;
+    }
+    clearScreensLocked();
+    std::unique_ptr<Screen> home = m_homeScreenFactory ? m_homeScreenFactory() : nullptr;
+    if (home) {
+        ProfilingHelper &profiling = ProfilingHelper::instance();
+        profiling.start(screenChange);
+        push(home, NavigationRequest(userPriority, nullptr));
+        profiling.stop(screenChange);
+    } else {
+        LOGF(LogLevel::Error, "No home screen to show");
+    }
+    m_mutex.unlock();
+    runDeferred();
+}
+
+void NavigationManager::goToMenu()
+{
+    runOrDefer([this] {
+        if (DatabaseManager::instance().getValue(DbEntry::WizardCompleted) != QLatin1String("true")) {
+            setNotificationText(0, qtTrId("ACTION_NOT_AVAILABLE_NOTIFICATION"), 1000);
+            return;
+        }
+        if (useGraphicalCascadeHomeScreen())
+            return;
+        if (!currentScreen())
+            return;
+        goToHome();
+        MenuDescription *mainMenu = MenuDescriptionManager::instance().findMenuDescription(QStringLiteral("MainMenu"));
+        if (!mainMenu)
+            return;
+        auto model = std::make_shared<GenericMenuDataModel>(mainMenu);
+        std::unique_ptr<Screen> screen = tavrino::make_unique<Screen>(model, mainMenu->screenName());
+        screen->setMainMenu(true);
+        showScreen(std::move(screen), NavigationRequest(userPriority, nullptr));
+    });
+}
+
+void NavigationManager::showConnectToBusScreen()
+{
+    if (!m_mutex.tryLock()) {
+        m_deferred.append([this] { showConnectToBusScreen(); });
+        return;
+    }
+    clearScreensLocked();
+    MenuDescriptionManager::instance().createMenuDescriptions();
+    auto model = std::make_shared<ConnectToBusDataModel>();
+    std::unique_ptr<Screen> screen = tavrino::make_unique<Screen>(model, QStringLiteral("ConnectToBusScreen"));
+    ProfilingHelper &profiling = ProfilingHelper::instance();
+    profiling.start(screenChange);
+    push(screen, NavigationRequest(userPriority, nullptr));
+    profiling.stop(screenChange);
+    m_mutex.unlock();
+    ConnectToBusDataModel::connectToBus();
+    runDeferred();
+}
+
+Screen *NavigationManager::currentScreen() const
+{
+    return m_stack.empty() ? nullptr : m_stack.back().get();
+}
+
+bool NavigationManager::isShowing(const Screen *screen) const
+{
+    const Screen *top = currentScreen();
+    return top && top->isSameAs(screen);
+}
+
+bool NavigationManager::isInHistory(const Screen *screen) const
+{
+    for (const std::unique_ptr<Screen> &stacked : m_stack) {
+        if (stacked && stacked->isSameAs(screen))
+            return true;
+    }
+    return false;
+}
+
+void NavigationManager::setNotificationText(int type, const QString &text, int milliseconds)
+{
+    const Screen *top = currentScreen();
+    // Held for the call: the notification's wait runs the event loop.
+    const std::shared_ptr<DataModel> model = top ? top->dataModel() : nullptr;
+    if (model)
+        model->setNotificationText(type, text, milliseconds);
+}
+
+void NavigationManager::refreshCurrentScreen()
+{
+    const Screen *top = currentScreen();
+    const std::shared_ptr<DataModel> model = top ? top->dataModel() : nullptr;
+    if (model)
+        model->onEntry();
+}
+
+void NavigationManager::setHomeScreenFactory(ScreenFactory factory)
+{
+    m_homeScreenFactory = std::move(factory);
+}
+
+void NavigationManager::enterCriticalSection()
+{
+    emit enteredCriticalSection();
+}
+
+void NavigationManager::leaveCriticalSection()
+{
+    emit leftCriticalSection();
+}
+
+void NavigationManager::takeScreenshot()
+{
+    const Screen *top = currentScreen();
+    const std::shared_ptr<DataModel> model = top ? top->dataModel() : nullptr;
+    // Only the title is cleaned, so that a working folder with a blank in
+    // its path still works.
+    QString title = model ? model->title().simplified() : QString();
+    title.remove(QLatin1Char(' ')).remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
+    const QString fileName =
+        LocalTimeProvider::instance().currentDateTime().toString(QStringLiteral("hhmmss")) + title + QStringLiteral(".png");
+
+    const QString folderName = QStringLiteral("screenshots");
+    QDir folder(QDir::current().filePath(folderName));
+    if (!folder.exists())
+        QDir::current().mkpath(folderName);
+    const QString path = folder.absolutePath() + QLatin1Char('/') + fileName;
+
+    QTimer::singleShot(screenshotDelay, this, [path] {
+        QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
+        QImage picture = view->grabWindow();
+        // A scene graph that cannot render a picture of its own (the software
+        // one on some platforms) leaves it to the screen.
+        if (picture.isNull() && view->screen())
+            picture = view->screen()->grabWindow(view->winId()).toImage();
+        if (picture.isNull() || !picture.save(path))
+            LOGF(LogLevel::Error, "Screenshot could not be saved to %s", qUtf8Printable(path));
+    });
+}

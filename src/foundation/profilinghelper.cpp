@@ -1,0 +1,56 @@
+#include "foundation/profilinghelper.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+
+ProfilingHelper &ProfilingHelper::instance()
+{
+    static ProfilingHelper helper(QCoreApplication::arguments());
+    return helper;
+}
+
+ProfilingHelper::ProfilingHelper(const QStringList &arguments)
+    : m_enabled(arguments.contains(QStringLiteral("--profiling"), Qt::CaseSensitive))
+{
+}
+
+ProfilingHelper::~ProfilingHelper() = default;
+
+void ProfilingHelper::start(const QString &name)
+{
+    if (!m_enabled)
+        return;
+    std::shared_ptr<ProfilingStatistics> &record = m_statistics[name];
+    if (!record)
+        record = std::make_shared<ProfilingStatistics>();
+    record->start();
+}
+
+void ProfilingHelper::stop(const QString &name)
+{
+    if (!m_enabled)
+        return;
+    const auto found = m_statistics.constFind(name);
+    if (found != m_statistics.constEnd() && *found)
+        (*found)->addSample();
+}
+
+QJsonObject ProfilingHelper::buildReport() const
+{
+    QJsonArray subjects;
+    for (auto it = m_statistics.constBegin(); it != m_statistics.constEnd(); ++it) {
+        QJsonObject subject;
+        subject.insert(QStringLiteral("name"), it.key());
+        if (it.value())
+            subject.insert(QStringLiteral("results"), it.value()->toJson());
+        subjects.append(subject);
+    }
+    QJsonObject report;
+    report.insert(QStringLiteral("subjects"), subjects);
+    return report;
+}
+
+const ProfilingStatistics *ProfilingHelper::statistics(const QString &name) const
+{
+    return m_statistics.value(name).get();
+}

@@ -1,0 +1,23 @@
+#include "home/createhomescreen.h"
+
+#include "app/homescreenselection.h"
+#include "app/navigationmanager.h"
+#include "app/screen.h"
+#include "foundation/makeunique.h"
+#include "home/graphicalcascadedatamodel.h"
+#include "home/mainscreendatamodel.h"
+
+std::unique_ptr<Screen> createHomeScreen()
+{
+    if (useGraphicalCascadeHomeScreen()) {
+        std::shared_ptr<DataModel> model = std::make_shared<GraphicalCascadeDataModel>(isCascadeInstalled());
+        return tavrino::make_unique<Screen>(model, QStringLiteral("GraphicalCascadeScreen"));
+    }
+    std::shared_ptr<DataModel> model = std::make_shared<MainScreenDataModel>();
+    return tavrino::make_unique<Screen>(model, QStringLiteral("MainScreen"));
+}
+
+void registerHomeScreen()
+{
+    NavigationManager::instance().setHomeScreenFactory(&createHomeScreen);
+}

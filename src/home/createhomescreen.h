@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+class Screen;
+
+// A new home screen: the graphical cascade overview of the cascade manager
+// when the installation is shown as a cascade, else the main screen. Not
+// pushed; the caller does that with priority 10.
+std::unique_ptr<Screen> createHomeScreen();
+// Hands createHomeScreen to the navigation manager.
+void registerHomeScreen();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/specializedfunctiongroupmenudescription.h"
+
+// "FG0501_B_02": the parameter menu of a buffer tank with one sensor.
+class BufferTankOneSensorMenuDescription : public SpecializedFunctionGroupMenuDescription
+{
+    Q_OBJECT
+public:
+    BufferTankOneSensorMenuDescription();
+};

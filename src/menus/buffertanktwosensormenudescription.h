@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/specializedfunctiongroupmenudescription.h"
+
+// "FG0501_B_03": the parameter menu of a buffer tank with two sensors.
+class BufferTankTwoSensorMenuDescription : public SpecializedFunctionGroupMenuDescription
+{
+    Q_OBJECT
+public:
+    BufferTankTwoSensorMenuDescription();
+};

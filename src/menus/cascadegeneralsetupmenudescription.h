@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/menudescription.h"
+
+// "CascadeGeneralSetupMenu": the general set-up of a cascade manager.
+class CascadeGeneralSetupMenuDescription : public MenuDescription
+{
+    Q_OBJECT
+public:
+    CascadeGeneralSetupMenuDescription();
+
+    QString title() const override;
+    QString description() const override;
+};

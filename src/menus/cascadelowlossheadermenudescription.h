@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/menudescription.h"
+
+// "CascadeLowLossHeaderMenu": the low-loss header of a cascade manager.
+class CascadeLowLossHeaderMenuDescription : public MenuDescription
+{
+    Q_OBJECT
+public:
+    CascadeLowLossHeaderMenuDescription();
+
+    QString title() const override;
+    QString description() const override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/menudescription.h"
+
+// "CascadeManualHeatDemandMenu": the manual heat demand of a cascade manager.
+class CascadeManualHeatDemandMenuDescription : public MenuDescription
+{
+    Q_OBJECT
+public:
+    CascadeManualHeatDemandMenuDescription();
+
+    QString title() const override;
+    QString description() const override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/menudescription.h"
+
+// "CascadeOutsideTemperatureControlMenu": the outside temperature control of a cascade manager.
+class CascadeOutsideTemperatureControlMenuDescription : public MenuDescription
+{
+    Q_OBJECT
+public:
+    CascadeOutsideTemperatureControlMenuDescription();
+
+    QString title() const override;
+    QString description() const override;
+};

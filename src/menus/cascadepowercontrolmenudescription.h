@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/menudescription.h"
+
+// "CascadePowerControlMenu": the power control of a cascade manager.
+class CascadePowerControlMenuDescription : public MenuDescription
+{
+    Q_OBJECT
+public:
+    CascadePowerControlMenuDescription();
+
+    QString title() const override;
+    QString description() const override;
+};

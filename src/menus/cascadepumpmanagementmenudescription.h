@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/menudescription.h"
+
+// "CascadePumpManagementMenu": the pump management of a cascade manager.
+class CascadePumpManagementMenuDescription : public MenuDescription
+{
+    Q_OBJECT
+public:
+    CascadePumpManagementMenuDescription();
+
+    QString title() const override;
+    QString description() const override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/specializedfunctiongroupmenudescription.h"
+
+// "FG0140_X_00": the parameter menu of a primary hot-water unit.
+class DHWPrimaryMenuDescription : public SpecializedFunctionGroupMenuDescription
+{
+    Q_OBJECT
+public:
+    DHWPrimaryMenuDescription();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/specializedfunctiongroupmenudescription.h"
+
+// "FG1001_A_01": the parameter menu of a gas-fired boiler.
+class GasBoilerMenuDescription : public SpecializedFunctionGroupMenuDescription
+{
+    Q_OBJECT
+public:
+    GasBoilerMenuDescription();
+};

@@ -1,0 +1,110 @@
+#include "menus/menudescriptioncatalogue.h"
+
+#include "app/menudescriptionmanager.h"
+#include "app/advancedservicemenudescription.h"
+#include "app/antilegionellamenudescription.h"
+#include "app/costcalculationmenudescription.h"
+#include "app/dummymenudescription.h"
+#include "app/mainmenudescription.h"
+#include "app/manualheatdemandmenudescription.h"
+#include "menus/autofillingmenudescription.h"
+#include "menus/buffertankdisabledmenudescription.h"
+#include "menus/buffertankonesensormenudescription.h"
+#include "menus/buffertanktwosensormenudescription.h"
+#include "menus/cascadegeneralsetupmenudescription.h"
+#include "menus/cascadelowlossheadermenudescription.h"
+#include "menus/cascademanualheatdemandmenudescription.h"
+#include "menus/cascadeoutsidetemperaturecontrolmenudescription.h"
+#include "menus/cascadepowercontrolmenudescription.h"
+#include "menus/cascadeproducerswitchingmenudescription.h"
+#include "menus/cascadepumpmanagementmenudescription.h"
+#include "menus/cascadetemperaturecontrolmenudescription.h"
+#include "menus/commissioningmenudescription.h"
+#include "menus/dhwprimarymenudescription.h"
+#include "menus/dhwprimarysetpointsdescription.h"
+#include "menus/dhwsmssetpointsdescription.h"
+#include "menus/gasboilermenudescription.h"
+#include "menus/heatpumpmenudescription.h"
+#include "menus/installerdetailsmenudescription.h"
+#include "menus/installerdetailswizardmenudescription.h"
+#include "menus/licenseinformationdescription.h"
+#include "menus/oilboilermenudescription.h"
+#include "menus/oilmodulatingboilermenudescription.h"
+#include "menus/outdoorsensormenudescription.h"
+#include "menus/producermanageralgorithmb.h"
+#include "menus/producermanageralgorithmc.h"
+#include "menus/systemsettingsdescription.h"
+#include "menus/systemsettingsgasselectiondescription.h"
+#include "menus/systemsettingswizarddescription.h"
+#include "menus/zonedhwbicmenudescription.h"
+#include "menus/zonedhwcommercialmenudescription.h"
+#include "menus/zonedhwlayeredmenudescription.h"
+#include "menus/zonedhwtankmenudescription.h"
+#include "menus/zonedirectmenudescription.h"
+#include "menus/zonedisabledmenudescription.h"
+#include "menus/zoneelectricaltankmenudescription.h"
+#include "menus/zonefanconvectormenudescription.h"
+#include "menus/zonehightempmenudescription.h"
+#include "menus/zonemixingmenudescription.h"
+#include "menus/zoneprocessheatmenudescription.h"
+#include "menus/zoneswimmingpoolmenudescription.h"
+#include "menus/zonetimeprogrammenudescription.h"
+
+QVector<MenuDescription *> createMenuDescriptionCatalogue()
+{
+    return {
+        new DummyMenuDescription(),
+        new InstallerDetailsMenuDescription(),
+        new InstallerDetailsWizardMenuDescription(),
+        new CostCalculationMenuDescription(),
+        new MainMenuDescription(),
+        new CommissioningMenuDescription(),
+        new SystemSettingsDescription(),
+        new LicenseInformationDescription(),
+        new SystemSettingsWizardDescription(),
+        new AdvancedServiceMenuDescription(),
+        new SystemSettingsGasSelectionDescription(),
+        new DHWPrimarySetpointsDescription(),
+        new DHWSMSSetpointsDescription(),
+        new AntiLegionellaMenuDescription(),
+        new ManualHeatDemandMenuDescription(),
+        new ZoneDisabledMenuDescription(),
+        new ZoneDirectMenuDescription(),
+        new ZoneMixingMenuDescription(),
+        new ZoneSwimmingPoolMenuDescription(),
+        new ZoneHighTempMenuDescription(),
+        new ZoneFanConvectorMenuDescription(),
+        new ZoneDHWTankMenuDescription(),
+        new ZoneElectricalTankMenuDescription(),
+        new ZoneTimeProgramMenuDescription(),
+        new ZoneProcessHeatMenuDescription(),
+        new ZoneDHWLayeredMenuDescription(),
+        new ZoneDHWBicMenuDescription(),
+        new ZoneDHWCommercialMenuDescription(),
+        new DHWPrimaryMenuDescription(),
+        new BufferTankDisabledMenuDescription(),
+        new BufferTankOneSensorMenuDescription(),
+        new BufferTankTwoSensorMenuDescription(),
+        new OutdoorSensorMenuDescription(),
+        new ProducerManagerAlgorithmB(),
+        new ProducerManagerAlgorithmC(),
+        new CascadeGeneralSetupMenuDescription(),
+        new CascadeTemperatureControlMenuDescription(),
+        new CascadePumpManagementMenuDescription(),
+        new CascadeOutsideTemperatureControlMenuDescription(),
+        new CascadeProducerSwitchingMenuDescription(),
+        new CascadePowerControlMenuDescription(),
+        new CascadeManualHeatDemandMenuDescription(),
+        new CascadeLowLossHeaderMenuDescription(),
+        new AutoFillingMenuDescription(),
+        new OilBoilerMenuDescription(),
+        new GasBoilerMenuDescription(),
+        new OilModulatingBoilerMenuDescription(),
+        new HeatPumpMenuDescription(),
+    };
+}
+
+void registerMenuDescriptionCatalogue()
+{
+    MenuDescriptionManager::instance().setCatalogue(&createMenuDescriptionCatalogue);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/specializedfunctiongroupmenudescription.h"
+
+// "FG1001_A_61": the parameter menu of an oil-fired boiler.
+class OilBoilerMenuDescription : public SpecializedFunctionGroupMenuDescription
+{
+    Q_OBJECT
+public:
+    OilBoilerMenuDescription();
+};

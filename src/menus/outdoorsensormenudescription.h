@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/specializedfunctiongroupmenudescription.h"
+
+// "FG0302_A_00": the parameter menu of an outdoor sensor.
+class OutdoorSensorMenuDescription : public SpecializedFunctionGroupMenuDescription
+{
+    Q_OBJECT
+public:
+    OutdoorSensorMenuDescription();
+};

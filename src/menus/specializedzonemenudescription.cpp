@@ -1,0 +1,3 @@
+#include "menus/specializedzonemenudescription.h"
+
+SpecializedZoneMenuDescription::SpecializedZoneMenuDescription() = default;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/specializedzonemenudescription.h"
+
+// "FG0101_A_0B": the parameter menu of a layered hot-water zone.
+class ZoneDHWLayeredMenuDescription : public SpecializedZoneMenuDescription
+{
+    Q_OBJECT
+public:
+    ZoneDHWLayeredMenuDescription();
+};

@@ -1,0 +1,7 @@
+#include "menus/zonedisabledmenudescription.h"
+
+ZoneDisabledMenuDescription::ZoneDisabledMenuDescription()
+{
+    setName(QStringLiteral("FG0101_A_01"));
+    setScreenName(QStringLiteral("ListViewMenu"));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/specializedzonemenudescription.h"
+
+// "FG0101_A_05": the parameter menu of a high-temperature zone.
+class ZoneHighTempMenuDescription : public SpecializedZoneMenuDescription
+{
+    Q_OBJECT
+public:
+    ZoneHighTempMenuDescription();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/specializedzonemenudescription.h"
+
+// "FG0101_A_03": the parameter menu of a mixing zone.
+class ZoneMixingMenuDescription : public SpecializedZoneMenuDescription
+{
+    Q_OBJECT
+public:
+    ZoneMixingMenuDescription();
+};
