@@ -102,7 +102,12 @@ CommandResponse CommandHelper::sendCommand(const CommandMessage &message)
 {
     beginCommand(message);
     sendAndWait(message);
-    return CommandResponse {m_replyCode, m_lastReply.payload};
+    CommandResponse response {m_replyCode, m_lastReply.payload};
+    if (m_replyCode == kTypeNak) {
+        response.errorCategory = m_lastReply.errorCategory;
+        response.errorSubCategory = m_lastReply.errorSubCategory;
+    }
+    return response;
 }
 
 bool CommandHelper::sendCommand(const CommandMessage &message, Callback callback)

@@ -25,11 +25,14 @@ struct CommandMessage
 };
 
 // Result of a command: 6 acknowledged, 21 refused, 0 no reply of either kind;
-// the payload of the last reply read.
+// the payload of the last reply read, and for a refusal the device's error
+// codes.
 struct CommandResponse
 {
     int code = 0;
     std::vector<uint8_t> payload;
+    uint8_t errorCategory = 0;
+    uint8_t errorSubCategory = 0;
 };
 
 // Carries service-tool commands to an appliance over its object 0x4000: the

@@ -6,16 +6,19 @@
 
 class IMetaDataPoint;
 
-// The datapoints of one node: the parameter, signal and counter lists of an
-// access level, and one datapoint by address. Every node is one.
+// The datapoint objects of a node, or of one function unit's view of them.
+// Access levels are those of the installer mode (1 user, 2 installer,
+// 3 advanced). The pool owns what it hands out.
 class IDatapointPool
 {
 public:
     virtual ~IDatapointPool() = default;
 
+    // The datapoints the device's menus list for the level, in no set order.
     virtual QVector<IMetaDataPoint *> getParameters(int accessLevel) = 0;
     virtual QVector<IMetaDataPoint *> getSignals(int accessLevel) = 0;
     virtual QVector<IMetaDataPoint *> getCounters(int accessLevel) = 0;
-    // Null when the node does not offer it; a negative sub-index counts as 0.
+    // Null when there is no such datapoint. A negative sub-index (callers pass
+    // -1) stands for the pool's own sub-index.
     virtual IMetaDataPoint *getMetaDataPoint(uint16_t objectIndex, int subIndex) = 0;
 };

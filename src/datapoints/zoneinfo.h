@@ -2,9 +2,14 @@
 
 #include "datapoints/zonelinkedroomunit.h"
 
+#include <QMetaType>
+#include <QPair>
 #include <QString>
 
 #include <cstdint>
+
+// A zone by its node id and sub-index; (0xFF, 0xFF) is no zone.
+using ZonePair = QPair<quint8, quint8>;
 
 // One zone as the zone discovery keeps it. A record of zeros with empty texts
 // stands for "no zone".
@@ -25,4 +30,8 @@ struct ZoneInfo
     ZoneLinkedRoomUnit linkedRoomUnit = 0;
     bool linked = false;
     bool active = false;
+
+    ZonePair pair() const { return {nodeId, subIndex}; }
 };
+
+Q_DECLARE_METATYPE(ZoneInfo)

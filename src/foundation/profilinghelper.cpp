@@ -3,10 +3,28 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 
+namespace {
+
+// Deleted at process exit, or earlier by resetForTesting.
+std::unique_ptr<ProfilingHelper> &helperSlot()
+{
+    static std::unique_ptr<ProfilingHelper> helper;
+    return helper;
+}
+
+} // namespace
+
 ProfilingHelper &ProfilingHelper::instance()
 {
-    static ProfilingHelper helper(QCoreApplication::arguments());
-    return helper;
+    std::unique_ptr<ProfilingHelper> &helper = helperSlot();
+    if (!helper)
+        helper = std::make_unique<ProfilingHelper>(QCoreApplication::arguments());
+    return *helper;
+}
+
+void ProfilingHelper::resetForTesting(const QStringList &arguments)
+{
+    helperSlot() = std::make_unique<ProfilingHelper>(arguments);
 }
 
 ProfilingHelper::ProfilingHelper(const QStringList &arguments)

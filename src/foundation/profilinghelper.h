@@ -19,6 +19,8 @@ class ProfilingHelper
 public:
     // Created on first use from the process arguments.
     static ProfilingHelper &instance();
+    // Makes the next instance() a new one with these arguments. Tests only.
+    static void resetForTesting(const QStringList &arguments);
 
     explicit ProfilingHelper(const QStringList &arguments);
     virtual ~ProfilingHelper();

@@ -28,7 +28,7 @@ public:
 };
 
 // A node that hands out datapoints by address.
-class PoolNode : public FakeNode, public IDatapointPool
+class PoolNode : public FakeNode
 {
 public:
     PoolNode() : FakeNode(Line, Node) {}

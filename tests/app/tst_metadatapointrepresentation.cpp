@@ -151,8 +151,9 @@ void TestMetaDataPointRepresentation::valueTexts()
 
 void TestMetaDataPointRepresentation::temperaturesKeepOneDecimal()
 {
-    m_bench.bus.setValue(Line, Node, 0x3400, 0, hex("d700")); // 21.5
-    MetaDataPoint *point = dataPoint(0x3400);
+    // The first zone's flow temperature: zone datapoints are kept per zone.
+    m_bench.bus.setValue(Line, Node, 0x3400, 1, hex("d700")); // 21.5
+    MetaDataPoint *point = dataPoint(0x3400, 0, 1);
     for (int decimals : {0, 2, -1}) {
         MetaDataPointRepresentationNumeric row(point, decimals, false);
         QVERIFY2(row.value().startsWith(QStringLiteral("21.5")), qPrintable(row.value()));

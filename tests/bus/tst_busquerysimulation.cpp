@@ -250,7 +250,7 @@ void TestBusQuerySimulation::sampleInstallation()
     QByteArray value;
     QVERIFY(simulation.getCanData(0, 1, 0x2001, 2, &value)); // the boiler
     QCOMPARE(value, QByteArray::fromHex("011a"));
-    QVERIFY(simulation.getCanData(0, 1, 0x3440, 0, &value)); // its outdoor sensor
+    QVERIFY(simulation.getCanData(0, 1, 0x501E, 0, &value)); // its outdoor sensor
     QCOMPARE(value.size(), 2);
     QVERIFY(simulation.getCanData(0, 3, 0x2001, 4, &value));
     QCOMPARE(value, QByteArray::fromHex("4b01"));

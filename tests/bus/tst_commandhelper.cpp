@@ -196,7 +196,10 @@ void TestCommandHelper::replies()
     QCOMPARE(int(m_helper->getErrorCode()), errorCode);
     QVERIFY2(capture.contains(log), qPrintable(capture.text()));
 
-    QCOMPARE(m_helper->sendCommand(command(0x8A)).payload, payload);
+    // The synchronous form hands the refusal's error codes over with the reply.
+    const CommandResponse response = m_helper->sendCommand(command(0x8A));
+    QCOMPARE(response.payload, payload);
+    QCOMPARE(response.errorCategory | response.errorSubCategory << 8, code == 21 ? errorCode : 0);
 }
 
 void TestCommandHelper::idleStatus_data()

@@ -242,7 +242,7 @@ void TestDataPointManager::zoneChecks()
 
     cache.zones.activate(3, 2, 8);
     QCOMPARE(takeRequests().size(), 1);
-    cache.answer(reply(3, {record(0x3661, 2, 50, 300, 200, 5)}));
+    cache.answer(reply(3, {record(0x3401, 2, 50, 300, 200, 5)}));
     QCOMPARE(cache.manager.dataPointCache().size(), 1);
     cache.timers.advance(0);
     QCOMPARE(takeRequests().size(), 1);
@@ -364,13 +364,13 @@ void TestDataPointManager::repliesFillTheCache()
     takeRequests();
 
     LogCapture log;
-    cache.answer(reply(3, {record(0x3661, 2, 50, 300, 200, 5), record(0x3010, 17, 1, 9, 3, 1)}));
+    cache.answer(reply(3, {record(0x3401, 2, 50, 300, 200, 5), record(0x3010, 17, 1, 9, 3, 1)}));
     QVERIFY(log.contains(QStringLiteral("Filled list with 2 datapoints. Current Active nodeID 3, active subIndex: 2")));
     const QMap<dataPoint, DataPointData> &stored = cache.manager.dataPointCache();
     QCOMPARE(stored.size(), 2);
-    // Read through the dictionary: 0x3661 (a set point of 16 bits) is scaled
+    // Read through the dictionary: 0x3401 (a set point of 16 bits) is scaled
     // by 0.1.
-    const DataPointData setPoint = stored.value(dataPoint{3, 0x3661, 2}, DataPointData(false));
+    const DataPointData setPoint = stored.value(dataPoint{3, 0x3401, 2}, DataPointData(false));
     QVERIFY(setPoint.isAvailable());
     QCOMPARE(setPoint.getMin(), 5.0);
     QCOMPARE(setPoint.getMax(), 30.0);
@@ -385,9 +385,9 @@ void TestDataPointManager::repliesFillTheCache()
     shortReply[0] = char(3);
     cache.answer(shortReply);
     QVERIFY(log.contains(QStringLiteral("Filled list with 3 datapoints.")));
-    cache.answer(reply(3, {record(0x3661, 2, 60, 250, 200, 5)}));
+    cache.answer(reply(3, {record(0x3401, 2, 60, 250, 200, 5)}));
     QCOMPARE(stored.size(), 3);
-    QCOMPARE(stored.value(dataPoint{3, 0x3661, 2}, DataPointData(false)).getMin(), 6.0);
+    QCOMPARE(stored.value(dataPoint{3, 0x3401, 2}, DataPointData(false)).getMin(), 6.0);
 
     // Too short to name a node: nothing is stored.
     cache.answer(hex("05"));
@@ -601,14 +601,14 @@ void TestDataPointManager::propertyMap()
 {
     Cache cache;
     cache.zones.activate(3, 2);
-    cache.answer(reply(3, {record(0x3661, 2, 50, 300, 200, 5)}));
+    cache.answer(reply(3, {record(0x3401, 2, 50, 300, 200, 5)}));
 
     const QVariantMap missing = cache.manager.getDataPointPropertiesAsMap(dataPoint{3, 0x5405, 3}, 42);
     QCOMPARE(missing.keys(), (QStringList{"available", "value"}));
     QCOMPARE(missing.value("available"), QVariant(false));
     QCOMPARE(missing.value("value"), QVariant(42));
 
-    const QVariantMap known = cache.manager.getDataPointPropertiesAsMap(dataPoint{3, 0x3661, 2}, QStringLiteral("x"));
+    const QVariantMap known = cache.manager.getDataPointPropertiesAsMap(dataPoint{3, 0x3401, 2}, QStringLiteral("x"));
     QCOMPARE(known.value("available"), QVariant(true));
     QCOMPARE(known.value("min").toDouble(), 5.0);
     QCOMPARE(known.value("max").toDouble(), 30.0);
@@ -623,18 +623,18 @@ void TestDataPointManager::convertedLookups()
 {
     Cache cache;
     cache.zones.activate(3, 2);
-    cache.answer(reply(3, {record(0x3661, 2, 50, 300, 200, 5)}));
+    cache.answer(reply(3, {record(0x3401, 2, 50, 300, 200, 5)}));
     SessionInfo::instance()->setUnitConversionActiveForTesting(true);
     CalculationHelper::instance().setTemperatureUnit(QStringLiteral("F"), false);
 
-    const DataPointData raw = cache.manager.getDataPointPropertiesRaw(0x3661, 2);
+    const DataPointData raw = cache.manager.getDataPointPropertiesRaw(0x3401, 2);
     QCOMPARE(raw.getMin(), 5.0);
     QCOMPARE(raw.getMax(), 30.0);
-    const DataPointData shown = cache.manager.getDataPointProperties(0x3661, 2);
+    const DataPointData shown = cache.manager.getDataPointProperties(0x3401, 2);
     QCOMPARE(shown.getMin(), 41.0);
     QCOMPARE(shown.getMax(), 86.0);
     QCOMPARE(shown.getIncrement(), 1.0);
-    QCOMPARE(cache.manager.getDataPointPropertiesAsMap(dataPoint{3, 0x3661, 2}, 0).value("max").toDouble(), 86.0);
+    QCOMPARE(cache.manager.getDataPointPropertiesAsMap(dataPoint{3, 0x3401, 2}, 0).value("max").toDouble(), 86.0);
 }
 
 void TestDataPointManager::requestValueIfAvailable()
@@ -688,24 +688,24 @@ void TestDataPointManager::clampsThroughTheRawLookup()
 {
     Cache cache;
     cache.zones.activate(3, 2);
-    cache.answer(reply(3, {record(0x3661, 2, 50, 300, 200, 5)}));
+    cache.answer(reply(3, {record(0x3401, 2, 50, 300, 200, 5)}));
 
     FakeDatabaseManager settings;
     CalculationHelper helper(&settings);
     helper.setPropertiesLookup([&cache](uint16_t index, uint8_t subIndex) {
         return cache.manager.getDataPointPropertiesRaw(index, subIndex);
     });
-    QCOMPARE(helper.clampToLimits(0x3661, 2, 35.0), 30.0);
-    QCOMPARE(helper.clampToLimits(0x3661, 2, 2.0), 5.0);
-    QCOMPARE(helper.clampToLimits(0x3661, 2, 21.5), 21.5);
+    QCOMPARE(helper.clampToLimits(0x3401, 2, 35.0), 30.0);
+    QCOMPARE(helper.clampToLimits(0x3401, 2, 2.0), 5.0);
+    QCOMPARE(helper.clampToLimits(0x3401, 2, 21.5), 21.5);
     // Known without request: no reported limits.
     QCOMPARE(helper.clampToLimits(0x3010, 17, 1e9), 1e9);
 
     SessionInfo::instance()->setUnitConversionActiveForTesting(true);
     helper.setTemperatureUnit(QStringLiteral("F"), false);
     // The raw lookup, not the converted one: 68 °F is 20 °C, inside 5..30.
-    QCOMPARE(helper.fromDisplayValue(0x3661, 2, 68.0), 20.0);
-    QCOMPARE(helper.fromDisplayValue(0x3661, 2, 95.0), 30.0);
+    QCOMPARE(helper.fromDisplayValue(0x3401, 2, 68.0), 20.0);
+    QCOMPARE(helper.fromDisplayValue(0x3401, 2, 95.0), 30.0);
 }
 
 QTEST_GUILESS_MAIN(TestDataPointManager)

@@ -12,7 +12,7 @@ constexpr uint8_t Line = 0;
 constexpr uint8_t Node = 3;
 // Sample dictionary: burner state (4 bits), modulation (U8 at byte 1) and flow
 // temperature (I16, gain 0.1, at bytes 2 and 3).
-constexpr uint16_t StatusRecord = 0x503F;
+constexpr uint16_t BurnerStatus = 0x5E00;
 
 } // namespace
 
@@ -36,7 +36,7 @@ private slots:
 private:
     std::unique_ptr<MetaDataPointStructure> make()
     {
-        return m_bench.makeFromDictionary<MetaDataPointStructure, ObdMetaDataPointStructure>(StatusRecord);
+        return m_bench.makeFromDictionary<MetaDataPointStructure, ObdMetaDataPointStructure>(BurnerStatus);
     }
 
     DataPointBench m_bench{Line, Node};
@@ -68,10 +68,10 @@ void TestMetaDataPointStructure::layoutFromTheDictionary()
     auto dp = make();
     QVERIFY(dp);
     const Structure layout = dp->getStructure();
-    QCOMPARE(layout.Name, QStringLiteral("StatusRecord"));
+    QCOMPARE(layout.Name, QStringLiteral("BurnerStatus"));
     QCOMPARE(layout.fields.size(), 3);
     QCOMPARE(layout.fields.at(2)->Name, QStringLiteral("FLOW_TEMPERATURE"));
-    QCOMPARE(dp->getObdMetaDataPoint()->StructName, QStringLiteral("StatusRecord"));
+    QCOMPARE(dp->getObdMetaDataPoint()->StructName, QStringLiteral("BurnerStatus"));
     QVERIFY(qobject_cast<IMetaDataPointStructure *>(dp.get()));
     QCOMPARE(dp->getValueAsString(0), QStringLiteral(""));
     QVERIFY(!dp->getValueAsString(1).isNull());
@@ -106,7 +106,7 @@ void TestMetaDataPointStructure::missingLayout()
 void TestMetaDataPointStructure::readFromTheBus()
 {
     auto dp = make();
-    m_bench.bus.setValue(Line, Node, StatusRecord, 0, hex("023ce6ff"));
+    m_bench.bus.setValue(Line, Node, BurnerStatus, 0, hex("023ce6ff"));
     bool ok = false;
     const KVOstruct value = dp->getValue(&ok, 0);
     QVERIFY(ok);
@@ -129,7 +129,7 @@ void TestMetaDataPointStructure::readFromTheBus()
 void TestMetaDataPointStructure::cachedRead()
 {
     auto dp = make();
-    m_bench.bus.setValue(Line, Node, StatusRecord, 0, hex("013ce6ff"));
+    m_bench.bus.setValue(Line, Node, BurnerStatus, 0, hex("013ce6ff"));
 
     // Nothing received yet: ok, without bytes, so every field read fails.
     bool ok = false;
@@ -154,7 +154,7 @@ void TestMetaDataPointStructure::unsupported()
 {
     auto dp = make();
     dp->setSupported(false);
-    m_bench.bus.setValue(Line, Node, StatusRecord, 0, hex("023ce6ff"));
+    m_bench.bus.setValue(Line, Node, BurnerStatus, 0, hex("023ce6ff"));
     dp->onNewValue(hex("023ce6ff"));
     LogCapture capture;
     bool ok = true;
@@ -177,7 +177,7 @@ void TestMetaDataPointStructure::unsupported()
 void TestMetaDataPointStructure::writes()
 {
     auto dp = make();
-    m_bench.bus.setValue(Line, Node, StatusRecord, 0, hex("00000000"));
+    m_bench.bus.setValue(Line, Node, BurnerStatus, 0, hex("00000000"));
     bool ok = false;
     KVOstruct value = dp->getValue(&ok, 0);
     QVERIFY(ok);
@@ -186,7 +186,7 @@ void TestMetaDataPointStructure::writes()
     value.setValue(2, -12.3);
     QVERIFY(dp->setValue(value));
     QCOMPARE(m_bench.bus.writes.size(), 1);
-    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, Node, StatusRecord, 0}));
+    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, Node, BurnerStatus, 0}));
     QCOMPARE(m_bench.bus.writes.last().value.toHex(), QByteArray("032a85ff"));
 
     value.setValue(1, 7.0);

@@ -11,6 +11,8 @@ private slots:
     void parse_data();
     void parse();
     void keyPacking();
+    void packedTypes_data();
+    void packedTypes();
     void domainObjectIdentity();
 };
 
@@ -44,6 +46,22 @@ void TestFunctionGroupTypeId::keyPacking()
     QCOMPARE(id.toKey(), uint32_t(0x3400 + 1 * 65536 + 2 * 16777216));
     QVERIFY(FunctionGroupTypeId::fromKey(id.toKey()) == id);
     QCOMPARE(FunctionGroupTypeId(0xFFFF, 0xFF, 0xFF).toKey(), 0xFFFFFFFFu);
+}
+
+void TestFunctionGroupTypeId::packedTypes_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<uint>("packed");
+    QTest::newRow("zone") << "FG0101_A_02" << 0x02010101u;
+    QTest::newRow("modulating burner") << "FG1001_A_62" << 0x62011001u;
+    QTest::newRow("hot-water primary") << "FG0140_X_00" << 0x140u;
+}
+
+void TestFunctionGroupTypeId::packedTypes()
+{
+    QFETCH(QString, number);
+    QFETCH(uint, packed);
+    QCOMPARE(FunctionGroupTypeId(number).toKey(), packed);
 }
 
 void TestFunctionGroupTypeId::domainObjectIdentity()

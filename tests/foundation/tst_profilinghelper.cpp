@@ -15,6 +15,7 @@ private slots:
     void statistics();
     void stopWithoutStartRecordsNothing();
     void reportInNameOrder();
+    void resetForTests();
 };
 
 void TestProfilingHelper::onlyWithTheArgument_data()
@@ -91,6 +92,16 @@ void TestProfilingHelper::reportInNameOrder()
         QVERIFY(results.contains(QStringLiteral("std dev")));
     }
     QCOMPARE(names, QStringList({"FU_add_dp", "MetaDataPointRepresentation_updateValue", "ScreenChange"}));
+}
+
+void TestProfilingHelper::resetForTests()
+{
+    ProfilingHelper::resetForTesting({QStringLiteral("--profiling")});
+    QVERIFY(ProfilingHelper::instance().isEnabled());
+    ProfilingHelper::instance().start(QStringLiteral("FU_add_dp"));
+    ProfilingHelper::resetForTesting({});
+    QVERIFY(!ProfilingHelper::instance().isEnabled());
+    QCOMPARE(ProfilingHelper::instance().statistics(QStringLiteral("FU_add_dp")), nullptr);
 }
 
 QTEST_MAIN(TestProfilingHelper)

@@ -12,7 +12,7 @@ FakeFunctionUnit::FakeFunctionUnit(INode *node, BusQueryHandler *busQuery, const
 
 FakeFunctionUnit::~FakeFunctionUnit() = default;
 
-IMetaDataPoint *FakeFunctionUnit::getMetaDataPoint(int objectIndex, int subIndex)
+IMetaDataPoint *FakeFunctionUnit::getMetaDataPoint(uint16_t objectIndex, int subIndex)
 {
     if (missingIndexes.contains(objectIndex))
         return nullptr;

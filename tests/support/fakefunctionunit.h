@@ -24,15 +24,19 @@ public:
                               const QString &name = QString());
     ~FakeFunctionUnit() override;
 
+    int getSubIndex() override { return ownSubIndex; }
     QString getName() override { return name; }
+    uint32_t getFunctionGroupType() override { return functionGroupType; }
+    INode *getNode() override { return m_node; }
     // Null for an object index in missingIndexes and for an address the
     // dictionary has no datapoint kind for.
-    IMetaDataPoint *getMetaDataPoint(int objectIndex, int subIndex) override;
+    IMetaDataPoint *getMetaDataPoint(uint16_t objectIndex, int subIndex) override;
 
     // The device's properties record for a datapoint made later.
     void setProperties(int objectIndex, int subIndex, const DatapointProperties &properties);
 
     QString name;
+    uint32_t functionGroupType = 0;
     QSet<int> missingIndexes;
     int ownSubIndex = 0;
 

@@ -1,0 +1,212 @@
+#include "bus/busqueryhandler.h"
+#include "bus/busquerysimulation.h"
+#include "datapointbench.h"
+#include "datapoints/asynchronousdatapointvalue.h"
+#include "datapoints/hmitrendingstring.h"
+#include "datapoints/imetadatapoint.h"
+#include "datapoints/itrendingstringmonitor.h"
+#include "logcapture.h"
+#include "simulationfiles.h"
+#include "system/functionunitmapper.h"
+#include "scriptednode.h"
+#include "simplefunctionunits.h"
+#include "system/node.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+struct Row
+{
+    uint16_t index;
+    uint8_t subIndex;
+};
+
+// The rows of one node of the sample simulation file (key: line × 128 + node).
+QList<Row> rowsOf(const QByteArray &file, int nodeKey)
+{
+    QList<Row> rows;
+    for (const QByteArray &line : file.split('\n')) {
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() < 4 || fields.at(0) != QByteArray::number(nodeKey))
+            continue;
+        bool ok = false;
+        const uint16_t index = uint16_t(fields.at(1).toUInt(&ok, 16));
+        rows.append(Row {index, uint8_t(fields.at(2).toUInt())});
+    }
+    return rows;
+}
+
+} // namespace
+
+// The sample's nodes on the simulation, with their real services: a device's
+// menus and the node's hidden group must give it every datapoint the sample
+// holds for it, since the simulation answers no service-tool command.
+class TestSampleNode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void everySampleDatapointIsListed_data();
+    void everySampleDatapointIsListed();
+    void boilerMenus();
+    void identityAndStatus();
+    void unlistedDatapointIsRefusedOnce();
+    void functionUnitsFindTheirDatapoints();
+
+private:
+    QByteArray m_sample;
+    std::unique_ptr<SimulationFiles> m_files;
+    std::unique_ptr<BusQuerySimulation> m_simulation;
+    std::unique_ptr<Node> m_node;
+};
+
+void TestSampleNode::initTestCase()
+{
+    QVERIFY(openSampleDictionary());
+    // The simulation files the build places beside the program.
+    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    m_sample = sample.readAll();
+}
+
+void TestSampleNode::cleanupTestCase()
+{
+    closeSampleDictionary();
+}
+
+void TestSampleNode::init()
+{
+    AsynchronousDataPointValue::resetForTesting();
+    FunctionUnitMapper::resetForTesting();
+    m_files = std::make_unique<SimulationFiles>(m_sample);
+    m_simulation = std::make_unique<BusQuerySimulation>(m_files->directoryPath());
+    BusQueryHandler *handler = FunctionUnitMapper::instance()->getBusQueryHandler();
+    handler->setBusQuery(m_simulation.get());
+    m_node = std::make_unique<Node>(handler, nodeRecord(0, 1, 0x1A01));
+    m_node->initialize();
+}
+
+void TestSampleNode::cleanup()
+{
+    m_node.reset();
+    FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(nullptr);
+    m_simulation.reset();
+    m_files.reset();
+    FunctionUnitMapper::resetForTesting();
+    AsynchronousDataPointValue::resetForTesting();
+}
+
+void TestSampleNode::everySampleDatapointIsListed_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("nodeId");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("rows"); // at least
+    QTest::newRow("boiler") << 0 << 1 << 0x1A01 << 60;
+    QTest::newRow("this unit") << 0 << 3 << 0x1403 << 5;
+    QTest::newRow("heat pump on line 1") << 1 << 1 << 0x2C01 << 10;
+}
+
+void TestSampleNode::everySampleDatapointIsListed()
+{
+    QFETCH(int, line);
+    QFETCH(int, nodeId);
+    QFETCH(int, deviceType);
+    QFETCH(int, rows);
+    Node node(FunctionUnitMapper::instance()->getBusQueryHandler(),
+              nodeRecord(uint8_t(line), uint8_t(nodeId), uint16_t(deviceType)));
+    LogCapture capture;
+    node.initialize();
+    int found = 0;
+    for (const Row &row : rowsOf(m_sample, line * 128 + nodeId)) {
+        // Rows for what the dictionary does not describe are read by other
+        // means than the node.
+        if (!ObjectDictionaryHelper::getInstance()->getDataPoint(row.index, row.subIndex))
+            continue;
+        QVERIFY2(node.getMetaDataPoint(row.index, row.subIndex),
+                 qPrintable(QStringLiteral("%1.%2").arg(row.index, 0, 16).arg(row.subIndex)));
+        ++found;
+    }
+    QVERIFY(found >= rows);
+    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+    QVERIFY(!node.getSignals(3).isEmpty());
+}
+
+void TestSampleNode::boilerMenus()
+{
+    // The menus of every level list something of each kind.
+    for (int level = 1; level <= 3; ++level) {
+        QVERIFY(!m_node->getParameters(level).isEmpty());
+        QVERIFY(!m_node->getSignals(level).isEmpty());
+        QVERIFY(!m_node->getCounters(level).isEmpty());
+    }
+    QVERIFY(m_node->getParameters(1).size() < m_node->getParameters(3).size());
+}
+
+void TestSampleNode::identityAndStatus()
+{
+    QCOMPARE(m_node->getDisplayName(), QStringLiteral("Boiler - 1A"));
+    QCOMPARE(m_node->getXelbusNodeId(), 1);
+    ITrendingStringMonitor *monitor = m_node->getTrendingStringMonitor();
+    QVERIFY(monitor);
+    const HmiTrendingString record = monitor->getTrendingString();
+    QCOMPARE(record.currentError, uint16_t(0xFFFF));
+    QCOMPARE(record.currentErrorPriority, uint8_t(0xFF));
+    QVERIFY(monitor->isWaterPressureAvailable());
+    QVERIFY(m_node->getMetaDataPoint(0x50AC, 0));
+}
+
+void TestSampleNode::unlistedDatapointIsRefusedOnce()
+{
+    // The gas type is in the dictionary but in no menu of the boiler.
+    LogCapture capture;
+    QCOMPARE(m_node->getMetaDataPoint(0x222C, 0), nullptr);
+    QCOMPARE(m_node->getMetaDataPoint(0x222C, 0), nullptr);
+    QCOMPARE(capture.count(QStringLiteral("No Datapoint Properties could be retrieved for datapoint 222c.0")), 1);
+}
+
+void TestSampleNode::functionUnitsFindTheirDatapoints()
+{
+    // The units the boiler's function groups and zones give.
+    auto *zone1 = new SimpleFunctionUnit(m_node.get(), 0x02010101, 1);
+    auto *zone2 = new SimpleFunctionUnit(m_node.get(), 0x02010101, 2);
+    auto *primary = new SimpleFunctionUnit(m_node.get(), 0x07000140, 1);
+    auto *producer = new SimpleProducerUnit(m_node.get(), 0x01);
+    auto *outdoor = new SimpleFunctionUnit(m_node.get(), 0x00000302);
+    for (FunctionUnit *unit : QList<FunctionUnit *> {zone1, zone2, primary, producer, outdoor})
+        m_node->addFunctionUnit(unit);
+
+    LogCapture capture;
+    for (SimpleFunctionUnit *zone : {zone1, zone2}) {
+        for (uint16_t index : {0x3400, 0x3401, 0x3402, 0x3403, 0x340F, 0x3464}) {
+            IMetaDataPoint *dataPoint = zone->getMetaDataPoint(index, -1);
+            QVERIFY2(dataPoint, qPrintable(QString::number(index, 16)));
+            QCOMPARE(dataPoint->getSubIndex(), zone->subIndex);
+        }
+        QVERIFY(zone->getFriendlyNameDataPoint(-1));
+        QVERIFY(zone->hasDataPoints());
+        QVERIFY(!zone->getParameters(1).isEmpty());
+    }
+    QCOMPARE(zone1->getFriendlyNameDataPoint(-1)->getValueAsString(0), QStringLiteral("Living room"));
+    QVERIFY(primary->getMetaDataPoint(0x3654, -1));
+    QVERIFY(primary->getMetaDataPoint(0x3655, -1));
+    QVERIFY(primary->getMetaDataPoint(0x5601, 0));
+    QVERIFY(outdoor->getMetaDataPoint(0x501E, 0));
+    QVERIFY(outdoor->getMetaDataPoint(0x5E01, 0));
+    QVERIFY(producer->getMetaDataPoint(0x503F, -1));
+    QVERIFY(producer->getMetaDataPoint(0x3420, 1));
+    QVERIFY(producer->getMetaDataPoint(0x5E00, -1));
+    QVERIFY(!producer->isModulatingBurner());
+    QVERIFY(m_node->isLoadTestSupported());
+    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+}
+
+QTEST_GUILESS_MAIN(TestSampleNode)
+#include "tst_samplenode.moc"
