@@ -37,7 +37,7 @@ bool availableInCache(quint8 node, quint16 index, quint8 subIdx, DataPointData *
 }
 
 // Deleted at process exit, or earlier by resetForTesting.
-std::unique_ptr<CANIPManager> &registry()
+std::unique_ptr<CANIPManager> &managerInstance()
 {
     static std::unique_ptr<CANIPManager> manager;
     return manager;
@@ -47,7 +47,7 @@ std::unique_ptr<CANIPManager> &registry()
 
 CANIPManager *CANIPManager::instance()
 {
-    std::unique_ptr<CANIPManager> &manager = registry();
+    std::unique_ptr<CANIPManager> &manager = managerInstance();
     if (!manager)
         manager.reset(new CANIPManager());
     return manager.get();
@@ -55,7 +55,7 @@ CANIPManager *CANIPManager::instance()
 
 void CANIPManager::resetForTesting()
 {
-    registry().reset();
+    managerInstance().reset();
 }
 
 bool CANIPManager::GetListItem::operator==(const GetListItem &other) const
