@@ -1,8 +1,3 @@
-// fuzz-sources: dictionary/datapointpropertiesreply.cpp dictionary/datapointdata.cpp dictionary/obdmetadatapoint.cpp
-// fuzz-sources: dictionary/objectdictionary.cpp dictionary/objectdictionaryhelper.cpp
-// fuzz-sources: dictionary/objectdictionaryparser.cpp dictionary/objectdictionarytranslator.cpp
-// fuzz-sources: foundation/functiongrouptypeid.cpp foundation/logger.cpp
-
 // A node's answer to a properties request: a count, the answering node id,
 // then 16-byte records. Only records that lie wholly inside the payload are
 // read, whatever the count says; each is what the list reader makes of its
