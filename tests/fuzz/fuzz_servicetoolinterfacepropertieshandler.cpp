@@ -1,5 +1,3 @@
-// fuzz-sources: system/servicetoolinterfacepropertieshandler.cpp foundation/logger.cpp
-
 // A device's reply to a properties command. The first input byte is the
 // number of datapoints asked for, the second picks an acknowledgement (even)
 // or a refusal (odd); the rest is the reply's payload. The answer is one

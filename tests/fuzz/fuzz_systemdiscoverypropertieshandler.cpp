@@ -1,11 +1,3 @@
-// fuzz-sources: system/systemdiscoverypropertieshandler.cpp bus/canipmessagehandler.cpp bus/canipclient.cpp
-// fuzz-sources: bus/icanipclient.h bus/canipmessage.cpp bus/canip2function.cpp bus/frameworkcredentials.cpp
-// fuzz-sources: foundation/databasemanager.cpp foundation/jsonsettingsstore.cpp
-// fuzz-sources: dictionary/datapointdata.cpp dictionary/obdmetadatapoint.cpp dictionary/objectdictionary.cpp
-// fuzz-sources: dictionary/objectdictionaryhelper.cpp dictionary/objectdictionaryparser.cpp
-// fuzz-sources: dictionary/objectdictionarytranslator.cpp foundation/functiongrouptypeid.cpp foundation/logger.cpp
-// fuzz-qt: DBus
-
 // The system discovery's reply to a properties request, as the bytes of a
 // CANIP message. It is taken only as a read reply for the handler's node with
 // exactly its entries' bytes; then every 18-byte entry gives one record whose
