@@ -9,7 +9,7 @@
 #include "system/iconsumeractivity.h"
 #include "system/timeprogramcentralheating.h"
 #include "system/timeprogramzonedhwprimary.h"
-#include "zonebench.h"
+#include "unitbench.h"
 
 #include <QtTest>
 
@@ -54,13 +54,13 @@ private slots:
     void primaryCircuit();
 
 private:
-    ZoneBench m_zones;
+    UnitBench m_zones;
     std::unique_ptr<FixedLocalTime> m_clock;
 };
 
 void TestConsumerActivity::initTestCase()
 {
-    ObjectDictionaryHelper::resetForTesting(ZoneBench::dictionary());
+    ObjectDictionaryHelper::resetForTesting(UnitBench::dictionary("zones.xml"));
 }
 
 void TestConsumerActivity::cleanupTestCase()
@@ -103,10 +103,10 @@ void TestConsumerActivity::holiday()
     QFETCH(QDateTime, start);
     QFETCH(QDateTime, end);
 
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(SixActivityZone, Zone));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(SixActivityZone, Zone));
     m_zones.setByte(0x5410, Zone, 2);
-    ZoneBench::setDate(zone, 0x3421, start);
-    ZoneBench::setDate(zone, 0x3422, end);
+    UnitBench::setDate(zone, 0x3421, start);
+    UnitBench::setDate(zone, 0x3422, end);
 
     IConsumerActivity *activity = zone.getConsumerActivity();
     QTEST(activity->getActivityEndTimeString(), "endText");
@@ -131,9 +131,9 @@ void TestConsumerActivity::temporaryChange()
 {
     QFETCH(QDateTime, end);
 
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(SixActivityZone, Zone));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(SixActivityZone, Zone));
     m_zones.setByte(0x5410, Zone, 3);
-    ZoneBench::setDate(zone, 0x3423, end);
+    UnitBench::setDate(zone, 0x3423, end);
 
     IConsumerActivity *activity = zone.getConsumerActivity();
     QTEST(activity->getActivityEndTimeString(), "endText");
@@ -152,7 +152,7 @@ void TestConsumerActivity::withoutTheProgram()
 {
     QFETCH(bool, readable);
 
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(SixActivityZone, Zone));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(SixActivityZone, Zone));
     m_zones.setByte(0x3458, Zone, 1);
     m_zones.setByte(0x541D, Zone, 1);
     m_zones.setByte(0x5410, Zone, 1);
@@ -177,12 +177,12 @@ void TestConsumerActivity::withoutTheProgram()
 
 void TestConsumerActivity::followingTheProgram()
 {
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(SixActivityZone, Zone));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(SixActivityZone, Zone));
     UnitActivityNames names(&zone);
     TimeProgramCentralHeating::setActivityNameProvider(&names);
     const char *heatingNames[] = {"Sleep", "Home", "Away", "Morning", "Evening", "Own"};
     for (int i = 0; i < 6; ++i)
-        m_zones.bench.bus.setValue(ZoneBench::Line, ZoneBench::NodeId, 0x340D, uint8_t(i + 1),
+        m_zones.bench.bus.setValue(UnitBench::Line, UnitBench::NodeId, 0x340D, uint8_t(i + 1),
                                    QByteArray(heatingNames[i]) + '\0');
     m_zones.setByte(0x5431, Zone, 1);
     m_zones.setByte(0x3458, Zone, 0);
@@ -209,7 +209,7 @@ void TestConsumerActivity::followingTheProgram()
 
 void TestConsumerActivity::modesAndIds()
 {
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(SixActivityZone, Zone));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(SixActivityZone, Zone));
     m_zones.setByte(0x341F, Zone, 1);
     m_zones.setByte(0x5410, Zone, 3);
     m_zones.setByte(0x541D, Zone, 2);
@@ -237,7 +237,7 @@ void TestConsumerActivity::modesAndIds()
     QVERIFY(!activity->isOpenThermControlled());
 
     // A group without the heating mode has no text for it.
-    DHWZoneFunctionUnit hotWater(m_zones.node.get(), ZoneBench::zone(HotWaterZone, 2));
+    DHWZoneFunctionUnit hotWater(m_zones.node.get(), UnitBench::zone(HotWaterZone, 2));
     QCOMPARE(hotWater.getConsumerActivity()->getHeatingModeText(), QString());
     QCOMPARE(hotWater.getConsumerActivity()->getMode(), -1);
 }
@@ -271,9 +271,9 @@ void TestConsumerActivity::demandState()
 
     std::unique_ptr<ZoneFunctionUnit> zone;
     if (hotWater)
-        zone = std::make_unique<DHWZoneFunctionUnit>(m_zones.node.get(), ZoneBench::zone(HotWaterZone, Zone));
+        zone = std::make_unique<DHWZoneFunctionUnit>(m_zones.node.get(), UnitBench::zone(HotWaterZone, Zone));
     else
-        zone = std::make_unique<CHZoneFunctionUnit>(m_zones.node.get(), ZoneBench::zone(SixActivityZone, Zone));
+        zone = std::make_unique<CHZoneFunctionUnit>(m_zones.node.get(), UnitBench::zone(SixActivityZone, Zone));
     if (flowSetPoint < 0)
         m_zones.failReads(0x5408, Zone);
     else
@@ -304,7 +304,7 @@ void TestConsumerActivity::zoneSetPointText()
     QFETCH(uint8_t, zoneType);
     QFETCH(int, currentActivity);
 
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(zoneType, Zone));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(zoneType, Zone));
     m_zones.setTenths(0x5419, Zone, 19.5);
     m_zones.setTenths(0x3425, Zone, 17.0);
     m_zones.setTenths(0x3426, Zone, 21.0);
@@ -347,7 +347,7 @@ void TestConsumerActivity::primaryCircuit()
     else
         m_zones.setByte(0x365B, 1, uint8_t(hotWaterKind));
     m_zones.setByte(0x560F, 1, uint8_t(currentActivity));
-    m_zones.bench.bus.setValue(ZoneBench::Line, ZoneBench::NodeId, 0x5707, 0,
+    m_zones.bench.bus.setValue(UnitBench::Line, UnitBench::NodeId, 0x5707, 0,
                                QByteArray::fromHex(demand ? "0301" : "0300"));
     m_zones.setTenths(0x5610, 0, 55.0);
     m_zones.setByte(0x560E, 1, 1);

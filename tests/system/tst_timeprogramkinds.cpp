@@ -11,7 +11,7 @@
 #include "system/timeprogramelectricaldemand.h"
 #include "system/timeprogrampower.h"
 #include "system/timeprogramzonedhwprimary.h"
-#include "zonebench.h"
+#include "unitbench.h"
 
 #include <QtTest>
 
@@ -77,13 +77,13 @@ private slots:
     void bufferTank();
 
 private:
-    ZoneBench m_zones;
+    UnitBench m_zones;
     qint64 m_now = 0;
 };
 
 void TestTimeProgramKinds::initTestCase()
 {
-    ObjectDictionaryHelper::resetForTesting(ZoneBench::dictionary());
+    ObjectDictionaryHelper::resetForTesting(UnitBench::dictionary("zones.xml"));
 }
 
 void TestTimeProgramKinds::cleanupTestCase()
@@ -108,8 +108,8 @@ void TestTimeProgramKinds::cleanup()
 
 void TestTimeProgramKinds::zoneProgramInForce()
 {
-    CHZoneFunctionUnit cooling(m_zones.node.get(), ZoneBench::zone(SixActivityZone, 1));
-    CHZoneFunctionUnit heatingOnly(m_zones.node.get(), ZoneBench::zone(TwoActivityZone, 2));
+    CHZoneFunctionUnit cooling(m_zones.node.get(), UnitBench::zone(SixActivityZone, 1));
+    CHZoneFunctionUnit heatingOnly(m_zones.node.get(), UnitBench::zone(TwoActivityZone, 2));
     for (uint8_t zone : {1, 2}) {
         m_zones.setByte(0x3458, zone, 1);
         m_zones.setByte(0x541D, zone, 2);
@@ -136,7 +136,7 @@ void TestTimeProgramKinds::zoneProgramInForce()
     QCOMPARE(program->getCurrentProgram(), uint8_t(1));
 
     heating->setSelectedProgram(2);
-    QCOMPARE(m_zones.bench.bus.value(ZoneBench::NodeId, 0x3458, 2), QByteArray(1, 2));
+    QCOMPARE(m_zones.bench.bus.value(UnitBench::NodeId, 0x3458, 2), QByteArray(1, 2));
 }
 
 void TestTimeProgramKinds::zoneSixActivities_data()
@@ -155,7 +155,7 @@ void TestTimeProgramKinds::zoneSixActivities()
     QFETCH(Temperatures, heating);
 
     // Zone 2 owns sub-indexes 7 to 12 of both temperature arrays.
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(SixActivityZone, 2));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(SixActivityZone, 2));
     const Temperatures heatingValues {16.0, 20.0, 15.0, 21.0, 21.5, 19.0};
     const Temperatures coolingValues {26.0, 24.0, 28.0, 24.5, 24.0, 25.0};
     for (int i = 0; i < 6; ++i) {
@@ -178,7 +178,7 @@ void TestTimeProgramKinds::zoneSixActivities()
 
 void TestTimeProgramKinds::zoneTwoActivities()
 {
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(TwoActivityZone, 1));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(TwoActivityZone, 1));
     m_zones.setTenths(0x3425, 1, 17.0);
     m_zones.setTenths(0x3426, 1, 21.0);
     ITimeProgram *program = zone.getTimeProgram();
@@ -204,14 +204,14 @@ void TestTimeProgramKinds::zoneNamesWithoutUserActivities()
 {
     // Six-activity form, every switch at 0: the names of 0x5401's values 0
     // and 1 for both kinds, no temperatures.
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(SixActivityZone, 1));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(SixActivityZone, 1));
     UnitActivityNames names(&zone);
     TimeProgramCentralHeating::setActivityNameProvider(&names);
     for (uint16_t index : {0x5431, 0x5418, 0x3471})
         m_zones.setByte(index, 1, 0);
     for (int i = 1; i <= 6; ++i) {
         m_zones.setTenths(0x340C, uint8_t(i), 20.0);
-        m_zones.bench.bus.setValue(ZoneBench::Line, ZoneBench::NodeId, 0x340D, uint8_t(i), QByteArray("Named\0", 6));
+        m_zones.bench.bus.setValue(UnitBench::Line, UnitBench::NodeId, 0x340D, uint8_t(i), QByteArray("Named\0", 6));
     }
     ITimeProgram *program = zone.getTimeProgram();
     QCOMPARE(program->getActivityNames(0), (QStringList {"Eco", "Comfort"}));
@@ -227,8 +227,8 @@ void TestTimeProgramKinds::zoneNamesWithoutUserActivities()
 
 void TestTimeProgramKinds::zoneRefreshesAtMostEvery30Seconds()
 {
-    CHZoneFunctionUnit first(m_zones.node.get(), ZoneBench::zone(SixActivityZone, 1));
-    CHZoneFunctionUnit second(m_zones.node.get(), ZoneBench::zone(SixActivityZone, 2));
+    CHZoneFunctionUnit first(m_zones.node.get(), UnitBench::zone(SixActivityZone, 1));
+    CHZoneFunctionUnit second(m_zones.node.get(), UnitBench::zone(SixActivityZone, 2));
     m_zones.setByte(0x5431, 1, 1);
     m_zones.setByte(0x5431, 2, 1);
     m_zones.bench.bus.reads.clear();

@@ -6,7 +6,7 @@
 #include "system/chzonefunctionunit.h"
 #include "system/dhwzonefunctionunit.h"
 #include "system/functionunitmapper.h"
-#include "zonebench.h"
+#include "unitbench.h"
 
 #include <QtTest>
 
@@ -48,12 +48,12 @@ private slots:
     void startBoost();
 
 private:
-    ZoneBench m_zones;
+    UnitBench m_zones;
 };
 
 void TestZoneFunctionUnit::initTestCase()
 {
-    ObjectDictionaryHelper::resetForTesting(ZoneBench::dictionary());
+    ObjectDictionaryHelper::resetForTesting(UnitBench::dictionary("zones.xml"));
 }
 
 void TestZoneFunctionUnit::cleanupTestCase()
@@ -91,7 +91,7 @@ void TestZoneFunctionUnit::packedType()
     QFETCH(uint, type);
 
     const std::string id = functionGroupId.toStdString();
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(uint8_t(type), 2, primary, id.c_str()));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(uint8_t(type), 2, primary, id.c_str()));
     QTEST(uint(zone.getFunctionGroupType()), "packed");
     QCOMPARE(zone.getSubIndex(), 2);
     QCOMPARE(zone.getZoneType(), uint8_t(0));
@@ -118,7 +118,7 @@ void TestZoneFunctionUnit::zoneKind()
 
 void TestZoneFunctionUnit::viewOfTheActivityDatapoints()
 {
-    CHZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(CoolingZone, 2));
+    CHZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(CoolingZone, 2));
     const QList<int> keys = zone.getSupportedDataPointKeys();
     for (int activity = 0; activity < 6; ++activity) {
         // Names shared by every zone, temperatures in the zone's own block.
@@ -133,7 +133,7 @@ void TestZoneFunctionUnit::viewOfTheActivityDatapoints()
     QCOMPARE(keys.count(key(0x340D, 2)), 1);
 
     // A group without cooling names has none in its view.
-    CHZoneFunctionUnit heating(m_zones.node.get(), ZoneBench::zone(HeatingZone, 2));
+    CHZoneFunctionUnit heating(m_zones.node.get(), UnitBench::zone(HeatingZone, 2));
     for (int key : heating.getSupportedDataPointKeys())
         QVERIFY(key / 256 != 0x3411);
 
@@ -145,8 +145,8 @@ void TestZoneFunctionUnit::supportedDatapoints()
 {
     // An array's datapoint belongs to the zone of its properties' sub-index;
     // another datapoint of the group to every zone.
-    CHZoneFunctionUnit zone2(m_zones.node.get(), ZoneBench::zone(CoolingZone, 2));
-    CHZoneFunctionUnit zone3(m_zones.node.get(), ZoneBench::zone(CoolingZone, 3));
+    CHZoneFunctionUnit zone2(m_zones.node.get(), UnitBench::zone(CoolingZone, 2));
+    CHZoneFunctionUnit zone3(m_zones.node.get(), UnitBench::zone(CoolingZone, 3));
     IMetaDataPoint *name3 = zone3.getMetaDataPoint(0x340F, -1);
     IMetaDataPoint *shared = zone3.getMetaDataPoint(0x3044, 0);
     QVERIFY(name3 && shared);
@@ -171,16 +171,16 @@ void TestZoneFunctionUnit::supportedDatapoints()
 
 void TestZoneFunctionUnit::name()
 {
-    SystemDiscoveryZone record = ZoneBench::zone(CoolingZone, 1);
+    SystemDiscoveryZone record = UnitBench::zone(CoolingZone, 1);
     record.friendlyName = "K\xfc" "che";
     CHZoneFunctionUnit zone(m_zones.node.get(), record);
     // The name datapoint is not in the pool yet: the discovered name.
     QCOMPARE(zone.getName(), QStringLiteral("Küche"));
 
-    m_zones.bench.bus.setValue(ZoneBench::Line, ZoneBench::NodeId, 0x340F, 1, QByteArray("Living\0", 7));
+    m_zones.bench.bus.setValue(UnitBench::Line, UnitBench::NodeId, 0x340F, 1, QByteArray("Living\0", 7));
     QVERIFY(zone.getMetaDataPoint(0x340F, -1));
     QCOMPARE(zone.getName(), QStringLiteral("Living"));
-    m_zones.bench.bus.setValue(ZoneBench::Line, ZoneBench::NodeId, 0x340F, 1, QByteArray(1, '\0'));
+    m_zones.bench.bus.setValue(UnitBench::Line, UnitBench::NodeId, 0x340F, 1, QByteArray(1, '\0'));
     QCOMPARE(zone.getName(), QStringLiteral("Küche"));
 
     // The record is replaced; the program and the activity stay.
@@ -197,9 +197,9 @@ void TestZoneFunctionUnit::name()
 
 void TestZoneFunctionUnit::coolingSupport()
 {
-    CHZoneFunctionUnit cooling(m_zones.node.get(), ZoneBench::zone(CoolingZone, 1));
-    CHZoneFunctionUnit heating(m_zones.node.get(), ZoneBench::zone(HeatingZone, 2));
-    DHWZoneFunctionUnit hotWater(m_zones.node.get(), ZoneBench::zone(HotWaterZone, 3));
+    CHZoneFunctionUnit cooling(m_zones.node.get(), UnitBench::zone(CoolingZone, 1));
+    CHZoneFunctionUnit heating(m_zones.node.get(), UnitBench::zone(HeatingZone, 2));
+    DHWZoneFunctionUnit hotWater(m_zones.node.get(), UnitBench::zone(HotWaterZone, 3));
     QVERIFY(cooling.isCoolingSupported());
     QVERIFY(!heating.isCoolingSupported());
     QVERIFY(!hotWater.isCoolingSupported());
@@ -221,7 +221,7 @@ void TestZoneFunctionUnit::boost_data()
 void TestZoneFunctionUnit::boost()
 {
     QFETCH(int, type);
-    DHWZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(uint8_t(type), 1));
+    DHWZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(uint8_t(type), 1));
     QTEST(zone.isBoostCapable(), "capable");
     QTEST(zone.isBoostAvailable(), "capable");
     QTEST(static_cast<IDHWFunctionUnit &>(zone).isBoostCapable(), "capable");
@@ -230,7 +230,7 @@ void TestZoneFunctionUnit::boost()
 void TestZoneFunctionUnit::startBoost()
 {
     FixedLocalTime clock(QDateTime(QDate(2026, 12, 1), QTime(12, 0)));
-    DHWZoneFunctionUnit zone(m_zones.node.get(), ZoneBench::zone(HotWaterZone, 2));
+    DHWZoneFunctionUnit zone(m_zones.node.get(), UnitBench::zone(HotWaterZone, 2));
     static_cast<IDHWBoost &>(zone).startBoost(30);
 
     QCOMPARE(m_zones.bench.bus.writes.size(), 1);
@@ -241,7 +241,7 @@ void TestZoneFunctionUnit::startBoost()
     QCOMPARE(end->getValue(&ok, 0).toQDateTime(), QDateTime(QDate(2026, 12, 1), QTime(12, 30)));
 
     // A zone whose group does not have the end: nothing written.
-    DHWZoneFunctionUnit unlisted(m_zones.node.get(), ZoneBench::zone(11, 3));
+    DHWZoneFunctionUnit unlisted(m_zones.node.get(), UnitBench::zone(11, 3));
     unlisted.startBoost(30);
     QCOMPARE(m_zones.bench.bus.writes.size(), 1);
 }

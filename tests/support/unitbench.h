@@ -12,11 +12,11 @@
 
 class IFunctionUnit;
 
-// What the zone, time-program and activity tests share: one node of the
-// zones dictionary (data/system/zones.xml) on a fake bus, whose device
-// answers every properties query with wide limits, and helpers that put
-// values on that bus as the device would answer them.
-class ZoneBench
+// What the tests of the function units and what they embed share: one node
+// on a fake bus, whose device answers every properties query with wide
+// limits, and helpers that put values on that bus as the device would answer
+// them. The test loads the dictionary (dictionary(), data/system/).
+class UnitBench
 {
 public:
     static constexpr uint8_t Line = 0;
@@ -30,8 +30,9 @@ public:
         int activity;
     };
 
-    // The dictionary's path, for ObjectDictionaryHelper::resetForTesting.
-    static QString dictionary();
+    // The path of a test dictionary ("zones.xml", "producers.xml"), for
+    // ObjectDictionaryHelper::resetForTesting.
+    static QString dictionary(const char *name);
     // A zone record of the function group "0101" (or another one).
     static SystemDiscoveryZone zone(uint8_t type, uint8_t subIndex, bool primary = false,
                                     const char *functionGroupId = "0101");

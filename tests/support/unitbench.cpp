@@ -1,4 +1,4 @@
-#include "zonebench.h"
+#include "unitbench.h"
 
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapointstring.h"
@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-QString ZoneBench::dictionary()
+QString UnitBench::dictionary(const char *name)
 {
-    return QStringLiteral(TAVRINO_TEST_DATA_DIR "/system/zones.xml");
+    return QStringLiteral(TAVRINO_TEST_DATA_DIR "/system/") + QLatin1String(name);
 }
 
-SystemDiscoveryZone ZoneBench::zone(uint8_t type, uint8_t subIndex, bool primary, const char *functionGroupId)
+SystemDiscoveryZone UnitBench::zone(uint8_t type, uint8_t subIndex, bool primary, const char *functionGroupId)
 {
     SystemDiscoveryZone record;
     record.subIndex = subIndex;
@@ -23,7 +23,7 @@ SystemDiscoveryZone ZoneBench::zone(uint8_t type, uint8_t subIndex, bool primary
     return record;
 }
 
-void ZoneBench::setUp()
+void UnitBench::setUp()
 {
     bench.setUp();
     node = std::make_unique<ScriptedNode>(&bench.handler, Line, NodeId);
@@ -32,18 +32,18 @@ void ZoneBench::setUp()
     bench.bus.reads.clear();
 }
 
-void ZoneBench::tearDown()
+void UnitBench::tearDown()
 {
     node.reset();
     bench.tearDown();
 }
 
-void ZoneBench::setByte(uint16_t index, uint8_t subIndex, uint8_t value)
+void UnitBench::setByte(uint16_t index, uint8_t subIndex, uint8_t value)
 {
     bench.bus.setValue(Line, NodeId, index, subIndex, QByteArray(1, char(value)));
 }
 
-void ZoneBench::setTenths(uint16_t index, uint8_t subIndex, double value)
+void UnitBench::setTenths(uint16_t index, uint8_t subIndex, double value)
 {
     const auto tenths = int16_t(std::lround(value * 10));
     QByteArray bytes(2, '\0');
@@ -52,7 +52,7 @@ void ZoneBench::setTenths(uint16_t index, uint8_t subIndex, double value)
     bench.bus.setValue(Line, NodeId, index, subIndex, bytes);
 }
 
-void ZoneBench::setDay(uint16_t index, uint8_t subIndex, const QList<Slot> &switchPoints)
+void UnitBench::setDay(uint16_t index, uint8_t subIndex, const QList<Slot> &switchPoints)
 {
     QByteArray bytes(19, '\0');
     bytes[0] = char(switchPoints.size());
@@ -63,19 +63,19 @@ void ZoneBench::setDay(uint16_t index, uint8_t subIndex, const QList<Slot> &swit
     bench.bus.setValue(Line, NodeId, index, subIndex, bytes);
 }
 
-void ZoneBench::setDate(IFunctionUnit &unit, uint16_t index, const QDateTime &dateTime)
+void UnitBench::setDate(IFunctionUnit &unit, uint16_t index, const QDateTime &dateTime)
 {
     auto *date = dynamic_cast<IMetaDataPointTimestamp *>(unit.getMetaDataPoint(index, -1));
     if (date)
         date->setValue(dateTime.isValid() ? KVODate(dateTime) : KVODate());
 }
 
-void ZoneBench::failReads(uint16_t index, uint8_t subIndex)
+void UnitBench::failReads(uint16_t index, uint8_t subIndex)
 {
     bench.bus.failReadsOf(Line, NodeId, index, subIndex);
 }
 
-int ZoneBench::readsOf(uint16_t index, uint8_t subIndex) const
+int UnitBench::readsOf(uint16_t index, uint8_t subIndex) const
 {
     FakeBusQuery::Address address;
     address.line = Line;
