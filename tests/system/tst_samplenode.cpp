@@ -12,7 +12,11 @@
 #include "system/functionunitmapper.h"
 #include "scriptednode.h"
 #include "simplefunctionunits.h"
+#include "datapoints/imetadatapointnumeric.h"
 #include "system/chzonefunctionunit.h"
+#include "system/electricalfunctionunit.h"
+#include "system/genericproducerfunctionunit.h"
+#include "system/heatpumpproducerfunctionunit.h"
 #include "system/dhwprimaryactivity.h"
 #include "system/node.h"
 #include "system/timeprogramzonedhwprimary.h"
@@ -76,6 +80,7 @@ private slots:
     void unlistedDatapointIsRefusedOnce();
     void functionUnitsFindTheirDatapoints();
     void zoneAndHotWaterActivities();
+    void producersAndElectricalHeater();
 
 private:
     QByteArray m_sample;
@@ -260,6 +265,51 @@ void TestSampleNode::zoneAndHotWaterActivities()
     QVERIFY(hotWater.getNextSwitchPoint());
     QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
     TimeProgramCentralHeating::resetForTesting();
+}
+
+void TestSampleNode::producersAndElectricalHeater()
+{
+    // The boiler offers three of its four load-test texts; the heat pump on
+    // line 1 names none, so it offers the translated modes and cooling.
+    SystemDiscoveryProducer boilerRecord;
+    boilerRecord.functionGroupType = 0x01;
+    auto *boiler = new GenericProducerFunctionUnit(m_node.get(), boilerRecord);
+    m_node->addFunctionUnit(boiler);
+    LogCapture capture;
+    QCOMPARE(boiler->getName(), QStringLiteral("Boiler"));
+    QCOMPARE(boiler->getLoadTest()->availableModes(),
+             (QStringList {"Chimney sweep off", "Low load", "Full load hot water"}));
+    QCOMPARE(boiler->getServiceObject()->getServiceStatus(), 0);
+    QCOMPARE(boiler->getCombustionLoadTest(), boiler->getLoadTest());
+
+    Node heatPumpNode(FunctionUnitMapper::instance()->getBusQueryHandler(), nodeRecord(1, 1, 0x2C01));
+    heatPumpNode.initialize();
+    SystemDiscoveryProducer heatPumpRecord;
+    heatPumpRecord.functionGroupType = 0x21;
+    heatPumpRecord.coolingSupported = true;
+    auto *heatPump = new HeatPumpProducerFunctionUnit(&heatPumpNode, heatPumpRecord);
+    SystemDiscoveryFunctionGroup heaterRecord;
+    heaterRecord.functionGroupID = "1001";
+    heaterRecord.functionGroupType = 5;
+    heaterRecord.connectionSide = 2;
+    auto *heater = new ElectricalFunctionUnit(&heatPumpNode, heaterRecord);
+    heatPumpNode.addFunctionUnit(heatPump);
+    heatPumpNode.addFunctionUnit(heater);
+    QCOMPARE(heatPump->getLoadTest()->availableModes(),
+             (QStringList {"MODE_OFF", "MODE_MINIMUM_POWER", "MODE_MAXIMUM_POWER_CH", "MODE_MAXIMUM_POWER_DHW",
+                           "COOLING"}));
+    QCOMPARE(heatPump->getServiceObject()->getServiceNotificationState(), 0);
+    QCOMPARE(heater->getName(), QStringLiteral("Electric"));
+    QCOMPARE(heater->getDemandTimeProgram()->getCurrentProgramName(), QStringLiteral("Electrical program 1"));
+    const auto levels = heater->getDemandTimeProgram()->getActivitySetPoints(0);
+    QCOMPARE(levels.size(), size_t(4));
+    for (IMetaDataPointNumeric *level : levels)
+        QVERIFY(level);
+    QVERIFY(heater->getDemandTimeProgram()->getPowerWeekTimeProgram()->getActiveSwitchPoint(
+        QDateTime(QDate(2026, 12, 1), QTime(12, 0))));
+    QVERIFY(heater->getPowerTimeProgram()->getWeekTimeProgram(0)->getNextSwitchPoint(
+        QDateTime(QDate(2026, 12, 1), QTime(12, 0))));
+    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
 }
 
 QTEST_GUILESS_MAIN(TestSampleNode)
