@@ -8,10 +8,12 @@
 #include "bus/busquerychplugin.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
+#include "datapoints/canipmanager.h"
 #include "foundation/databasemanager.h"
 #include "foundation/logger.h"
 #include "system/functionunitmapper.h"
 #include "system/systemdiscovery.h"
+#include "system/zonediscovery.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -167,6 +169,12 @@ void VX7Application::On_active()
 
     // The first discovery blocks until every node has been read.
     new SystemDiscovery(mapper->getBusQueryHandler(), integratedDiscovery, this);
+
+    // Zone lists come through the CANIP manager, which follows the zone this
+    // unit works on.
+    ZoneDiscovery *zones = ZoneDiscovery::instance();
+    CANIPManager::instance()->setZoneDiscovery(zones);
+    zones->initialize();
 }
 
 void VX7Application::On_shutdown()

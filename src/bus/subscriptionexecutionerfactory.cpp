@@ -1,25 +1,30 @@
 #include "bus/subscriptionexecutionerfactory.h"
 
-#include "bus/isubscriptiononchangeexecutioner.h"
-#include "bus/isubscriptionperiodicexecutioner.h"
+#include "bus/subscriptiononchangeexecutionercanip.h"
+#include "bus/subscriptionperiodicexecutionercanip.h"
 
 #include <mutex>
 
 namespace {
 
-// Default maker of either kind. Without a subscription executioner of the bus
-// access a datapoint hands out no subscription token.
-template <typename Executioner>
-std::unique_ptr<Executioner> noExecutioner(uint8_t, uint8_t, uint16_t, uint8_t)
+// Default maker of either kind: subscriptions travel as CANIP messages
+// through the message handler.
+template <typename Executioner, typename Made>
+std::unique_ptr<Executioner> canipExecutioner(uint8_t lineId, uint8_t nodeId, uint16_t objectIndex, uint8_t subIndex)
 {
-    return nullptr;
+    return std::make_unique<Made>(lineId, nodeId, objectIndex, subIndex);
 }
+
+constexpr auto defaultOnChange =
+    canipExecutioner<ISubscriptionOnChangeExecutioner, SubscriptionOnChangeExecutionerCANIP>;
+constexpr auto defaultPeriodic =
+    canipExecutioner<ISubscriptionPeriodicExecutioner, SubscriptionPeriodicExecutionerCANIP>;
 
 struct Makers
 {
     std::mutex mutex;
-    SubscriptionExecutionerFactory::OnChangeMaker onChange = noExecutioner<ISubscriptionOnChangeExecutioner>;
-    SubscriptionExecutionerFactory::PeriodicMaker periodic = noExecutioner<ISubscriptionPeriodicExecutioner>;
+    SubscriptionExecutionerFactory::OnChangeMaker onChange = defaultOnChange;
+    SubscriptionExecutionerFactory::PeriodicMaker periodic = defaultPeriodic;
 };
 
 Makers &makers()
@@ -62,12 +67,12 @@ SubscriptionExecutionerFactory::createPeriodicExecutioner(uint8_t lineId, uint8_
 
 void SubscriptionExecutionerFactory::setOnChangeMaker(OnChangeMaker maker)
 {
-    putMaker(&Makers::onChange, std::move(maker), noExecutioner<ISubscriptionOnChangeExecutioner>);
+    putMaker(&Makers::onChange, std::move(maker), defaultOnChange);
 }
 
 void SubscriptionExecutionerFactory::setPeriodicMaker(PeriodicMaker maker)
 {
-    putMaker(&Makers::periodic, std::move(maker), noExecutioner<ISubscriptionPeriodicExecutioner>);
+    putMaker(&Makers::periodic, std::move(maker), defaultPeriodic);
 }
 
 void SubscriptionExecutionerFactory::resetForTesting()

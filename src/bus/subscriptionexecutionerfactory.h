@@ -8,9 +8,10 @@ class ISubscriptionOnChangeExecutioner;
 class ISubscriptionPeriodicExecutioner;
 
 // Makes the bus side of a datapoint's subscriptions: one executioner for one
-// address (line, node, object index, sub-index). The makers can be replaced,
-// so that tests and other bus accesses supply their own executioners. A maker
-// may answer null when it cannot subscribe that address.
+// address (line, node, object index, sub-index): by default the CANIP
+// executioners. The makers can be replaced, so that tests and other bus
+// accesses supply their own executioners. A maker may answer null when it
+// cannot subscribe that address.
 class SubscriptionExecutionerFactory
 {
 public:

@@ -1,17 +1,16 @@
 #include "bus/subscriptiononchangebundler.h"
 
-#include "bus/isubscriptiononchangeexecutioner.h"
 #include "bus/subscriptiononchangetoken.h"
 
 SubscriptionOnChangeBundler::SubscriptionOnChangeBundler(ISubscriptionOnChangeExecutioner *executioner,
                                                          QObject *parent)
     : ISubscriptionOnChangeBundler(parent), m_executioner(executioner)
 {
-    connect(m_executioner, &ISubscriptionOnChangeExecutioner::activated, this,
+    connect(executioner, &ISubscriptionOnChangeExecutioner::activated, this,
             &SubscriptionOnChangeBundler::onActivate);
-    connect(m_executioner, &ISubscriptionOnChangeExecutioner::deactivated, this,
+    connect(executioner, &ISubscriptionOnChangeExecutioner::deactivated, this,
             &SubscriptionOnChangeBundler::onDeactivate);
-    connect(m_executioner, &ISubscriptionOnChangeExecutioner::update, this, &SubscriptionOnChangeBundler::onUpdate);
+    connect(executioner, &ISubscriptionOnChangeExecutioner::update, this, &SubscriptionOnChangeBundler::onUpdate);
 }
 
 std::shared_ptr<SubscriptionOnchangeToken> SubscriptionOnChangeBundler::subscribe()
@@ -22,7 +21,7 @@ std::shared_ptr<SubscriptionOnchangeToken> SubscriptionOnChangeBundler::subscrib
         std::lock_guard<std::mutex> lock(m_mutex);
         first = ++m_tokenCount == 1;
     }
-    if (first)
+    if (first && m_executioner)
         m_executioner->activate();
     return token;
 }
@@ -34,7 +33,7 @@ void SubscriptionOnChangeBundler::unsubscribe()
         std::lock_guard<std::mutex> lock(m_mutex);
         last = --m_tokenCount == 0;
     }
-    if (last)
+    if (last && m_executioner)
         m_executioner->deactivate();
 }
 
@@ -48,7 +47,7 @@ void SubscriptionOnChangeBundler::onDeactivate()
         inUse = m_tokenCount > 0;
     }
     // The subscription ended (renewal or given up) while users remain.
-    if (inUse)
+    if (inUse && m_executioner)
         m_executioner->activate();
 }
 

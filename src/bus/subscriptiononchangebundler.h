@@ -1,10 +1,11 @@
 #pragma once
 
 #include "bus/isubscriptiononchangebundler.h"
+#include "bus/isubscriptiononchangeexecutioner.h"
+
+#include <QPointer>
 
 #include <mutex>
-
-class ISubscriptionOnChangeExecutioner;
 
 // Counts the living tokens: the first one activates the executioner, the last
 // one released deactivates it, and a subscription that ends while tokens
@@ -13,7 +14,8 @@ class SubscriptionOnChangeBundler : public ISubscriptionOnChangeBundler
 {
     Q_OBJECT
 public:
-    // The executioner is not owned and is left as it is on destruction.
+    // The executioner is not owned and is left as it is on destruction; once
+    // it is destroyed the bundler no longer calls it.
     explicit SubscriptionOnChangeBundler(ISubscriptionOnChangeExecutioner *executioner, QObject *parent = nullptr);
 
     std::shared_ptr<SubscriptionOnchangeToken> subscribe() override;
@@ -26,6 +28,6 @@ public slots:
 
 private:
     int m_tokenCount = 0;
-    ISubscriptionOnChangeExecutioner *m_executioner;
+    QPointer<ISubscriptionOnChangeExecutioner> m_executioner;
     std::mutex m_mutex;
 };

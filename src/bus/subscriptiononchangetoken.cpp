@@ -1,10 +1,9 @@
 #include "bus/subscriptiononchangetoken.h"
 
-#include "bus/isubscriptiononchangebundler.h"
-
 SubscriptionOnchangeToken::SubscriptionOnchangeToken(ISubscriptionOnChangeBundler *bundler) : m_bundler(bundler) {}
 
 SubscriptionOnchangeToken::~SubscriptionOnchangeToken()
 {
-    m_bundler->unsubscribe();
+    if (m_bundler)
+        m_bundler->unsubscribe();
 }

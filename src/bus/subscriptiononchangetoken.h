@@ -1,9 +1,12 @@
 #pragma once
 
-class ISubscriptionOnChangeBundler;
+#include "bus/isubscriptiononchangebundler.h"
+
+#include <QPointer>
 
 // A user's share of an on-change subscription; releasing it gives the share
-// back. The bundler must outlive its tokens.
+// back. Released after its bundler is gone (the datapoint died first), it
+// does nothing.
 class SubscriptionOnchangeToken
 {
 public:
@@ -13,5 +16,5 @@ public:
     SubscriptionOnchangeToken &operator=(const SubscriptionOnchangeToken &) = delete;
 
 private:
-    ISubscriptionOnChangeBundler *m_bundler;
+    QPointer<ISubscriptionOnChangeBundler> m_bundler;
 };

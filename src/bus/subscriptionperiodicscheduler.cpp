@@ -1,6 +1,5 @@
 #include "bus/subscriptionperiodicscheduler.h"
 
-#include "bus/isubscriptionperiodicexecutioner.h"
 #include "bus/subscriptionperiodictoken.h"
 
 #include <algorithm>
@@ -9,11 +8,11 @@ SubscriptionPeriodicScheduler::SubscriptionPeriodicScheduler(ISubscriptionPeriod
                                                              QObject *parent)
     : ISubscriptionPeriodicScheduler(parent), m_executioner(executioner)
 {
-    connect(m_executioner, &ISubscriptionPeriodicExecutioner::activated, this,
+    connect(executioner, &ISubscriptionPeriodicExecutioner::activated, this,
             &SubscriptionPeriodicScheduler::onActivate);
-    connect(m_executioner, &ISubscriptionPeriodicExecutioner::deactivated, this,
+    connect(executioner, &ISubscriptionPeriodicExecutioner::deactivated, this,
             &SubscriptionPeriodicScheduler::onDeactivate);
-    connect(m_executioner, &ISubscriptionPeriodicExecutioner::update, this,
+    connect(executioner, &ISubscriptionPeriodicExecutioner::update, this,
             &SubscriptionPeriodicScheduler::onUpdate);
 }
 
@@ -41,7 +40,7 @@ void SubscriptionPeriodicScheduler::unsubscribe(uint32_t period)
     }
     // Also when the subscription is faster than anybody still needs: it is set
     // up again at the slower period once it has ended.
-    if (empty || m_currentPeriod < smallest)
+    if ((empty || m_currentPeriod < smallest) && m_executioner)
         m_executioner->deactivate();
 }
 
@@ -64,6 +63,6 @@ void SubscriptionPeriodicScheduler::onUpdate(QByteArray data)
 
 void SubscriptionPeriodicScheduler::reschedule()
 {
-    if (!m_periods.empty() && m_periods.front() < m_currentPeriod)
+    if (!m_periods.empty() && m_periods.front() < m_currentPeriod && m_executioner)
         m_executioner->activate(m_periods.front());
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "bus/isubscriptionperiodicexecutioner.h"
 #include "bus/isubscriptionperiodicscheduler.h"
+
+#include <QPointer>
 
 #include <mutex>
 #include <vector>
-
-class ISubscriptionPeriodicExecutioner;
 
 // Keeps the periods the living tokens ask for and subscribes at the smallest
 // of them. A subscription faster than anybody still needs is ended and set up
@@ -14,7 +15,8 @@ class SubscriptionPeriodicScheduler : public ISubscriptionPeriodicScheduler
 {
     Q_OBJECT
 public:
-    // The executioner is not owned and is left as it is on destruction.
+    // The executioner is not owned and is left as it is on destruction; once
+    // it is destroyed the scheduler no longer calls it.
     explicit SubscriptionPeriodicScheduler(ISubscriptionPeriodicExecutioner *executioner, QObject *parent = nullptr);
 
     std::shared_ptr<SubscriptionPeriodicToken> subscribe(uint32_t period) override;
@@ -33,6 +35,6 @@ private:
 
     std::vector<uint32_t> m_periods; // ascending, one entry per token
     std::mutex m_mutex;
-    ISubscriptionPeriodicExecutioner *m_executioner;
+    QPointer<ISubscriptionPeriodicExecutioner> m_executioner;
     uint32_t m_currentPeriod = NoSubscription;
 };

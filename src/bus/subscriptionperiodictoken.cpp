@@ -1,7 +1,5 @@
 #include "bus/subscriptionperiodictoken.h"
 
-#include "bus/isubscriptionperiodicscheduler.h"
-
 SubscriptionPeriodicToken::SubscriptionPeriodicToken(ISubscriptionPeriodicScheduler *scheduler, uint32_t period)
     : m_scheduler(scheduler), m_period(period)
 {
@@ -10,5 +8,6 @@ SubscriptionPeriodicToken::SubscriptionPeriodicToken(ISubscriptionPeriodicSchedu
 // Destructors are noexcept: an exception from the scheduler ends the process.
 SubscriptionPeriodicToken::~SubscriptionPeriodicToken()
 {
-    m_scheduler->unsubscribe(m_period);
+    if (m_scheduler)
+        m_scheduler->unsubscribe(m_period);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "bus/isubscriptionperiodicscheduler.h"
+
+#include <QPointer>
+
 #include <cstdint>
 
-class ISubscriptionPeriodicScheduler;
-
 // A user's wish for updates at a period; releasing it withdraws the wish.
-// The scheduler must outlive its tokens.
+// Released after its scheduler is gone (the datapoint died first), it does
+// nothing.
 class SubscriptionPeriodicToken
 {
 public:
@@ -15,6 +18,6 @@ public:
     SubscriptionPeriodicToken &operator=(const SubscriptionPeriodicToken &) = delete;
 
 private:
-    ISubscriptionPeriodicScheduler *m_scheduler;
+    QPointer<ISubscriptionPeriodicScheduler> m_scheduler;
     uint32_t m_period;
 };

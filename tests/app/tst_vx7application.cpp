@@ -3,12 +3,15 @@
 #include "app/vx7application.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
+#include "bus/canipmessagehandler.h"
+#include "datapoints/canipmanager.h"
 #include "foundation/databasemanager.h"
 #include "foundation/jsonsettingsstore.h"
 #include "logcapture.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
 #include "system/systemdiscovery.h"
+#include "system/zonediscovery.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +20,7 @@
 #include <QResource>
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 Q_DECLARE_METATYPE(VX7Application::KeyboardAction::Kind)
@@ -34,6 +38,7 @@ private slots:
     void localeFromStoredSettings();
     void simulationChosenFromArguments();
     void discoversTheSampleInstallation();
+    void zoneDiscoveryReachesTheManager();
     void wizardKeysWriteTheSetting();
     void printKeyTakesAScreenshot();
     void shutdownEndsLoopWith0();
@@ -89,6 +94,9 @@ void TestVX7Application::cleanupTestCase()
 {
     m_application.reset();
     FunctionUnitMapper::resetForTesting();
+    ZoneDiscovery::resetForTesting();
+    CANIPManager::resetForTesting();
+    CANIPMessageHandler::resetForTesting();
     QLocale::setDefault(QLocale::c());
     JsonSettingsStore::setApplicationFolderForTesting(QString());
     QDir::setCurrent(m_previousDirectory);
@@ -149,6 +157,22 @@ void TestVX7Application::discoversTheSampleInstallation()
     QVERIFY(m_startLog.contains(QStringLiteral("[Populated node in system discovery structure at line 1, node 1]")));
     QVERIFY2(!m_startLog.contains(QStringLiteral("Could not retrieve")), qPrintable(m_startLog));
     QVERIFY(!m_startLog.contains(QStringLiteral("but failed")));
+}
+
+void TestVX7Application::zoneDiscoveryReachesTheManager()
+{
+    // The zone list is subscribed periodically; no list comes in the
+    // simulation.
+    ZoneDiscovery *zones = ZoneDiscovery::instance();
+    QCOMPARE(zones->getDecodedZoneCount(), 0u);
+    const std::vector<CANIPRequest> &requests = CANIPMessageHandler::instance()->requests();
+    QVERIFY(std::any_of(requests.begin(), requests.end(), [](const CANIPRequest &request) {
+        return request.node == 0xFF && request.objectIdx == 0x5432 && request.subIdx == 1;
+    }));
+    // The manager follows the zone this unit works on.
+    zones->setCurrentZone(1, 2);
+    QCOMPARE(int(CANIPManager::instance()->getCurrentNodeId()), 1);
+    QCOMPARE(int(CANIPManager::instance()->getCurrentSubIdx()), 2);
 }
 
 void TestVX7Application::wizardKeysWriteTheSetting()

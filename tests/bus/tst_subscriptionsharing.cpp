@@ -4,15 +4,51 @@
 #include "bus/subscriptiononchangetoken.h"
 #include "bus/subscriptionperiodicscheduler.h"
 #include "bus/subscriptionperiodictoken.h"
+#include "bus/subscriptiononchangeexecutionercanip.h"
+#include "bus/subscriptionperiodicexecutionercanip.h"
 #include "fakesubscriptionexecutioners.h"
+#include "subscriptionbench.h"
 
+#include <QtEndian>
 #include <QtTest>
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// A message about node 3, object 0x1234, sub-index 2.
+QByteArray message(const char *function, const char *payload)
+{
+    return hex("02000000") + hex(function) + hex("14031234" "02") + hex(payload);
+}
+
+// What one request sent: "SUBSCRIBE <period>" (periodic), "SUBSCRIBE" (on
+// change), "UNSUBSCRIBE", or the bytes.
+QString describe(const QByteArray &sent)
+{
+    const quint8 function = sent.size() > 4 ? quint8(sent.at(4)) : 0;
+    if (function == 10 && sent.size() > 17 && sent.at(10) == 0)
+        return QStringLiteral("SUBSCRIBE %1").arg(qFromBigEndian<quint32>(sent.constData() + 13));
+    if (function == 10)
+        return QStringLiteral("SUBSCRIBE");
+    if (function == 14)
+        return QStringLiteral("UNSUBSCRIBE");
+    return QString::fromLatin1(sent.toHex());
+}
+
+} // namespace
 
 class TestSubscriptionSharing : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init() { m_bench.setUp(); }
+    void cleanup() { m_bench.tearDown(); }
+
     void bundlerSharesOneSubscription();
     void bundlerRenewsWhileTokensLive();
     void valuesAreForwarded();
@@ -21,6 +57,25 @@ private slots:
     void schedulerSamePeriodTwice();
     void schedulerEndsWithLastToken();
     void schedulerRenewsAfterGivingUp();
+    void tokensOutliveWhatTheyShare();
+
+    // Over the CANIP executioners.
+    void bundlerOverTheBus();
+    void schedulerOverTheBus();
+    void schedulerFasterPeriodAtRenewal();
+    void renewalKeepsTheSubscription_data();
+    void renewalKeepsTheSubscription();
+    void givingUpRegistersAgainAtOnce_data();
+    void givingUpRegistersAgainAtOnce();
+
+private:
+    // What went out since the last look, described.
+    QStringList sent();
+    // Answers the one call made since the last look.
+    void answer(const QByteArray &reply);
+    void fail();
+
+    SubscriptionBench m_bench;
 };
 
 void TestSubscriptionSharing::bundlerSharesOneSubscription()
@@ -170,6 +225,194 @@ void TestSubscriptionSharing::schedulerRenewsAfterGivingUp()
     emit executioner.deactivated();
     emit executioner.deactivated();
     QCOMPARE(executioner.takeCalls(), (QStringList {"activate 30", "activate 30"}));
+}
+
+// The sharing objects die with their datapoint, and tokens handed out may
+// live longer; the executioner may die before its sharing object.
+void TestSubscriptionSharing::tokensOutliveWhatTheyShare()
+{
+    auto onChange = std::make_unique<FakeOnChangeExecutioner>();
+    auto bundler = std::make_unique<SubscriptionOnChangeBundler>(onChange.get());
+    auto onChangeToken = bundler->subscribe();
+    auto secondOnChangeToken = bundler->subscribe();
+    onChange.reset();
+    onChangeToken.reset(); // the bundler is there, its executioner is not
+    bundler.reset();
+    secondOnChangeToken.reset();
+
+    auto periodic = std::make_unique<FakePeriodicExecutioner>();
+    auto scheduler = std::make_unique<SubscriptionPeriodicScheduler>(periodic.get());
+    auto periodicToken = scheduler->subscribe(60);
+    auto secondPeriodicToken = scheduler->subscribe(60);
+    periodic.reset();
+    periodicToken.reset();
+    scheduler.reset();
+    secondPeriodicToken.reset();
+}
+
+QStringList TestSubscriptionSharing::sent()
+{
+    QStringList described;
+    for (const QByteArray &bytes : m_bench.takeSent())
+        described << describe(bytes);
+    return described;
+}
+
+void TestSubscriptionSharing::answer(const QByteArray &reply)
+{
+    const QList<FakeCANIPClient::Call> calls = m_bench.takeCalls();
+    QCOMPARE(calls.size(), 1);
+    QVERIFY(SubscriptionBench::answer(calls.first(), reply));
+}
+
+void TestSubscriptionSharing::fail()
+{
+    const QList<FakeCANIPClient::Call> calls = m_bench.takeCalls();
+    QCOMPARE(calls.size(), 1);
+    QVERIFY(SubscriptionBench::fail(calls.first()));
+}
+
+void TestSubscriptionSharing::bundlerOverTheBus()
+{
+    SubscriptionOnChangeExecutionerCANIP executioner(0, 3, 0x1234, 2, nullptr, m_bench.timers());
+    SubscriptionOnChangeBundler bundler(&executioner);
+    QSignalSpy values(&bundler, &ISubscriptionOnChangeBundler::newValue);
+
+    auto first = bundler.subscribe();
+    auto second = bundler.subscribe();
+    QCOMPARE(m_bench.client()->calls.size(), 1);
+    answer(message("0B", "00000014"));
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.first().at(0).toByteArray(), hex("14"));
+
+    first.reset();
+    QCOMPARE(sent(), QStringList());
+    second.reset();
+    QCOMPARE(sent(), QStringList{"UNSUBSCRIBE"});
+}
+
+void TestSubscriptionSharing::schedulerOverTheBus()
+{
+    SubscriptionPeriodicExecutionerCANIP executioner(0, 3, 0x1234, 2, nullptr, m_bench.timers());
+    SubscriptionPeriodicScheduler scheduler(&executioner);
+
+    auto fast = scheduler.subscribe(60);
+    QCOMPARE(describe(m_bench.client()->calls.value(0).payload), QStringLiteral("SUBSCRIBE 60"));
+    answer(message("0B", "000000"));
+    auto slow = scheduler.subscribe(120);
+    auto same = scheduler.subscribe(120);
+    QCOMPARE(sent(), QStringList());
+
+    // Nobody needs 60 any more: ended, and set up again at 120.
+    fast.reset();
+    QCOMPARE(describe(m_bench.client()->calls.value(0).payload), QStringLiteral("UNSUBSCRIBE"));
+    answer(message("0F", ""));
+    QCOMPARE(describe(m_bench.client()->calls.value(0).payload), QStringLiteral("SUBSCRIBE 120"));
+    answer(message("0B", "000000"));
+
+    // Two tokens of one period: releasing one changes nothing.
+    same.reset();
+    QCOMPARE(sent(), QStringList());
+    slow.reset();
+    QCOMPARE(describe(m_bench.client()->calls.value(0).payload), QStringLiteral("UNSUBSCRIBE"));
+    answer(message("0F", ""));
+    QCOMPARE(sent(), QStringList());
+
+    // Nothing subscribed any more: the next wish is set up at once.
+    auto again = scheduler.subscribe(300);
+    QCOMPARE(sent(), QStringList{"SUBSCRIBE 300"});
+}
+
+void TestSubscriptionSharing::schedulerFasterPeriodAtRenewal()
+{
+    SubscriptionPeriodicExecutionerCANIP executioner(0, 3, 0x1234, 2, nullptr, m_bench.timers());
+    SubscriptionPeriodicScheduler scheduler(&executioner);
+    auto slow = scheduler.subscribe(60);
+    answer(message("0B", "000000"));
+
+    // Refused while subscribed; kept for the next set-up.
+    auto fast = scheduler.subscribe(10);
+    QCOMPARE(sent(), QStringList());
+    executioner.handleMessage(message("0D", "0004002A"));
+    answer(message("0F", ""));
+    QCOMPARE(sent(), QStringList{"SUBSCRIBE 10"});
+}
+
+void TestSubscriptionSharing::renewalKeepsTheSubscription_data()
+{
+    QTest::addColumn<bool>("periodic");
+    QTest::newRow("on change") << false;
+    QTest::newRow("periodic") << true;
+}
+
+// Few updates left: unsubscribed and subscribed anew, while the values go on
+// reaching the users.
+void TestSubscriptionSharing::renewalKeepsTheSubscription()
+{
+    QFETCH(bool, periodic);
+    SubscriptionOnChangeExecutionerCANIP onChange(0, 3, 0x1234, 2, nullptr, m_bench.timers());
+    SubscriptionPeriodicExecutionerCANIP periodicExecutioner(0, 3, 0x1234, 2, nullptr, m_bench.timers());
+    SubscriptionOnChangeBundler bundler(&onChange);
+    SubscriptionPeriodicScheduler scheduler(&periodicExecutioner);
+    QSignalSpy values(periodic ? static_cast<QObject *>(&scheduler) : &bundler, SIGNAL(newValue(QByteArray)));
+    std::shared_ptr<void> token;
+    if (periodic)
+        token = scheduler.subscribe(60);
+    else
+        token = bundler.subscribe();
+    const auto deliver = [&](const QByteArray &bytes) {
+        periodic ? periodicExecutioner.handleMessage(bytes) : onChange.handleMessage(bytes);
+    };
+    const QString subscribe = periodic ? "SUBSCRIBE 60" : "SUBSCRIBE";
+    answer(message("0B", "000000"));
+    values.clear();
+
+    deliver(message("0D", "0005002A"));
+    QCOMPARE(sent(), QStringList());
+    deliver(message("0D", "0004002B"));
+    QCOMPARE(describe(m_bench.client()->calls.value(0).payload), QStringLiteral("UNSUBSCRIBE"));
+    answer(message("0F", ""));
+    QCOMPARE(describe(m_bench.client()->calls.value(0).payload), subscribe);
+    answer(message("0B", "0000002C"));
+    QCOMPARE(values.count(), 3);
+    QCOMPARE(values.at(2).at(0).toByteArray(), hex("2C"));
+
+    // Without users the renewal's end is the end.
+    deliver(message("0D", "0001002D"));
+    QCOMPARE(describe(m_bench.client()->calls.value(0).payload), QStringLiteral("UNSUBSCRIBE"));
+    token.reset();
+    answer(message("0F", ""));
+    QCOMPARE(sent(), QStringList());
+}
+
+void TestSubscriptionSharing::givingUpRegistersAgainAtOnce_data()
+{
+    QTest::addColumn<bool>("periodic");
+    QTest::newRow("on change") << false;
+    QTest::newRow("periodic") << true;
+}
+
+void TestSubscriptionSharing::givingUpRegistersAgainAtOnce()
+{
+    QFETCH(bool, periodic);
+    SubscriptionOnChangeExecutionerCANIP onChange(0, 3, 0x1234, 2, nullptr, m_bench.timers());
+    SubscriptionPeriodicExecutionerCANIP periodicExecutioner(0, 3, 0x1234, 2, nullptr, m_bench.timers());
+    SubscriptionOnChangeBundler bundler(&onChange);
+    SubscriptionPeriodicScheduler scheduler(&periodicExecutioner);
+    std::shared_ptr<void> token;
+    if (periodic)
+        token = scheduler.subscribe(60);
+    else
+        token = bundler.subscribe();
+
+    // The first request and its three retries fail.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        fail();
+        m_bench.advance(500);
+    }
+    fail();
+    // Given up; with a token held it starts over, without waiting.
+    QCOMPARE(sent(), QStringList{periodic ? "SUBSCRIBE 60" : "SUBSCRIBE"});
 }
 
 QTEST_GUILESS_MAIN(TestSubscriptionSharing)

@@ -8,6 +8,7 @@
 #include "fakefunctionunit.h"
 #include "fakesubscriptionexecutioners.h"
 #include "logcapture.h"
+#include "subscriptionbench.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -49,6 +50,7 @@ private slots:
     void onChangeSubscriptionIsMadeOnce();
     void periodicSubscriptionIsMadeOnce();
     void noSubscriptionWithoutExecutioner();
+    void subscriptionsGoOutAsCANIPMessages();
     void namesOwnerAndAccessLevels();
 
 private:
@@ -285,6 +287,9 @@ void TestMetaDataPoint::periodicSubscriptionIsMadeOnce()
 
 void TestMetaDataPoint::noSubscriptionWithoutExecutioner()
 {
+    // A bus access that cannot subscribe the address.
+    SubscriptionExecutionerFactory::setOnChangeMaker([](uint8_t, uint8_t, uint16_t, uint8_t) { return nullptr; });
+    SubscriptionExecutionerFactory::setPeriodicMaker([](uint8_t, uint8_t, uint16_t, uint8_t) { return nullptr; });
     auto dp = make();
     QVERIFY(!dp->subscribeOnChange());
     QVERIFY(!dp->subscribePeriodic(10));
@@ -293,6 +298,35 @@ void TestMetaDataPoint::noSubscriptionWithoutExecutioner()
     SubscriptionExecutionerFactory::setOnChangeMaker(
         [](uint8_t, uint8_t, uint16_t, uint8_t) { return std::make_unique<FakeOnChangeExecutioner>(); });
     QVERIFY(dp->subscribeOnChange());
+}
+
+// By default the subscriptions travel as CANIP messages; a token may be
+// released after its datapoint is gone.
+void TestMetaDataPoint::subscriptionsGoOutAsCANIPMessages()
+{
+    SubscriptionBench bus;
+    bus.setUp();
+    auto dp = make(nullptr, 2);
+    QSignalSpy updated(dp.get(), &MetaDataPoint::valueUpdated);
+
+    auto onChange = dp->subscribeOnChange();
+    auto periodic = dp->subscribePeriodic(60);
+    QVERIFY(onChange && periodic);
+    const QList<FakeCANIPClient::Call> calls = bus.takeCalls();
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.at(0).payload.toHex(), QByteArray("020000000a140334020201019001"));
+    QCOMPARE(calls.at(1).payload.toHex(), QByteArray("020000000a1403340202000190" "0000003c" "00000064" "00"));
+
+    // The value an acknowledgement carries reaches the datapoint.
+    QVERIFY(SubscriptionBench::answer(calls.at(0), QByteArray::fromHex("020000000b14033402020000001400")));
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(dp->getCachedValue(), QByteArray::fromHex("1400"));
+
+    dp.reset();
+    onChange.reset();
+    periodic.reset();
+    QVERIFY(bus.takeCalls().isEmpty());
+    bus.tearDown();
 }
 
 void TestMetaDataPoint::namesOwnerAndAccessLevels()

@@ -3,6 +3,7 @@
 #include "bus/isubscriptiononchangeexecutioner.h"
 #include "bus/isubscriptionperiodicexecutioner.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <utility>
@@ -22,11 +23,13 @@ public:
         calls << QStringLiteral("deactivate");
         return true;
     }
-    void handleMessage(const QByteArray &) override {}
+    void handleMessage(const QByteArray &message) override { messages << message; }
     const QByteArray &handle() const override { return m_handle; }
 
     QStringList takeCalls() { return std::exchange(calls, {}); }
     QStringList calls;
+    // What the register delivered.
+    QList<QByteArray> messages;
 
 private:
     QByteArray m_handle = QByteArray(16, '\0');
@@ -45,11 +48,13 @@ public:
         calls << QStringLiteral("deactivate");
         return true;
     }
-    void handleMessage(const QByteArray &) override {}
+    void handleMessage(const QByteArray &message) override { messages << message; }
     const QByteArray &handle() const override { return m_handle; }
 
     QStringList takeCalls() { return std::exchange(calls, {}); }
     QStringList calls;
+    // What the register delivered.
+    QList<QByteArray> messages;
 
 private:
     QByteArray m_handle = QByteArray(16, '\0');
