@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datapoints/ifunctiongroupprovider.h"
+#include "system/iactivitynameprovider.h"
 #include "system/inodeprovider.h"
 
 #include <QObject>
@@ -22,7 +23,10 @@ class IMetaDataPointString;
 // Every node ever registered stays registered for the whole run (a device that
 // leaves the bus is only deactivated), in registration order. Searches walk
 // the whole list; function-unit answers merge the answers of the nodes.
-class FunctionUnitMapper : public QObject, public IFunctionGroupProvider, public INodeProvider
+class FunctionUnitMapper : public QObject,
+                           public IFunctionGroupProvider,
+                           public INodeProvider,
+                           public IActivityNameProvider
 {
     Q_OBJECT
 public:
@@ -96,8 +100,9 @@ public:
     // datapoint and write to every node; made once, and empty while
     // activity 0 has no name datapoint. The registry keeps the adapters for
     // the whole run, since callers may hold them.
-    QVector<IMetaDataPointString *> getHeatingActivityNameDataPoints();
-    QVector<IMetaDataPointString *> getCoolingActivityNameDataPoints();
+    // The zones' time programs read them through IActivityNameProvider.
+    QVector<IMetaDataPointString *> getHeatingActivityNameDataPoints() override;
+    QVector<IMetaDataPointString *> getCoolingActivityNameDataPoints() override;
     // The translated default names of the six activities, by number.
     QStringList getDefaultActivityNames() const;
 
