@@ -5,7 +5,7 @@
 #include "datapoints/inode.h"
 #include "foundation/logger.h"
 #include "foundation/qttimer.h"
-#include "system/displayederrorpriority.h"
+#include "system/errorstate.h"
 #include "system/functionunitmapper.h"
 #include "system/inodeprovider.h"
 
@@ -135,9 +135,14 @@ void ApplianceState::getHMIDisplayStates()
     determineAutoFillingChanges(previousStates);
 }
 
+INodeProvider *ApplianceState::nodeProvider() const
+{
+    return m_nodes ? m_nodes : FunctionUnitMapper::instance();
+}
+
 QList<INode *> ApplianceState::activeNodes() const
 {
-    return m_nodes ? m_nodes->getActiveNodes() : QList<INode *>();
+    return nodeProvider()->getActiveNodes();
 }
 
 BusQueryHandler *ApplianceState::busQuery() const
@@ -242,5 +247,5 @@ const HmiTrendingString &ApplianceState::flagRecord(INode *node)
 
 INode *ApplianceState::nodeOfKey(int key) const
 {
-    return m_nodes ? m_nodes->getNode(uint8_t(key & 0x7F), uint8_t(key >> 7)) : nullptr;
+    return nodeProvider()->getNode(uint8_t(key & 0x7F), uint8_t(key >> 7));
 }

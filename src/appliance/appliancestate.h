@@ -40,8 +40,8 @@ public:
     explicit ApplianceState(TimerFactory timers = TimerFactory());
     ~ApplianceState() override;
 
-    // Where the active nodes come from, and the node of a key; none (the
-    // default) gives no node. Not owned.
+    // Where the active nodes come from, and the node of a key; null (the
+    // default) stands for the registry. Not owned.
     void setNodeProvider(INodeProvider *nodes) { m_nodes = nodes; }
     // The bus the records are read over; null (the default) stands for the
     // registry's shared handler.
@@ -82,6 +82,7 @@ signals:
     void detectedAutoFilling(INode *node);
 
 private:
+    INodeProvider *nodeProvider() const;
     QList<INode *> activeNodes() const;
     BusQueryHandler *busQuery() const;
     QMap<int, HmiTrendingString> readTrendingStringFromDevices(const QList<INode *> &nodes) const;

@@ -9,7 +9,8 @@ class INodeProvider;
 class CoolingEnabledCondition : public ConditionValue
 {
 public:
-    // Where the master node is found; none gives no master node. Not owned.
+    // Where the master node is found; null (the default) stands for the
+    // registry. Not owned.
     void setNodeProvider(INodeProvider *nodes) { m_nodes = nodes; }
 
 protected:

@@ -29,7 +29,8 @@ public:
     static bool evaluate(const QList<Rule> &rules, IFunctionUnit *functionUnit);
     // Every condition computes its value afresh when next needed.
     void invalidate();
-    // Where the cooling condition finds the master node. Not owned.
+    // Where the cooling condition finds the master node; null stands for the
+    // registry. Not owned.
     void setNodeProvider(INodeProvider *nodes) { coolingEnabledCondition.setNodeProvider(nodes); }
 
     // Rules point at these.

@@ -9,6 +9,7 @@
 #include "faketimers.h"
 #include "listednode.h"
 #include "logcapture.h"
+#include "system/functionunitmapper.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -66,6 +67,7 @@ private slots:
     void queriesAfterStopReadOnceAndSignalNothing();
     void nullNodeGetsTheRecordUnderKeyZero();
     void combinedRecord();
+    void registryIsTheDefault();
 
 private:
     // A listed node on the fake bus with its status record and, unless
@@ -116,6 +118,7 @@ void TestApplianceState::cleanup()
     m_dataPoints.clear();
     m_nodes.clear();
     m_handler.setBusQuery(nullptr);
+    FunctionUnitMapper::resetForTesting();
     AsynchronousDataPointValue::resetForTesting();
 }
 
@@ -314,6 +317,28 @@ void TestApplianceState::combinedRecord()
 
     m_state->stop();
     QCOMPARE(m_state->getCombinedHMIDisplayInfo().currentErrorPriority, uint8_t(0xFF));
+}
+
+void TestApplianceState::registryIsTheDefault()
+{
+    // Without a provider and a bus of its own the poller reads the
+    // registry's active nodes over the registry's bus.
+    ListedNode *active = addNode(0, 1, statusRecord(), 3);
+    ListedNode *inactive = addNode(1, 1, statusRecord(), 4);
+    inactive->active = false;
+    FunctionUnitMapper *registry = FunctionUnitMapper::instance();
+    registry->getBusQueryHandler()->setBusQuery(&m_bus);
+    registry->addNode(active);
+    registry->addNode(inactive);
+    m_state->setNodeProvider(nullptr);
+    m_state->setBusQueryHandler(nullptr);
+    QSignalSpy detected(m_state.get(), &ApplianceState::detectedAutoFilling);
+
+    m_state->start();
+    QCOMPARE(detected.size(), 1);
+    QCOMPARE(signalled(detected, 0), static_cast<QObject *>(active));
+    QCOMPARE(m_published, QList<int>({3}));
+    registry->getBusQueryHandler()->setBusQuery(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestApplianceState)

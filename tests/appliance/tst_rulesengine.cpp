@@ -9,6 +9,7 @@
 #include "fakenodeprovider.h"
 #include "foundation/installermode.h"
 #include "logcapture.h"
+#include "system/functionunitmapper.h"
 
 #include <QtTest>
 
@@ -125,6 +126,7 @@ void TestRulesEngine::cleanup()
     m_unitB.reset();
     m_handler.setBusQuery(nullptr);
     setLevel(InstallerModeType::User);
+    FunctionUnitMapper::resetForTesting();
     AsynchronousDataPointValue::resetForTesting();
 }
 
@@ -296,14 +298,14 @@ void TestRulesEngine::foldAndCodes()
 
 void TestRulesEngine::coolingFollowsTheMasterNode_data()
 {
-    QTest::addColumn<bool>("provider");
+    QTest::addColumn<bool>("provider"); // else the registry, which has none
     QTest::addColumn<int>("masterLine"); // the line of node 1
     QTest::addColumn<bool>("cooling");
     QTest::addColumn<int>("expected");
     QTest::newRow("cooling master") << true << 0 << true << 1;
     QTest::newRow("master without cooling") << true << 0 << false << 0;
     QTest::newRow("node 1 only on line 1") << true << 1 << true << 0;
-    QTest::newRow("no installation") << false << 0 << true << 0;
+    QTest::newRow("empty registry") << false << 0 << true << 0;
 }
 
 void TestRulesEngine::coolingFollowsTheMasterNode()
