@@ -77,5 +77,5 @@ private:
 
     NavigationManager *m_navigationManager;
     int m_graceInterval = InitialGraceIntervalMs;
-    QTimer m_graceTimer;
+    QTimer m_graceTimer{this};
 };

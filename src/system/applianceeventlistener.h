@@ -53,7 +53,7 @@ public slots:
     void handleEventLogPolling();
 
 private:
-    QTimer m_timer;
+    QTimer m_timer{this};
     INodeProvider *m_nodeProvider;
     IMetaDataPoint *m_eventLog;
     uint8_t m_lastSequenceNumber = 0;
