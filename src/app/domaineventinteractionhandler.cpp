@@ -16,6 +16,8 @@
 #include "system/loadtestmodechangeevent.h"
 #include "system/servicenotificationchangeevent.h"
 
+#include <QPointer>
+
 #include <limits>
 
 namespace {
@@ -93,18 +95,41 @@ bool DomainEventInteractionHandler::eventFilter(QObject *watched, QEvent *event)
         handleConfigurationChanged(change->getDomainObject(), change->getChangeType());
     } else if (type == LoadTestModeChangeEvent::eventType()) {
         const auto *change = static_cast<LoadTestModeChangeEvent *>(event);
-        handleChimneyStatusChanged(change->getNode(), change->getLoadTestMode());
+        const int mode = change->getLoadTestMode();
+        later(change->getNode(), [this, mode](INode *node) { handleChimneyStatusChanged(node, mode); });
     } else if (type == ServiceNotificationChangeEvent::eventType()) {
         const auto *change = static_cast<ServiceNotificationChangeEvent *>(event);
-        handleServiceNotification(change->getNode(), change->getCurrentState() != 0);
+        const bool active = change->getCurrentState() != 0;
+        later(change->getNode(), [this, active](INode *node) { handleServiceNotification(node, active); });
     } else if (type == ApplianceTessavanCalibrationEvent::eventType()) {
         const auto *calibration = static_cast<ApplianceTessavanCalibrationEvent *>(event);
-        handleTessavanCalibration(calibration->getNode(), calibration->getCalibrationEventType());
+        const int eventType = calibration->getCalibrationEventType();
+        later(calibration->getNode(), [this, eventType](INode *node) { handleTessavanCalibration(node, eventType); });
     } else if (type == ApplianceTessavanGasTypeSelectionEvent::eventType()) {
         const auto *selection = static_cast<ApplianceTessavanGasTypeSelectionEvent *>(event);
-        handleTessavanGasTypeSelection(selection->getNode(), selection->getGasTypeSelectionEventType());
+        const int eventType = selection->getGasTypeSelectionEventType();
+        later(selection->getNode(), [this, eventType](INode *node) { handleTessavanGasTypeSelection(node, eventType); });
     }
     return false;
+}
+
+void DomainEventInteractionHandler::later(INode *node, std::function<void(INode *)> handle)
+{
+    // A screen change run inside the hub's filters would change the hub's
+    // listener list while Qt walks it (a notification's wait installs a
+    // listener, a new screen may subscribe), and Qt would then offer this
+    // same event to this handler again. So it runs on the next turn of the
+    // event loop, once the event has passed every listener.
+    const QPointer<INode> guarded(node);
+    const bool hadNode = node != nullptr;
+    QMetaObject::invokeMethod(
+        this,
+        [guarded, hadNode, handle = std::move(handle)] {
+            if (hadNode && !guarded)
+                return; // the node went away meanwhile
+            handle(guarded.data());
+        },
+        Qt::QueuedConnection);
 }
 
 void DomainEventInteractionHandler::handleConfigurationChanged(DomainObject *changedObject,

@@ -70,6 +70,9 @@ public slots:
     void realizeDecoupledConfigurationChange();
 
 private:
+    // Runs the handling of an event's node on the next turn of the event
+    // loop; not at all when the node is destroyed before.
+    void later(INode *node, std::function<void(INode *)> handle);
     // Pushes the screen and shows the warning when it was accepted.
     void redirect(std::unique_ptr<Screen> screen, int priority, INode *node, const char *notificationId);
     // 6 while the node fills, 7 while filling is pending, else 5.
