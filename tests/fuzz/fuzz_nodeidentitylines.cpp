@@ -1,5 +1,3 @@
-// fuzz-sources: system/settingsfileformat.cpp foundation/logger.cpp
-
 // The node identity lines a restore reads from the working directory: every
 // identity read is written as one line again and reads back the same, but for
 // the carriage returns a written name leaves out.

@@ -1,5 +1,3 @@
-// fuzz-sources: system/settingsfileformat.cpp foundation/logger.cpp
-
 // The commissioning settings rows a restore reads from the working directory.
 // Whatever the file holds, only addresses, indexes and sub-indexes a device
 // can have are kept, with a value of at least one byte, and what is kept
