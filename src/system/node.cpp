@@ -577,14 +577,14 @@ QVector<IMetaDataPoint *> Node::getDynamicMenu18()
 {
     if (!m_active || !m_dynamicMenuHandler)
         return {};
-    return listedDataPoints(m_dynamicMenuHandler->getMenu18Descriptors());
+    return listedDataPoints(m_dynamicMenuHandler->getDynamicMenu18Descriptors());
 }
 
 QVector<IMetaDataPoint *> Node::getDynamicMenu17()
 {
     if (!m_active || !m_dynamicMenuHandler)
         return {};
-    return listedDataPoints(m_dynamicMenuHandler->getMenu17Descriptors());
+    return listedDataPoints(m_dynamicMenuHandler->getDynamicMenu17Descriptors());
 }
 
 QVector<IMetaDataPoint *> Node::getInputTestDataPoints()
@@ -596,7 +596,8 @@ QVector<IMetaDataPoint *> Node::getInputTestDataPoints()
 
 std::vector<DatapointProperties> Node::getDynamicMenu16()
 {
-    return m_dynamicMenuHandler ? m_dynamicMenuHandler->getMenu16Descriptors() : std::vector<DatapointProperties>();
+    return m_dynamicMenuHandler ? m_dynamicMenuHandler->getDynamicMenu16Descriptors()
+                                : std::vector<DatapointProperties>();
 }
 
 std::vector<OutputTestDescriptor> Node::getOutputTestRecords()

@@ -76,6 +76,7 @@ private slots:
     void everySampleDatapointIsListed_data();
     void everySampleDatapointIsListed();
     void boilerMenus();
+    void boilerDynamicMenus();
     void identityAndStatus();
     void unlistedDatapointIsRefusedOnce();
     void functionUnitsFindTheirDatapoints();
@@ -170,6 +171,25 @@ void TestSampleNode::boilerMenus()
         QVERIFY(!m_node->getCounters(level).isEmpty());
     }
     QVERIFY(m_node->getParameters(1).size() < m_node->getParameters(3).size());
+}
+
+void TestSampleNode::boilerDynamicMenus()
+{
+    // Tables 18 and 20 list datapoints of the boiler's level menus; the node
+    // answers those it has made.
+    const auto keys = [](const QVector<IMetaDataPoint *> &dataPoints) {
+        QSet<int> result;
+        for (IMetaDataPoint *dataPoint : dataPoints)
+            result.insert(Node::dataPointKey(dataPoint->getIndex(), dataPoint->getSubIndex()));
+        return result;
+    };
+    for (const Row &row : {Row {0x3400, 1}, Row {0x5601, 0}, Row {0x3420, 1}, Row {0x501E, 0}})
+        QVERIFY(m_node->getMetaDataPoint(row.index, row.subIndex));
+    QCOMPARE(keys(m_node->getDynamicMenu18()), (QSet<int> {0x340001, 0x560100, 0x342001}));
+    QCOMPARE(keys(m_node->getInputTestDataPoints()), (QSet<int> {0x501E00, 0x560100, 0x342001}));
+    QVERIFY(m_node->getDynamicMenu17().isEmpty());
+    QVERIFY(m_node->getDynamicMenu16().empty());
+    QVERIFY(m_node->getOutputTestRecords().empty());
 }
 
 void TestSampleNode::identityAndStatus()
