@@ -83,9 +83,9 @@ uint32_t hashOf(QStringView text)
     return hash | 1u;
 }
 
-// An empty view may have no data at all, which memcmp must not be handed.
 bool sameCodeUnits(QStringView a, QStringView b)
 {
+    // An entry without a name has no data pointer at all: memcmp must not see it.
     return a.size() == b.size()
         && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
