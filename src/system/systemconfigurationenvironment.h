@@ -14,8 +14,7 @@ class INode;
 // stands.
 struct SystemConfigurationEnvironment
 {
-    // The active nodes, in the order the registry holds them; start-up hands
-    // in the registry's list. Unset: no nodes.
+    // The active nodes, in registry order. Unset: the registry's.
     std::function<QList<INode *>()> activeNodes;
     // Null: the registry's shared handler.
     BusQueryHandler *busQueryHandler = nullptr;

@@ -59,7 +59,8 @@ BusQueryHandler &busQueryHandler()
 
 QList<INode *> activeNodes()
 {
-    QList<INode *> nodes = environment().activeNodes ? environment().activeNodes() : QList<INode *>();
+    QList<INode *> nodes = environment().activeNodes ? environment().activeNodes()
+                                                     : FunctionUnitMapper::instance()->getActiveNodes();
     // A node that left the bus since the list was made is left alone.
     nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [](INode *node) { return !node || !node->isActive(); }),
                 nodes.end());

@@ -34,7 +34,7 @@ enum SettingsMismatchKind : int { ExtraDevice = 0, MissingDevice = 1 };
 using NodeAddressMap = std::map<uint8_t, uint8_t>;
 
 // Replaces what the operations below work on; the default is the registry's
-// bus handler and the installation's own directories.
+// active nodes and bus handler and the installation's own directories.
 void setSystemConfigurationEnvironment(SystemConfigurationEnvironment environment);
 const SystemConfigurationEnvironment &systemConfigurationEnvironment();
 

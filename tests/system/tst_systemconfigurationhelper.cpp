@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "scriptednode.h"
 #include "simplefunctionunits.h"
+#include "system/functionunitmapper.h"
 #include "system/systemconfigurationhelper.h"
 
 #include <QDir>
@@ -641,12 +642,18 @@ void TestSystemConfigurationHelper::logFiles()
 
 void TestSystemConfigurationHelper::factoryReset()
 {
+    // Without a node list handed in, the registry's active nodes.
+    SystemConfigurationEnvironment environment = systemConfigurationEnvironment();
+    environment.activeNodes = nullptr;
+    setSystemConfigurationEnvironment(environment);
     ResettableNode first(1, true);
     ResettableNode inactive(2, false);
     ResettableNode second(3, true);
-    m_active = {&first, &inactive, &second};
+    for (INode *node : {&first, &inactive, &second})
+        FunctionUnitMapper::instance()->addNode(node);
     QList<int> replies;
     factoryResetAllNodes([&replies](int status) { replies.append(status); });
+    FunctionUnitMapper::resetForTesting();
     QCOMPARE(first.resets, 1);
     QCOMPARE(inactive.resets, 0);
     QCOMPARE(second.resets, 1);
