@@ -10,8 +10,8 @@
 
 namespace {
 
-const char *const kSourceUnit = "busqueryexecution_zuv_V2";
-const char *const kNotInitialized = "ZUV Handler not initialized";
+const char *const kZuvSourceUnit = "busqueryexecution_zuv_V2";
+const char *const kZuvNotInitialized = "ZUV Handler not initialized";
 // The name under which the plug-in knows this program.
 const QString kSender = QStringLiteral("Tavrino");
 
@@ -51,7 +51,7 @@ BusQueryZUVV2::~BusQueryZUVV2()
 bool BusQueryZUVV2::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value)
 {
     if (!m_plugin) {
-        LOGF_FROM(kSourceUnit, LogLevel::Error, "Cannot get hold of ZUV plugin.");
+        LOGF_FROM(kZuvSourceUnit, LogLevel::Error, "Cannot get hold of ZUV plugin.");
         return false;
     }
     QDBusPendingReply<QByteArray> reply =
@@ -59,17 +59,17 @@ bool BusQueryZUVV2::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8
     reply.waitForFinished();
     if (reply.isError()) {
         value->clear();
-        LOGF_FROM(kSourceUnit, LogLevel::Error, "Reply-error=%s", reply.error().name().toLatin1().constData());
+        LOGF_FROM(kZuvSourceUnit, LogLevel::Error, "Reply-error=%s", reply.error().name().toLatin1().constData());
         return false;
     }
     *value = reply.value();
-    return CANIPDatapointExchange::takeReadAnswer(kSourceUnit, value);
+    return CANIPDatapointExchange::takeReadAnswer(kZuvSourceUnit, value);
 }
 
 bool BusQueryZUVV2::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value)
 {
     if (!m_plugin) {
-        LOGF_FROM(kSourceUnit, LogLevel::Error, "Cannot get hold of ZUV plugin.");
+        LOGF_FROM(kZuvSourceUnit, LogLevel::Error, "Cannot get hold of ZUV plugin.");
         return false;
     }
     QDBusPendingReply<QByteArray> reply = m_plugin->OnProcessCANIP(kSender, QByteArray(), m_authentication,
@@ -77,7 +77,7 @@ bool BusQueryZUVV2::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8
     reply.waitForFinished();
     if (reply.isError())
         return false;
-    return CANIPDatapointExchange::isWriteAcknowledged(kSourceUnit, reply.value());
+    return CANIPDatapointExchange::isWriteAcknowledged(kZuvSourceUnit, reply.value());
 }
 
 void BusQueryZUVV2::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex,
@@ -88,7 +88,7 @@ void BusQueryZUVV2::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8
         return;
     }
     if (!m_plugin) {
-        DeferredAnswer::read(std::move(callback), false, QByteArray(), kNotInitialized);
+        DeferredAnswer::read(std::move(callback), false, QByteArray(), kZuvNotInitialized);
         return;
     }
     CANIPDatapointExchange::watchRead(
@@ -104,7 +104,7 @@ void BusQueryZUVV2::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8
         return;
     }
     if (!m_plugin) {
-        DeferredAnswer::write(std::move(callback), false, kNotInitialized);
+        DeferredAnswer::write(std::move(callback), false, kZuvNotInitialized);
         return;
     }
     CANIPDatapointExchange::watchWrite(m_plugin->OnProcessCANIP(kSender, QByteArray(), m_authentication,

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char *const kInvalidReply = "DBus reply was invalid.";
+const char *const kExchangeInvalidReply = "DBus reply was invalid.";
 const char *const kNotAcknowledged = "Read was not acknowledged.";
 
 std::exception_ptr failure(const std::string &text)
@@ -33,7 +33,7 @@ std::exception_ptr outcome(QDBusPendingCallWatcher *finished, CanIp2Function ack
 {
     const QDBusPendingReply<QByteArray> reply = *finished;
     if (!reply.isValid())
-        return failure(kInvalidReply);
+        return failure(kExchangeInvalidReply);
     const QByteArray answer = reply.value();
     try {
         const CANIPHeader header(answer);

@@ -2,13 +2,6 @@
 
 #include "bus/canipheadererror.h"
 
-namespace {
-
-constexpr int kRequestItemSize = 5;
-constexpr int kReplyItemSize = 8;
-
-} // namespace
-
 CANIPGetListHeader::CANIPGetListHeader(uint8_t function, uint8_t nodeID, uint16_t objectID, uint8_t subIndex)
     : CANIPGetListHeader(function, nodeID, objectID, subIndex, 0)
 {
@@ -26,7 +19,7 @@ CANIPGetListHeader::CANIPGetListHeader(uint8_t function, uint8_t nodeID, uint16_
 
 CANIPGetListHeader::CANIPGetListHeader(const QByteArray &bytes)
 {
-    if (bytes.size() < kRequestItemSize)
+    if (bytes.size() < CANIPGetListHeader::kRequestSize)
         throw CANIPHeaderError("CANIPGetListHeader: Header must be at least 5 bytes for getlist item");
 
     const auto byte = [&bytes](int index) { return uint8_t(bytes.at(index)); };
@@ -35,7 +28,7 @@ CANIPGetListHeader::CANIPGetListHeader(const QByteArray &bytes)
     objectID = uint16_t((byte(2) << 8) | byte(3));
     subIndex = byte(4);
     // Byte 5 is the reply's status, which callers learn from the function.
-    if (bytes.size() == kReplyItemSize)
+    if (bytes.size() == CANIPGetListHeader::kReplySize)
         length = uint16_t((byte(6) << 8) | byte(7));
 }
 

@@ -9,6 +9,11 @@
 // with the number of data bytes that follow it).
 struct CANIPGetListHeader
 {
+    // Bytes of a request item's header and of a reply item's, which adds
+    // the length.
+    static constexpr int kRequestSize = 5;
+    static constexpr int kReplySize = 8;
+
     uint8_t function = 0;
     uint8_t nodeID = 0;
     uint16_t objectID = 0;

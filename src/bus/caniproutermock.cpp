@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kRequestItemSize = 5;
-constexpr int kReplyItemSize = 8;
 constexpr int kLoggedPayloadBytes = 10;
 
 CANIPHeader tableKey(CanIp2Function function, uint8_t nodeId, uint16_t objectId, uint8_t subIndex)
@@ -101,7 +99,7 @@ QByteArray CANIPRouterMock::getListReply(const CANIPHeader &request, const QByte
     for (int index = 0; index < request.nrOfItems; ++index) {
         CANIPGetListHeader item;
         try {
-            item = CANIPGetListHeader(items.mid(index * kRequestItemSize, kRequestItemSize));
+            item = CANIPGetListHeader(items.mid(index * CANIPGetListHeader::kRequestSize, CANIPGetListHeader::kRequestSize));
         } catch (const CANIPHeaderError &) {
             continue;
         }
@@ -116,7 +114,7 @@ QByteArray CANIPRouterMock::getListReply(const CANIPHeader &request, const QByte
         // Always the 8-byte form, also without data, since readers step over
         // 8 header bytes plus the length.
         QByteArray header = item.toByteArray();
-        header.append(kReplyItemSize - header.size(), '\0');
+        header.append(CANIPGetListHeader::kReplySize - header.size(), '\0');
         reply += header;
         reply += *it;
         ++*served;

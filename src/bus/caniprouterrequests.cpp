@@ -4,12 +4,6 @@
 #include "bus/canipheadererror.h"
 #include "bus/icaniprouter.h"
 
-namespace {
-
-constexpr int kReplyItemSize = 8;
-
-} // namespace
-
 CANIPResult CANIPRouterRequests::processDatapoint(ICANIPRouter &router, const QByteArray &handle, int authentication,
                                                   uint8_t qosLevel, uint8_t lineId, uint8_t nodeId,
                                                   uint16_t objectIndex, uint8_t subIndex)
@@ -25,7 +19,7 @@ QByteArray CANIPRouterRequests::getListRequest(uint8_t qosLevel, uint8_t lineId,
     const CANIPHeader header(2, 0, lineId, CANIP_MESSAGE_DATAPOINT, CANIP_FUNCTION_GETLIST, qosLevel, 0, 0, 0, 0, 0,
                              0, 0, 0, uint8_t(items.size()));
     QByteArray request = header.toByteArray();
-    request.reserve(request.size() + items.size() * kReplyItemSize);
+    request.reserve(request.size() + items.size() * CANIPGetListHeader::kReplySize);
     for (const CANIPGetListHeader &item : items)
         request += item.toByteArray();
     return request;
@@ -60,11 +54,11 @@ bool CANIPRouterRequests::takeGetListReply(const CANIPResult &reply, QSet<CANIPG
     for (int index = 0; index < reply.header.nrOfItems; ++index) {
         CANIPGetListHeader item;
         try {
-            item = CANIPGetListHeader(data.mid(offset, kReplyItemSize));
+            item = CANIPGetListHeader(data.mid(offset, CANIPGetListHeader::kReplySize));
         } catch (const CANIPHeaderError &) {
             continue; // nothing to step over
         }
-        const int valueOffset = offset + kReplyItemSize;
+        const int valueOffset = offset + CANIPGetListHeader::kReplySize;
         offset = valueOffset + item.length;
         if (item.function != CANIP_FUNCTION_READ_RESP)
             continue; // a refused read stays pending

@@ -16,7 +16,6 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-constexpr int kTimeOfDaySize = 6;
 constexpr uint8_t kTimePrefixFlags = 0x80;
 constexpr uint8_t kTimePrefixKind = 0x02;
 constexpr int kNotificationRecordSize = 25;
@@ -63,7 +62,7 @@ void warnUserType(const char *text)
 KVODate CANIPConversions::toTimeOfDay(const QByteArray &payload)
 {
     KVODate date;
-    if (payload.size() == kTimeOfDaySize)
+    if (payload.size() == TimeConversion::kSize)
         TimeConversion::fromBytes(date, toBytes(payload));
     return date;
 }

@@ -27,7 +27,7 @@ auto tied(const CANIPManager::GetListItem &item)
 }
 
 // Deleted at process exit, or earlier by resetForTesting.
-std::unique_ptr<CANIPManager> &registry()
+std::unique_ptr<CANIPManager> &managerInstance()
 {
     static std::unique_ptr<CANIPManager> manager;
     return manager;
@@ -37,7 +37,7 @@ std::unique_ptr<CANIPManager> &registry()
 
 CANIPManager *CANIPManager::instance()
 {
-    std::unique_ptr<CANIPManager> &manager = registry();
+    std::unique_ptr<CANIPManager> &manager = managerInstance();
     if (!manager)
         manager.reset(new CANIPManager());
     return manager.get();
@@ -45,7 +45,7 @@ CANIPManager *CANIPManager::instance()
 
 void CANIPManager::resetForTesting()
 {
-    registry().reset();
+    managerInstance().reset();
 }
 
 bool CANIPManager::GetListItem::operator==(const GetListItem &other) const

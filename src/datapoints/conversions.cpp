@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr size_t kTimeOfDaySize = 6;
 constexpr size_t kTimeCommandSize = 8;
 constexpr uint8_t kDaylightFlag = 0x80;
 constexpr uint8_t kBitfieldKind = 0x02;
@@ -27,7 +26,7 @@ int daysInMonth(int month, int year)
 
 void BitfieldToKVODate(KVODate &out, const std::vector<unsigned char> &raw)
 {
-    if (raw.size() != kTimeOfDaySize) {
+    if (raw.size() != size_t(TimeConversion::kSize)) {
         LOGF(LogLevel::Error, "Cannot convert KVOdate with %d bytes ", int(raw.size()));
         return;
     }

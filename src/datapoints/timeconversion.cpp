@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr size_t kTimeOfDaySize = 6;
 constexpr int kFirstYear = 1984;
 constexpr uint32_t kMsecsMask = 0x0FFFFFFF;
 
@@ -26,7 +25,7 @@ bool TimeConversion::isEncodable(const KVODate &value)
 
 void TimeConversion::fromBytes(KVODate &out, const std::vector<unsigned char> &raw)
 {
-    if (raw.size() != kTimeOfDaySize)
+    if (raw.size() != size_t(TimeConversion::kSize))
         return;
     const uint32_t msecs =
         (uint32_t(raw[0]) | uint32_t(raw[1]) << 8 | uint32_t(raw[2]) << 16 | uint32_t(raw[3]) << 24) & kMsecsMask;
@@ -58,7 +57,7 @@ void TimeConversion::fromBytes(KVODate &out, const std::vector<unsigned char> &r
 
 void TimeConversion::toBytes(std::vector<unsigned char> &raw, const KVODate &value)
 {
-    raw.assign(kTimeOfDaySize, 0);
+    raw.assign(TimeConversion::kSize, 0);
     if (!isEncodable(value))
         return;
     const int y = value.year - kFirstYear;

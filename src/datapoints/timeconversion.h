@@ -14,6 +14,8 @@ class TimeConversion : public ParamMapperTemplate<KVODate, std::vector<unsigned 
 public:
     using ParamMapperTemplate::ParamMapperTemplate;
 
+    static constexpr int kSize = 6;
+
     // Needs exactly 6 bytes, else the output stays as it was.
     static void fromBytes(KVODate &out, const std::vector<unsigned char> &raw);
     // Always 6 bytes; zero for a date the form cannot hold (before 1984, or a

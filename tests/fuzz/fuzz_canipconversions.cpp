@@ -1,7 +1,3 @@
-// fuzz-sources: datapoints/canipconversions.cpp datapoints/timeconversion.cpp datapoints/conversions.cpp
-// fuzz-sources: datapoints/scheduleconversion.cpp datapoints/dayschedule.cpp datapoints/setpoint.cpp
-// fuzz-sources: foundation/kvodate.cpp bus/busqueryhandler.cpp foundation/logger.cpp
-
 // The value bytes of a CANIP reply, as every conversion of the conversion
 // manager reads them. None reads past the payload; each gives a value of its
 // kind or refuses the payload as its form says, and what the encoders make of

@@ -1,5 +1,3 @@
-// fuzz-sources: bus/canipgetlistheader.cpp bus/canipheadererror.cpp
-
 // One item of a get-list reply or request: parsing either throws
 // CANIPHeaderError or gives an item that writes out and parses back the same.
 

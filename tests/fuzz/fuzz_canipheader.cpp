@@ -1,5 +1,3 @@
-// fuzz-sources: bus/canipheader.cpp bus/canipheadererror.cpp bus/canip2function.cpp
-
 // A CANIP header from the bytes of a reply or a request: parsing either throws
 // CANIPHeaderError or gives a header that writes out in its own version and
 // parses back to the same fields.

@@ -1,5 +1,3 @@
-// fuzz-sources: bus/canipmessage.cpp bus/canip2function.cpp foundation/logger.cpp
-
 // A CANIP message read from the stream of a reply: the reader takes any bytes,
 // and what it read (get-list replies aside, which are never sent) writes out
 // and reads back to the same bytes.

@@ -1,8 +1,3 @@
-// fuzz-sources: bus/caniprouterrequests.cpp bus/caniproutermock.cpp bus/canipresult.cpp bus/canipgetlistresult.cpp
-// fuzz-sources: bus/canipdatapointexchange.cpp bus/canipheader.cpp bus/canipgetlistheader.cpp
-// fuzz-sources: bus/canipheadererror.cpp bus/canip2function.cpp foundation/logger.cpp
-// fuzz-qt: DBus
-
 // The bytes as a router's reply to a get-list: the answers taken are whole
 // and of function 1, and a second pass is sent exactly when the first left a
 // datapoint unanswered. As a get-list request to the in-process router: its

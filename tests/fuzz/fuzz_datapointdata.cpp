@@ -1,7 +1,3 @@
-// fuzz-sources: dictionary/datapointdata.cpp dictionary/obdmetadatapoint.cpp dictionary/objectdictionary.cpp
-// fuzz-sources: dictionary/objectdictionaryhelper.cpp dictionary/objectdictionaryparser.cpp
-// fuzz-sources: dictionary/objectdictionarytranslator.cpp foundation/functiongrouptypeid.cpp foundation/logger.cpp
-
 // Datapoint properties as a device reports them. A properties list: a count
 // byte, then 16-byte entries, read entry by entry as the list reader does;
 // only complete entries are taken, whatever the count promises, and an entry

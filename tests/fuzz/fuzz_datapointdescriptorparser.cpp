@@ -1,5 +1,3 @@
-// fuzz-sources: dictionary/datapointdescriptorparser.cpp
-
 // A device's menu descriptor table and its output-test table (the first input
 // byte is the access level passed in, the rest the table). Every whole record
 // is read, none beyond the bytes, and each field is the one at its offset.

@@ -1,7 +1,3 @@
-// fuzz-sources: datapoints/daytimeprogram.cpp datapoints/timeprogramswitchpoint.cpp
-// fuzz-sources: datapoints/timeprogramfcpoweroperatedswitchpoint.cpp
-// fuzz-sources: foundation/localtimeprovider.cpp foundation/internalsystemtimeprovider.cpp foundation/logger.cpp
-
 // A day datapoint as a device sends it, decoded by a day of each kind of
 // switch point. Anything but 19 bytes with a count of 1 to 6 is an empty day;
 // otherwise the day holds that many switch points at distinct times, in time

@@ -1,8 +1,3 @@
-// fuzz-sources: dictionary/objectdictionarytranslator.cpp dictionary/objectdictionaryhelper.cpp
-// fuzz-sources: dictionary/objectdictionaryparser.cpp dictionary/objectdictionary.cpp
-// fuzz-sources: dictionary/obdmetadatapoint.cpp foundation/functiongrouptypeid.cpp foundation/logger.cpp
-// fuzz-qt: Xml
-
 // A dictionary translation file comes with the bundle a firmware update
 // replaces. Any bytes, applied as a translation to a small dictionary: only
 // texts change and properties are added; no record appears or goes, and every

@@ -1,5 +1,3 @@
-// fuzz-sources: datapoints/hmitrendingstring.cpp
-
 // An appliance's status record (datapoint 0x503F). Fewer than 24 bytes give
 // no record; otherwise the fields are those of the first 24 bytes, and only
 // byte 0 bit 5 may differ between records that compare equal.

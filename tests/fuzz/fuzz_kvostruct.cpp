@@ -1,9 +1,3 @@
-// fuzz-sources: datapoints/kvostruct.cpp datapoints/structconversion.cpp datapoints/conversions.cpp
-// fuzz-sources: datapoints/timeconversion.cpp dictionary/obdmetadatapoint.cpp dictionary/objectdictionary.cpp
-// fuzz-sources: dictionary/objectdictionaryhelper.cpp dictionary/objectdictionaryparser.cpp
-// fuzz-sources: dictionary/objectdictionarytranslator.cpp foundation/functiongrouptypeid.cpp
-// fuzz-sources: dictionary/datapointvaluetext.cpp foundation/kvodate.cpp foundation/logger.cpp
-
 // A structure value from any bytes under any layout: every field read as a
 // number and as text, then written with numbers of every form. Input: the
 // number of fields; per field its kind (plain, numeric, enumeration, string),

@@ -1,13 +1,3 @@
-// fuzz-sources: datapoints/metadatapointenum.cpp datapoints/metadatapoint.cpp dictionary/obdmetadatapoint.cpp
-// fuzz-sources: dictionary/objectdictionary.cpp dictionary/objectdictionaryhelper.cpp
-// fuzz-sources: dictionary/objectdictionaryparser.cpp dictionary/objectdictionarytranslator.cpp
-// fuzz-sources: foundation/functiongrouptypeid.cpp foundation/domainobject.cpp datapoints/asynchronousdatapointvalue.cpp
-// fuzz-sources: bus/busqueryhandler.cpp bus/subscriptionexecutionerfactory.cpp bus/subscriptiononchangebundler.cpp
-// fuzz-sources: bus/subscriptionperiodicscheduler.cpp bus/subscriptiononchangetoken.cpp
-// fuzz-sources: bus/isubscriptiononchangebundler.h bus/isubscriptionperiodicscheduler.h
-// fuzz-sources: bus/isubscriptiononchangeexecutioner.h bus/isubscriptionperiodicexecutioner.h
-// fuzz-sources: bus/subscriptionperiodictoken.cpp foundation/logger.cpp
-
 // An enumeration datapoint's value as a device sends it, decoded from the
 // cache and from a bus reply, with or without device bounds. Input: flags
 // (bit 0 bounds), minimum, maximum (4 bytes each), then the value's bytes.

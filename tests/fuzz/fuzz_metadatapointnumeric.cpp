@@ -1,13 +1,3 @@
-// fuzz-sources: datapoints/metadatapointnumeric.cpp datapoints/metadatapoint.cpp dictionary/obdmetadatapoint.cpp
-// fuzz-sources: dictionary/objectdictionary.cpp dictionary/objectdictionaryhelper.cpp
-// fuzz-sources: dictionary/objectdictionaryparser.cpp dictionary/objectdictionarytranslator.cpp
-// fuzz-sources: foundation/functiongrouptypeid.cpp foundation/domainobject.cpp datapoints/asynchronousdatapointvalue.cpp
-// fuzz-sources: bus/busqueryhandler.cpp bus/subscriptionexecutionerfactory.cpp bus/subscriptiononchangebundler.cpp
-// fuzz-sources: bus/subscriptionperiodicscheduler.cpp bus/subscriptiononchangetoken.cpp
-// fuzz-sources: bus/isubscriptiononchangebundler.h bus/isubscriptionperiodicscheduler.h
-// fuzz-sources: bus/isubscriptiononchangeexecutioner.h bus/isubscriptionperiodicexecutioner.h
-// fuzz-sources: bus/subscriptionperiodictoken.cpp dictionary/datapointvaluetext.cpp foundation/logger.cpp
-
 // A numeric datapoint's value as a device sends it, decoded from the cache and
 // from a bus reply, for any data type, gain, unit and device limits; then a
 // write of any number. Input: type, flags (bit 0 limits, bit 1 array, bit 2

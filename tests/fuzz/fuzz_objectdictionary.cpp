@@ -1,7 +1,3 @@
-// fuzz-sources: dictionary/objectdictionaryparser.cpp dictionary/obdparser.cpp dictionary/objectdictionary.cpp
-// fuzz-sources: dictionary/obdmetadatapoint.cpp foundation/functiongrouptypeid.cpp foundation/logger.cpp
-// fuzz-qt: Xml
-
 // The object dictionary file comes with the bundle a firmware update replaces.
 // Any bytes, read by both dictionary readers: the dictionary each completes
 // holds together (every index and binding points into it). A short input is also

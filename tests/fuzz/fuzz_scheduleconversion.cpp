@@ -1,6 +1,3 @@
-// fuzz-sources: datapoints/scheduleconversion.cpp datapoints/dayschedule.cpp datapoints/setpoint.cpp
-// fuzz-sources: bus/busqueryhandler.cpp foundation/logger.cpp
-
 // A day schedule as a device sends it (19 bytes; any other length is refused
 // and leaves the schedule as it was). What it decodes to is a valid schedule
 // that encodes to 19 bytes and decodes back to itself.

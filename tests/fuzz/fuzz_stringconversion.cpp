@@ -1,5 +1,3 @@
-// fuzz-sources: datapoints/stringconversion.cpp bus/busqueryhandler.cpp foundation/logger.cpp
-
 // The text of a string datapoint from the bytes a device answers, and the
 // shortening of a text to the length a device allows. The first input byte
 // is that length, the rest the answer. Decoding ends at the first NUL and

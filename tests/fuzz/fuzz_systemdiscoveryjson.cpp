@@ -1,7 +1,3 @@
-// fuzz-sources: system/systemdiscoverystructurejson.cpp system/systemdiscoverystructure.cpp
-// fuzz-sources: system/systemdiscoverynode.cpp system/systemdiscoveryfunctiongroup.cpp
-// fuzz-sources: system/systemdiscoveryzone.cpp system/systemdiscoveryproducer.cpp system/systemdiscoverer.cpp
-
 // The discovery structure a discovery plug-in publishes as JSON text. The
 // reader takes any document, keeps to the limits of the bus, and reads the
 // same document to the same structure.

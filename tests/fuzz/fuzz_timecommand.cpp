@@ -1,7 +1,3 @@
-// fuzz-sources: datapoints/timeconversion.cpp datapoints/timeconversion_v3.cpp
-// fuzz-sources: datapoints/timeconversionrtcupdate_v3.cpp datapoints/conversions.cpp foundation/kvodate.cpp
-// fuzz-sources: bus/busqueryhandler.cpp foundation/logger.cpp
-
 // The time converters of the clock datapoints (the plain one, the time
 // command ones and the structure fields' decoder) given a 6-byte time of day
 // as a device sends it: they all decode it alike (any length but 6 is refused

@@ -1,6 +1,3 @@
-// fuzz-sources: datapoints/timeconversion.cpp datapoints/conversions.cpp foundation/kvodate.cpp
-// fuzz-sources: bus/busqueryhandler.cpp foundation/logger.cpp
-
 // The date of a time-stamp datapoint from the 6-byte time of day a device
 // answers. Any other length leaves the date as it was; six bytes give the
 // "not set" date or a calendar date whose encoding gives the bytes back (the

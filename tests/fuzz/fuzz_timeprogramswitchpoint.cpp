@@ -1,6 +1,3 @@
-// fuzz-sources: datapoints/timeprogramswitchpoint.cpp datapoints/timeprogramfcpoweroperatedswitchpoint.cpp
-// fuzz-sources: foundation/localtimeprovider.cpp foundation/internalsystemtimeprovider.cpp
-
 // One 3-byte slot of a day datapoint, decoded by both kinds of switch point.
 // Another length changes nothing. Three bytes give the time in 10-minute steps
 // and the activity and temperature (or the 16-bit activity) they carry, and

@@ -1,5 +1,3 @@
-// fuzz-sources: system/zonediscovery.cpp system/zonedata.cpp dictionary/zonelinktype.h foundation/logger.cpp
-
 // A zone list as the bus sends it, decoded record by record and by the zone
 // discovery as a whole. Input: one control byte (bit 0: zone default names
 // can be read; bits 1-7: a position the link and activation operations use),
