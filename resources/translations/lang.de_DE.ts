@@ -345,5 +345,46 @@
         <source>Cascade overview</source>
         <translation>Kaskadenübersicht</translation>
     </message>
+    <!-- Operating mode of the installation -->
+    <message id="OPERATING_MODE_HEATING">
+        <source>Heating</source>
+        <translation>Heizen</translation>
+    </message>
+    <message id="OPERATING_MODE_OFF">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="OPERATING_MODE_AUTO_HEATING_COOLING">
+        <source>Automatic heating and cooling</source>
+        <translation>Automatisch Heizen und Kühlen</translation>
+    </message>
+    <message id="OPERATING_MODE_COOLING">
+        <source>Cooling</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message id="OPERATING_MODE_SHORT_DESCRIPTION">
+        <source>Mode</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message id="OPERATING_MODE_MEDIUM_DESCRIPTION">
+        <source>Operating mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message id="OPERATING_MODE_LONG_DESCRIPTION">
+        <source>Operating mode of the installation</source>
+        <translation>Betriebsart der Anlage</translation>
+    </message>
+    <message id="OPERATING_MODE_SETTING_SHORT_DESCRIPTION">
+        <source>Mode</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message id="OPERATING_MODE_SETTING_MEDIUM_DESCRIPTION">
+        <source>Set operating mode</source>
+        <translation>Betriebsart einstellen</translation>
+    </message>
+    <message id="OPERATING_MODE_SETTING_LONG_DESCRIPTION">
+        <source>Choose the operating mode of the installation</source>
+        <translation>Betriebsart der Anlage wählen</translation>
+    </message>
 </context>
 </TS>

@@ -345,5 +345,46 @@
         <source>Cascade overview</source>
         <translation>Cascade overview</translation>
     </message>
+    <!-- Operating mode of the installation -->
+    <message id="OPERATING_MODE_HEATING">
+        <source>Heating</source>
+        <translation>Heating</translation>
+    </message>
+    <message id="OPERATING_MODE_OFF">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="OPERATING_MODE_AUTO_HEATING_COOLING">
+        <source>Automatic heating and cooling</source>
+        <translation>Automatic heating and cooling</translation>
+    </message>
+    <message id="OPERATING_MODE_COOLING">
+        <source>Cooling</source>
+        <translation>Cooling</translation>
+    </message>
+    <message id="OPERATING_MODE_SHORT_DESCRIPTION">
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="OPERATING_MODE_MEDIUM_DESCRIPTION">
+        <source>Operating mode</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message id="OPERATING_MODE_LONG_DESCRIPTION">
+        <source>Operating mode of the installation</source>
+        <translation>Operating mode of the installation</translation>
+    </message>
+    <message id="OPERATING_MODE_SETTING_SHORT_DESCRIPTION">
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="OPERATING_MODE_SETTING_MEDIUM_DESCRIPTION">
+        <source>Set operating mode</source>
+        <translation>Set operating mode</translation>
+    </message>
+    <message id="OPERATING_MODE_SETTING_LONG_DESCRIPTION">
+        <source>Choose the operating mode of the installation</source>
+        <translation>Choose the operating mode of the installation</translation>
+    </message>
 </context>
 </TS>

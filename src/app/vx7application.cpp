@@ -9,6 +9,9 @@
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
 #include "datapoints/canipmanager.h"
+#include "datapoints/datacollector.h"
+#include "datapoints/datapointmanager.h"
+#include "dictionary/calculationhelper.h"
 #include "foundation/databasemanager.h"
 #include "foundation/logger.h"
 #include "system/functionunitmapper.h"
@@ -166,6 +169,15 @@ void VX7Application::On_active()
     FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
     mapper->getBusQueryHandler()->setBusQuery(busQuery);
     mapper->updateOwnNodeId();
+
+    // Values shown in other units go back held to the limits the appliance
+    // reports.
+    CalculationHelper::instance().setPropertiesLookup([](uint16_t index, uint8_t subIndex) {
+        return DataPointManager::instance()->getDataPointPropertiesRaw(index, subIndex);
+    });
+    // Usage statistics; the button and display sources come with the device
+    // threads.
+    new DataCollector(this, nullptr, nullptr);
 
     // The first discovery blocks until every node has been read.
     new SystemDiscovery(mapper->getBusQueryHandler(), integratedDiscovery, this);

@@ -5,6 +5,7 @@
 #include "bus/canipmessagehandler.h"
 #include "datapoints/canip_kvoconversion.h"
 #include "datapoints/canipconversions.h"
+#include "datapoints/datapointmanager.h"
 #include "datapoints/izonediscovery.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/logger.h"
@@ -24,6 +25,15 @@ constexpr quint8 kGetListQos = 20;
 auto tied(const CANIPManager::GetListItem &item)
 {
     return std::tie(item.nodeId, item.objectIdx, item.subIdx, item.conversion);
+}
+
+// The cache's converted record of the datapoint, copied out when asked for.
+bool availableInCache(quint8 node, quint16 index, quint8 subIdx, DataPointData *properties)
+{
+    const DataPointData found = DataPointManager::instance()->getDataPointProperties(dataPoint{node, index, subIdx});
+    if (properties)
+        *properties = found;
+    return found.isAvailable();
 }
 
 // Deleted at process exit, or earlier by resetForTesting.
@@ -349,6 +359,26 @@ void CANIPManager::unsubscribe(quint16 index, quint8 subIdx, quint8 qos)
 void CANIPManager::unsubscribeAll()
 {
     messageHandler()->unsubscribeAll();
+}
+
+void CANIPManager::requestValueIfAvailable(ConversionEnumType conversion, quint8 node, quint16 index, quint8 subIdx,
+                                           quint8 qos, DataPointData *properties)
+{
+    if (availableInCache(node, index, subIdx, properties))
+        messageHandler()->sendReadRequest(conversion, node, index, subIdx, qos, nullptr, "");
+}
+
+void CANIPManager::requestValueIfAvailable(ConversionEnumType conversion, quint16 index, quint8 qos,
+                                           DataPointData *properties)
+{
+    requestValueIfAvailable(conversion, m_currentNodeId, index, m_currentSubIdx, qos, properties);
+}
+
+void CANIPManager::requestValueIfAvailableBlocking(ConversionEnumType conversion, quint8 node, quint16 index,
+                                                   quint8 subIdx, quint8 qos, DataPointData *properties)
+{
+    if (availableInCache(node, index, subIdx, properties))
+        CANIPMessageHandler::instance()->readBlocking(conversion, node, index, subIdx, qos);
 }
 
 bool CANIPManager::encodes(ConversionEnumType conversion, std::initializer_list<ConversionEnumType> expected,

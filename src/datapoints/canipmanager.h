@@ -25,6 +25,7 @@ class BusQueryHandler;
 class BusQueryZUVV2;
 class CANIPMessageHandler;
 class CANIP_KvoConversion;
+class DataPointData;
 class IZoneDiscovery;
 class QTimer;
 
@@ -94,6 +95,18 @@ public:
     void unsubscribe(quint16 index, quint8 qos);
     void unsubscribe(quint16 index, quint8 subIdx, quint8 qos);
     void unsubscribeAll();
+
+    // Reads that first ask the datapoint-properties cache: the properties
+    // record (converted to the display units) is copied to *properties when
+    // given, and the read goes out only when it says the datapoint is
+    // available. The value comes later through the conversion's signal; the
+    // blocking form routes it before it returns. The short form reads at the
+    // current zone.
+    void requestValueIfAvailable(ConversionEnumType conversion, quint8 node, quint16 index, quint8 subIdx, quint8 qos,
+                                 DataPointData *properties);
+    void requestValueIfAvailable(ConversionEnumType conversion, quint16 index, quint8 qos, DataPointData *properties);
+    static void requestValueIfAvailableBlocking(ConversionEnumType conversion, quint8 node, quint16 index,
+                                                quint8 subIdx, quint8 qos, DataPointData *properties);
 
     // Writes with reply (function 4). The conversion says how the value is
     // encoded; one the operation cannot encode refuses the write.

@@ -172,6 +172,29 @@ double CalculationHelper::toDisplayValue(uint16_t index, uint8_t subIndex, doubl
     return value;
 }
 
+double CalculationHelper::fromDisplayValue(uint16_t index, uint8_t subIndex, double value) const
+{
+    if (!isUnitConversionActive() || !isTemperatureDatapoint(index, subIndex))
+        return value;
+    return clampToLimits(index, subIndex, fromDisplayTemperature(value));
+}
+
+double CalculationHelper::clampToLimits(uint16_t index, uint8_t subIndex, double value) const
+{
+    if (!m_propertiesLookup)
+        return value;
+    const DataPointData properties = m_propertiesLookup(index, subIndex);
+    double result = value > properties.getMax() ? properties.getMax() : value;
+    if (value < properties.getMin())
+        result = properties.getMin();
+    return result;
+}
+
+void CalculationHelper::setPropertiesLookup(PropertiesLookup lookup)
+{
+    m_propertiesLookup = std::move(lookup);
+}
+
 DataPointData CalculationHelper::convertDataPointData(const DataPointData &properties) const
 {
     DataPointData converted = properties;

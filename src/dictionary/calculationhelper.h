@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class DataPointData;
 class IDatabaseManager;
@@ -15,6 +16,9 @@ class IDatabaseManager;
 // the device's units (degrees Celsius, bar) and the displayed ones, but only
 // while the session's unit conversion is on; otherwise every value passes
 // unchanged.
+//
+// Limits come from the device's properties records, through a lookup handed
+// in by the layer that holds the properties cache.
 class CalculationHelper : public QObject
 {
     Q_OBJECT
@@ -30,6 +34,10 @@ public:
     static constexpr double fahrenheitFactor = 1.8;
     static constexpr double fahrenheitOffset = 32.0;
     static constexpr double celsiusFactor = 0.5555555555555556;
+
+    // The device's properties record of (object index, sub-index) on the
+    // active zone's node, in the device's units.
+    using PropertiesLookup = std::function<DataPointData(uint16_t index, uint8_t subIndex)>;
 
     // Created on first use; lives until the process ends.
     static CalculationHelper &instance();
@@ -73,6 +81,15 @@ public:
     static double roundValue(double value);
 
     double toDisplayValue(uint16_t index, uint8_t subIndex, double value) const;
+    // A shown temperature back in degrees Celsius, held to the device's
+    // limits; anything else unchanged. Pressures are not converted back.
+    double fromDisplayValue(uint16_t index, uint8_t subIndex, double value) const;
+    // The value held to the device's minimum and maximum; unchanged while no
+    // lookup is set or the device reported no limits.
+    double clampToLimits(uint16_t index, uint8_t subIndex, double value) const;
+    // Replaces the lookup of the device's properties; an empty one clamps
+    // nothing.
+    void setPropertiesLookup(PropertiesLookup lookup);
     // A copy of the device's properties record with its limits, default and
     // step in the shown units.
     DataPointData convertDataPointData(const DataPointData &properties) const;
@@ -89,4 +106,5 @@ private:
     QString m_temperatureUnit = QStringLiteral("C");
     QString m_temperatureUnitDisplay = QStringLiteral("°C");
     UnitSystem m_unitSystem = Metric;
+    PropertiesLookup m_propertiesLookup;
 };

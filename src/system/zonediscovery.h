@@ -6,7 +6,7 @@
 #include "system/canipzonediscoverybus.h"
 #include "system/izonediscoverybus.h"
 #include "system/zonedata.h"
-#include "system/zoneinfo.h"
+#include "datapoints/zoneinfo.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -88,8 +88,8 @@ public:
 
     // Copies of the active or linked CH zone; the first CH zone when none is
     // (logged), all zero when there is no CH zone.
-    ZoneInfo getActiveZoneInfo() const;
-    ZoneInfo getLinkedZoneInfo() const;
+    ZoneInfo getActiveZoneInfo() const override;
+    ZoneInfo getLinkedZoneInfo() const override;
     // The same as pairs; (0xFF, 0xFF) when there is no CH zone.
     ZonePair getActiveCHZone() const;
     ZonePair getLinkedCHZone() const;
@@ -137,7 +137,7 @@ signals:
     void zoneLinkageResult(ZoneLinktype::ZoneLinktypeEnum result);
     // For listeners; never emitted here.
     void forceTemperatureUpdate();
-    void currentZoneChanged(quint8 nodeId, quint8 subIdx);
+    void currentZoneChanged(quint8 nodeId, quint8 subIdx) override;
     void activeCHZoneChanged(ZonePair zone);
     void linkedCHZoneChanged(ZonePair zone);
 

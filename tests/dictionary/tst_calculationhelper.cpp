@@ -56,6 +56,10 @@ private slots:
     void toDisplayValue();
     void convertDataPointData();
     void backAndDifferenceConversions();
+    void clampToLimits_data();
+    void clampToLimits();
+    void fromDisplayValue_data();
+    void fromDisplayValue();
     void roundValue_data();
     void roundValue();
     void publishedToQml();
@@ -261,6 +265,80 @@ void TestCalculationHelper::backAndDifferenceConversions()
     QCOMPARE(CalculationHelper::celsiusToFahrenheit(21.5), 70.7);
     QCOMPARE(CalculationHelper::fahrenheitToCelsius(212.0), 100.0);
     QCOMPARE(CalculationHelper::barToPsi(2.0), 29.007546);
+}
+
+void TestCalculationHelper::clampToLimits_data()
+{
+    QTest::addColumn<bool>("withLookup");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+
+    const double lowest = DataPointData(true).getMin();
+    const double highest = DataPointData(true).getMax();
+    QTest::newRow("no lookup") << false << 5.0 << 30.0 << 35.0 << 35.0;
+    QTest::newRow("no reported limits") << true << lowest << highest << -1e300 << -1e300;
+    QTest::newRow("above") << true << 5.0 << 30.0 << 35.0 << 30.0;
+    QTest::newRow("below") << true << 5.0 << 30.0 << 2.0 << 5.0;
+    QTest::newRow("inside") << true << 5.0 << 30.0 << 21.5 << 21.5;
+    QTest::newRow("at the maximum") << true << 5.0 << 30.0 << 30.0 << 30.0;
+    QTest::newRow("at the minimum") << true << 5.0 << 30.0 << 5.0 << 5.0;
+}
+
+void TestCalculationHelper::clampToLimits()
+{
+    QFETCH(bool, withLookup);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, value);
+
+    CalculationHelper helper(&m_settings);
+    QList<QPair<int, int>> asked;
+    if (withLookup) {
+        helper.setPropertiesLookup([&](uint16_t index, uint8_t subIndex) {
+            asked.append({index, subIndex});
+            return properties(index, subIndex, min, max, 0, 1);
+        });
+    }
+    QTEST(helper.clampToLimits(kTemperature, 3, value), "expected");
+    QCOMPARE(asked.size(), withLookup ? 1 : 0);
+    if (withLookup)
+        QCOMPARE(asked.first(), qMakePair(int(kTemperature), 3));
+}
+
+void TestCalculationHelper::fromDisplayValue_data()
+{
+    QTest::addColumn<bool>("conversion");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("subIndex");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("conversion off") << false << "F" << int(kTemperature) << 0 << 68.0 << 68.0;
+    QTest::newRow("68 °F") << true << "F" << int(kTemperature) << 0 << 68.0 << 20.0;
+    QTest::newRow("95 °F, above the maximum") << true << "F" << int(kTemperature) << 0 << 95.0 << 30.0;
+    QTest::newRow("32 °F, below the minimum") << true << "F" << int(kTemperature) << 0 << 32.0 << 5.0;
+    QTest::newRow("°C, still held to the limits") << true << "C" << int(kTemperature) << 0 << 68.0 << 30.0;
+    QTest::newRow("pressure is not converted back") << true << "F" << int(kPressure) << 1 << 43.5 << 43.5;
+    QTest::newRow("0x5434 stays") << true << "F" << int(kFixedCelsius) << 0 << 68.0 << 68.0;
+}
+
+void TestCalculationHelper::fromDisplayValue()
+{
+    QFETCH(bool, conversion);
+    QFETCH(QString, unit);
+    QFETCH(int, index);
+    QFETCH(int, subIndex);
+    QFETCH(double, value);
+    m_settings.values.insert(DbEntry::TemperatureUnit, unit);
+    setConversion(conversion);
+
+    CalculationHelper helper(&m_settings);
+    helper.setPropertiesLookup(
+        [](uint16_t i, uint8_t s) { return properties(i, s, 5, 30, 20, 0.5); });
+    QTEST(helper.fromDisplayValue(uint16_t(index), uint8_t(subIndex), value), "expected");
 }
 
 void TestCalculationHelper::roundValue_data()
