@@ -308,6 +308,27 @@
         <source>Low-loss header of the cascade</source>
         <translation>Hydraulische Weiche der Kaskade</translation>
     </message>
+    <!-- Load-test modes a producer offers when it names none itself -->
+    <message id="MODE_OFF">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="MODE_MINIMUM_POWER">
+        <source>Minimum power</source>
+        <translation>Minimale Leistung</translation>
+    </message>
+    <message id="MODE_MAXIMUM_POWER_CH">
+        <source>Maximum power heating</source>
+        <translation>Maximale Leistung Heizung</translation>
+    </message>
+    <message id="MODE_MAXIMUM_POWER_DHW">
+        <source>Maximum power hot water</source>
+        <translation>Maximale Leistung Warmwasser</translation>
+    </message>
+    <message id="COOLING">
+        <source>Cooling</source>
+        <translation>Kühlen</translation>
+    </message>
     <!-- Screens and navigation -->
     <message id="Dummy menu">
         <source>Dummy menu</source>

@@ -308,6 +308,27 @@
         <source>Low-loss header of the cascade</source>
         <translation>Low-loss header of the cascade</translation>
     </message>
+    <!-- Load-test modes a producer offers when it names none itself -->
+    <message id="MODE_OFF">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="MODE_MINIMUM_POWER">
+        <source>Minimum power</source>
+        <translation>Minimum power</translation>
+    </message>
+    <message id="MODE_MAXIMUM_POWER_CH">
+        <source>Maximum power heating</source>
+        <translation>Maximum power heating</translation>
+    </message>
+    <message id="MODE_MAXIMUM_POWER_DHW">
+        <source>Maximum power hot water</source>
+        <translation>Maximum power hot water</translation>
+    </message>
+    <message id="COOLING">
+        <source>Cooling</source>
+        <translation>Cooling</translation>
+    </message>
     <!-- Screens and navigation -->
     <message id="Dummy menu">
         <source>Dummy menu</source>

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "datapoints/daytimeprogram.h"
 #include "datapoints/itimeprogram.h"
 #include "datapoints/weektimeprogram.h"
+#include "foundation/makeunique.h"
 
 #include <memory>
 #include <vector>
@@ -24,6 +26,26 @@ public:
 
 protected:
     explicit BaseTimeProgram(int baseDayObjectIndex = 0);
+
+    // Appends the next weekly program: the seven day datapoints from
+    // firstDayObjectIndex on (Monday first), each day with six switch points
+    // of the kind over the given lists, which must outlive the week. Nothing
+    // is read.
+    template <class SwitchPoint>
+    void appendWeek(IFunctionUnit *pool, int firstDayObjectIndex, const QStringList *activityNames,
+                    const QList<double> *activitySetPoints)
+    {
+        WeekTimeProgram::Days days;
+        for (uint8_t day = 0; day < WeekTimeProgram::kDays; ++day) {
+            DayTimeProgram::SwitchPointPool switchPoints;
+            for (int i = 0; i < DayTimeProgram::kSwitchPoints; ++i)
+                switchPoints.push_back(tavrino::make_unique<SwitchPoint>(day, activityNames, activitySetPoints));
+            days.push_back(tavrino::make_unique<DayTimeProgram>(pool, firstDayObjectIndex + day, day,
+                                                                std::move(switchPoints)));
+        }
+        m_weekTimePrograms.push_back(
+            tavrino::make_unique<WeekTimeProgram>(pool, activityNames, activitySetPoints, std::move(days)));
+    }
 
     int m_baseDayObjectIndex;
     std::vector<std::unique_ptr<WeekTimeProgram>> m_weekTimePrograms;

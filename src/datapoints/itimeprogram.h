@@ -26,7 +26,8 @@ public:
     virtual IWeekTimeProgram *getCurrentWeekTimeProgram() = 0;
     virtual uint8_t getSelectedProgram() = 0;
     virtual void setSelectedProgram(uint8_t program) = 0;
-    // The datapoints holding the activity temperatures of the program.
+    // The datapoints holding the activity temperatures of the program, by
+    // activity; one the unit lacks leaves a null entry at its place.
     virtual std::vector<IMetaDataPointNumeric *> getActivitySetPoints(uint8_t program) = 0;
     virtual QStringList getActivityNames(uint8_t program) = 0;
     // updateActivities, then updateSetPoints.

@@ -60,7 +60,12 @@ double TimeProgramSwitchPoint::value() const
 
 QString TimeProgramSwitchPoint::valueString() const
 {
-    return QString::number(value(), 'f', 1) + QStringLiteral("°C");
+    // An activity temperature that could not be read is held as not-a-number
+    // so that the others keep their places.
+    const double temperature = value();
+    if (std::isnan(temperature))
+        return QStringLiteral("--");
+    return QString::number(temperature, 'f', 1) + QStringLiteral("°C");
 }
 
 QString TimeProgramSwitchPoint::activityName() const

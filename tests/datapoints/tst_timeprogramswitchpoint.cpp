@@ -100,6 +100,8 @@ void TestTimeProgramSwitchPoint::derivedValues_data()
                                               << "Own" << false;
     QTest::newRow("no names") << QStringList() << SetPoints() << 7 << 20.0 << "20.0°C"
                               << "" << false;
+    QTest::newRow("activity temperature that did not read")
+        << kSixNames << SetPoints{16.0, std::nan("")} << 1 << std::nan("") << "--" << "Economy" << false;
     QTest::newRow("negative activity reads no list") << kSixNames << SetPoints{16.0} << -1 << 20.0 << "20.0°C"
                                                      << "" << false;
 }
@@ -160,6 +162,8 @@ void TestTimeProgramSwitchPoint::encodesTemperatureSlot_data()
     QTest::newRow("below zero") << SetPoints() << 5 << -0.5 << 12 << 0 << QByteArray::fromHex("005048");
     QTest::newRow("above 409.5") << SetPoints() << 5 << 409.6 << 12 << 0 << QByteArray::fromHex("ff5f48");
     QTest::newRow("not a number") << SetPoints() << 5 << std::nan("") << 12 << 0 << QByteArray::fromHex("005048");
+    QTest::newRow("activity temperature that did not read")
+        << SetPoints{16.0, std::nan("")} << 1 << 21.0 << 12 << 0 << QByteArray::fromHex("001048");
     QTest::newRow("infinite") << SetPoints() << 5 << std::numeric_limits<double>::infinity() << 12 << 0
                               << QByteArray::fromHex("ff5f48");
 }

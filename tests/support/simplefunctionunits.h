@@ -43,7 +43,7 @@ class SimpleProducerUnit : public AbstractProducerFunctionUnit
 {
 public:
     SimpleProducerUnit(INode *node, uint8_t subtype, bool coolingSupported = false)
-        : AbstractProducerFunctionUnit(node)
+        : AbstractProducerFunctionUnit(node, record(subtype, coolingSupported))
         , subtype(subtype)
         , coolingSupported(coolingSupported)
     {}
@@ -55,4 +55,13 @@ public:
 
     uint8_t subtype;
     bool coolingSupported;
+
+private:
+    static SystemDiscoveryProducer record(uint8_t subtype, bool coolingSupported)
+    {
+        SystemDiscoveryProducer producer;
+        producer.functionGroupType = subtype;
+        producer.coolingSupported = coolingSupported;
+        return producer;
+    }
 };

@@ -5,12 +5,21 @@
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/imetadatapoint.h"
 #include "datapoints/itrendingstringmonitor.h"
+#include "datapoints/iweektimeprogram.h"
+#include "fixedlocaltime.h"
 #include "logcapture.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
 #include "scriptednode.h"
 #include "simplefunctionunits.h"
+#include "datapoints/imetadatapointnumeric.h"
+#include "system/chzonefunctionunit.h"
+#include "system/electricalfunctionunit.h"
+#include "system/genericproducerfunctionunit.h"
+#include "system/heatpumpproducerfunctionunit.h"
+#include "system/dhwprimaryactivity.h"
 #include "system/node.h"
+#include "system/timeprogramzonedhwprimary.h"
 
 #include <QFile>
 #include <QtTest>
@@ -38,6 +47,17 @@ QList<Row> rowsOf(const QByteArray &file, int nodeKey)
     return rows;
 }
 
+// Zone 1 of the boiler as discovery reads it.
+SystemDiscoveryZone zoneRecord()
+{
+    SystemDiscoveryZone record;
+    record.subIndex = 1;
+    record.functionGroupID = "0101";
+    record.functionGroupType = 2;
+    record.friendlyName = "Living room";
+    return record;
+}
+
 } // namespace
 
 // The sample's nodes on the simulation, with their real services: a device's
@@ -59,6 +79,8 @@ private slots:
     void identityAndStatus();
     void unlistedDatapointIsRefusedOnce();
     void functionUnitsFindTheirDatapoints();
+    void zoneAndHotWaterActivities();
+    void producersAndElectricalHeater();
 
 private:
     QByteArray m_sample;
@@ -205,6 +227,88 @@ void TestSampleNode::functionUnitsFindTheirDatapoints()
     QVERIFY(producer->getMetaDataPoint(0x5E00, -1));
     QVERIFY(!producer->isModulatingBurner());
     QVERIFY(m_node->isLoadTestSupported());
+    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+}
+
+void TestSampleNode::zoneAndHotWaterActivities()
+{
+    // Zone 1 and the primary hot-water circuit of the boiler, as the sample
+    // has them: following their first schedules, the zone heating.
+    FixedLocalTime clock(QDateTime(QDate(2026, 12, 1), QTime(12, 0)));
+    TimeProgramCentralHeating::resetForTesting();
+    auto *zone = new CHZoneFunctionUnit(m_node.get(), zoneRecord());
+    auto *primary = new SimpleFunctionUnit(m_node.get(), 0x07000140, 1);
+    m_node->addFunctionUnit(zone);
+    m_node->addFunctionUnit(primary);
+    LogCapture capture;
+
+    IConsumerActivity *activity = zone->getConsumerActivity();
+    QCOMPARE(activity->getCurrentModeText(), QStringLiteral("Scheduling"));
+    QCOMPARE(activity->getCurrentProgramName(), QStringLiteral("Schedule 1"));
+    QCOMPARE(activity->getCurrentSetPointText(), QStringLiteral("20.5 °C"));
+    QCOMPARE(activity->getDemandState(), 1);
+    QVERIFY(activity->getNextSwitchPoint());
+    QVERIFY(zone->isCoolingSupported());
+    zone->getTimeProgram()->refresh();
+    QCOMPARE(zone->getTimeProgram()->getWeekTimeProgram(0)->activitySetPoints(),
+             (QList<double> {16.0, 20.0, 15.0, 21.0, 21.5, 19.0}));
+    QCOMPARE(zone->getTimeProgram()->getWeekTimeProgram(3)->activitySetPoints(),
+             (QList<double> {26.0, 24.0, 28.0, 24.5, 24.0, 25.0}));
+
+    TimeProgramZoneDHWPrimary program(primary);
+    DHWPrimaryActivity hotWater(primary, &program);
+    QCOMPARE(hotWater.getCurrentActivityName(), QStringLiteral("Comfort"));
+    QCOMPARE(hotWater.getCurrentSetPointText(), QStringLiteral("55.0 °C"));
+    QCOMPARE(hotWater.getDemandState(), 0);
+    QCOMPARE(program.getActivityNames(0), (QStringList {"Reduced", "Comfort"}));
+    QCOMPARE(program.getWeekTimeProgram(0)->activitySetPoints(), (QList<double> {40.0, 55.0}));
+    QVERIFY(hotWater.getNextSwitchPoint());
+    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+    TimeProgramCentralHeating::resetForTesting();
+}
+
+void TestSampleNode::producersAndElectricalHeater()
+{
+    // The boiler offers three of its four load-test texts; the heat pump on
+    // line 1 names none, so it offers the translated modes and cooling.
+    SystemDiscoveryProducer boilerRecord;
+    boilerRecord.functionGroupType = 0x01;
+    auto *boiler = new GenericProducerFunctionUnit(m_node.get(), boilerRecord);
+    m_node->addFunctionUnit(boiler);
+    LogCapture capture;
+    QCOMPARE(boiler->getName(), QStringLiteral("Boiler"));
+    QCOMPARE(boiler->getLoadTest()->availableModes(),
+             (QStringList {"Chimney sweep off", "Low load", "Full load hot water"}));
+    QCOMPARE(boiler->getServiceObject()->getServiceStatus(), 0);
+    QCOMPARE(boiler->getCombustionLoadTest(), boiler->getLoadTest());
+
+    Node heatPumpNode(FunctionUnitMapper::instance()->getBusQueryHandler(), nodeRecord(1, 1, 0x2C01));
+    heatPumpNode.initialize();
+    SystemDiscoveryProducer heatPumpRecord;
+    heatPumpRecord.functionGroupType = 0x21;
+    heatPumpRecord.coolingSupported = true;
+    auto *heatPump = new HeatPumpProducerFunctionUnit(&heatPumpNode, heatPumpRecord);
+    SystemDiscoveryFunctionGroup heaterRecord;
+    heaterRecord.functionGroupID = "1001";
+    heaterRecord.functionGroupType = 5;
+    heaterRecord.connectionSide = 2;
+    auto *heater = new ElectricalFunctionUnit(&heatPumpNode, heaterRecord);
+    heatPumpNode.addFunctionUnit(heatPump);
+    heatPumpNode.addFunctionUnit(heater);
+    QCOMPARE(heatPump->getLoadTest()->availableModes(),
+             (QStringList {"MODE_OFF", "MODE_MINIMUM_POWER", "MODE_MAXIMUM_POWER_CH", "MODE_MAXIMUM_POWER_DHW",
+                           "COOLING"}));
+    QCOMPARE(heatPump->getServiceObject()->getServiceNotificationState(), 0);
+    QCOMPARE(heater->getName(), QStringLiteral("Electric"));
+    QCOMPARE(heater->getDemandTimeProgram()->getCurrentProgramName(), QStringLiteral("Electrical program 1"));
+    const auto levels = heater->getDemandTimeProgram()->getActivitySetPoints(0);
+    QCOMPARE(levels.size(), size_t(4));
+    for (IMetaDataPointNumeric *level : levels)
+        QVERIFY(level);
+    QVERIFY(heater->getDemandTimeProgram()->getPowerWeekTimeProgram()->getActiveSwitchPoint(
+        QDateTime(QDate(2026, 12, 1), QTime(12, 0))));
+    QVERIFY(heater->getPowerTimeProgram()->getWeekTimeProgram(0)->getNextSwitchPoint(
+        QDateTime(QDate(2026, 12, 1), QTime(12, 0))));
     QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
 }
 

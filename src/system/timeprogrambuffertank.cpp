@@ -1,0 +1,40 @@
+#include "system/timeprogrambuffertank.h"
+
+#include "datapoints/ifunctionunit.h"
+#include "datapoints/imetadatapointenum.h"
+#include "datapoints/timeprogramswitchpoint.h"
+
+namespace {
+
+constexpr int FirstDayObject = 0x3506;
+constexpr uint16_t ProgramNames = 0x3653;
+constexpr uint16_t Activities = 0x5507;
+
+} // namespace
+
+TimeProgramBufferTank::TimeProgramBufferTank(IFunctionUnit *unit)
+    : BaseTimeProgram(FirstDayObject)
+    , m_unit(unit)
+{
+    updateActivities();
+    appendWeek<TimeProgramSwitchPoint>(m_unit, FirstDayObject, &m_activityNames, &m_activitySetPoints);
+}
+
+TimeProgramBufferTank::~TimeProgramBufferTank()
+{
+    m_weekTimePrograms.clear();
+}
+
+QString TimeProgramBufferTank::getProgramName(uint8_t program)
+{
+    auto *names = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(ProgramNames, -1)) : nullptr;
+    return names ? names->getDescriptionOfValue(program) : QString();
+}
+
+void TimeProgramBufferTank::updateActivities()
+{
+    m_activityNames.clear();
+    auto *activities = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(Activities, -1)) : nullptr;
+    if (activities)
+        m_activityNames = QStringList {activities->getDescriptionOfValue(0), activities->getDescriptionOfValue(1)};
+}

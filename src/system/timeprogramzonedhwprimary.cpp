@@ -1,0 +1,106 @@
+#include "system/timeprogramzonedhwprimary.h"
+
+#include "datapoints/ifunctionunit.h"
+#include "datapoints/imetadatapointenum.h"
+#include "datapoints/imetadatapointnumeric.h"
+#include "datapoints/timeprogramswitchpoint.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int FirstDayObject = 0x363E;
+constexpr int Programs = 3;
+constexpr uint16_t SelectedSchedule = 0x3653;
+constexpr uint16_t CurrentActivity = 0x560F;
+constexpr int CurrentActivitySubIndex = 1;
+// The temperatures of activities 0 and 1.
+constexpr uint16_t SetPoints[] = {0x3655, 0x3654};
+
+} // namespace
+
+TimeProgramZoneDHWPrimary::TimeProgramZoneDHWPrimary(IFunctionUnit *unit)
+    : BaseTimeProgram(FirstDayObject)
+    , m_unit(unit)
+{
+    updateActivities();
+    updateSetPoints();
+    for (int program = 0; program < Programs; ++program)
+        appendWeek<TimeProgramSwitchPoint>(m_unit, FirstDayObject + 7 * program, &m_activityNames,
+                                           &m_activitySetPoints);
+}
+
+TimeProgramZoneDHWPrimary::~TimeProgramZoneDHWPrimary()
+{
+    m_weekTimePrograms.clear();
+}
+
+uint8_t TimeProgramZoneDHWPrimary::getSelectedProgram()
+{
+    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedSchedule, -1))
+                            : nullptr;
+    if (!selected)
+        return 0;
+    bool ok = false;
+    const uint8_t program = selected->getValue(&ok, 0);
+    return ok ? program : 0;
+}
+
+void TimeProgramZoneDHWPrimary::setSelectedProgram(uint8_t program)
+{
+    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedSchedule, -1))
+                            : nullptr;
+    if (selected)
+        selected->setValue(program);
+}
+
+QString TimeProgramZoneDHWPrimary::getProgramName(uint8_t program)
+{
+    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedSchedule, -1))
+                            : nullptr;
+    return selected ? selected->getDescriptionOfValue(program) : QString();
+}
+
+IWeekTimeProgram *TimeProgramZoneDHWPrimary::getCurrentWeekTimeProgram()
+{
+    return getWeekTimeProgram(getCurrentProgram());
+}
+
+QStringList TimeProgramZoneDHWPrimary::getActivityNames(uint8_t)
+{
+    return m_activityNames;
+}
+
+std::vector<IMetaDataPointNumeric *> TimeProgramZoneDHWPrimary::getActivitySetPoints(uint8_t)
+{
+    std::vector<IMetaDataPointNumeric *> setPoints;
+    if (!m_unit)
+        return setPoints;
+    for (uint16_t index : SetPoints)
+        setPoints.push_back(dynamic_cast<IMetaDataPointNumeric *>(m_unit->getMetaDataPoint(index, -1)));
+    return setPoints;
+}
+
+void TimeProgramZoneDHWPrimary::updateActivities()
+{
+    m_activityNames.clear();
+    auto *activity = m_unit ? dynamic_cast<IMetaDataPointEnum *>(
+                                  m_unit->getMetaDataPoint(CurrentActivity, CurrentActivitySubIndex))
+                            : nullptr;
+    if (activity)
+        m_activityNames = QStringList {activity->getDescriptionOfValue(1), activity->getDescriptionOfValue(2)};
+}
+
+void TimeProgramZoneDHWPrimary::updateSetPoints()
+{
+    m_activitySetPoints.clear();
+    if (!m_unit)
+        return;
+    for (uint16_t index : SetPoints) {
+        auto *setPoint = dynamic_cast<IMetaDataPointNumeric *>(m_unit->getMetaDataPoint(index, -1));
+        bool ok = false;
+        const double value = setPoint ? setPoint->getValue(&ok, 0) : 0.0;
+        // A placeholder keeps the next activity at its place.
+        m_activitySetPoints.append(ok ? value : std::numeric_limits<double>::quiet_NaN());
+    }
+}
