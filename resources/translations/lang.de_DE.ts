@@ -407,5 +407,30 @@
         <source>Choose the operating mode of the installation</source>
         <translation>Betriebsart der Anlage wählen</translation>
     </message>
+    <!-- Default names of the time programs' activities -->
+    <message id="ACTIVITY_SLEEP">
+        <source>Sleep</source>
+        <translation>Schlafen</translation>
+    </message>
+    <message id="ACTIVITY_HOME">
+        <source>Home</source>
+        <translation>Zuhause</translation>
+    </message>
+    <message id="ACTIVITY_AWAY">
+        <source>Away</source>
+        <translation>Abwesend</translation>
+    </message>
+    <message id="ACTIVITY_MORNING">
+        <source>Morning</source>
+        <translation>Morgen</translation>
+    </message>
+    <message id="ACTIVITY_EVENING">
+        <source>Evening</source>
+        <translation>Abend</translation>
+    </message>
+    <message id="ACTIVITY_CUSTOM">
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
 </context>
 </TS>

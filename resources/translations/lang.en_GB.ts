@@ -407,5 +407,30 @@
         <source>Choose the operating mode of the installation</source>
         <translation>Choose the operating mode of the installation</translation>
     </message>
+    <!-- Default names of the time programs' activities -->
+    <message id="ACTIVITY_SLEEP">
+        <source>Sleep</source>
+        <translation>Sleep</translation>
+    </message>
+    <message id="ACTIVITY_HOME">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="ACTIVITY_AWAY">
+        <source>Away</source>
+        <translation>Away</translation>
+    </message>
+    <message id="ACTIVITY_MORNING">
+        <source>Morning</source>
+        <translation>Morning</translation>
+    </message>
+    <message id="ACTIVITY_EVENING">
+        <source>Evening</source>
+        <translation>Evening</translation>
+    </message>
+    <message id="ACTIVITY_CUSTOM">
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
 </context>
 </TS>

@@ -1,27 +1,29 @@
 #include "app/homescreenselection.h"
 
 #include "datapoints/inode.h"
+#include "system/functionunit.h"
+#include "system/functionunitmapper.h"
 
 namespace {
 
 HomeScreenInstallation &installation()
 {
-    // TODO(function-unit registry): read FunctionUnitMapper's getActiveNodes
-    // and getFunctionUnitByType once the registry holds the nodes; until then
-    // the installation has no active node.
     static HomeScreenInstallation current;
     return current;
 }
 
 QList<INode *> activeNodes()
 {
-    return installation().activeNodes ? installation().activeNodes() : QList<INode *>();
+    if (installation().activeNodes)
+        return installation().activeNodes();
+    return FunctionUnitMapper::instance()->getActiveNodes();
 }
 
 IFunctionUnit *functionUnitByType(uint16_t functionGroupId, int variant, int subtype)
 {
-    return installation().functionUnitByType ? installation().functionUnitByType(functionGroupId, variant, subtype)
-                                             : nullptr;
+    if (installation().functionUnitByType)
+        return installation().functionUnitByType(functionGroupId, variant, subtype);
+    return FunctionUnitMapper::instance()->getFunctionUnitByType(functionGroupId, variant, subtype);
 }
 
 } // namespace

@@ -85,7 +85,9 @@ uint32_t hashOf(QStringView text)
 
 bool sameCodeUnits(QStringView a, QStringView b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
+    // An entry without a name has no data pointer at all: memcmp must not see it.
+    return a.size() == b.size()
+        && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
 
 } // namespace

@@ -12,8 +12,8 @@ public:
     std::vector<DatapointProperties> getSignalDescriptors(int) override { return {}; }
     std::vector<DatapointProperties> getCounterDescriptors(int) override { return {}; }
     std::vector<DatapointProperties> getInputTestDescriptors() override { return {}; }
-    std::vector<DatapointProperties> getMenu18Descriptors() override { return {}; }
-    std::vector<DatapointProperties> getMenu17Descriptors() override { return {}; }
-    std::vector<DatapointProperties> getMenu16Descriptors() override { return {}; }
+    std::vector<DatapointProperties> getDynamicMenu18Descriptors() override { return {}; }
+    std::vector<DatapointProperties> getDynamicMenu17Descriptors() override { return {}; }
+    std::vector<DatapointProperties> getDynamicMenu16Descriptors() override { return {}; }
     std::vector<OutputTestDescriptor> getOutputTestDescriptors() override { return {}; }
 };

@@ -96,17 +96,17 @@ std::vector<DatapointProperties> DynamicMenuHandler::getInputTestDescriptors()
     return readDescriptors(InputTestTable, HighestLevel);
 }
 
-std::vector<DatapointProperties> DynamicMenuHandler::getMenu18Descriptors()
+std::vector<DatapointProperties> DynamicMenuHandler::getDynamicMenu18Descriptors()
 {
     return readDescriptors(Menu18, HighestLevel);
 }
 
-std::vector<DatapointProperties> DynamicMenuHandler::getMenu17Descriptors()
+std::vector<DatapointProperties> DynamicMenuHandler::getDynamicMenu17Descriptors()
 {
     return readDescriptors(Menu17, HighestLevel);
 }
 
-std::vector<DatapointProperties> DynamicMenuHandler::getMenu16Descriptors()
+std::vector<DatapointProperties> DynamicMenuHandler::getDynamicMenu16Descriptors()
 {
     return readDescriptors(Menu16, HighestLevel);
 }

@@ -18,9 +18,9 @@ public:
     std::vector<DatapointProperties> getSignalDescriptors(int accessLevel) override;
     std::vector<DatapointProperties> getCounterDescriptors(int accessLevel) override;
     std::vector<DatapointProperties> getInputTestDescriptors() override;
-    std::vector<DatapointProperties> getMenu18Descriptors() override;
-    std::vector<DatapointProperties> getMenu17Descriptors() override;
-    std::vector<DatapointProperties> getMenu16Descriptors() override;
+    std::vector<DatapointProperties> getDynamicMenu18Descriptors() override;
+    std::vector<DatapointProperties> getDynamicMenu17Descriptors() override;
+    std::vector<DatapointProperties> getDynamicMenu16Descriptors() override;
     std::vector<OutputTestDescriptor> getOutputTestDescriptors() override;
 
 private:

@@ -19,8 +19,8 @@ public:
     virtual std::vector<DatapointProperties> getSignalDescriptors(int accessLevel) = 0;
     virtual std::vector<DatapointProperties> getCounterDescriptors(int accessLevel) = 0;
     virtual std::vector<DatapointProperties> getInputTestDescriptors() = 0;
-    virtual std::vector<DatapointProperties> getMenu18Descriptors() = 0;
-    virtual std::vector<DatapointProperties> getMenu17Descriptors() = 0;
-    virtual std::vector<DatapointProperties> getMenu16Descriptors() = 0;
+    virtual std::vector<DatapointProperties> getDynamicMenu18Descriptors() = 0;
+    virtual std::vector<DatapointProperties> getDynamicMenu17Descriptors() = 0;
+    virtual std::vector<DatapointProperties> getDynamicMenu16Descriptors() = 0;
     virtual std::vector<OutputTestDescriptor> getOutputTestDescriptors() = 0;
 };

@@ -1,5 +1,8 @@
 #include "system/installationanswers.h"
 
+#include "system/functionunit.h"
+#include "system/functionunitmapper.h"
+
 namespace {
 
 InstallationAnswers &answers()
@@ -17,21 +20,31 @@ void setInstallationAnswers(InstallationAnswers replacement)
 
 QList<INode *> installationActiveNodes()
 {
-    return answers().activeNodes ? answers().activeNodes() : QList<INode *>();
+    if (answers().activeNodes)
+        return answers().activeNodes();
+    return FunctionUnitMapper::instance()->getActiveNodes();
 }
 
 INode *installationMasterNode(uint8_t lineId)
 {
-    return answers().masterNode ? answers().masterNode(lineId) : nullptr;
+    if (answers().masterNode)
+        return answers().masterNode(lineId);
+    return FunctionUnitMapper::instance()->getMasterNode(lineId);
 }
 
 IFunctionUnit *installationFunctionUnitByType(uint16_t id, int variant, int subtype)
 {
-    return answers().functionUnitByType ? answers().functionUnitByType(id, variant, subtype) : nullptr;
+    if (answers().functionUnitByType)
+        return answers().functionUnitByType(id, variant, subtype);
+    return FunctionUnitMapper::instance()->getFunctionUnitByType(id, variant, subtype);
 }
 
 QList<IFunctionUnit *> installationDHWFunctionUnits(bool includeDHWZones, bool onlyBoostCapable)
 {
-    return answers().dhwFunctionUnits ? answers().dhwFunctionUnits(includeDHWZones, onlyBoostCapable)
-                                      : QList<IFunctionUnit *>();
+    if (answers().dhwFunctionUnits)
+        return answers().dhwFunctionUnits(includeDHWZones, onlyBoostCapable);
+    QList<IFunctionUnit *> units;
+    for (FunctionUnit *unit : FunctionUnitMapper::instance()->getDHWFunctionUnits(includeDHWZones, onlyBoostCapable))
+        units.append(unit);
+    return units;
 }

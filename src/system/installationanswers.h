@@ -10,12 +10,9 @@ class INode;
 
 // What rows, rules and status queries ask of the installation as a whole:
 // its active nodes, the master node of a line and its function units by
-// kind. Lists are in the registry's order; a variant or subtype below 0
-// matches every unit.
-//
-// TODO(function-unit registry): answer from FunctionUnitMapper's node and
-// function-unit queries once it keeps the nodes. Until then the installation
-// has no node and no unit unless answers are handed in.
+// kind. The function-unit registry answers, unless answers are handed in
+// (tests hand in an installation of their own). Lists are in the
+// registry's order; a variant or subtype below 0 matches every unit.
 struct InstallationAnswers
 {
     std::function<QList<INode *>()> activeNodes;
@@ -24,7 +21,8 @@ struct InstallationAnswers
     std::function<QList<IFunctionUnit *>(bool includeDHWZones, bool onlyBoostCapable)> dhwFunctionUnits;
 };
 
-// Replaces the answers; an empty member answers nothing.
+// Replaces the answers; an empty member leaves that question to the
+// registry.
 void setInstallationAnswers(InstallationAnswers answers);
 
 QList<INode *> installationActiveNodes();

@@ -10,11 +10,17 @@
 #include "foundation/logger.h"
 #include "foundation/makeunique.h"
 #include "system/abstractproducerfunctionunit.h"
+#include "system/applianceeventlistener.h"
 #include "system/dynamicmenuhandler.h"
+#include "system/errorstate.h"
 #include "system/functionunit.h"
+#include "system/gascalibrationservice.h"
 #include "system/idhwfunctionunit.h"
+#include "system/outputtestobject.h"
+#include "system/progressstate.h"
 #include "system/servicetoolcommandhandler.h"
 #include "system/servicetoolinterfacepropertieshandler.h"
+#include "system/waterpressureservice.h"
 
 #include <chrono>
 #include <functional>
@@ -29,6 +35,7 @@ constexpr uint16_t RotarySwitch = 0x5097;
 constexpr uint16_t SystemBusId = 0x4008;
 constexpr uint16_t ConfigurationNumber = 0x3018;
 constexpr uint16_t StatusRecord = 0x503F;
+constexpr uint16_t EventLog = 0x506C;
 constexpr uint16_t LoadTestMode = 0x50AC;
 
 constexpr uint8_t ConfigurationCommand = 0x32;
@@ -119,7 +126,11 @@ Node::~Node()
     m_pool.clear();
     qDeleteAll(pool);
 
+    // The monitor goes before the services that listen to it; the rest
+    // follows in reverse order of declaration.
     m_trendingStringMonitor.reset();
+    m_applianceEventListener.reset();
+    m_errorState.reset();
 }
 
 void Node::setClock(Clock clock)
@@ -141,11 +152,53 @@ void Node::initialize()
         if (ok && !value.isEmpty())
             m_trendingStringMonitor = std::make_unique<TrendingStringMonitor>(status);
     }
+
+    m_errorState = std::make_unique<ErrorState>(this, getTrendingStringMonitor());
+    m_outputTest = createOutputTestObject();
+    m_progress = createProgressState();
+    if (m_progress && !m_progress->isValid())
+        m_progress.reset();
+    m_waterPressure = createWaterPressureService();
+    m_gasCalibration = createGasCalibrationService();
+}
+
+void Node::createApplianceEventListener(INodeProvider *nodeProvider)
+{
+    if (m_applianceEventListener)
+        return;
+    IMetaDataPoint *eventLog = getMetaDataPoint(EventLog, -1);
+    if (!eventLog)
+        return;
+    bool ok = false;
+    const QByteArray value = eventLog->readRaw(&ok, 0);
+    if (!ok || value.isEmpty())
+        return;
+    m_applianceEventListener = std::make_unique<ApplianceEventListener>(nodeProvider, eventLog);
 }
 
 std::unique_ptr<IServiceToolCommandHandler> Node::createServiceToolCommandHandler()
 {
     return std::make_unique<ServiceToolCommandHandler>(getNodeId());
+}
+
+std::unique_ptr<IOutputTestObject> Node::createOutputTestObject()
+{
+    return std::make_unique<OutputTestObject>(this, this, this);
+}
+
+std::unique_ptr<IProgressState> Node::createProgressState()
+{
+    return std::make_unique<ProgressState>(this);
+}
+
+std::unique_ptr<IWaterPressureService> Node::createWaterPressureService()
+{
+    return std::make_unique<WaterPressureService>(this);
+}
+
+std::unique_ptr<IGasCalibrationService> Node::createGasCalibrationService()
+{
+    return std::make_unique<GasCalibrationService>(this, this, getTrendingStringMonitor());
 }
 
 std::unique_ptr<IDynamicMenuHandler> Node::createDynamicMenuHandler()
@@ -267,30 +320,32 @@ ITrendingStringMonitor *Node::getTrendingStringMonitor()
     return m_trendingStringMonitor.get();
 }
 
-// The node makes none of the following services yet.
 IOutputTestObject *Node::getOutputTestObject()
 {
-    return nullptr;
+    // Asked of the device at every call: it may publish its records later.
+    if (!m_outputTest || getOutputTestRecords().empty())
+        return nullptr;
+    return m_outputTest.get();
 }
 
 IErrorState *Node::getErrorState()
 {
-    return nullptr;
+    return m_errorState.get();
 }
 
 IProgressState *Node::getProgressState()
 {
-    return nullptr;
+    return m_progress.get();
 }
 
 IWaterPressureService *Node::getWaterPressureService()
 {
-    return nullptr;
+    return m_waterPressure.get();
 }
 
 IGasCalibrationService *Node::getGasCalibrationService()
 {
-    return nullptr;
+    return m_gasCalibration.get();
 }
 
 bool Node::sendCommand(uint8_t command, uint8_t subCommand, std::vector<uint8_t> payload, ReplyCallback callback)
@@ -577,14 +632,14 @@ QVector<IMetaDataPoint *> Node::getDynamicMenu18()
 {
     if (!m_active || !m_dynamicMenuHandler)
         return {};
-    return listedDataPoints(m_dynamicMenuHandler->getMenu18Descriptors());
+    return listedDataPoints(m_dynamicMenuHandler->getDynamicMenu18Descriptors());
 }
 
 QVector<IMetaDataPoint *> Node::getDynamicMenu17()
 {
     if (!m_active || !m_dynamicMenuHandler)
         return {};
-    return listedDataPoints(m_dynamicMenuHandler->getMenu17Descriptors());
+    return listedDataPoints(m_dynamicMenuHandler->getDynamicMenu17Descriptors());
 }
 
 QVector<IMetaDataPoint *> Node::getInputTestDataPoints()
@@ -596,7 +651,8 @@ QVector<IMetaDataPoint *> Node::getInputTestDataPoints()
 
 std::vector<DatapointProperties> Node::getDynamicMenu16()
 {
-    return m_dynamicMenuHandler ? m_dynamicMenuHandler->getMenu16Descriptors() : std::vector<DatapointProperties>();
+    return m_dynamicMenuHandler ? m_dynamicMenuHandler->getDynamicMenu16Descriptors()
+                                : std::vector<DatapointProperties>();
 }
 
 std::vector<OutputTestDescriptor> Node::getOutputTestRecords()

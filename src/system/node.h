@@ -3,6 +3,10 @@
 #include "datapoints/inode.h"
 #include "dictionary/datapointid.h"
 #include "dictionary/datapointproperties.h"
+#include "system/igascalibrationservice.h"
+#include "system/ioutputtestobject.h"
+#include "system/iprogressstate.h"
+#include "system/iwaterpressureservice.h"
 #include "system/systemdiscoverynode.h"
 
 #include <QHash>
@@ -14,10 +18,13 @@
 #include <memory>
 #include <vector>
 
+class ApplianceEventListener;
 class BusQueryHandler;
+class ErrorState;
 class FunctionUnit;
 class IDatapointPropertiesHandler;
 class IDynamicMenuHandler;
+class INodeProvider;
 class MetaDataPoint;
 class ObdMetaDataPoint;
 class TrendingStringMonitor;
@@ -52,8 +59,16 @@ public:
     void setDiscoveryRecord(const SystemDiscoveryNode &record) { m_record = record; }
 
     // Creates the services and loads the device's menus; called once, when
-    // the node is registered.
+    // the node is registered. The order: command handler, properties handler,
+    // dynamic menu handler, the menus, status-record monitor, error state,
+    // output test, progress, water pressure, gas calibration.
     void initialize();
+    // Makes the appliance event listener of this unit's own node, once, when
+    // the node's event log (0x506C) reads non-empty; the registry calls it
+    // right after registering the own node.
+    void createApplianceEventListener(INodeProvider *nodeProvider);
+    // Null on every node but the own one.
+    ApplianceEventListener *getApplianceEventListener() const { return m_applianceEventListener.get(); }
     // Reloads the device's menus and with them the per-level lists.
     void updateDatapointConfiguration();
     // The one place pool entries are made. Without properties the device is
@@ -140,9 +155,16 @@ public:
     CommandResponse sendCommandSync(uint8_t command, uint8_t subCommand, std::vector<uint8_t> payload) override;
 
 protected:
-    // Factories of the services, called by initialize() in this order:
-    // command handler, properties handler, dynamic menu handler.
+    // Factories of the services, called by initialize(). Services that send
+    // commands get the node's own forwarding, not its command handler; only
+    // the properties handler is made over the handler itself.
     virtual std::unique_ptr<IServiceToolCommandHandler> createServiceToolCommandHandler();
+    virtual std::unique_ptr<IOutputTestObject> createOutputTestObject();
+    // Kept only when valid.
+    virtual std::unique_ptr<IProgressState> createProgressState();
+    virtual std::unique_ptr<IWaterPressureService> createWaterPressureService();
+    // With the status-record monitor the node has at the time of the call.
+    virtual std::unique_ptr<IGasCalibrationService> createGasCalibrationService();
     virtual std::unique_ptr<IDynamicMenuHandler> createDynamicMenuHandler();
     // Null, logged, while the node has no command handler.
     virtual std::unique_ptr<IDatapointPropertiesHandler> createDatapointPropertiesHandler();
@@ -181,6 +203,14 @@ private:
     QList<FunctionUnit *> m_functionUnits;
 
     std::unique_ptr<TrendingStringMonitor> m_trendingStringMonitor;
+    std::unique_ptr<ErrorState> m_errorState;
+    std::unique_ptr<ApplianceEventListener> m_applianceEventListener;
+    // Destroyed in reverse order: the properties handler first, since it
+    // holds the command handler.
+    std::unique_ptr<IOutputTestObject> m_outputTest;
+    std::unique_ptr<IProgressState> m_progress;
+    std::unique_ptr<IWaterPressureService> m_waterPressure;
+    std::unique_ptr<IGasCalibrationService> m_gasCalibration;
     std::unique_ptr<IServiceToolCommandHandler> m_serviceToolCommandHandler;
     std::unique_ptr<IDynamicMenuHandler> m_dynamicMenuHandler;
     std::unique_ptr<IDatapointPropertiesHandler> m_datapointPropertiesHandler;

@@ -10,6 +10,10 @@ constexpr uint8_t PropertiesSubCommand = 9;
 constexpr uint8_t RequestFormat = 2;
 constexpr int Acknowledged = 6;
 
+// The command's length byte covers its 6 header bytes, the count and format
+// bytes and 3 bytes per datapoint.
+constexpr size_t MaxRequestedDatapoints = (255 - 6 - 2) / 3;
+
 constexpr size_t ReplyHeaderSize = 2;
 constexpr size_t Format1RecordSize = 14;
 constexpr size_t RecordSize = 15;
@@ -34,6 +38,7 @@ std::vector<Record> parseReply(const std::vector<uint8_t> &payload)
     std::vector<Record> records;
     if (payload.size() < ReplyHeaderSize || payload[0] == 0)
         return records;
+    // Only format 1 lacks the access byte; any other format is read as 2.
     const bool format1 = payload[1] == 1;
     const size_t size = format1 ? Format1RecordSize : RecordSize;
     // The bytes, not the count, bound the records.
@@ -58,6 +63,11 @@ ServicetoolInterfacePropertiesHandler::getDatapointProperties(const std::vector<
     std::vector<DatapointProperties> properties;
     if (!m_commandHandler)
         return properties;
+    if (ids.size() > MaxRequestedDatapoints) {
+        LOGF(LogLevel::Error, "Too many datapoints for one properties request: %d, at most %d", int(ids.size()),
+             int(MaxRequestedDatapoints));
+        return properties;
+    }
 
     std::vector<uint8_t> payload;
     payload.reserve(2 + 3 * ids.size());

@@ -2,9 +2,12 @@
 #include "app/screen.h"
 #include "fakefunctionunit.h"
 #include "fakenode.h"
+#include "scriptednode.h"
+#include "simplefunctionunits.h"
 #include "home/createhomescreen.h"
 #include "home/graphicalcascadedatamodel.h"
 #include "home/mainscreendatamodel.h"
+#include "system/functionunitmapper.h"
 
 #include <QtTest>
 
@@ -44,6 +47,7 @@ private slots:
     void choice();
     void cascadeUnitOfSubtype4();
     void followsTheActiveNodesAtEachCall();
+    void readsTheRegistryByDefault();
 };
 
 void TestHomeScreenSelection::cleanup()
@@ -129,6 +133,22 @@ void TestHomeScreenSelection::followsTheActiveNodesAtEachCall()
     QVERIFY(useGraphicalCascadeHomeScreen());
     installation.nodes.clear();
     QCOMPARE(createHomeScreen()->qmlName(), QStringLiteral("MainScreen"));
+}
+
+void TestHomeScreenSelection::readsTheRegistryByDefault()
+{
+    FunctionUnitMapper *registry = FunctionUnitMapper::instance();
+    ScriptedNode manager(registry->getBusQueryHandler(), 0, 1, 0x190C);
+    auto *cascade = new SimpleFunctionUnit(&manager, 0x03021001);
+    manager.addFunctionUnit(cascade);
+    registry->addNode(&manager);
+    QCOMPARE(isCascadeInstalled(), static_cast<IFunctionUnit *>(cascade));
+    QVERIFY(useGraphicalCascadeHomeScreen());
+    // A node that left the bus is not asked.
+    registry->deactivateNode(&manager);
+    QVERIFY(!useGraphicalCascadeHomeScreen());
+    QCOMPARE(isCascadeInstalled(), nullptr);
+    FunctionUnitMapper::resetForTesting();
 }
 
 QTEST_MAIN(TestHomeScreenSelection)

@@ -111,7 +111,8 @@ void TestRulesEngine::cleanup()
     m_bench.tearDown();
     setInstallationAnswers({});
     ApplianceState::instance().clear();
-    FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(nullptr);
+    // Drops the nodes a test registered.
+    FunctionUnitMapper::resetForTesting();
     InstallerMode::instance().setAccessMode(InstallerModeType::User);
 }
 
@@ -286,10 +287,12 @@ void TestRulesEngine::hotWaterOpenThermFromTheStatusRecord()
     FakeNode third(Line, 3);
     m_bench.bus.setValue(Line, 1, 0x503F, 0, statusRecord(true));
     m_bench.bus.setValue(Line, 2, 0x503F, 0, statusRecord(false));
-    FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(&m_bench.bus);
-    InstallationAnswers answers;
-    answers.activeNodes = [&] { return QList<INode *> {&m_bench.node, &second, &third}; };
-    setInstallationAnswers(answers);
+    // The registry's active nodes are read.
+    FunctionUnitMapper *registry = FunctionUnitMapper::instance();
+    registry->getBusQueryHandler()->setBusQuery(&m_bench.bus);
+    for (INode *node : {static_cast<INode *>(&m_bench.node), static_cast<INode *>(&second),
+                        static_cast<INode *>(&third)})
+        registry->addNode(node);
     ApplianceState::instance().clear();
 
     RulesEngine &engine = RulesEngine::instance();
@@ -309,16 +312,21 @@ void TestRulesEngine::hotWaterOpenThermFromTheStatusRecord()
 
 void TestRulesEngine::coolingFromTheMasterNode()
 {
+    // The registry's node 1 of line 0 is asked.
+    CoolingNode other(1, 1);
     CoolingNode cooling(Line, 1);
-    InstallationAnswers answers;
-    answers.masterNode = [&](uint8_t line) -> INode * { return line == 0 ? &cooling : nullptr; };
-    setInstallationAnswers(answers);
+    FunctionUnitMapper::instance()->addNode(&other);
     RulesEngine &engine = RulesEngine::instance();
+    QCOMPARE(engine.coolingEnabledCondition.getValue(nullptr), 0);
+    FunctionUnitMapper::instance()->addNode(&cooling);
+    engine.invalidate();
     QCOMPARE(engine.coolingEnabledCondition.getValue(nullptr), 1);
+    FunctionUnitMapper::resetForTesting();
 
     // FakeNode answers a question without force with false; without a
     // master the answer is 0 as well.
     FakeNode plain(Line, 1);
+    InstallationAnswers answers;
     answers.masterNode = [&](uint8_t) -> INode * { return &plain; };
     setInstallationAnswers(answers);
     engine.invalidate();

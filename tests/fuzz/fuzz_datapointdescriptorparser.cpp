@@ -48,11 +48,16 @@ void checkDescriptors(const Bytes &table, uint8_t level)
 void checkOutputTest(const Bytes &table)
 {
     const std::vector<OutputTestDescriptor> records = parseOutputTestDescriptors(table);
-    FUZZ_CHECK(records.size() == (table.size() < 4 ? 0 : (table.size() - 4) / 8));
+    FUZZ_CHECK(records.size() == (table.size() < 12 ? 0 : (table.size() - 4) / 8));
+    const QByteArray copy(reinterpret_cast<const char *>(table.data()), int(table.size()));
+    FUZZ_CHECK(parseOutputTestDescriptors(copy).size() == records.size());
     for (size_t i = 0; i < records.size(); ++i) {
         const size_t at = 4 + i * 8;
         FUZZ_CHECK(records[i].category == table[at]);
+        FUZZ_CHECK(records[i].valueListIndex == table[at + 1]);
+        FUZZ_CHECK(records[i].nameIndex == table[at + 2]);
         FUZZ_CHECK(records[i].objectIndex == int16_t(word(table, at + 4)));
+        FUZZ_CHECK(records[i].subIndex == table[at + 6]);
         FUZZ_CHECK(records[i].actuatorId == table[at + 7]);
     }
 }

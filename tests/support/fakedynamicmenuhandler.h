@@ -15,9 +15,9 @@ public:
     Records getSignalDescriptors(int accessLevel) override { return read(signalMenus, accessLevel); }
     Records getCounterDescriptors(int accessLevel) override { return read(counterMenus, accessLevel); }
     Records getInputTestDescriptors() override { return counted(inputTest); }
-    Records getMenu18Descriptors() override { return counted(menu18); }
-    Records getMenu17Descriptors() override { return counted(menu17); }
-    Records getMenu16Descriptors() override { return counted(menu16); }
+    Records getDynamicMenu18Descriptors() override { return counted(menu18); }
+    Records getDynamicMenu17Descriptors() override { return counted(menu17); }
+    Records getDynamicMenu16Descriptors() override { return counted(menu16); }
     std::vector<OutputTestDescriptor> getOutputTestDescriptors() override { return counted(outputTest); }
 
     int maximumLevel = 3;

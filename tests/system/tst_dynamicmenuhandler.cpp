@@ -216,9 +216,9 @@ void TestDynamicMenuHandler::tablesBySubIndex_data()
     QTest::newRow("signals 2") << Read([](DynamicMenuHandler &h) { return h.getSignalDescriptors(2); }) << 7 << 2;
     QTest::newRow("counters 3") << Read([](DynamicMenuHandler &h) { return h.getCounterDescriptors(3); }) << 13 << 3;
     QTest::newRow("input test") << Read([](DynamicMenuHandler &h) { return h.getInputTestDescriptors(); }) << 20 << 3;
-    QTest::newRow("menu 18") << Read([](DynamicMenuHandler &h) { return h.getMenu18Descriptors(); }) << 18 << 3;
-    QTest::newRow("menu 17") << Read([](DynamicMenuHandler &h) { return h.getMenu17Descriptors(); }) << 17 << 3;
-    QTest::newRow("menu 16") << Read([](DynamicMenuHandler &h) { return h.getMenu16Descriptors(); }) << 16 << 3;
+    QTest::newRow("menu 18") << Read([](DynamicMenuHandler &h) { return h.getDynamicMenu18Descriptors(); }) << 18 << 3;
+    QTest::newRow("menu 17") << Read([](DynamicMenuHandler &h) { return h.getDynamicMenu17Descriptors(); }) << 17 << 3;
+    QTest::newRow("menu 16") << Read([](DynamicMenuHandler &h) { return h.getDynamicMenu16Descriptors(); }) << 16 << 3;
 }
 
 void TestDynamicMenuHandler::tablesBySubIndex()
@@ -268,7 +268,7 @@ void TestDynamicMenuHandler::dummyHandler()
         QVERIFY(dummy.getCounterDescriptors(level).empty());
     }
     QVERIFY(dummy.getInputTestDescriptors().empty());
-    QVERIFY(dummy.getMenu16Descriptors().empty());
+    QVERIFY(dummy.getDynamicMenu16Descriptors().empty());
     QVERIFY(dummy.getOutputTestDescriptors().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "datapoints/asynchronousdatapointvalue.h"
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/imetadatapoint.h"
+#include "datapoints/imetadatapointstring.h"
 #include "datapoints/itrendingstringmonitor.h"
 #include "datapoints/iweektimeprogram.h"
 #include "fixedlocaltime.h"
@@ -19,6 +20,7 @@
 #include "system/heatpumpproducerfunctionunit.h"
 #include "system/dhwprimaryactivity.h"
 #include "system/node.h"
+#include "system/timeprogramcentralheating.h"
 #include "system/timeprogramzonedhwprimary.h"
 
 #include <QFile>
@@ -76,9 +78,11 @@ private slots:
     void everySampleDatapointIsListed_data();
     void everySampleDatapointIsListed();
     void boilerMenus();
+    void boilerDynamicMenus();
     void identityAndStatus();
     void unlistedDatapointIsRefusedOnce();
     void functionUnitsFindTheirDatapoints();
+    void registryOverTheSample();
     void zoneAndHotWaterActivities();
     void producersAndElectricalHeater();
 
@@ -172,6 +176,25 @@ void TestSampleNode::boilerMenus()
     QVERIFY(m_node->getParameters(1).size() < m_node->getParameters(3).size());
 }
 
+void TestSampleNode::boilerDynamicMenus()
+{
+    // Tables 18 and 20 list datapoints of the boiler's level menus; the node
+    // answers those it has made.
+    const auto keys = [](const QVector<IMetaDataPoint *> &dataPoints) {
+        QSet<int> result;
+        for (IMetaDataPoint *dataPoint : dataPoints)
+            result.insert(Node::dataPointKey(dataPoint->getIndex(), dataPoint->getSubIndex()));
+        return result;
+    };
+    for (const Row &row : {Row {0x3400, 1}, Row {0x5601, 0}, Row {0x3420, 1}, Row {0x501E, 0}})
+        QVERIFY(m_node->getMetaDataPoint(row.index, row.subIndex));
+    QCOMPARE(keys(m_node->getDynamicMenu18()), (QSet<int> {0x340001, 0x560100, 0x342001}));
+    QCOMPARE(keys(m_node->getInputTestDataPoints()), (QSet<int> {0x501E00, 0x560100, 0x342001}));
+    QVERIFY(m_node->getDynamicMenu17().isEmpty());
+    QVERIFY(m_node->getDynamicMenu16().empty());
+    QVERIFY(m_node->getOutputTestRecords().empty());
+}
+
 void TestSampleNode::identityAndStatus()
 {
     QCOMPARE(m_node->getDisplayName(), QStringLiteral("Boiler - 1A"));
@@ -227,6 +250,48 @@ void TestSampleNode::functionUnitsFindTheirDatapoints()
     QVERIFY(producer->getMetaDataPoint(0x5E00, -1));
     QVERIFY(!producer->isModulatingBurner());
     QVERIFY(m_node->isLoadTestSupported());
+    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+}
+
+void TestSampleNode::registryOverTheSample()
+{
+    // This unit (node 3) is the own node and alone listens to its event log;
+    // the boiler holds the activity names, one of them empty, and a progress
+    // structure.
+    FunctionUnitMapper *registry = FunctionUnitMapper::instance();
+    registry->setOwnNodeIdPause([](int) { QFAIL("the simulation knows its own node"); });
+    registry->updateOwnNodeId();
+    QCOMPARE(int(registry->getOwnNodeId()), 3);
+    BusQueryHandler *handler = registry->getBusQueryHandler();
+    Node boiler(handler, nodeRecord(0, 1, 0x1A01));
+    Node unit(handler, nodeRecord(0, 3, 0x1403));
+    LogCapture capture;
+    registry->addNode(&boiler);
+    registry->addNode(&unit);
+    QCOMPARE(registry->getOwnNode(), static_cast<INode *>(&unit));
+    QVERIFY(unit.getApplianceEventListener());
+    QCOMPARE(boiler.getApplianceEventListener(), nullptr);
+    QVERIFY(boiler.getProgressState());
+    QVERIFY(boiler.getErrorState());
+
+    const QVector<IMetaDataPointString *> heating = registry->getHeatingActivityNameDataPoints();
+    QCOMPARE(heating.size(), 6);
+    QCOMPARE(heating.at(0)->getValueAsString(0), QStringLiteral("Night"));
+    QCOMPARE(heating.at(1)->getValueAsString(0), QStringLiteral("At home"));
+    // No translation is installed here: the default is its identifier.
+    QCOMPARE(heating.at(4)->getValueAsString(0), QStringLiteral("ACTIVITY_EVENING"));
+    const QVector<IMetaDataPointString *> cooling = registry->getCoolingActivityNameDataPoints();
+    QCOMPARE(cooling.size(), 6);
+    QCOMPARE(cooling.at(5)->getValueAsString(0), QStringLiteral("Cool weekend"));
+
+    // The boiler's zones show these names in their time programs.
+    TimeProgramCentralHeating::resetForTesting();
+    auto *zone = new CHZoneFunctionUnit(&boiler, zoneRecord());
+    boiler.addFunctionUnit(zone);
+    zone->getTimeProgram()->refresh();
+    QCOMPARE(zone->getTimeProgram()->getActivityNames(0),
+             QStringList({"Night", "At home", "Out", "Wake up", "ACTIVITY_EVENING", "Weekend"}));
+    QCOMPARE(zone->getTimeProgram()->getActivityNames(3).value(5), QStringLiteral("Cool weekend"));
     QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
 }
 

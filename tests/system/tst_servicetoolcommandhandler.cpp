@@ -37,6 +37,8 @@ private slots:
     void requests_data();
     void requests();
     void sendsThroughTheChannel();
+    void channelReplies_data();
+    void channelReplies();
 
     void propertiesRequest();
     void propertiesReplies_data();
@@ -44,6 +46,7 @@ private slots:
     void refusedPropertiesCommand();
     void recordCountMismatch_data();
     void recordCountMismatch();
+    void requestSizeLimit();
 };
 
 void TestServiceToolCommandHandler::requests_data()
@@ -104,6 +107,53 @@ void TestServiceToolCommandHandler::sendsThroughTheChannel()
     FunctionUnitMapper::resetForTesting();
 }
 
+void TestServiceToolCommandHandler::channelReplies_data()
+{
+    QTest::addColumn<QByteArray>("reply"); // at 0x4000/3; null: no status, no reply
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Bytes>("payload");
+    QTest::addColumn<int>("errorCategory");
+    QTest::addColumn<int>("errorSubCategory");
+    QTest::newRow("positive") << QByteArray::fromHex("257f06083101aabb") << 6 << Bytes {0xAA, 0xBB} << 0 << 0;
+    // A refusal carries the device's error codes in its trailer.
+    QTest::newRow("negative") << QByteArray::fromHex("257f150a310107030000") << 21 << Bytes {} << 7 << 3;
+    QTest::newRow("none") << QByteArray() << 0 << Bytes {} << 0 << 0;
+}
+
+void TestServiceToolCommandHandler::channelReplies()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, code);
+    QFETCH(Bytes, payload);
+    QFETCH(int, errorCategory);
+    QFETCH(int, errorSubCategory);
+    FunctionUnitMapper::resetForTesting();
+    FakeBusQuery bus;
+    FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(&bus);
+    if (!reply.isNull()) {
+        bus.setValue(0, 0x25, 0x4000, 2, QByteArray::fromHex("02"));
+        bus.setValue(0, 0x25, 0x4000, 3, reply);
+    }
+
+    ServiceToolCommandHandler handler(0x25);
+    QList<int> statuses;
+    // Only an acknowledgement counts as success.
+    QCOMPARE(handler.sendCommand(0x31, 0x01, [&statuses](int status) { statuses.append(status); }), code == 6);
+    QCOMPARE(statuses, reply.isNull() ? QList<int>() : QList<int> {code});
+
+    const CommandResponse response = handler.sendCommandSync(0x31, 0x01, {});
+    QCOMPARE(response.code, code);
+    if (code != 0)
+        QCOMPARE(response.payload, payload);
+    QCOMPARE(int(response.errorCategory), errorCategory);
+    QCOMPARE(int(response.errorSubCategory), errorSubCategory);
+    QCOMPARE(bus.writes.size(), 2);
+    QCOMPARE(bus.writes.last().value, QByteArray::fromHex("7f0105063101"));
+
+    FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(nullptr);
+    FunctionUnitMapper::resetForTesting();
+}
+
 void TestServiceToolCommandHandler::propertiesRequest()
 {
     FakeServiceToolCommandHandler commands;
@@ -139,6 +189,8 @@ void TestServiceToolCommandHandler::propertiesReplies_data()
     QTest::newRow("format 1") << QByteArray("0101" "00" "00000000" "01000000" "00000000" "01") << 15 << 15;
     // The bytes bound the records, not the count byte.
     QTest::newRow("count byte too high") << QByteArray("0502") + Record << 2 << 3;
+    // Only format 1 lacks the access byte; another format reads as format 2.
+    QTest::newRow("format 3") << QByteArray("0103") + Record << 2 << 3;
 }
 
 void TestServiceToolCommandHandler::propertiesReplies()
@@ -187,6 +239,27 @@ void TestServiceToolCommandHandler::recordCountMismatch()
     QVERIFY(properties.empty());
     const QStringList lines = capture.linesContaining(
         QStringLiteral("Returned number of datapoint properties does not match requested number"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().contains(QStringLiteral("ERROR")));
+}
+
+void TestServiceToolCommandHandler::requestSizeLimit()
+{
+    // The length byte carries 6 + 2 + 3 × 82 bytes at most.
+    FakeServiceToolCommandHandler commands;
+    commands.syncReplies = {propertiesReply(6, "")};
+    ServicetoolInterfacePropertiesHandler handler(&commands);
+    std::vector<DatapointId> ids(82, DatapointId {0x3402, 1});
+    handler.getDatapointProperties(ids);
+    QCOMPARE(commands.commands.size(), 1);
+    QCOMPARE(commands.commands.first().payload.size(), size_t(248));
+    QCOMPARE(int(ServiceToolCommandHandler(1).buildRequest(0x2D, 9, commands.commands.first().payload).length), 254);
+
+    ids.push_back(DatapointId {0x3402, 2});
+    LogCapture capture;
+    QVERIFY(handler.getDatapointProperties(ids).empty());
+    QCOMPARE(commands.commands.size(), 1);
+    const QStringList lines = capture.linesContaining(QStringLiteral("Too many datapoints for one properties request: 83"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().contains(QStringLiteral("ERROR")));
 }

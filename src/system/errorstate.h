@@ -1,0 +1,27 @@
+#pragma once
+
+#include "system/ierrorstate.h"
+
+#include <QObject>
+
+class INode;
+class ITrendingStringMonitor;
+
+// The error state of one node, made by the node while it initialises, with the
+// node's status-record monitor when the node has one. It holds both so far;
+// following the status record and reading the history are not built yet.
+class ErrorState : public QObject, public IErrorState
+{
+    Q_OBJECT
+public:
+    // Neither is owned; the monitor may be null.
+    ErrorState(INode *node, ITrendingStringMonitor *monitor);
+    ~ErrorState() override;
+
+    INode *getNode() const { return m_node; }
+    ITrendingStringMonitor *getTrendingStringMonitor() const { return m_monitor; }
+
+private:
+    INode *m_node;
+    ITrendingStringMonitor *m_monitor;
+};

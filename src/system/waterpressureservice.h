@@ -1,0 +1,27 @@
+#pragma once
+
+#include "system/iwaterpressureservice.h"
+
+#include <QObject>
+
+class IDatapointPool;
+class IMetaDataPointNumeric;
+
+// The water pressure of one node, made while the node initialises. It keeps
+// the node's pressure datapoints it finds then: the pressure (0x5016), the
+// minimum pressure (0x3006) and the operational pressure (0x304C); each is
+// null when the node has none of the numeric kind. The values and limits it
+// will answer from them are not built yet.
+class WaterPressureService : public QObject, public IWaterPressureService
+{
+    Q_OBJECT
+public:
+    // The pool is not kept; it may be null.
+    explicit WaterPressureService(IDatapointPool *pool);
+    ~WaterPressureService() override;
+
+private:
+    IMetaDataPointNumeric *m_waterPressure = nullptr;
+    IMetaDataPointNumeric *m_minimumWaterPressure = nullptr;
+    IMetaDataPointNumeric *m_operationalWaterPressure = nullptr;
+};
