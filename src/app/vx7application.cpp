@@ -2,8 +2,10 @@
 
 #include "app/languageloader.h"
 #include "app/navigationmanager.h"
+#include "app/qmlroot.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
+#include "appliance/appliancestate.h"
 #include "bus/busquerycaniprouter.h"
 #include "bus/busquerychplugin.h"
 #include "bus/busqueryhandler.h"
@@ -149,6 +151,10 @@ void VX7Application::On_initialize()
     LOGF(LogLevel::Warning, "VX7Application onInitialize()");
     QtQuick1ApplicationViewer::instance()->rootContext()->setContextProperty(
         QStringLiteral("applianceState_autoFillingStatus"), QVariant(false));
+    // The status bar's auto-filling indicator follows every poll.
+    ApplianceState::instance().setStatusPublisher([](int highestState) {
+        QmlRoot::setContextProperty(QStringLiteral("applianceState_autoFillingStatus"), QVariant(highestState));
+    });
 }
 
 void VX7Application::On_active()

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QVector>
 
+class INodeProvider;
+
 // Decides whether a menu row applies, from its rule list: the rules fold left
 // to right, without precedence, into a result that starts as false. The
 // engine holds the conditions the rules test; each keeps its value, computed
@@ -27,6 +29,9 @@ public:
     static bool evaluate(const QList<Rule> &rules, IFunctionUnit *functionUnit);
     // Every condition computes its value afresh when next needed.
     void invalidate();
+    // Where the cooling condition finds the master node; null stands for the
+    // registry. Not owned.
+    void setNodeProvider(INodeProvider *nodes) { coolingEnabledCondition.setNodeProvider(nodes); }
 
     // Rules point at these.
     InstallerCondition installerCondition;

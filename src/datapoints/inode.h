@@ -7,6 +7,7 @@
 #include "datapoints/iservicetoolcommandhandler.h"
 #include "foundation/domainobject.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
@@ -57,3 +58,5 @@ public:
     virtual IErrorState *getErrorState() = 0;
     virtual IProgressState *getProgressState() = 0;
 };
+
+Q_DECLARE_METATYPE(INode *)

@@ -7,3 +7,8 @@ ErrorState::ErrorState(INode *node, ITrendingStringMonitor *monitor)
 {}
 
 ErrorState::~ErrorState() = default;
+
+bool isDisplayedErrorPriority(uint8_t priority)
+{
+    return priority == 0 || priority == 3 || priority == 6;
+}

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <cstdint>
+
 class INode;
 class ITrendingStringMonitor;
 
@@ -25,3 +27,7 @@ private:
     INode *m_node;
     ITrendingStringMonitor *m_monitor;
 };
+
+// Whether an error of this priority is shown to the user: lockouts (0),
+// blocking errors (3) and attention errors (6).
+bool isDisplayedErrorPriority(uint8_t priority);

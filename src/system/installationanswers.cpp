@@ -18,20 +18,6 @@ void setInstallationAnswers(InstallationAnswers replacement)
     answers() = std::move(replacement);
 }
 
-QList<INode *> installationActiveNodes()
-{
-    if (answers().activeNodes)
-        return answers().activeNodes();
-    return FunctionUnitMapper::instance()->getActiveNodes();
-}
-
-INode *installationMasterNode(uint8_t lineId)
-{
-    if (answers().masterNode)
-        return answers().masterNode(lineId);
-    return FunctionUnitMapper::instance()->getMasterNode(lineId);
-}
-
 IFunctionUnit *installationFunctionUnitByType(uint16_t id, int variant, int subtype)
 {
     if (answers().functionUnitByType)

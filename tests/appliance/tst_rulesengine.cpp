@@ -1,11 +1,15 @@
 #include "appliance/appliancestate.h"
 #include "appliance/rulesengine.h"
-#include "foundation/installermode.h"
-#include "system/functionunitmapper.h"
-#include "system/installationanswers.h"
+#include "bus/busqueryhandler.h"
 #include "datapointbench.h"
+#include "datapoints/asynchronousdatapointvalue.h"
+#include "fakebusquery.h"
 #include "fakefunctionunit.h"
+#include "fakenode.h"
+#include "fakenodeprovider.h"
+#include "foundation/installermode.h"
 #include "logcapture.h"
+#include "system/functionunitmapper.h"
 
 #include <QtTest>
 
@@ -13,77 +17,82 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
-constexpr int ZoneSubIndex = 1;
+constexpr uint16_t OpenTherm = 0x5414;
+constexpr uint16_t OutdoorSensor = 0x5431;
+constexpr uint16_t HeatingStrategy = 0x3471;
+constexpr uint16_t DHWType = 0x365B;
 
-// A condition whose value the test sets; counts how often it is computed.
-class FixedCondition : public ConditionValue
+QByteArray u8(uint8_t value)
 {
-public:
-    explicit FixedCondition(int fixed = 0)
-        : fixed(fixed)
-    {}
-    int fixed;
-    int updates = 0;
+    return QByteArray(1, char(value));
+}
 
-protected:
-    void update(IFunctionUnit *) override
-    {
-        ++updates;
-        value = fixed;
-    }
-};
-
+// A node whose cooling support the test sets.
 class CoolingNode : public FakeNode
 {
 public:
-    using FakeNode::FakeNode;
-    bool isCoolingSupported(bool) override { return true; }
+    CoolingNode(uint8_t lineId, uint8_t nodeId, bool cooling)
+        : FakeNode(lineId, nodeId)
+        , cooling(cooling)
+    {}
+    bool isCoolingSupported(bool force) override { return force || cooling; }
+    bool cooling;
 };
 
-// A status record with byte 3 bit 4 (hot-water OpenTherm device) as given.
-QByteArray statusRecord(bool dhwOpenTherm)
+Rule rule(RuleCombination combination, ConditionValue &condition, RuleComparison comparison, int operand,
+          bool expected = true)
 {
-    QByteArray record(24, '\0');
-    record[3] = dhwOpenTherm ? char(0x10) : char(0);
-    return record;
+    return Rule {combination, &condition, comparison, operand, expected};
 }
 
 } // namespace
 
-// A rule as a table cell: combination, condition number (into the test's
-// fixed conditions), comparison, operand, expected.
-using RuleRow = QVector<int>;
+Q_DECLARE_METATYPE(QList<Rule>)
 
+// The visibility rules over two zones of fake nodes on a fake bus, each with
+// its own sub-index 1, and the access level of the installer mode.
 class TestRulesEngine : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
     void emptyListHoldsWithoutAsking();
-    void fold_data();
-    void fold();
-    void valuesKeptUntilInvalidated();
-    void datapointConditions_data();
-    void datapointConditions();
-    void valueOfTheFirstUnitServesTheNext();
+    void installerRule_data();
+    void installerRule();
+    void accessChangeIsSeenAfterInvalidate();
+    void fourRuleExample_data();
+    void fourRuleExample();
+    void valuesAreKeptAcrossUnits();
     void datapointValue_data();
     void datapointValue();
+    void foldAndCodes_data();
+    void foldAndCodes();
+    void coolingFollowsTheMasterNode_data();
+    void coolingFollowsTheMasterNode();
     void hotWaterOpenThermFromTheStatusRecord();
-    void coolingFromTheMasterNode();
 
 private:
-    QList<Rule> rules(const QVector<RuleRow> &rows);
-    void setEnum(uint16_t index, uint8_t value, int subIndex = ZoneSubIndex);
+    static void setLevel(InstallerModeType::InstallerModeEnum level)
+    {
+        InstallerMode::instance().setAccessMode(level);
+    }
+    void setValue(const FakeNode &node, uint16_t index, uint8_t value)
+    {
+        m_bus.setValue(node.lineId, node.nodeId, index, 1, u8(value));
+    }
 
-    FixedCondition m_conditions[3];
-    DataPointBench m_bench {Line, Node, QStringLiteral("Boiler")};
-    std::unique_ptr<FakeFunctionUnit> m_unit;
+    RulesEngine &m_engine = RulesEngine::instance();
+    FakeBusQuery m_bus;
+    BusQueryHandler m_handler;
+    FakeNode m_nodeA {0, 1};
+    FakeNode m_nodeB {0, 2};
+    std::unique_ptr<FakeFunctionUnit> m_unitA;
+    std::unique_ptr<FakeFunctionUnit> m_unitB;
 };
 
 void TestRulesEngine::initTestCase()
@@ -91,249 +100,252 @@ void TestRulesEngine::initTestCase()
     QVERIFY(openSampleDictionary());
 }
 
+void TestRulesEngine::cleanupTestCase()
+{
+    closeSampleDictionary();
+}
+
 void TestRulesEngine::init()
 {
-    m_bench.setUp();
-    m_unit = std::make_unique<FakeFunctionUnit>(&m_bench.node, &m_bench.handler, QStringLiteral("Zone 1"));
-    m_unit->ownSubIndex = ZoneSubIndex;
-    for (FixedCondition &condition : m_conditions) {
-        condition.fixed = 0;
-        condition.updates = 0;
-        condition.invalidate();
-    }
-    InstallerMode::instance().setAccessMode(InstallerModeType::User);
-    RulesEngine::instance().invalidate();
+    AsynchronousDataPointValue::resetForTesting();
+    m_bus.reset();
+    m_handler.setBusQuery(&m_bus);
+    m_unitA = std::make_unique<FakeFunctionUnit>(&m_nodeA, &m_handler, QStringLiteral("A"));
+    m_unitB = std::make_unique<FakeFunctionUnit>(&m_nodeB, &m_handler, QStringLiteral("B"));
+    m_unitA->ownSubIndex = 1;
+    m_unitB->ownSubIndex = 1;
+    setLevel(InstallerModeType::User);
+    m_engine.invalidate();
 }
 
 void TestRulesEngine::cleanup()
 {
-    m_unit.reset();
-    m_bench.tearDown();
-    setInstallationAnswers({});
-    ApplianceState::instance().clear();
-    // Drops the nodes a test registered.
+    m_engine.setNodeProvider(nullptr);
+    m_engine.invalidate();
+    m_unitA.reset();
+    m_unitB.reset();
+    m_handler.setBusQuery(nullptr);
+    setLevel(InstallerModeType::User);
     FunctionUnitMapper::resetForTesting();
-    InstallerMode::instance().setAccessMode(InstallerModeType::User);
-}
-
-QList<Rule> TestRulesEngine::rules(const QVector<RuleRow> &rows)
-{
-    QList<Rule> list;
-    for (const RuleRow &row : rows)
-        list << Rule {RuleCombination(row[0]), &m_conditions[row[1]], RuleComparison(row[2]), row[3], row[4] != 0};
-    return list;
-}
-
-void TestRulesEngine::setEnum(uint16_t index, uint8_t value, int subIndex)
-{
-    m_bench.bus.setValue(Line, Node, index, uint8_t(subIndex), QByteArray(1, char(value)));
+    AsynchronousDataPointValue::resetForTesting();
 }
 
 void TestRulesEngine::emptyListHoldsWithoutAsking()
 {
-    RulesEngine &engine = RulesEngine::instance();
-    QVERIFY(RulesEngine::evaluate({}, m_unit.get()));
-    for (ConditionValue *condition : engine.conditions())
+    QVERIFY(RulesEngine::evaluate({}, m_unitA.get()));
+    for (ConditionValue *condition : m_engine.conditions())
         QVERIFY(condition->isDirty());
-    QCOMPARE(engine.conditions().size(), 17);
+    QCOMPARE(m_engine.conditions().size(), 17);
 }
 
-void TestRulesEngine::fold_data()
+void TestRulesEngine::installerRule_data()
 {
-    QTest::addColumn<QVector<int>>("values");
-    QTest::addColumn<QVector<RuleRow>>("list");
+    QTest::addColumn<int>("level");
     QTest::addColumn<bool>("holds");
-
-    enum { OR, AND, XOR };
-    enum { EQUAL, GREATER, LESS };
-    // ((a > 0 or b > 1) and c == 0), with a = 1, b = 0, c = 0.
-    const QVector<RuleRow> example {{OR, 0, GREATER, 0, 1}, {OR, 1, GREATER, 1, 1}, {AND, 2, EQUAL, 0, 1}};
-    QTest::newRow("or, or, and") << QVector<int> {1, 0, 0} << example << true;
-    QTest::newRow("and fails the whole") << QVector<int> {1, 0, 1} << example << false;
-    QTest::newRow("neither or") << QVector<int> {0, 1, 0} << example << false;
-    QTest::newRow("a first and never holds") << QVector<int> {1, 0, 0}
-                                             << QVector<RuleRow> {{AND, 0, EQUAL, 1, 1}, {AND, 1, EQUAL, 0, 1}}
-                                             << false;
-    QTest::newRow("or then xor, both holding") << QVector<int> {1, 1, 0}
-                                               << QVector<RuleRow> {{OR, 0, EQUAL, 1, 1}, {XOR, 1, EQUAL, 1, 1}}
-                                               << false;
-    QTest::newRow("or then xor, one holding") << QVector<int> {1, 0, 0}
-                                              << QVector<RuleRow> {{OR, 0, EQUAL, 1, 1}, {XOR, 1, EQUAL, 1, 1}}
-                                              << true;
-    QTest::newRow("expected false") << QVector<int> {0, 0, 0} << QVector<RuleRow> {{OR, 0, EQUAL, 1, 0}} << true;
-    QTest::newRow("less, signed") << QVector<int> {-1, 0, 0} << QVector<RuleRow> {{OR, 0, LESS, 0, 1}} << true;
-    QTest::newRow("unknown combination leaves the result")
-        << QVector<int> {1, 0, 0} << QVector<RuleRow> {{OR, 0, EQUAL, 1, 1}, {7, 1, EQUAL, 1, 1}} << true;
-    QTest::newRow("unknown comparison never holds, also expected false")
-        << QVector<int> {1, 0, 0} << QVector<RuleRow> {{OR, 0, 9, 1, 0}} << false;
+    QTest::newRow("user") << int(InstallerModeType::User) << false;
+    QTest::newRow("installer") << int(InstallerModeType::Installer) << true;
+    QTest::newRow("advanced") << int(InstallerModeType::Advanced) << true;
+    QTest::newRow("chimney") << int(InstallerModeType::Chimney) << true;
 }
 
-void TestRulesEngine::fold()
+void TestRulesEngine::installerRule()
 {
-    QFETCH(QVector<int>, values);
-    QFETCH(QVector<RuleRow>, list);
+    QFETCH(int, level);
     QFETCH(bool, holds);
-    for (int i = 0; i < 3; ++i)
-        m_conditions[i].fixed = values[i];
-    QCOMPARE(RulesEngine::evaluate(rules(list), m_unit.get()), holds);
-    // Each condition is computed at most once, and only when a valid test
-    // names it.
-    for (const FixedCondition &condition : m_conditions)
-        QVERIFY(condition.updates <= 1);
-    if (QTest::currentDataTag() == QByteArray("unknown comparison never holds, also expected false"))
-        QCOMPARE(m_conditions[0].updates, 0);
+    setLevel(InstallerModeType::InstallerModeEnum(level));
+    const QList<Rule> rules {rule(RuleCombination::OR, m_engine.installerCondition, RuleComparison::GREATER, 1)};
+    QCOMPARE(RulesEngine::evaluate(rules, m_unitA.get()), holds);
 }
 
-void TestRulesEngine::valuesKeptUntilInvalidated()
+void TestRulesEngine::accessChangeIsSeenAfterInvalidate()
 {
-    RulesEngine &engine = RulesEngine::instance();
-    const QList<Rule> installer {
-        Rule {RuleCombination::OR, &engine.installerCondition, RuleComparison::GREATER, 1, true}};
-    QVERIFY(!RulesEngine::evaluate(installer, m_unit.get()));
-    InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
-    QVERIFY(!RulesEngine::evaluate(installer, m_unit.get()));
-    engine.invalidate();
-    QVERIFY(RulesEngine::evaluate(installer, m_unit.get()));
-    InstallerMode::instance().setAccessMode(InstallerModeType::Advanced);
-    engine.invalidate();
-    QVERIFY(RulesEngine::evaluate(installer, m_unit.get()));
+    const QList<Rule> rules {rule(RuleCombination::OR, m_engine.installerCondition, RuleComparison::GREATER, 1)};
+    QVERIFY(!RulesEngine::evaluate(rules, m_unitA.get()));
+    setLevel(InstallerModeType::Installer);
+    QVERIFY(!RulesEngine::evaluate(rules, m_unitA.get()));
+    m_engine.invalidate();
+    QVERIFY(RulesEngine::evaluate(rules, m_unitA.get()));
+
+    // A list that starts with AND never holds.
+    const QList<Rule> leadingAnd {rule(RuleCombination::AND, m_engine.installerCondition, RuleComparison::GREATER, 1)};
+    QVERIFY(!RulesEngine::evaluate(leadingAnd, m_unitA.get()));
 }
 
-void TestRulesEngine::datapointConditions_data()
+void TestRulesEngine::fourRuleExample_data()
 {
-    QTest::addColumn<int>("accessMode");
+    QTest::addColumn<int>("level");
     QTest::addColumn<int>("openTherm");
     QTest::addColumn<bool>("holds");
-    QTest::newRow("installer, no OpenTherm") << int(InstallerModeType::Installer) << 0 << true;
-    QTest::newRow("installer, OpenTherm") << int(InstallerModeType::Installer) << 1 << false;
+    QTest::newRow("installer") << int(InstallerModeType::Installer) << 0 << true;
+    QTest::newRow("OpenTherm device") << int(InstallerModeType::Installer) << 1 << false;
     QTest::newRow("user") << int(InstallerModeType::User) << 0 << false;
 }
 
-void TestRulesEngine::datapointConditions()
+void TestRulesEngine::fourRuleExample()
 {
-    QFETCH(int, accessMode);
+    QFETCH(int, level);
     QFETCH(int, openTherm);
     QFETCH(bool, holds);
-    setEnum(0x5431, 1);
-    setEnum(0x3471, 0);
-    setEnum(0x5414, uint8_t(openTherm));
-    InstallerMode::instance().setAccessMode(InstallerModeType::InstallerModeEnum(accessMode));
-    RulesEngine &engine = RulesEngine::instance();
-    engine.invalidate();
-    const QList<Rule> heatingCurve {
-        Rule {RuleCombination::OR, &engine.outdoorSensorPresentCondition, RuleComparison::GREATER, 0, true},
-        Rule {RuleCombination::OR, &engine.heatingStrategyCondition, RuleComparison::GREATER, 1, true},
-        Rule {RuleCombination::AND, &engine.installerCondition, RuleComparison::GREATER, 1, true},
-        Rule {RuleCombination::AND, &engine.openThermPresentCondition, RuleComparison::EQUAL, 0, true},
+    setLevel(InstallerModeType::InstallerModeEnum(level));
+    setValue(m_nodeA, OutdoorSensor, 1);
+    setValue(m_nodeA, HeatingStrategy, 0);
+    setValue(m_nodeA, OpenTherm, uint8_t(openTherm));
+    const QList<Rule> rules {
+        rule(RuleCombination::OR, m_engine.outdoorSensorPresentCondition, RuleComparison::GREATER, 0),
+        rule(RuleCombination::OR, m_engine.heatingStrategyCondition, RuleComparison::GREATER, 1),
+        rule(RuleCombination::AND, m_engine.installerCondition, RuleComparison::GREATER, 1),
+        rule(RuleCombination::AND, m_engine.openThermPresentCondition, RuleComparison::EQUAL, 0),
     };
-    QCOMPARE(RulesEngine::evaluate(heatingCurve, m_unit.get()), holds);
+    QCOMPARE(RulesEngine::evaluate(rules, m_unitA.get()), holds);
 }
 
-void TestRulesEngine::valueOfTheFirstUnitServesTheNext()
+void TestRulesEngine::valuesAreKeptAcrossUnits()
 {
-    FakeFunctionUnit second(&m_bench.node, &m_bench.handler, QStringLiteral("Zone 2"));
-    second.ownSubIndex = 2;
-    setEnum(0x5414, 0, 1);
-    setEnum(0x5414, 1, 2);
-    RulesEngine &engine = RulesEngine::instance();
-    const QList<Rule> noOpenTherm {
-        Rule {RuleCombination::OR, &engine.openThermPresentCondition, RuleComparison::EQUAL, 0, true}};
-    QVERIFY(RulesEngine::evaluate(noOpenTherm, m_unit.get()));
-    QVERIFY(RulesEngine::evaluate(noOpenTherm, &second));
-    engine.invalidate();
-    QVERIFY(!RulesEngine::evaluate(noOpenTherm, &second));
+    setValue(m_nodeA, OpenTherm, 0);
+    setValue(m_nodeB, OpenTherm, 1);
+    const QList<Rule> rules {rule(RuleCombination::OR, m_engine.openThermPresentCondition, RuleComparison::EQUAL, 0)};
+
+    QVERIFY(RulesEngine::evaluate(rules, m_unitA.get()));
+    m_bus.clearRecords();
+    // Unit B is answered from unit A's value, without a read.
+    QVERIFY(RulesEngine::evaluate(rules, m_unitB.get()));
+    QCOMPARE(m_bus.syncReadCount, 0);
+
+    m_engine.invalidate();
+    QVERIFY(!RulesEngine::evaluate(rules, m_unitB.get()));
+    QCOMPARE(m_bus.syncReadCount, 1);
 }
 
 void TestRulesEngine::datapointValue_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QByteArray>("bytes"); // empty: the read fails
-    QTest::addColumn<bool>("missing");
-    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("subIndex");     // the unit's own
+    QTest::addColumn<bool>("missing");     // the unit lacks the datapoint
+    QTest::addColumn<QByteArray>("value"); // on the bus; empty: unreadable
+    QTest::addColumn<int>("expected");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("enumeration") << 0x3044 << QByteArray(1, 3) << false << 3 << false;
-    QTest::newRow("unreadable enumeration") << 0x3044 << QByteArray() << false << 0 << false;
-    QTest::newRow("no value (0xFF)") << 0x3044 << QByteArray(1, char(0xFF)) << false << 0 << false;
-    QTest::newRow("missing") << 0x3044 << QByteArray(1, 1) << true << -1 << true;
-    // 0x365B is an unsigned number in the sample dictionary.
-    QTest::newRow("numeric counts as missing") << 0x365B << QByteArray(1, 1) << false << -1 << true;
+    QTest::newRow("enumeration") << 1 << false << u8(2) << 2 << false;
+    QTest::newRow("unreadable enumeration") << 1 << false << QByteArray() << 0 << false;
+    QTest::newRow("no value") << 1 << false << u8(0xFF) << 0 << false;
+    QTest::newRow("missing") << 1 << true << u8(2) << -1 << true;
+    // Sub-index 0 of 0x365B is the number of circuits, a numeric datapoint.
+    QTest::newRow("numeric") << 0 << false << u8(2) << -1 << true;
 }
 
 void TestRulesEngine::datapointValue()
 {
-    QFETCH(int, index);
-    QFETCH(QByteArray, bytes);
+    QFETCH(int, subIndex);
     QFETCH(bool, missing);
-    QFETCH(int, value);
+    QFETCH(QByteArray, value);
+    QFETCH(int, expected);
     QFETCH(bool, warned);
-    m_unit->ownSubIndex = 0;
-    if (bytes.isEmpty())
-        m_bench.bus.failReadsOf(Line, Node, uint16_t(index), 0);
-    else
-        m_bench.bus.setValue(Line, Node, uint16_t(index), 0, bytes);
+    m_unitA->ownSubIndex = subIndex;
     if (missing)
-        m_unit->missingIndexes << index;
+        m_unitA->missingIndexes.insert(DHWType);
+    if (!value.isEmpty())
+        m_bus.setValue(0, 1, DHWType, uint8_t(subIndex), value);
+
     LogCapture log;
-    QCOMPARE(getDatapointValue(uint16_t(index), m_unit.get()), value);
-    const QString warning = QStringLiteral("Datapoint %1 not found").arg(index, 0, 16);
-    QCOMPARE(log.contains(warning), warned);
+    QCOMPARE(m_engine.dhwTypeCondition.getValue(m_unitA.get()), expected);
+    const QStringList warnings = log.linesContaining(QStringLiteral("Datapoint 365b not found"));
+    QCOMPARE(warnings.size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY(warnings.at(0).contains(QStringLiteral("WARNING")));
+}
+
+void TestRulesEngine::foldAndCodes_data()
+{
+    // The installer condition reads 2 (Installer) in every row; the zone mode
+    // condition is never read (its comparison code is unknown).
+    ConditionValue &level = m_engine.installerCondition;
+    ConditionValue &untouched = m_engine.zoneCurrentModeCondition;
+    const Rule holds = rule(RuleCombination::OR, level, RuleComparison::EQUAL, 2);
+    const Rule fails = rule(RuleCombination::OR, level, RuleComparison::EQUAL, 3);
+    auto with = [](Rule r, RuleCombination combination) {
+        r.combination = combination;
+        return r;
+    };
+    const auto unknownCombination = RuleCombination(7);
+    const auto unknownComparison = RuleComparison(9);
+
+    QTest::addColumn<QList<Rule>>("rules");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("or, xor both holding") << QList<Rule> {holds, with(holds, RuleCombination::XOR)} << false;
+    QTest::newRow("or, xor one holding") << QList<Rule> {holds, with(fails, RuleCombination::XOR)} << true;
+    QTest::newRow("or, and") << QList<Rule> {holds, with(fails, RuleCombination::AND)} << false;
+    // ((true or false) and false), not true or (false and false).
+    QTest::newRow("left fold") << QList<Rule> {holds, fails, with(fails, RuleCombination::AND)} << false;
+    QTest::newRow("unknown combination keeps true")
+        << QList<Rule> {holds, with(fails, unknownCombination)} << true;
+    QTest::newRow("unknown combination keeps false")
+        << QList<Rule> {fails, with(holds, unknownCombination)} << false;
+    QTest::newRow("less") << QList<Rule> {rule(RuleCombination::OR, level, RuleComparison::LESS, 3)} << true;
+    QTest::newRow("expected false")
+        << QList<Rule> {rule(RuleCombination::OR, level, RuleComparison::GREATER, 2, false)} << true;
+    QTest::newRow("unknown comparison")
+        << QList<Rule> {rule(RuleCombination::OR, untouched, unknownComparison, 0)} << false;
+    QTest::newRow("unknown comparison, expected false")
+        << QList<Rule> {rule(RuleCombination::OR, untouched, unknownComparison, 0, false)} << false;
+}
+
+void TestRulesEngine::foldAndCodes()
+{
+    QFETCH(QList<Rule>, rules);
+    QFETCH(bool, result);
+    setLevel(InstallerModeType::Installer);
+    QCOMPARE(RulesEngine::evaluate(rules, m_unitA.get()), result);
+    QVERIFY(m_engine.zoneCurrentModeCondition.isDirty());
+}
+
+void TestRulesEngine::coolingFollowsTheMasterNode_data()
+{
+    QTest::addColumn<bool>("provider"); // else the registry, which has none
+    QTest::addColumn<int>("masterLine"); // the line of node 1
+    QTest::addColumn<bool>("cooling");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("cooling master") << true << 0 << true << 1;
+    QTest::newRow("master without cooling") << true << 0 << false << 0;
+    QTest::newRow("node 1 only on line 1") << true << 1 << true << 0;
+    QTest::newRow("empty registry") << false << 0 << true << 0;
+}
+
+void TestRulesEngine::coolingFollowsTheMasterNode()
+{
+    QFETCH(bool, provider);
+    QFETCH(int, masterLine);
+    QFETCH(bool, cooling);
+    QFETCH(int, expected);
+    CoolingNode master(uint8_t(masterLine), 1, cooling);
+    FakeNodeProvider nodes;
+    nodes.nodes = {&master};
+    m_engine.setNodeProvider(provider ? &nodes : nullptr);
+    QCOMPARE(m_engine.coolingEnabledCondition.getValue(m_unitA.get()), expected);
 }
 
 void TestRulesEngine::hotWaterOpenThermFromTheStatusRecord()
 {
-    // The boiler (node 1, the master) reports a hot-water OpenTherm device;
-    // node 2 reports none; node 3 sends no record.
-    FakeNode second(Line, 2);
-    FakeNode third(Line, 3);
-    m_bench.bus.setValue(Line, 1, 0x503F, 0, statusRecord(true));
-    m_bench.bus.setValue(Line, 2, 0x503F, 0, statusRecord(false));
-    // The registry's active nodes are read.
-    FunctionUnitMapper *registry = FunctionUnitMapper::instance();
-    registry->getBusQueryHandler()->setBusQuery(&m_bench.bus);
-    for (INode *node : {static_cast<INode *>(&m_bench.node), static_cast<INode *>(&second),
-                        static_cast<INode *>(&third)})
-        registry->addNode(node);
-    ApplianceState::instance().clear();
+    // The process-wide poller reads node A's status record (byte 3 bit 4).
+    FakeNodeProvider nodes;
+    nodes.nodes = {&m_nodeA};
+    ApplianceState &state = ApplianceState::instance();
+    state.setNodeProvider(&nodes);
+    state.setBusQueryHandler(&m_handler);
+    state.clear();
+    QByteArray record(24, '\0');
+    record[3] = char(0x10);
+    m_bus.setValue(0, 1, 0x503F, 0, record);
 
-    RulesEngine &engine = RulesEngine::instance();
-    FakeFunctionUnit onSecond(&second, &m_bench.handler);
-    FakeFunctionUnit onThird(&third, &m_bench.handler);
-    LogCapture log;
-    QCOMPARE(engine.dhwOpenThermPresentCondition.getValue(&onSecond), 0);
-    QCOMPARE(log.count(QStringLiteral("Could not read HMI Display Info from node 0x3")), 1);
-    engine.invalidate();
-    QCOMPARE(engine.dhwOpenThermPresentCondition.getValue(m_unit.get()), 1);
-    // Without a record of its own, a node answers from the master's.
-    engine.invalidate();
-    QCOMPARE(engine.dhwOpenThermPresentCondition.getValue(&onThird), 1);
-    // The records were read once.
-    QCOMPARE(log.count(QStringLiteral("Could not read HMI Display Info")), 1);
-}
+    const QList<Rule> rules {
+        rule(RuleCombination::OR, m_engine.dhwOpenThermPresentCondition, RuleComparison::EQUAL, 1)};
+    QVERIFY(RulesEngine::evaluate(rules, m_unitA.get()));
+    record[3] = 0;
+    m_bus.setValue(0, 1, 0x503F, 0, record);
+    state.clear();
+    m_engine.invalidate();
+    QVERIFY(!RulesEngine::evaluate(rules, m_unitA.get()));
 
-void TestRulesEngine::coolingFromTheMasterNode()
-{
-    // The registry's node 1 of line 0 is asked.
-    CoolingNode other(1, 1);
-    CoolingNode cooling(Line, 1);
-    FunctionUnitMapper::instance()->addNode(&other);
-    RulesEngine &engine = RulesEngine::instance();
-    QCOMPARE(engine.coolingEnabledCondition.getValue(nullptr), 0);
-    FunctionUnitMapper::instance()->addNode(&cooling);
-    engine.invalidate();
-    QCOMPARE(engine.coolingEnabledCondition.getValue(nullptr), 1);
-    FunctionUnitMapper::resetForTesting();
-
-    // FakeNode answers a question without force with false; without a
-    // master the answer is 0 as well.
-    FakeNode plain(Line, 1);
-    InstallationAnswers answers;
-    answers.masterNode = [&](uint8_t) -> INode * { return &plain; };
-    setInstallationAnswers(answers);
-    engine.invalidate();
-    QCOMPARE(engine.coolingEnabledCondition.getValue(nullptr), 0);
-    setInstallationAnswers({});
-    engine.invalidate();
-    QCOMPARE(engine.coolingEnabledCondition.getValue(nullptr), 0);
+    state.setNodeProvider(nullptr);
+    state.setBusQueryHandler(nullptr);
+    state.clear();
 }
 
 QTEST_GUILESS_MAIN(TestRulesEngine)

@@ -116,10 +116,9 @@ void TestMenuDescriptionWidgets::init()
     MenuDescriptionManager::instance().resetForTesting();
     MenuDescriptionManager::instance().setCatalogue(&createMenuDescriptionCatalogue);
     MenuDescriptionManager::instance().createMenuDescriptions();
+    // The status records come from the registry's node over its bus.
     FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(&m_bench.bus);
-    InstallationAnswers answers;
-    answers.activeNodes = [this] { return QList<INode *> {&m_bench.node}; };
-    setInstallationAnswers(answers);
+    FunctionUnitMapper::instance()->addNode(&m_bench.node);
     ApplianceState::instance().clear();
     InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
     RulesEngine::instance().invalidate();
@@ -130,7 +129,7 @@ void TestMenuDescriptionWidgets::cleanup()
     InstallerMode::instance().setAccessMode(InstallerModeType::User);
     ApplianceState::instance().clear();
     setInstallationAnswers({});
-    FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(nullptr);
+    FunctionUnitMapper::resetForTesting();
     MenuDescriptionManager::instance().setCatalogue(nullptr);
     MenuDescriptionManager::instance().resetForTesting();
     m_unit.reset();

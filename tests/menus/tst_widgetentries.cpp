@@ -31,6 +31,7 @@
 #include "service/resetcountersdatamodel.h"
 #include "service/resetxelbusdatamodel.h"
 #include "service/servicescreenmodels.h"
+#include "system/functionunitmapper.h"
 #include "system/installationanswers.h"
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
@@ -156,6 +157,7 @@ void TestWidgetEntries::cleanup()
 {
     m_clock.reset();
     setInstallationAnswers({});
+    FunctionUnitMapper::resetForTesting();
     m_zone.reset();
     m_hotWater.reset();
     m_bench.tearDown();
@@ -482,11 +484,9 @@ void TestWidgetEntries::activitySetpointsNeedTheirDatapoint()
         m_zone->missingIndexes << setpoints;
     setEnum(0x5414, rulesHold ? 0 : 1);
     setEnum(0x5431, 1);
-    // Cooling comes from the master node of line 0.
+    // Cooling comes from the registry's master node of line 0.
     CoolingNode master(Line, Node);
-    InstallationAnswers answers;
-    answers.masterNode = [&](uint8_t) -> INode * { return &master; };
-    setInstallationAnswers(answers);
+    FunctionUnitMapper::instance()->addNode(&master);
 
     std::unique_ptr<WidgetRepresentation> row;
     if (cooling)
