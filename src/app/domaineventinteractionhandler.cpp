@@ -3,6 +3,7 @@
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
 #include "app/screen.h"
+#include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/inode.h"
@@ -159,9 +160,11 @@ void DomainEventInteractionHandler::realizeDecoupledConfigurationChange()
 
 void DomainEventInteractionHandler::handleServiceNotification(INode *node, bool notificationState)
 {
-    if (!notificationState || !node || !modelMakers().serviceNotification)
+    if (!notificationState || !node)
         return;
-    std::unique_ptr<Screen> screen = screenOf(modelMakers().serviceNotification(node), "MultipleListViews");
+    std::unique_ptr<Screen> screen = screenOf(
+        ScreenModelFactory::instance().createForNode(QStringLiteral("ServiceNotificationDataModel"), node),
+        "MultipleListViews");
     if (!screen)
         return;
     if (m_navigationManager->isShowing(screen.get())) {
@@ -174,18 +177,22 @@ void DomainEventInteractionHandler::handleServiceNotification(INode *node, bool 
 
 void DomainEventInteractionHandler::handleChimneyStatusChanged(INode *node, int status)
 {
-    if (status < 1 || !m_navigationManager->currentScreen() || !modelMakers().loadTest)
+    if (status < 1 || !m_navigationManager->currentScreen())
         return;
     // Pushed even over a load-test screen: the new one starts from the node.
-    redirect(screenOf(modelMakers().loadTest(node), "LoadTestMenuScreen"), LoadTestPriority, node,
+    redirect(screenOf(ScreenModelFactory::instance().createForNode(QStringLiteral("LoadTestDataModel"), node),
+                      "LoadTestMenuScreen"),
+             LoadTestPriority, node,
              "LOAD_TEST_ACITIVE_REDIRECTING_TO_LOAD_TEST_MENU_NOTIFICATION");
 }
 
 void DomainEventInteractionHandler::handleAutoFilling(INode *node)
 {
-    if (!node || !modelMakers().autoFilling)
+    if (!node)
         return;
-    std::unique_ptr<Screen> screen = screenOf(modelMakers().autoFilling(node), "WaterPressureFillingScreen");
+    std::unique_ptr<Screen> screen = screenOf(
+        ScreenModelFactory::instance().createForNode(QStringLiteral("AutoFillingDataModel"), node),
+        "WaterPressureFillingScreen");
     if (!screen)
         return;
     if (m_navigationManager->isShowing(screen.get())) {

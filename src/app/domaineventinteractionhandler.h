@@ -31,14 +31,13 @@ class DomainEventInteractionHandler : public QObject
     Q_OBJECT
 public:
     // The models of the screens opened here live in the screen layers
-    // above; those layers hand in their makers before start-up
-    // (modelMakers()). A screen whose maker is missing is not opened.
+    // above. Those that take a node come from the ScreenModelFactory
+    // ("ServiceNotificationDataModel", "LoadTestDataModel" with the node
+    // preselected, "AutoFillingDataModel"); the other two are handed in
+    // here by their layers before start-up. A screen whose maker is missing
+    // is not opened.
     struct ModelMakers
     {
-        using NodeModel = std::function<std::shared_ptr<DataModel>(INode *node)>;
-        NodeModel serviceNotification; // node preselected
-        NodeModel loadTest;            // node preselected
-        NodeModel autoFilling;
         // Editor of an enumeration datapoint, with title and description.
         std::function<std::shared_ptr<DataModel>(IMetaDataPointEnum *, const QString &, const QString &)> enumInput;
         // The gas calibration wizard over a node's services; manual is false

@@ -1,11 +1,11 @@
 #include "app/mainprocess.h"
-#include "editors/editordomaineventmodels.h"
-#include "service/servicedomaineventmodels.h"
+#include "editors/editorscreenmodels.h"
+#include "service/servicescreenmodels.h"
 
 int main(int argc, char **argv)
 {
-    // The screens that appliance events open live in the screen layers.
-    registerServiceDomainEventModels();
-    registerEditorDomainEventModels();
+    // The screen layers hand the layers below the makers of their models.
+    registerServiceScreenModels();
+    registerEditorScreenModels();
     return qMain(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "app/navigationrequest.h"
 #include "app/qmlroot.h"
 #include "app/screen.h"
+#include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
@@ -172,10 +173,14 @@ void TestDomainEventInteractionHandler::initTestCase()
     QmlRoot::setObject(&m_root);
     m_navigation = &NavigationManager::instance();
 
+    ScreenModelFactory &factory = ScreenModelFactory::instance();
+    factory.registerNodeModel(QStringLiteral("ServiceNotificationDataModel"),
+                              [](INode *node) { return std::make_shared<ServiceModel>(node); });
+    factory.registerNodeModel(QStringLiteral("LoadTestDataModel"),
+                              [](INode *node) { return std::make_shared<LoadTestModel>(node); });
+    factory.registerNodeModel(QStringLiteral("AutoFillingDataModel"),
+                              [](INode *node) { return std::make_shared<FillingModel>(node); });
     DomainEventInteractionHandler::ModelMakers &makers = DomainEventInteractionHandler::modelMakers();
-    makers.serviceNotification = [](INode *node) { return std::make_shared<ServiceModel>(node); };
-    makers.loadTest = [](INode *node) { return std::make_shared<LoadTestModel>(node); };
-    makers.autoFilling = [](INode *node) { return std::make_shared<FillingModel>(node); };
     makers.gasCalibrationWizard = [](IGasCalibrationService *, IProgressState *, IMetaDataPoint *dataPoint,
                                      IWaterPressureService *, bool manual) {
         return std::make_shared<WizardModel>(dataPoint, manual);
@@ -221,6 +226,7 @@ void TestDomainEventInteractionHandler::cleanup()
 void TestDomainEventInteractionHandler::cleanupTestCase()
 {
     DomainEventInteractionHandler::modelMakers() = {};
+    ScreenModelFactory::instance().resetForTesting();
     QCoreApplication::removeTranslator(&m_translator);
     closeSampleDictionary();
     JsonSettingsStore::setApplicationFolderForTesting(QString());
