@@ -432,6 +432,91 @@
         <source>Custom</source>
         <translation>Eigene</translation>
     </message>
+    <!-- Output test: actuator names and command values -->
+    <message id="PUMPNAME_PUMP">
+        <source>Pump</source>
+        <translation>Pumpe</translation>
+    </message>
+    <message id="PUMPNAME_PUMP_DHW">
+        <source>DHW pump</source>
+        <translation>Warmwasserpumpe</translation>
+    </message>
+    <message id="PUMPNAME_SOURCE_PUMP">
+        <source>Source pump</source>
+        <translation>Quellenpumpe</translation>
+    </message>
+    <message id="PUMPNAME_HEATPUMP_PUMP">
+        <source>Heat pump circulation pump</source>
+        <translation>Wärmepumpen-Umwälzpumpe</translation>
+    </message>
+    <message id="VALVENAME_VALVE">
+        <source>Valve</source>
+        <translation>Ventil</translation>
+    </message>
+    <message id="VALVENAME_3_WAY_VALVE">
+        <source>3-way valve</source>
+        <translation>3-Wege-Ventil</translation>
+    </message>
+    <message id="VALVENAME_EXTERNAL_GAS_VALVE">
+        <source>External gas valve</source>
+        <translation>Externes Gasventil</translation>
+    </message>
+    <message id="VALVENAME_EXTERNAL_FUEL_VALVE">
+        <source>External fuel valve</source>
+        <translation>Externes Ölventil</translation>
+    </message>
+    <message id="VALVENAME_HYDRAULIC_VALVE">
+        <source>Hydraulic valve</source>
+        <translation>Hydraulikventil</translation>
+    </message>
+    <message id="STATUSNAMES_PHONE_OUTPUT">
+        <source>Phone output</source>
+        <translation>Telefonausgang</translation>
+    </message>
+    <message id="STATUSNAMES_STATUS">
+        <source>Status output</source>
+        <translation>Statusausgang</translation>
+    </message>
+    <message id="BACKUPNAME_BACKUP">
+        <source>Backup heater</source>
+        <translation>Zusatzheizung</translation>
+    </message>
+    <message id="BACKUPNAME_HYDRAULIC_BACKUP">
+        <source>Hydraulic backup heater</source>
+        <translation>Hydraulische Zusatzheizung</translation>
+    </message>
+    <message id="BACKUPNAME_ELECTRICAL_BACKUP">
+        <source>Electrical backup heater</source>
+        <translation>Elektrische Zusatzheizung</translation>
+    </message>
+    <message id="FANNAMES_FANSPEED">
+        <source>Fan speed</source>
+        <translation>Gebläsedrehzahl</translation>
+    </message>
+    <message id="OFF">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="ON">
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message id="OPEN">
+        <source>Open</source>
+        <translation>Auf</translation>
+    </message>
+    <message id="CLOSE">
+        <source>Close</source>
+        <translation>Zu</translation>
+    </message>
+    <message id="CH">
+        <source>CH</source>
+        <translation>HZ</translation>
+    </message>
+    <message id="DHW">
+        <source>DHW</source>
+        <translation>WW</translation>
+    </message>
     <!-- Redirections by appliance events and the return after a configuration change -->
     <message id="SERVICE_NOTIFICATION_REDIRECTING_TO_SERVICE_NOTIFICATION_MENU_NOTIFICATION">
         <source>A device asks for service: showing its service notification</source>

@@ -432,6 +432,91 @@
         <source>Custom</source>
         <translation>Custom</translation>
     </message>
+    <!-- Output test: actuator names and command values -->
+    <message id="PUMPNAME_PUMP">
+        <source>Pump</source>
+        <translation>Pump</translation>
+    </message>
+    <message id="PUMPNAME_PUMP_DHW">
+        <source>DHW pump</source>
+        <translation>DHW pump</translation>
+    </message>
+    <message id="PUMPNAME_SOURCE_PUMP">
+        <source>Source pump</source>
+        <translation>Source pump</translation>
+    </message>
+    <message id="PUMPNAME_HEATPUMP_PUMP">
+        <source>Heat pump circulation pump</source>
+        <translation>Heat pump circulation pump</translation>
+    </message>
+    <message id="VALVENAME_VALVE">
+        <source>Valve</source>
+        <translation>Valve</translation>
+    </message>
+    <message id="VALVENAME_3_WAY_VALVE">
+        <source>3-way valve</source>
+        <translation>3-way valve</translation>
+    </message>
+    <message id="VALVENAME_EXTERNAL_GAS_VALVE">
+        <source>External gas valve</source>
+        <translation>External gas valve</translation>
+    </message>
+    <message id="VALVENAME_EXTERNAL_FUEL_VALVE">
+        <source>External fuel valve</source>
+        <translation>External fuel valve</translation>
+    </message>
+    <message id="VALVENAME_HYDRAULIC_VALVE">
+        <source>Hydraulic valve</source>
+        <translation>Hydraulic valve</translation>
+    </message>
+    <message id="STATUSNAMES_PHONE_OUTPUT">
+        <source>Phone output</source>
+        <translation>Phone output</translation>
+    </message>
+    <message id="STATUSNAMES_STATUS">
+        <source>Status output</source>
+        <translation>Status output</translation>
+    </message>
+    <message id="BACKUPNAME_BACKUP">
+        <source>Backup heater</source>
+        <translation>Backup heater</translation>
+    </message>
+    <message id="BACKUPNAME_HYDRAULIC_BACKUP">
+        <source>Hydraulic backup heater</source>
+        <translation>Hydraulic backup heater</translation>
+    </message>
+    <message id="BACKUPNAME_ELECTRICAL_BACKUP">
+        <source>Electrical backup heater</source>
+        <translation>Electrical backup heater</translation>
+    </message>
+    <message id="FANNAMES_FANSPEED">
+        <source>Fan speed</source>
+        <translation>Fan speed</translation>
+    </message>
+    <message id="OFF">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="ON">
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message id="OPEN">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="CH">
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message id="DHW">
+        <source>DHW</source>
+        <translation>DHW</translation>
+    </message>
     <!-- Redirections by appliance events and the return after a configuration change -->
     <message id="SERVICE_NOTIFICATION_REDIRECTING_TO_SERVICE_NOTIFICATION_MENU_NOTIFICATION">
         <source>A device asks for service: showing its service notification</source>

@@ -47,6 +47,14 @@ protected:
             tavrino::make_unique<WeekTimeProgram>(pool, activityNames, activitySetPoints, std::move(days)));
     }
 
+    // The program selector of a kind: an enumeration datapoint of the unit at
+    // its own sub-index, whose values number the programs and whose texts
+    // name them. A missing selector or a failed read gives program 0 and a
+    // missing one an empty name; a write to a missing one is dropped.
+    static uint8_t readSelectedProgram(IFunctionUnit *unit, uint16_t selectorIndex);
+    static void writeSelectedProgram(IFunctionUnit *unit, uint16_t selectorIndex, uint8_t program);
+    static QString selectedProgramName(IFunctionUnit *unit, uint16_t selectorIndex, uint8_t program);
+
     int m_baseDayObjectIndex;
     std::vector<std::unique_ptr<WeekTimeProgram>> m_weekTimePrograms;
 };

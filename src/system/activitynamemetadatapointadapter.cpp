@@ -112,8 +112,11 @@ std::shared_ptr<SubscriptionOnchangeToken> ActivityNameMetaDataPointAdapter::sub
 
 QString ActivityNameMetaDataPointAdapter::getValue(int readMode)
 {
+    // Without a node holding the name there is nothing to stand in for.
     IMetaDataPointString *dataPoint = getDataPoint();
-    const QString text = dataPoint ? dataPoint->getValue(readMode) : QString();
+    if (!dataPoint)
+        return QString();
+    const QString text = dataPoint->getValue(readMode);
     if (!text.trimmed().isEmpty())
         return text;
     const QStringList defaults = m_registry ? m_registry->getDefaultActivityNames() : QStringList();
@@ -127,7 +130,13 @@ QString ActivityNameMetaDataPointAdapter::getValueAsString(int readMode)
 
 bool ActivityNameMetaDataPointAdapter::setValue(const QString &value)
 {
-    return writeAll([&value](IMetaDataPointString *dataPoint) { return dataPoint->setValue(value); });
+    // A typed write reports success only when the text reached a node.
+    bool reached = false;
+    const bool allWritten = writeAll([&value, &reached](IMetaDataPointString *dataPoint) {
+        reached = true;
+        return dataPoint->setValue(value);
+    });
+    return reached && allWritten;
 }
 
 void ActivityNameMetaDataPointAdapter::requestValueAsync()

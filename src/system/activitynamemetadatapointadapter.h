@@ -17,8 +17,9 @@ class FunctionUnitMapper;
 // programs reload their names. An empty name reads as the activity's default.
 //
 // No datapoint is kept: every operation looks it up again. While none is
-// found, reads answer nothing, the setters are ignored and the writes reach no
-// node.
+// found (also when the one found before has gone since), reads fail and
+// answer empty texts, no node and no properties, the setters are ignored and
+// the writes reach no node.
 class ActivityNameMetaDataPointAdapter : public DomainObject, public virtual IMetaDataPointString
 {
     Q_OBJECT
@@ -73,9 +74,11 @@ public:
     BusQueryHandler *getBusQuery() const override;
 
     // IMetaDataPointString
-    // The datapoint's text as read; the default name when it is blank.
+    // The datapoint's text as read; the default name when it is blank, an
+    // empty text when no node holds the name.
     QString getValue(int readMode) override;
-    // True only when every node's write succeeded (true for none).
+    // True only when the text reached at least one node and every node's
+    // write succeeded.
     bool setValue(const QString &value) override;
     void requestValueAsync() override;
     void setValueAsync(const QString &value) override;

@@ -27,8 +27,7 @@ TimeProgramBufferTank::~TimeProgramBufferTank()
 
 QString TimeProgramBufferTank::getProgramName(uint8_t program)
 {
-    auto *names = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(ProgramNames, -1)) : nullptr;
-    return names ? names->getDescriptionOfValue(program) : QString();
+    return selectedProgramName(m_unit, ProgramNames, program);
 }
 
 void TimeProgramBufferTank::updateActivities()

@@ -124,21 +124,12 @@ IWeekTimeProgram *TimeProgramCentralHeating::getWeekTimeProgram(uint8_t program)
 
 uint8_t TimeProgramCentralHeating::getSelectedProgram()
 {
-    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedSchedule, -1))
-                            : nullptr;
-    if (!selected)
-        return 0;
-    bool ok = false;
-    const uint8_t program = selected->getValue(&ok, 0);
-    return ok ? program : 0;
+    return readSelectedProgram(m_unit, SelectedSchedule);
 }
 
 void TimeProgramCentralHeating::setSelectedProgram(uint8_t program)
 {
-    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedSchedule, -1))
-                            : nullptr;
-    if (selected)
-        selected->setValue(program);
+    writeSelectedProgram(m_unit, SelectedSchedule, program);
 }
 
 uint8_t TimeProgramCentralHeating::getCurrentProgram()
@@ -155,9 +146,7 @@ uint8_t TimeProgramCentralHeating::getCurrentProgram()
 
 QString TimeProgramCentralHeating::getProgramName(uint8_t program)
 {
-    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedSchedule, -1))
-                            : nullptr;
-    return selected ? selected->getDescriptionOfValue(program) : QString();
+    return selectedProgramName(m_unit, SelectedSchedule, program);
 }
 
 IWeekTimeProgram *TimeProgramCentralHeating::getCurrentWeekTimeProgram()

@@ -1,7 +1,6 @@
 #include "system/timeprogramelectricalpower.h"
 
 #include "datapoints/ifunctionunit.h"
-#include "datapoints/imetadatapointenum.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/timeprogramfcpoweroperatedswitchpoint.h"
 
@@ -34,28 +33,17 @@ void TimeProgramElectricalPower::buildWeeks()
 
 uint8_t TimeProgramElectricalPower::getSelectedProgram()
 {
-    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedProgram, -1))
-                            : nullptr;
-    if (!selected)
-        return 0;
-    bool ok = false;
-    const uint8_t program = selected->getValue(&ok, 0);
-    return ok ? program : 0;
+    return readSelectedProgram(m_unit, SelectedProgram);
 }
 
 void TimeProgramElectricalPower::setSelectedProgram(uint8_t program)
 {
-    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedProgram, -1))
-                            : nullptr;
-    if (selected)
-        selected->setValue(program);
+    writeSelectedProgram(m_unit, SelectedProgram, program);
 }
 
 QString TimeProgramElectricalPower::getProgramName(uint8_t program)
 {
-    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedProgram, -1))
-                            : nullptr;
-    return selected ? selected->getDescriptionOfValue(program) : QString();
+    return selectedProgramName(m_unit, SelectedProgram, program);
 }
 
 IWeekTimeProgram *TimeProgramElectricalPower::getCurrentWeekTimeProgram()

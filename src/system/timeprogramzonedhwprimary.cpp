@@ -37,28 +37,17 @@ TimeProgramZoneDHWPrimary::~TimeProgramZoneDHWPrimary()
 
 uint8_t TimeProgramZoneDHWPrimary::getSelectedProgram()
 {
-    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedSchedule, -1))
-                            : nullptr;
-    if (!selected)
-        return 0;
-    bool ok = false;
-    const uint8_t program = selected->getValue(&ok, 0);
-    return ok ? program : 0;
+    return readSelectedProgram(m_unit, SelectedSchedule);
 }
 
 void TimeProgramZoneDHWPrimary::setSelectedProgram(uint8_t program)
 {
-    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedSchedule, -1))
-                            : nullptr;
-    if (selected)
-        selected->setValue(program);
+    writeSelectedProgram(m_unit, SelectedSchedule, program);
 }
 
 QString TimeProgramZoneDHWPrimary::getProgramName(uint8_t program)
 {
-    auto *selected = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(SelectedSchedule, -1))
-                            : nullptr;
-    return selected ? selected->getDescriptionOfValue(program) : QString();
+    return selectedProgramName(m_unit, SelectedSchedule, program);
 }
 
 IWeekTimeProgram *TimeProgramZoneDHWPrimary::getCurrentWeekTimeProgram()

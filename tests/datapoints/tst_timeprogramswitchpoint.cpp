@@ -1,6 +1,7 @@
 #include "datapoints/timeprogramfcpoweroperatedswitchpoint.h"
 #include "datapoints/timeprogramswitchpoint.h"
 #include "fixedlocaltime.h"
+#include "foundation/makeunique.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -68,6 +69,7 @@ private slots:
     void switchTimeIsTheNextOccurrence_data();
     void switchTimeIsTheNextOccurrence();
     void switchTimeWithoutClock();
+    void ownValueShowsOnlyAtTheOwnActivity();
     void propertiesForQml();
 };
 
@@ -335,24 +337,33 @@ void TestTimeProgramSwitchPoint::settersEmitInOrder()
 
 void TestTimeProgramSwitchPoint::switchTimeIsTheNextOccurrence_data()
 {
+    QTest::addColumn<QDateTime>("now");
     QTest::addColumn<int>("day");
     QTest::addColumn<int>("hour");
     QTest::addColumn<QDateTime>("switchTime");
     QTest::addColumn<QString>("text");
 
-    // Now is Wednesday 2024-07-03 10:00.
-    QTest::newRow("Monday") << 0 << 8 << QDateTime(QDate(2024, 7, 8), QTime(8, 0)) << "Mon 08:00";
-    QTest::newRow("today, passed") << 2 << 8 << QDateTime(QDate(2024, 7, 3), QTime(8, 0)) << "Wed 08:00";
-    QTest::newRow("today, ahead") << 2 << 22 << QDateTime(QDate(2024, 7, 3), QTime(22, 0)) << "Wed 22:00";
-    QTest::newRow("tomorrow") << 3 << 0 << QDateTime(QDate(2024, 7, 4), QTime(0, 0)) << "Thu 00:00";
-    QTest::newRow("Sunday") << 6 << 23 << QDateTime(QDate(2024, 7, 7), QTime(23, 0)) << "Sun 23:00";
+    const QDateTime wednesday(QDate(2024, 7, 3), QTime(10, 0));
+    QTest::newRow("Monday") << wednesday << 0 << 8 << QDateTime(QDate(2024, 7, 8), QTime(8, 0)) << "Mon 08:00";
+    QTest::newRow("today, passed") << wednesday << 2 << 8 << QDateTime(QDate(2024, 7, 3), QTime(8, 0))
+                                   << "Wed 08:00";
+    QTest::newRow("today, ahead") << wednesday << 2 << 22 << QDateTime(QDate(2024, 7, 3), QTime(22, 0))
+                                  << "Wed 22:00";
+    QTest::newRow("tomorrow") << wednesday << 3 << 0 << QDateTime(QDate(2024, 7, 4), QTime(0, 0)) << "Thu 00:00";
+    QTest::newRow("Sunday") << wednesday << 6 << 23 << QDateTime(QDate(2024, 7, 7), QTime(23, 0)) << "Sun 23:00";
+    // The week turns: Monday is the next day.
+    QTest::newRow("Monday, asked on Sunday") << QDateTime(QDate(2024, 7, 7), QTime(10, 0)) << 0 << 8
+                                             << QDateTime(QDate(2024, 7, 8), QTime(8, 0)) << "Mon 08:00";
+    QTest::newRow("Monday, asked on Monday after it") << QDateTime(QDate(2024, 7, 8), QTime(23, 50)) << 0 << 8
+                                                      << QDateTime(QDate(2024, 7, 8), QTime(8, 0)) << "Mon 08:00";
 }
 
 void TestTimeProgramSwitchPoint::switchTimeIsTheNextOccurrence()
 {
+    QFETCH(QDateTime, now);
     QFETCH(int, day);
     QFETCH(int, hour);
-    FixedLocalTime clock(QDateTime(QDate(2024, 7, 3), QTime(10, 0)));
+    FixedLocalTime clock(now);
     const QStringList names;
     const SetPoints setPoints;
     TimeProgramSwitchPoint point(uint8_t(day), &names, &setPoints);
@@ -370,6 +381,32 @@ void TestTimeProgramSwitchPoint::switchTimeWithoutClock()
     TimeProgramSwitchPoint point(0, &names, &setPoints);
     QVERIFY(!point.switchTime().isValid());
     QCOMPARE(point.switchTimeString(), QString());
+}
+
+void TestTimeProgramSwitchPoint::ownValueShowsOnlyAtTheOwnActivity()
+{
+    const QStringList names = kSixNames;
+    const SetPoints setPoints{16.0, 17.0, 18.0, 19.0, 20.5, 30.0};
+    const std::unique_ptr<TimeProgramSwitchPoint> point = tavrino::make_unique<TimeProgramSwitchPoint>(0, &names,
+                                                                                                      &setPoints);
+    QCOMPARE(point->parent(), nullptr);
+    QSignalSpy valueString(point.get(), &TimeProgramSwitchPoint::valueStringChanged);
+    QSignalSpy value(point.get(), &TimeProgramSwitchPoint::valueChanged);
+
+    // At another activity the own value is kept and the text still shows the
+    // activity's set point.
+    point->setValue(21.5);
+    QCOMPARE(valueString.takeFirst().first().toString(), QStringLiteral("16.0°C"));
+    QCOMPARE(value.takeFirst().first().toDouble(), 21.5);
+    QCOMPARE(point->value(), 16.0);
+
+    // The own activity shows the own value whatever the list holds at its
+    // place; the value follows without a valueChanged.
+    point->setActivityNumber(5);
+    QCOMPARE(point->value(), 21.5);
+    QCOMPARE(point->valueString(), QStringLiteral("21.5°C"));
+    QCOMPARE(valueString.takeFirst().first().toString(), QStringLiteral("21.5°C"));
+    QVERIFY(value.isEmpty());
 }
 
 void TestTimeProgramSwitchPoint::propertiesForQml()

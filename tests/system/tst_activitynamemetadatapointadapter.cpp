@@ -297,21 +297,41 @@ void TestActivityNameMetaDataPointAdapter::forwardsToTheDatapointFound()
 
 void TestActivityNameMetaDataPointAdapter::withoutAnyDatapoint()
 {
+    // The name was there when the adapter was made and has gone since.
+    addName(*m_master, HeatingNames, 2);
+    setName(*m_master, 2, text("Home"));
     ActivityNameMetaDataPointAdapter adapter(m_registry, false, 1);
+    QVERIFY(adapter.getDataPoint());
+    m_master->active = false;
+
     QCOMPARE(adapter.getDataPoint(), nullptr);
-    QCOMPARE(adapter.getValue(0), QStringLiteral("Home"));
+    QCOMPARE(adapter.getValue(0), QString());
+    QCOMPARE(adapter.getValueAsString(0), QString());
     bool ok = true;
     QVERIFY(adapter.readRaw(&ok, 0).isEmpty());
     QVERIFY(!ok);
+    QVERIFY(adapter.readRaw().isEmpty());
     QVERIFY(adapter.getName(1).isEmpty());
+    QVERIFY(adapter.getFriendlyName().isEmpty());
+    QVERIFY(adapter.getOwnerName().isEmpty());
     QCOMPARE(adapter.getMaxLength(), -1);
     QCOMPARE(adapter.getNode(), nullptr);
+    QCOMPARE(adapter.getBusQuery(), nullptr);
+    QCOMPARE(adapter.getDatapointProperties(), nullptr);
+    QCOMPARE(adapter.getObdMetaDataPoint(), nullptr);
+    QCOMPARE(adapter.getFunctionUnit(), nullptr);
     QVERIFY(!adapter.isSupported());
     QVERIFY(!adapter.subscribePeriodic(1000));
-    // Nothing to write, nothing failed; the zones reload all the same.
+    QVERIFY(!adapter.subscribeOnChange());
+    adapter.readAsync();
+    adapter.requestValueAsync();
+    adapter.setValueAsync(QStringLiteral("Home"));
+    // Raw bytes: nothing to write, nothing failed. The text reached no node,
+    // which a typed write reports. The zones reload all the same.
     QVERIFY(adapter.writeRaw(text("Home")));
-    QVERIFY(adapter.setValue(QStringLiteral("Home")));
+    QVERIFY(!adapter.setValue(QStringLiteral("Home")));
     QVERIFY(m_bench.bus.writes.isEmpty());
+    QCOMPARE(m_bench.bus.asyncWriteCount, 0);
     QCOMPARE(m_type1Zone->program.refreshed, 2);
 
     // No default name beyond the six activities.

@@ -22,6 +22,7 @@
 #include "system/genericproducerfunctionunit.h"
 #include "system/heatpumpproducerfunctionunit.h"
 #include "system/dhwprimaryactivity.h"
+#include "system/ioutputtestobject.h"
 #include "system/node.h"
 #include "system/timeprogramcentralheating.h"
 #include "system/timeprogramzonedhwprimary.h"
@@ -195,7 +196,19 @@ void TestSampleNode::boilerDynamicMenus()
     QCOMPARE(keys(m_node->getInputTestDataPoints()), (QSet<int> {0x501E00, 0x560100, 0x342001}));
     QVERIFY(m_node->getDynamicMenu17().isEmpty());
     QVERIFY(m_node->getDynamicMenu16().empty());
-    QVERIFY(m_node->getOutputTestRecords().empty());
+
+    // The output test: a pump and the 3-way valve of zone 1, named after the
+    // zone and the rotary switch, and the fan (untranslated here).
+    IOutputTestObject *outputTest = m_node->getOutputTestObject();
+    QVERIFY(outputTest);
+    QStringList names;
+    QList<int> valueCounts;
+    for (const std::shared_ptr<IOutputTestEntry> &entry : outputTest->entries()) {
+        names << entry->getName();
+        valueCounts << entry->getCommandValues().size();
+    }
+    QCOMPARE(names, (QStringList {"PUMPNAME_PUMP Zone 11A", "VALVENAME_3_WAY_VALVE Zone 11A", "FANNAMES_FANSPEED"}));
+    QCOMPARE(valueCounts, (QList<int> {2, 2, 101}));
 }
 
 void TestSampleNode::identityAndStatus()
