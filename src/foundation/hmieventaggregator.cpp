@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <algorithm>
+
 HMIEventAggregator &HMIEventAggregator::instance()
 {
     static HMIEventAggregator hub;
@@ -18,12 +20,35 @@ HMIEventAggregator::~HMIEventAggregator()
 
 void HMIEventAggregator::addListener(QObject *listener)
 {
-    instance().installEventFilter(listener);
+    if (!listener)
+        return;
+    removeListener(listener);
+    instance().m_listeners.prepend(listener);
 }
 
 void HMIEventAggregator::removeListener(QObject *listener)
 {
-    instance().removeEventFilter(listener);
+    auto &listeners = instance().m_listeners;
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
+                                   [listener](const QPointer<QObject> &entry) {
+                                       return entry.isNull() || entry.data() == listener;
+                                   }),
+                    listeners.end());
+}
+
+bool HMIEventAggregator::event(QEvent *event)
+{
+    // Offered in the order of the moment the event arrives; the live list is
+    // checked before each call, as a listener may remove another.
+    const QVector<QPointer<QObject>> listeners = m_listeners;
+    for (const QPointer<QObject> &entry : listeners) {
+        QObject *listener = entry.data();
+        if (!listener || !m_listeners.contains(entry))
+            continue;
+        if (listener->eventFilter(this, event))
+            return true;
+    }
+    return QObject::event(event);
 }
 
 bool HMIEventAggregator::subscribe(QObject *listener, int eventType)

@@ -2,14 +2,18 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QVector>
 
 class HMIEvent;
 class QEvent;
 
 // The process-wide hub of HMI events. Posting keeps a copy of each event as
 // the last one of its type and queues the event to the hub; the GUI thread's
-// event loop then offers it to the listeners, which are event filters on the
-// hub (the most recently added first; one returning true consumes it).
+// event loop then offers it to the listeners through their eventFilter (the
+// most recently added first; one returning true consumes it). A listener
+// added while an event is being offered does not see that event; one removed
+// meanwhile is not offered it any more.
 // A listener that subscribes to a type is handed the last event of it at once.
 // GUI thread only.
 class HMIEventAggregator : public QObject
@@ -37,8 +41,16 @@ public:
     // Forgets the stored events and drops queued ones.
     static void resetForTesting();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     HMIEventAggregator() = default;
 
     QMap<int, HMIEvent *> m_lastEvents;
+    // Most recently added first. Not Qt's own event filters: those are walked
+    // by index, and a filter installed from inside one (a listener that opens
+    // a screen which subscribes) would shift the list and be offered the same
+    // event twice.
+    QVector<QPointer<QObject>> m_listeners;
 };

@@ -59,6 +59,7 @@ private slots:
     void lateSubscriberGetsLastEvent();
     void newestListenerFirstAndConsumes();
     void otherEventsPassUnstored();
+    void listenersChangedWhileOffered();
 };
 
 void TestHMIEventAggregator::cleanup()
@@ -221,6 +222,35 @@ void TestHMIEventAggregator::otherEventsPassUnstored()
     QTRY_COMPARE(listener.count(type), 1);
     QVERIFY(!HMIEventAggregator::lastEvent(type));
     HMIEventAggregator::removeListener(&listener);
+}
+
+// A listener that adds another while it handles an event (a screen opened from
+// a handler subscribes) is offered that event once; one removed by an earlier
+// listener is no longer offered it.
+void TestHMIEventAggregator::listenersChangedWhileOffered()
+{
+    EventRecorder removed(false), added(false), adding(false), removing(false);
+    removing.setOnEvent([&](QEvent *) { HMIEventAggregator::removeListener(&removed); });
+    adding.setOnEvent([&](QEvent *) { HMIEventAggregator::addListener(&added); });
+    HMIEventAggregator::addListener(&removed);
+    HMIEventAggregator::addListener(&adding);
+    HMIEventAggregator::addListener(&removing);
+
+    HMIEventAggregator::postEvent(new UserAttentionEvent(true), 0);
+    QTRY_COMPARE(adding.count(UserAttentionEvent::eventType()), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(adding.count(UserAttentionEvent::eventType()), 1);
+    QCOMPARE(removing.count(UserAttentionEvent::eventType()), 1);
+    QCOMPARE(added.count(UserAttentionEvent::eventType()), 0);
+    QCOMPARE(removed.count(UserAttentionEvent::eventType()), 0);
+
+    HMIEventAggregator::postEvent(new UserAttentionEvent(false), 0);
+    QTRY_COMPARE(added.count(UserAttentionEvent::eventType()), 1);
+    QCOMPARE(adding.count(UserAttentionEvent::eventType()), 2);
+
+    HMIEventAggregator::removeListener(&added);
+    HMIEventAggregator::removeListener(&adding);
+    HMIEventAggregator::removeListener(&removing);
 }
 
 QTEST_GUILESS_MAIN(TestHMIEventAggregator)
