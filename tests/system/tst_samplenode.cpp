@@ -22,7 +22,11 @@
 #include "system/genericproducerfunctionunit.h"
 #include "system/heatpumpproducerfunctionunit.h"
 #include "system/dhwprimaryactivity.h"
+#include "system/errorentry.h"
+#include "system/errortrendlogentry.h"
+#include "system/ierrorstate.h"
 #include "system/ioutputtestobject.h"
+#include "system/iwaterpressureservice.h"
 #include "system/node.h"
 #include "system/timeprogramcentralheating.h"
 #include "system/timeprogramzonedhwprimary.h"
@@ -51,6 +55,25 @@ QList<Row> rowsOf(const QByteArray &file, int nodeKey)
         rows.append(Row {index, uint8_t(fields.at(2).toUInt())});
     }
     return rows;
+}
+
+// The properties queries logged for datapoints other than the installation's
+// water pressures: every node's water-pressure service looks those up whether
+// the device has them or not, and a node without them asks the device once.
+QStringList unexpectedPropertiesQueries(const LogCapture &capture)
+{
+    QStringList unexpected;
+    for (const QString &line : capture.linesContaining(QStringLiteral("Datapoint Properties"))) {
+        // The command's own line names no datapoint; the node's line after it does.
+        if (line.contains(QStringLiteral("command was unsuccessfull")))
+            continue;
+        bool pressure = false;
+        for (const char *id : {"datapoint 5016.0", "datapoint 3006.0", "datapoint 304c.0"})
+            pressure = pressure || line.contains(QLatin1String(id));
+        if (!pressure)
+            unexpected << line;
+    }
+    return unexpected;
 }
 
 // Zone 1 of the boiler as discovery reads it.
@@ -89,6 +112,7 @@ private slots:
     void registryOverTheSample();
     void zoneAndHotWaterActivities();
     void producersAndElectricalHeater();
+    void boilerErrorsAndWaterPressure();
 
 private:
     QByteArray m_sample;
@@ -165,7 +189,7 @@ void TestSampleNode::everySampleDatapointIsListed()
         ++found;
     }
     QVERIFY(found >= rows);
-    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+    QVERIFY2(unexpectedPropertiesQueries(capture).isEmpty(), qPrintable(capture.text()));
     QVERIFY(!node.getSignals(3).isEmpty());
 }
 
@@ -195,7 +219,7 @@ void TestSampleNode::boilerDynamicMenus()
     QCOMPARE(keys(m_node->getDynamicMenu18()), (QSet<int> {0x340001, 0x560100, 0x342001}));
     QCOMPARE(keys(m_node->getInputTestDataPoints()), (QSet<int> {0x501E00, 0x560100, 0x342001}));
     QVERIFY(m_node->getDynamicMenu17().isEmpty());
-    QVERIFY(m_node->getDynamicMenu16().empty());
+    QCOMPARE(m_node->getDynamicMenu16().size(), size_t(5)); // the trend-log layout
 
     // The output test: a pump and the 3-way valve of zone 1, named after the
     // zone and the rotary switch, and the fan (untranslated here).
@@ -266,7 +290,7 @@ void TestSampleNode::functionUnitsFindTheirDatapoints()
     QVERIFY(producer->getMetaDataPoint(0x5E00, -1));
     QVERIFY(!producer->isModulatingBurner());
     QVERIFY(m_node->isLoadTestSupported());
-    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+    QVERIFY2(unexpectedPropertiesQueries(capture).isEmpty(), qPrintable(capture.text()));
 }
 
 void TestSampleNode::registryOverTheSample()
@@ -318,7 +342,7 @@ void TestSampleNode::registryOverTheSample()
     QCOMPARE(zone->getTimeProgram()->getActivityNames(0),
              QStringList({"Night", "At home", "Out", "Wake up", "ACTIVITY_EVENING", "Weekend"}));
     QCOMPARE(zone->getTimeProgram()->getActivityNames(3).value(5), QStringLiteral("Cool weekend"));
-    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+    QVERIFY2(unexpectedPropertiesQueries(capture).isEmpty(), qPrintable(capture.text()));
 }
 
 void TestSampleNode::zoneAndHotWaterActivities()
@@ -354,7 +378,7 @@ void TestSampleNode::zoneAndHotWaterActivities()
     QCOMPARE(program.getActivityNames(0), (QStringList {"Reduced", "Comfort"}));
     QCOMPARE(program.getWeekTimeProgram(0)->activitySetPoints(), (QList<double> {40.0, 55.0}));
     QVERIFY(hotWater.getNextSwitchPoint());
-    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+    QVERIFY2(unexpectedPropertiesQueries(capture).isEmpty(), qPrintable(capture.text()));
     TimeProgramCentralHeating::resetForTesting();
 }
 
@@ -400,7 +424,40 @@ void TestSampleNode::producersAndElectricalHeater()
         QDateTime(QDate(2026, 12, 1), QTime(12, 0))));
     QVERIFY(heater->getPowerTimeProgram()->getWeekTimeProgram(0)->getNextSwitchPoint(
         QDateTime(QDate(2026, 12, 1), QTime(12, 0))));
-    QVERIFY2(!capture.contains(QStringLiteral("Datapoint Properties")), qPrintable(capture.text()));
+    QVERIFY2(unexpectedPropertiesQueries(capture).isEmpty(), qPrintable(capture.text()));
+}
+
+void TestSampleNode::boilerErrorsAndWaterPressure()
+{
+    // Two errors in the history, newest first, each with its trend log.
+    QList<ErrorEntry *> history = m_node->getErrorState()->getErrorHistory();
+    QCOMPARE(history.size(), 2);
+    QCOMPARE(history.at(0)->kvoErrorCode(), QStringLiteral("H.02.10"));
+    QCOMPARE(history.at(0)->shortName(), QStringLiteral("Water pressure low"));
+    QCOMPARE(history.at(0)->occurenceCount(), 2);
+    QCOMPARE(history.at(0)->timestamp(), QDateTime(QDate(2026, 11, 28), QTime(6, 15)));
+    QCOMPARE(history.at(1)->kvoErrorCode(), QStringLiteral("A.04.03"));
+    QCOMPARE(history.at(1)->description(), QStringLiteral("The outdoor temperature sensor is not connected"));
+
+    QList<ErrorTrendLogEntry *> log;
+    history.at(0)->getErrorTrendLog(log);
+    QStringList values;
+    for (const ErrorTrendLogEntry *entry : qAsConst(log))
+        values << entry->value();
+    QCOMPARE(values, QStringList({"45.2 °C", "50 °C", "0 %", "0.35 bar", "Off "}));
+    qDeleteAll(log);
+    qDeleteAll(history);
+
+    IWaterPressureService *pressure = m_node->getWaterPressureService();
+    bool ok = false;
+    QCOMPARE(pressure->getCurrentWaterPressure(&ok), 1.52);
+    QVERIFY(ok);
+    QCOMPARE(pressure->getCurrentMinimumWaterPressure(&ok), 0.8);
+    QCOMPARE(pressure->getOperationalWaterPressure(&ok), 1.8);
+    QVERIFY(ok);
+    QCOMPARE(pressure->getGaugeMinimumValue(), 0.0);
+    QCOMPARE(pressure->getGaugeMaximumValue(), 4.0);
+    QCOMPARE(pressure->getCurrentMaximumWaterPressure(), 2.5);
 }
 
 QTEST_GUILESS_MAIN(TestSampleNode)
