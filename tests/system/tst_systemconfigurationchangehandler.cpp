@@ -1,4 +1,5 @@
 #include "bus/busqueryhandler.h"
+#include "bus/busquerysimulation.h"
 #include "datapointbench.h"
 #include "datapoints/asynchronousdatapointvalue.h"
 #include "eventrecorder.h"
@@ -8,6 +9,7 @@
 #include "foundation/hmieventaggregator.h"
 #include "foundation/systemconfigurationchangeevent.h"
 #include "logcapture.h"
+#include "simulationfiles.h"
 #include "system/abstractproducerfunctionunit.h"
 #include "system/electricalfunctionunit.h"
 #include "system/functionunit.h"
@@ -16,6 +18,7 @@
 #include "system/systemconfigurationchangehandler.h"
 #include "system/systemdiscovery.h"
 
+#include <QFile>
 #include <QtTest>
 
 #include <memory>
@@ -73,6 +76,7 @@ private slots:
     void changedRecords();
     void recordsOfOneSerialMeetTheFirstHeldOne();
     void sharedInstallationThroughTheFacade();
+    void sampleSimulationAtStartUp();
 
 private:
     // What reached the hub since the last call, in order.
@@ -366,6 +370,44 @@ void TestSystemConfigurationChangeHandler::sharedInstallationThroughTheFacade()
     timers.advance(5000);
     QCoreApplication::processEvents();
     QCOMPARE(posted(), (QList<Change> {{heatPump, ConfigurationChangeType::Updated}}));
+}
+
+void TestSystemConfigurationChangeHandler::sampleSimulationAtStartUp()
+{
+    // The simulation files the build places beside the program, as the
+    // application's start-up meets them.
+    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    SimulationFiles files(sample.readAll());
+    BusQuerySimulation simulation(files.directoryPath());
+    FunctionUnitMapper *registry = FunctionUnitMapper::instance();
+    registry->getBusQueryHandler()->setBusQuery(&simulation);
+    registry->updateOwnNodeId();
+    FakeTimers timers;
+    SystemDiscovery discovery(registry->getBusQueryHandler(), integratedDiscovery, nullptr, timers.factory());
+    LogCapture capture;
+    m_handler->onSystemConfigurationChanged(discovery.getSystemDiscoveryStructure());
+
+    QStringList written;
+    for (const QString &line : capture.linesContaining(QStringLiteral("systemconfigurationassembler"))) {
+        const QString plain = stripAnsi(line);
+        written.append(plain.mid(plain.lastIndexOf(QLatin1Char('[')) + 1).chopped(1));
+    }
+    QCOMPARE(written, (QStringList {"Node at line 0 and node 1 has been added with serial 12345",
+                                    "Producer at line 0 and node 1 has been added",
+                                    "Zone at line 0, node 1 and subIndex 1 has been added",
+                                    "Zone at line 0, node 1 and subIndex 2 has been added",
+                                    "Zone at line 0, node 1 and subIndex 1 has been added",
+                                    "Generic function group at line 0, node 1 has been added",
+                                    "Node at line 0 and node 3 has been added with serial 30003",
+                                    "Node at line 1 and node 1 has been added with serial 40004",
+                                    "Producer at line 1 and node 1 has been added",
+                                    "Electric function group at line 1, node 1 has been added"}));
+    QCOMPARE(registry->getActiveNodes().size(), 3);
+    QVERIFY(registry->getOwnNode());
+    QCOMPARE(int(registry->getOwnNode()->getNodeId()), 3);
+    QCOMPARE(int(registry->getOwnNode()->getLineId()), 0);
+    registry->getBusQueryHandler()->setBusQuery(&m_bus);
 }
 
 QTEST_MAIN(TestSystemConfigurationChangeHandler)
