@@ -17,6 +17,7 @@
 #include "foundation/databasemanager.h"
 #include "foundation/logger.h"
 #include "system/functionunitmapper.h"
+#include "system/systemconfigurationchangehandler.h"
 #include "system/systemdiscovery.h"
 #include "system/zonediscovery.h"
 
@@ -186,7 +187,13 @@ void VX7Application::On_active()
     new DataCollector(this, nullptr, nullptr);
 
     // The first discovery blocks until every node has been read.
-    new SystemDiscovery(mapper->getBusQueryHandler(), integratedDiscovery, this);
+    auto *discovery = new SystemDiscovery(mapper->getBusQueryHandler(), integratedDiscovery, this);
+    // Every discovered node arrives as an addition, so that the whole model
+    // stands before the first screen is shown.
+    auto *configurationChanges = new SystemConfigurationChangeHandler(mapper, this);
+    connect(discovery, &AbstractSystemDiscovery::systemConfigurationUpdated, configurationChanges,
+            &SystemConfigurationChangeHandler::onSystemConfigurationChanged);
+    configurationChanges->onSystemConfigurationChanged(discovery->getSystemDiscoveryStructure());
 
     // Zone lists come through the CANIP manager, which follows the zone this
     // unit works on.

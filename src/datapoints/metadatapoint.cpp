@@ -31,6 +31,15 @@ MetaDataPoint::MetaDataPoint(INode *node, BusQueryHandler *busQuery, const ObdMe
     connect(m_asyncValue.data(), &AsynchronousDataPointValue::newValue, this, &MetaDataPoint::onNewValue);
 }
 
+void MetaDataPoint::followNodeAddress()
+{
+    if (m_asyncValue)
+        disconnect(m_asyncValue.data(), nullptr, this, nullptr);
+    m_asyncValue = AsynchronousDataPointValue::getInstance(m_busQuery, getLineId(), getNodeId(), getIndex(),
+                                                           uint8_t(getSubIndex()));
+    connect(m_asyncValue.data(), &AsynchronousDataPointValue::newValue, this, &MetaDataPoint::onNewValue);
+}
+
 MetaDataPoint::~MetaDataPoint()
 {
     if (m_asyncValue)

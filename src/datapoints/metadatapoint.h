@@ -55,6 +55,11 @@ public:
     INode *getNode() const override;
     BusQueryHandler *getBusQuery() const override;
 
+    // Asynchronous reads and writes from now on go to the node's current
+    // address (after the device moved on the bus); running subscriptions
+    // keep theirs.
+    void followNodeAddress();
+
     // Editors treat a read-only datapoint like a signal or a counter.
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }

@@ -138,6 +138,30 @@ void Node::setClock(Clock clock)
     m_clock = clock ? std::move(clock) : Clock(steadyMilliseconds);
 }
 
+void Node::setDiscoveryRecord(const SystemDiscoveryNode &record)
+{
+    const bool moved = record.lineID != m_record.lineID || record.nodeID != m_record.nodeID;
+    m_record = record;
+    if (moved)
+        followAddress();
+}
+
+void Node::moveTo(uint8_t lineId, uint8_t nodeId)
+{
+    if (lineId == m_record.lineID && nodeId == m_record.nodeID)
+        return;
+    m_record.lineID = lineId;
+    m_record.nodeID = nodeId;
+    followAddress();
+}
+
+void Node::followAddress()
+{
+    for (MetaDataPoint *dataPoint : qAsConst(m_pool))
+        dataPoint->followNodeAddress();
+    m_displayNameRefreshedAt = -1;
+}
+
 void Node::initialize()
 {
     m_serviceToolCommandHandler = createServiceToolCommandHandler();

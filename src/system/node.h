@@ -56,7 +56,11 @@ public:
     // configuration number changes with the device's configuration. A device
     // that returns gets the node back with its new record.
     const SystemDiscoveryNode &getDiscoveryRecord() const { return m_record; }
-    void setDiscoveryRecord(const SystemDiscoveryNode &record) { m_record = record; }
+    // A record at another address moves the node's datapoints there too.
+    void setDiscoveryRecord(const SystemDiscoveryNode &record);
+    // The device answers at another line or node id now; the rest of the
+    // record stays.
+    void moveTo(uint8_t lineId, uint8_t nodeId);
 
     // Creates the services and loads the device's menus; called once, when
     // the node is registered. The order: command handler, properties handler,
@@ -172,6 +176,8 @@ protected:
 private:
     using MenuRecords = std::vector<std::vector<DatapointProperties>>;
 
+    // Points the pool's asynchronous values at the record's address.
+    void followAddress();
     MetaDataPoint *addToPool(uint16_t objectIndex, uint8_t subIndex, const DatapointProperties *properties,
                              bool queryProperties, bool createWithoutProperties);
     // Asks the device; null when it gave no usable record (refused) or no

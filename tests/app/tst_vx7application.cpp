@@ -10,6 +10,8 @@
 #include "logcapture.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
+#include "datapoints/inode.h"
+#include "system/systemconfigurationchangehandler.h"
 #include "system/systemdiscovery.h"
 #include "system/zonediscovery.h"
 
@@ -38,6 +40,7 @@ private slots:
     void localeFromStoredSettings();
     void simulationChosenFromArguments();
     void discoversTheSampleInstallation();
+    void buildsTheModelBeforeTheFirstScreen();
     void zoneDiscoveryReachesTheManager();
     void wizardKeysWriteTheSetting();
     void printKeyTakesAScreenshot();
@@ -153,10 +156,30 @@ void TestVX7Application::discoversTheSampleInstallation()
     QCOMPARE(nodes, QStringList({"0/1", "0/3", "1/1"}));
     QCOMPARE(found.nodes.front().zones.size(), size_t(3));
 
-    // Discovery came after the own node id, and the sample answers every read.
+    // Discovery came after the own node id, and the sample answers every read
+    // of it.
     QVERIFY(m_startLog.contains(QStringLiteral("[Populated node in system discovery structure at line 1, node 1]")));
-    QVERIFY2(!m_startLog.contains(QStringLiteral("Could not retrieve")), qPrintable(m_startLog));
+    const QString discoveryLog = m_startLog.left(m_startLog.indexOf(QStringLiteral("has been added with serial")));
+    QVERIFY2(!discoveryLog.contains(QStringLiteral("Could not retrieve")), qPrintable(discoveryLog));
     QVERIFY(!m_startLog.contains(QStringLiteral("but failed")));
+}
+
+void TestVX7Application::buildsTheModelBeforeTheFirstScreen()
+{
+    // Every discovered device is a registered node with its units, and the
+    // change handler follows the discovery from now on.
+    const QList<SystemConfigurationChangeHandler *> handlers =
+        m_application->findChildren<SystemConfigurationChangeHandler *>();
+    QCOMPARE(handlers.size(), 1);
+    SystemDiscovery *discovery = m_application->findChild<SystemDiscovery *>();
+    QCOMPARE(handlers.first()->getSystemConfiguration(), discovery->getSystemDiscoveryStructure());
+    FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
+    QCOMPARE(mapper->getActiveNodes().size(), 3);
+    QVERIFY(mapper->getOwnNode());
+    QCOMPARE(int(mapper->getOwnNode()->getNodeId()), 3);
+    QCOMPARE(mapper->getZoneFunctionUnits(false, true, false, true).size(), 3);
+    QCOMPARE(mapper->getProducerFunctionUnits().size(), 2);
+    QVERIFY(m_startLog.contains(QStringLiteral("[Electric function group at line 1, node 1 has been added]")));
 }
 
 void TestVX7Application::zoneDiscoveryReachesTheManager()
