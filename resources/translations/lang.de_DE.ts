@@ -433,6 +433,22 @@
         <translation>Eigene</translation>
     </message>
     <!-- The main menu, the small menus and the fixed service entries. -->
+    <message id="GENERIC_PARAMS_EDIT_TITLE">
+        <source>GENERIC_PARAMS_EDIT_TITLE</source>
+        <translation>Parameter</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_HEADER">
+        <source>INSTALLER_ACCESS_HEADER</source>
+        <translation>Installateurzugang</translation>
+    </message>
+    <message id="INSTALLER_ACCESS">
+        <source>INSTALLER_ACCESS</source>
+        <translation>Installateurzugang</translation>
+    </message>
+    <message id="ACTION_NO_AVAILABLE">
+        <source>ACTION_NO_AVAILABLE</source>
+        <translation>Diese Aktion ist nicht verfügbar</translation>
+    </message>
     <message id="MAIN_MENU_TITLE">
         <source>MAIN_MENU_TITLE</source>
         <translation>Menü</translation>

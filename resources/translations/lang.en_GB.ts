@@ -433,6 +433,22 @@
         <translation>Custom</translation>
     </message>
     <!-- The main menu, the small menus and the fixed service entries. -->
+    <message id="GENERIC_PARAMS_EDIT_TITLE">
+        <source>GENERIC_PARAMS_EDIT_TITLE</source>
+        <translation>Parameters</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_HEADER">
+        <source>INSTALLER_ACCESS_HEADER</source>
+        <translation>Installer access</translation>
+    </message>
+    <message id="INSTALLER_ACCESS">
+        <source>INSTALLER_ACCESS</source>
+        <translation>Installer access</translation>
+    </message>
+    <message id="ACTION_NO_AVAILABLE">
+        <source>ACTION_NO_AVAILABLE</source>
+        <translation>This action is not available</translation>
+    </message>
     <message id="MAIN_MENU_TITLE">
         <source>MAIN_MENU_TITLE</source>
         <translation>Menu</translation>

@@ -1,7 +1,10 @@
 #include "app/installeroverview.h"
 
+#include "app/metadatapointrepresentation.h"
+#include "datapoints/inode.h"
 #include "foundation/iconpaths.h"
 #include "foundation/installermode.h"
+#include "system/functionunit.h"
 
 namespace {
 
@@ -11,17 +14,28 @@ std::function<void()> &accessDialog()
     return show;
 }
 
+bool accessOn()
+{
+    return InstallerMode::instance().getAccessMode() > InstallerModeType::User;
+}
+
+QString onOff()
+{
+    return accessOn() ? qtTrId("ON") : qtTrId("OFF");
+}
+
 } // namespace
 
 InstallerOverview::InstallerOverview(FunctionUnit *unit)
-    : MenuItemRepresentation(nullptr)
-    , m_unit(unit)
+    : SpecializedFunctionGroupRepresentation(unit)
 {
-    if (m_unit)
+    if (unit) {
+        init();
         return;
+    }
     setIcon(getIconPath(QStringLiteral("Installer"), false, false));
     setIconSelected(getIconPath(QStringLiteral("Installer"), true, false));
-    if (InstallerMode::instance().getAccessMode() > InstallerModeType::User) {
+    if (accessOn()) {
         setName(qtTrId("INSTALLER_ACCESS_DISABLE"));
         setDescription(qtTrId("INSTALLER ACEESS_DISABLE_DESCRIPTION"));
     } else {
@@ -32,13 +46,43 @@ InstallerOverview::InstallerOverview(FunctionUnit *unit)
 
 InstallerOverview::~InstallerOverview() = default;
 
+void InstallerOverview::setAccessDialog(std::function<void()> showAccessDialog)
+{
+    accessDialog() = std::move(showAccessDialog);
+}
+
 void InstallerOverview::onSelected()
 {
     if (accessDialog())
         accessDialog()();
 }
 
-void InstallerOverview::setAccessDialog(std::function<void()> showAccessDialog)
+void InstallerOverview::setupDatapoints()
 {
-    accessDialog() = std::move(showAccessDialog);
+    INode *node = functionUnit() ? functionUnit()->getNode() : nullptr;
+    MetaDataPointRepresentation *representation =
+        node ? MetaDataPointRepresentation::create(node->findMandatoryMetaDataPoint(0x1003, 1), false) : nullptr;
+    setIcon(getIconPath(QStringLiteral("Installer"), false, true));
+    setIconSelected(getIconPath(QStringLiteral("Installer"), true, true));
+    if (representation) {
+        representation->setDecimals(1);
+        setValueRepresentation(representation);
+    }
+}
+
+void InstallerOverview::updateState()
+{
+    setValue(onOff());
+}
+
+void InstallerOverview::updateHeaderItems()
+{
+    setDetailItem(QStringLiteral("headerIcon"), icon());
+    setDetailItem(QStringLiteral("headerNameText2"), qtTrId("INSTALLER_ACCESS_HEADER"));
+}
+
+void InstallerOverview::updateBigItem()
+{
+    setDetailItem(QStringLiteral("bigItemValueText"), onOff());
+    setDetailItem(QStringLiteral("bigItemUnitText"), qtTrId("INSTALLER_ACCESS"));
 }

@@ -27,6 +27,7 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "app/servicenotificationrepresentation.h"
+#include "app/specializedfunctiongrouprepresentation.h"
 #include "app/showversionrepresentation.h"
 #include "app/staticmenurepresentation.h"
 #include "app/subindexselectionrepresentation.h"
@@ -50,6 +51,7 @@
 #include "fakenodeprovider.h"
 #include "logcapture.h"
 #include "navigationprobe.h"
+#include "simplefunctionunits.h"
 
 #include <QResource>
 #include <QtTest>
@@ -229,6 +231,11 @@ private slots:
     void costCalculation();
     void antiLegionella();
     void manualHeatDemand();
+    void installerAccessEntry_data();
+    void installerAccessEntry();
+    void installerAccessTile();
+    void tileOpensItsMenu_data();
+    void tileOpensItsMenu();
 
 private:
     void addUnit(IFunctionUnit *unit) { m_units.append(unit); }
@@ -872,6 +879,117 @@ void TestServiceEntries::manualHeatDemand()
     QCOMPARE(setpoint->getMetaDataPoint()->getIndex(), uint16_t(0x301C));
     QCOMPARE(setpoint->rules().size(), 1);
     qDeleteAll(items);
+}
+
+void TestServiceEntries::installerAccessEntry_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("user") << 1 << "INSTALLER_ACCESS_ENABLE" << "INSTALLER_ACCESS_ENABLE_DESCRIPTION";
+    QTest::newRow("installer") << 2 << "INSTALLER_ACCESS_DISABLE" << "INSTALLER ACEESS_DISABLE_DESCRIPTION";
+    QTest::newRow("PL5") << 4 << "INSTALLER_ACCESS_DISABLE" << "INSTALLER ACEESS_DISABLE_DESCRIPTION";
+}
+
+void TestServiceEntries::installerAccessEntry()
+{
+    QFETCH(int, level);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    InstallerMode::instance().setAccessMode(InstallerModeType::InstallerModeEnum(level));
+    InstallerOverview entry(nullptr);
+    QCOMPARE(entry.name(), name);
+    QCOMPARE(entry.description(), description);
+    QCOMPARE(entry.icon(), getIconPath(QStringLiteral("Installer"), false, false));
+    QCOMPARE(entry.iconSelected(), getIconPath(QStringLiteral("Installer"), true, false));
+    QVERIFY(entry.value().isEmpty());
+    QVERIFY(entry.parentName().isEmpty());
+
+    // Decided when built: a later change of access shows in a new entry.
+    InstallerMode::instance().setAccessMode(level > 1 ? InstallerModeType::User : InstallerModeType::Installer);
+    QCOMPARE(entry.name(), name);
+
+    int dialogs = 0;
+    entry.onSelected(); // no dialog handed in yet
+    InstallerOverview::setAccessDialog([&dialogs] { ++dialogs; });
+    entry.onSelected();
+    InstallerOverview::setAccessDialog(nullptr);
+    QCOMPARE(dialogs, 1);
+}
+
+void TestServiceEntries::installerAccessTile()
+{
+    m_node->displayName = QStringLiteral("Boiler - 1A");
+    SimpleFunctionUnit producer(m_node.get(), 0x01011001, 0, QStringLiteral("Boiler"));
+    InstallerOverview tile(&producer);
+    QCOMPARE(tile.parentName(), QStringLiteral("Boiler - 1A"));
+    QCOMPARE(tile.name(), QStringLiteral("Boiler"));
+    QCOMPARE(tile.icon(), getIconPath(QStringLiteral("Installer"), false, true));
+    QVERIFY(tile.icon().contains(QStringLiteral("30x30/")));
+    QCOMPARE(tile.value(), QStringLiteral("--")); // until the first refresh
+
+    InstallerMode::instance().setAccessMode(InstallerModeType::Chimney);
+    tile.updateState();
+    QCOMPARE(tile.value(), qtTrId("ON"));
+    tile.updateWidgetContent();
+    QVariantMap panel = tile.detailItems();
+    QCOMPARE(panel.size(), 18);
+    QCOMPARE(panel.value(QStringLiteral("headerNameText2")).toString(), qtTrId("INSTALLER_ACCESS_HEADER"));
+    QCOMPARE(panel.value(QStringLiteral("headerIcon")).toString(), tile.icon());
+    QCOMPARE(panel.value(QStringLiteral("bigItemValueText")).toString(), qtTrId("ON"));
+    QCOMPARE(panel.value(QStringLiteral("bigItemUnitText")).toString(), qtTrId("INSTALLER_ACCESS"));
+    QVERIFY(panel.value(QStringLiteral("detailTextLine1")).toString().isEmpty());
+
+    InstallerMode::instance().setAccessMode(InstallerModeType::User);
+    tile.updateState();
+    QCOMPARE(tile.value(), qtTrId("OFF"));
+    // Without a value entry the overview's refresh empties the value.
+    tile.updateValue();
+    QVERIFY(tile.value().isEmpty());
+}
+
+void TestServiceEntries::tileOpensItsMenu_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("opened");
+
+    QTest::newRow("menu, user") << true << 1 << "ZoneMenuScreen SpecializedFunctionGroupDataModel Boiler";
+    QTest::newRow("no menu, installer") << false << 2 << "MultipleListViews GenericFunctionGroupDataModel";
+    QTest::newRow("no menu, user") << false << 1 << "";
+}
+
+void TestServiceEntries::tileOpensItsMenu()
+{
+    QFETCH(bool, menu);
+    QFETCH(int, level);
+    QFETCH(QString, opened);
+
+    InstallerMode::instance().setAccessMode(InstallerModeType::InstallerModeEnum(level));
+    MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(QStringLiteral("MainMenu"));
+    description->setScreenName(QStringLiteral("ZoneMenuScreen"));
+    uint32_t askedType = 0;
+    SpecializedFunctionGroupRepresentation::setMenuLookup([&](uint32_t type) {
+        askedType = type;
+        return menu ? description : nullptr;
+    });
+    SimpleFunctionUnit producer(m_node.get(), 0x01011001, 0, QStringLiteral("Boiler"));
+    SpecializedFunctionGroupRepresentation tile(&producer);
+    tile.init();
+    QCOMPARE(tile.value(), QStringLiteral("--"));
+
+    NavigationProbe probe;
+    tile.onSelected();
+    SpecializedFunctionGroupRepresentation::setMenuLookup(nullptr);
+    QCOMPARE(askedType, 0x01011001u);
+    QStringList seen;
+    for (const NavigationProbe::Opened &page : qAsConst(probe.opened))
+        seen.append(page.page + QLatin1Char(' ') + page.modelClass);
+    if (!m_made.isEmpty())
+        seen.last() = seen.last().section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + m_made.last();
+    QCOMPARE(seen.join(QLatin1Char('|')), opened);
 }
 
 QTEST_MAIN(TestServiceEntries)
