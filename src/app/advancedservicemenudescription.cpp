@@ -6,7 +6,7 @@
 #include "app/revertcommissioningrepresentation.h"
 #include "app/savecommissioningrepresentation.h"
 
-#include <QFile>
+#include "system/systemconfigurationhelper.h"
 
 AdvancedServiceMenuDescription::AdvancedServiceMenuDescription()
 {
@@ -36,8 +36,7 @@ bool commissioningSettingsStored()
 {
     if (commissioningSettingsTest())
         return commissioningSettingsTest()();
-    return QFile::exists(QStringLiteral("commissioningsettings"))
-           && QFile::exists(QStringLiteral("commissioningextrasettings"));
+    return commissioningSettingsExist();
 }
 
 } // namespace

@@ -16,7 +16,7 @@ public:
     // The revert row only while commissioning settings are stored.
     QList<QObject *> createMenuItems() override;
 
-    // Whether commissioning settings are stored; by default both of their
-    // files in the working directory.
+    // Whether commissioning settings are stored; by default the settings
+    // files say (both commissioning files present).
     static void setCommissioningSettingsTest(std::function<bool()> test);
 };

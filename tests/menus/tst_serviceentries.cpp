@@ -46,6 +46,7 @@
 #include "system/igascalibrationservice.h"
 #include "system/installationanswers.h"
 #include "system/iproducer.h"
+#include "system/systemconfigurationhelper.h"
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
 #include "fakenodeprovider.h"
@@ -788,24 +789,25 @@ void TestServiceEntries::advancedServiceMenu()
         QVERIFY(static_cast<MenuItemRepresentation *>(item)->icon().isEmpty());
     qDeleteAll(items);
 
-    // By default the two files in the working directory decide.
+    // By default the two commissioning files decide.
     AdvancedServiceMenuDescription::setCommissioningSettingsTest(nullptr);
     QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    QFile settings(QStringLiteral("commissioningsettings"));
+    SystemConfigurationEnvironment environment;
+    environment.workingDirectory = folder.path() + QLatin1Char('/');
+    setSystemConfigurationEnvironment(environment);
+    QFile settings(folder.filePath(QStringLiteral("commissioningsettings")));
     QVERIFY(settings.open(QIODevice::WriteOnly));
     settings.close();
     items = menu->createMenuItems();
     const int withOneFile = items.size();
     qDeleteAll(items);
-    QFile identities(QStringLiteral("commissioningextrasettings"));
+    QFile identities(folder.filePath(QStringLiteral("commissioningextrasettings")));
     QVERIFY(identities.open(QIODevice::WriteOnly));
     identities.close();
     items = menu->createMenuItems();
     const int withBoth = items.size();
     qDeleteAll(items);
-    QVERIFY(QDir::setCurrent(previous));
+    setSystemConfigurationEnvironment(SystemConfigurationEnvironment());
     QCOMPARE(withOneFile, 4);
     QCOMPARE(withBoth, 5);
 }
