@@ -517,6 +517,243 @@
         <source>DHW</source>
         <translation>WW</translation>
     </message>
+    <!-- The main menu, the small menus and the fixed service entries. -->
+    <message id="GENERIC_PARAMS_EDIT_TITLE">
+        <source>GENERIC_PARAMS_EDIT_TITLE</source>
+        <translation>Parameter</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_HEADER">
+        <source>INSTALLER_ACCESS_HEADER</source>
+        <translation>Installateurzugang</translation>
+    </message>
+    <message id="INSTALLER_ACCESS">
+        <source>INSTALLER_ACCESS</source>
+        <translation>Installateurzugang</translation>
+    </message>
+    <message id="ACTION_NO_AVAILABLE">
+        <source>ACTION_NO_AVAILABLE</source>
+        <translation>Diese Aktion ist nicht verfügbar</translation>
+    </message>
+    <message id="MAIN_MENU_TITLE">
+        <source>MAIN_MENU_TITLE</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="MAIN_MENU_DESCRIPTION">
+        <source>MAIN_MENU_DESCRIPTION</source>
+        <translation>Einstellungen, Informationen und Installateurfunktionen</translation>
+    </message>
+    <message id="ADVANCED_SERVICE_MENU_TITLE">
+        <source>ADVANCED_SERVICE_MENU_TITLE</source>
+        <translation>Erweiterter Service</translation>
+    </message>
+    <message id="ADVANCED_SERVICE_MENU_DESCRIPTION">
+        <source>ADVANCED_SERVICE_MENU_DESCRIPTION</source>
+        <translation>Konfigurationsnummern, Buserkennung, Inbetriebnahmeeinstellungen und Werkseinstellungen</translation>
+    </message>
+    <message id="SET_INTO_MODE">
+        <source>SET_INTO_MODE</source>
+        <translation>Wechseln zu </translation>
+    </message>
+    <message id="ERROR_HISTORY_TITLE">
+        <source>ERROR_HISTORY_TITLE</source>
+        <translation>Fehlerhistorie</translation>
+    </message>
+    <message id="ERROR_HISTORY_DESCRIPTION">
+        <source>ERROR_HISTORY_DESCRIPTION</source>
+        <translation>Die letzten Fehler der Geräte</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_TITLE">
+        <source>SERVICE_NOTIFICATION_TITLE</source>
+        <translation>Servicemeldung</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_DESCRIPTION">
+        <source>SERVICE_NOTIFICATION_DESCRIPTION</source>
+        <translation>Servicemeldungen der Geräte</translation>
+    </message>
+    <message id="ACTIVITY_NAMES_HEATING_TITLE">
+        <source>ACTIVITY_NAMES_HEATING_TITLE</source>
+        <translation>Namen der Heizaktivitäten</translation>
+    </message>
+    <message id="ACTIVITY_NAMES_HEATING_SET_DESCRIPTION">
+        <source>ACTIVITY_NAMES_HEATING_SET_DESCRIPTION</source>
+        <translation>Namen der Heizaktivitäten festlegen</translation>
+    </message>
+    <message id="ACTIVITY_NAMES_COOLING_TITLE">
+        <source>ACTIVITY_NAMES_COOLING_TITLE</source>
+        <translation>Namen der Kühlaktivitäten</translation>
+    </message>
+    <message id="ACTIVITY_NAMES_COOLING_SET_DESCRIPTION">
+        <source>ACTIVITY_NAMES_COOLING_SET_DESCRIPTION</source>
+        <translation>Namen der Kühlaktivitäten festlegen</translation>
+    </message>
+    <message id="VERSION_INFO_TITLE">
+        <source>VERSION_INFO_TITLE</source>
+        <translation>Versionsinformationen</translation>
+    </message>
+    <message id="VERSION_INFO_DESCRIPTION">
+        <source>VERSION_INFO_DESCRIPTION</source>
+        <translation>Softwareversionen der Geräte</translation>
+    </message>
+    <message id="CN_NUMBERS_TITLE">
+        <source>CN_NUMBERS_TITLE</source>
+        <translation>Konfigurationsnummern</translation>
+    </message>
+    <message id="CN_NUMBERS_SET_DESCRIPTION">
+        <source>CN_NUMBERS_SET_DESCRIPTION</source>
+        <translation>Konfigurationsnummern eines Geräts einstellen</translation>
+    </message>
+    <message id="AUTO_FILLING_TITLE">
+        <source>AUTO_FILLING_TITLE</source>
+        <translation>Automatisches Befüllen</translation>
+    </message>
+    <message id="AUTO_FILLING_CONFIGURE_DESCRIPTION">
+        <source>AUTO_FILLING_CONFIGURE_DESCRIPTION</source>
+        <translation>Anlage mit Wasser befüllen</translation>
+    </message>
+    <message id="LOAD_TEST_TITLE">
+        <source>LOAD_TEST_TITLE</source>
+        <translation>Lasttest</translation>
+    </message>
+    <message id="LOAD_TEST_DESCRIPTION">
+        <source>LOAD_TEST_DESCRIPTION</source>
+        <translation>Gerät mit fester Last betreiben</translation>
+    </message>
+    <message id="MODULATION_BURNER_CONFIGURE_TITLE">
+        <source>MODULATION_BURNER_CONFIGURE_TITLE</source>
+        <translation>Brennermodulation</translation>
+    </message>
+    <message id="MODULATION_BURNER_CONFIGURE_DESCRIPTION">
+        <source>MODULATION_BURNER_CONFIGURE_DESCRIPTION</source>
+        <translation>Modulation des Brenners einstellen</translation>
+    </message>
+    <message id="OUTPUT_TEST_TITLE">
+        <source>OUTPUT_TEST_TITLE</source>
+        <translation>Ausgangstest</translation>
+    </message>
+    <message id="OUTPUT_TEST_DESCRIPTION">
+        <source>OUTPUT_TEST_DESCRIPTION</source>
+        <translation>Ausgänge eines Geräts von Hand schalten</translation>
+    </message>
+    <message id="INPUT_TEST_TITLE">
+        <source>INPUT_TEST_TITLE</source>
+        <translation>Eingangstest</translation>
+    </message>
+    <message id="INPUT_TEST_DESCRIPTION">
+        <source>INPUT_TEST_DESCRIPTION</source>
+        <translation>Eingänge eines Geräts anzeigen</translation>
+    </message>
+    <message id="BOILER_DEAERATION_TITLE">
+        <source>BOILER_DEAERATION_TITLE</source>
+        <translation>Entlüftung</translation>
+    </message>
+    <message id="BOILER_DEAERATION_DESCRIPTION">
+        <source>BOILER_DEAERATION_DESCRIPTION</source>
+        <translation>Luft aus dem Heizkreis entfernen</translation>
+    </message>
+    <message id="BOILER_CALIBRATION_TITLE">
+        <source>BOILER_CALIBRATION_TITLE</source>
+        <translation>Gaskalibrierung</translation>
+    </message>
+    <message id="BOILER_CALIBRATION_DESCRIPTION">
+        <source>BOILER_CALIBRATION_DESCRIPTION</source>
+        <translation>Brenner auf das gelieferte Gas kalibrieren</translation>
+    </message>
+    <message id="GAS_TYPE_SELECTION_TITLE">
+        <source>GAS_TYPE_SELECTION_TITLE</source>
+        <translation>Gasart</translation>
+    </message>
+    <message id="GAS_TYPE_SELECTION_DESCRIPTION">
+        <source>GAS_TYPE_SELECTION_DESCRIPTION</source>
+        <translation>Gasart des Geräts wählen</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_TITLE">
+        <source>FIRMWARE_UPDATE_TITLE</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_DESCRIPTION">
+        <source>FIRMWARE_UPDATE_DESCRIPTION</source>
+        <translation>Software dieses Bedienteils aktualisieren</translation>
+    </message>
+    <message id="INSTALLER_SETUP_TITLE">
+        <source>INSTALLER_SETUP_TITLE</source>
+        <translation>Installateurübersicht</translation>
+    </message>
+    <message id="INSTALLER_SETUP_DESCRIPTION">
+        <source>INSTALLER_SETUP_DESCRIPTION</source>
+        <translation>Alle Funktionsgruppen aller Geräte</translation>
+    </message>
+    <message id="SYSTEM_OVERVIEW_TITLE">
+        <source>SYSTEM_OVERVIEW_TITLE</source>
+        <translation>Systemübersicht</translation>
+    </message>
+    <message id="SYSTEM_OVERVIEW_DESCRIPTION">
+        <source>SYSTEM_OVERVIEW_DESCRIPTION</source>
+        <translation>Hauptbildschirm anzeigen</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_ENABLE">
+        <source>INSTALLER_ACCESS_ENABLE</source>
+        <translation>Installateurzugang</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_ENABLE_DESCRIPTION">
+        <source>INSTALLER_ACCESS_ENABLE_DESCRIPTION</source>
+        <translation>Installateurcode eingeben</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_DISABLE">
+        <source>INSTALLER_ACCESS_DISABLE</source>
+        <translation>Installateurzugang beenden</translation>
+    </message>
+    <message id="INSTALLER ACEESS_DISABLE_DESCRIPTION">
+        <source>INSTALLER ACEESS_DISABLE_DESCRIPTION</source>
+        <translation>Zurück zum Benutzerzugang</translation>
+    </message>
+    <message id="LOCAL_BUS_AUTODETECT_TITLE">
+        <source>LOCAL_BUS_AUTODETECT_TITLE</source>
+        <translation>Erkennung lokaler Bus</translation>
+    </message>
+    <message id="LOCAL_BUS_AUTODETECT_DESCRIPTION">
+        <source>LOCAL_BUS_AUTODETECT_DESCRIPTION</source>
+        <translation>Geräte am lokalen Bus neu erkennen</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_SAVE_AS_TITLE">
+        <source>COMMISSIONING_SETTINGS_SAVE_AS_TITLE</source>
+        <translation>Inbetriebnahmeeinstellungen speichern</translation>
+    </message>
+    <message id="COMMISSIONING_SETTIGS_SAVE_AS_DESCRIPTION">
+        <source>COMMISSIONING_SETTIGS_SAVE_AS_DESCRIPTION</source>
+        <translation>Aktuelle Einstellungen als Inbetriebnahmeeinstellungen speichern</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_REVERT_TITLE">
+        <source>COMMISSIONING_SETTINGS_REVERT_TITLE</source>
+        <translation>Inbetriebnahmeeinstellungen wiederherstellen</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_REVERT_DESCRIPTION">
+        <source>COMMISSIONING_SETTINGS_REVERT_DESCRIPTION</source>
+        <translation>Gespeicherte Inbetriebnahmeeinstellungen zurückschreiben</translation>
+    </message>
+    <message id="FACTORY_RESET_TITLE">
+        <source>FACTORY_RESET_TITLE</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message id="FACTORY_RESET_DESCRIPTION">
+        <source>FACTORY_RESET_DESCRIPTION</source>
+        <translation>Alle Geräte auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message id="QUICK_SELECT_EREASE_HOLIDAY_AND_TEMP_CHANGE">
+        <source>QUICK_SELECT_EREASE_HOLIDAY_AND_TEMP_CHANGE</source>
+        <translation>Dies beendet den Urlaub und die vorübergehende Änderung</translation>
+    </message>
+    <message id="QUICK_SELECT_EREASE_TEMP_CHANGE">
+        <source>QUICK_SELECT_EREASE_TEMP_CHANGE</source>
+        <translation>Dies beendet die vorübergehende Änderung</translation>
+    </message>
+    <message id="QUICK_SELECT_EREASE_HOLIDAY">
+        <source>QUICK_SELECT_EREASE_HOLIDAY</source>
+        <translation>Dies beendet den Urlaub</translation>
+    </message>
+    <message id="OPERATING_MODE_CHANGED">
+        <source>OPERATING_MODE_CHANGED</source>
+        <translation>Betriebsart geändert</translation>
+    </message>
     <!-- Redirections by appliance events and the return after a configuration change -->
     <message id="SERVICE_NOTIFICATION_REDIRECTING_TO_SERVICE_NOTIFICATION_MENU_NOTIFICATION">
         <source>A device asks for service: showing its service notification</source>

@@ -517,6 +517,243 @@
         <source>DHW</source>
         <translation>DHW</translation>
     </message>
+    <!-- The main menu, the small menus and the fixed service entries. -->
+    <message id="GENERIC_PARAMS_EDIT_TITLE">
+        <source>GENERIC_PARAMS_EDIT_TITLE</source>
+        <translation>Parameters</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_HEADER">
+        <source>INSTALLER_ACCESS_HEADER</source>
+        <translation>Installer access</translation>
+    </message>
+    <message id="INSTALLER_ACCESS">
+        <source>INSTALLER_ACCESS</source>
+        <translation>Installer access</translation>
+    </message>
+    <message id="ACTION_NO_AVAILABLE">
+        <source>ACTION_NO_AVAILABLE</source>
+        <translation>This action is not available</translation>
+    </message>
+    <message id="MAIN_MENU_TITLE">
+        <source>MAIN_MENU_TITLE</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="MAIN_MENU_DESCRIPTION">
+        <source>MAIN_MENU_DESCRIPTION</source>
+        <translation>Settings, information and installer functions</translation>
+    </message>
+    <message id="ADVANCED_SERVICE_MENU_TITLE">
+        <source>ADVANCED_SERVICE_MENU_TITLE</source>
+        <translation>Advanced service</translation>
+    </message>
+    <message id="ADVANCED_SERVICE_MENU_DESCRIPTION">
+        <source>ADVANCED_SERVICE_MENU_DESCRIPTION</source>
+        <translation>Configuration numbers, bus detection, commissioning settings and factory reset</translation>
+    </message>
+    <message id="SET_INTO_MODE">
+        <source>SET_INTO_MODE</source>
+        <translation>Switch to </translation>
+    </message>
+    <message id="ERROR_HISTORY_TITLE">
+        <source>ERROR_HISTORY_TITLE</source>
+        <translation>Error history</translation>
+    </message>
+    <message id="ERROR_HISTORY_DESCRIPTION">
+        <source>ERROR_HISTORY_DESCRIPTION</source>
+        <translation>The last errors of the appliances</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_TITLE">
+        <source>SERVICE_NOTIFICATION_TITLE</source>
+        <translation>Service notification</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_DESCRIPTION">
+        <source>SERVICE_NOTIFICATION_DESCRIPTION</source>
+        <translation>Service notifications of the appliances</translation>
+    </message>
+    <message id="ACTIVITY_NAMES_HEATING_TITLE">
+        <source>ACTIVITY_NAMES_HEATING_TITLE</source>
+        <translation>Heating activity names</translation>
+    </message>
+    <message id="ACTIVITY_NAMES_HEATING_SET_DESCRIPTION">
+        <source>ACTIVITY_NAMES_HEATING_SET_DESCRIPTION</source>
+        <translation>Set the names of the heating activities</translation>
+    </message>
+    <message id="ACTIVITY_NAMES_COOLING_TITLE">
+        <source>ACTIVITY_NAMES_COOLING_TITLE</source>
+        <translation>Cooling activity names</translation>
+    </message>
+    <message id="ACTIVITY_NAMES_COOLING_SET_DESCRIPTION">
+        <source>ACTIVITY_NAMES_COOLING_SET_DESCRIPTION</source>
+        <translation>Set the names of the cooling activities</translation>
+    </message>
+    <message id="VERSION_INFO_TITLE">
+        <source>VERSION_INFO_TITLE</source>
+        <translation>Version information</translation>
+    </message>
+    <message id="VERSION_INFO_DESCRIPTION">
+        <source>VERSION_INFO_DESCRIPTION</source>
+        <translation>Software versions of the appliances</translation>
+    </message>
+    <message id="CN_NUMBERS_TITLE">
+        <source>CN_NUMBERS_TITLE</source>
+        <translation>Configuration numbers</translation>
+    </message>
+    <message id="CN_NUMBERS_SET_DESCRIPTION">
+        <source>CN_NUMBERS_SET_DESCRIPTION</source>
+        <translation>Set the configuration numbers of an appliance</translation>
+    </message>
+    <message id="AUTO_FILLING_TITLE">
+        <source>AUTO_FILLING_TITLE</source>
+        <translation>Auto filling</translation>
+    </message>
+    <message id="AUTO_FILLING_CONFIGURE_DESCRIPTION">
+        <source>AUTO_FILLING_CONFIGURE_DESCRIPTION</source>
+        <translation>Fill the installation with water</translation>
+    </message>
+    <message id="LOAD_TEST_TITLE">
+        <source>LOAD_TEST_TITLE</source>
+        <translation>Load test</translation>
+    </message>
+    <message id="LOAD_TEST_DESCRIPTION">
+        <source>LOAD_TEST_DESCRIPTION</source>
+        <translation>Run the appliance at a fixed load</translation>
+    </message>
+    <message id="MODULATION_BURNER_CONFIGURE_TITLE">
+        <source>MODULATION_BURNER_CONFIGURE_TITLE</source>
+        <translation>Burner modulation</translation>
+    </message>
+    <message id="MODULATION_BURNER_CONFIGURE_DESCRIPTION">
+        <source>MODULATION_BURNER_CONFIGURE_DESCRIPTION</source>
+        <translation>Configure the modulation of the burner</translation>
+    </message>
+    <message id="OUTPUT_TEST_TITLE">
+        <source>OUTPUT_TEST_TITLE</source>
+        <translation>Output test</translation>
+    </message>
+    <message id="OUTPUT_TEST_DESCRIPTION">
+        <source>OUTPUT_TEST_DESCRIPTION</source>
+        <translation>Switch the outputs of an appliance by hand</translation>
+    </message>
+    <message id="INPUT_TEST_TITLE">
+        <source>INPUT_TEST_TITLE</source>
+        <translation>Input test</translation>
+    </message>
+    <message id="INPUT_TEST_DESCRIPTION">
+        <source>INPUT_TEST_DESCRIPTION</source>
+        <translation>Show the inputs of an appliance</translation>
+    </message>
+    <message id="BOILER_DEAERATION_TITLE">
+        <source>BOILER_DEAERATION_TITLE</source>
+        <translation>Deaeration</translation>
+    </message>
+    <message id="BOILER_DEAERATION_DESCRIPTION">
+        <source>BOILER_DEAERATION_DESCRIPTION</source>
+        <translation>Remove the air from the heating circuit</translation>
+    </message>
+    <message id="BOILER_CALIBRATION_TITLE">
+        <source>BOILER_CALIBRATION_TITLE</source>
+        <translation>Gas calibration</translation>
+    </message>
+    <message id="BOILER_CALIBRATION_DESCRIPTION">
+        <source>BOILER_CALIBRATION_DESCRIPTION</source>
+        <translation>Calibrate the burner for the gas supplied</translation>
+    </message>
+    <message id="GAS_TYPE_SELECTION_TITLE">
+        <source>GAS_TYPE_SELECTION_TITLE</source>
+        <translation>Gas type</translation>
+    </message>
+    <message id="GAS_TYPE_SELECTION_DESCRIPTION">
+        <source>GAS_TYPE_SELECTION_DESCRIPTION</source>
+        <translation>Select the gas the appliance burns</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_TITLE">
+        <source>FIRMWARE_UPDATE_TITLE</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_DESCRIPTION">
+        <source>FIRMWARE_UPDATE_DESCRIPTION</source>
+        <translation>Update the software of this control unit</translation>
+    </message>
+    <message id="INSTALLER_SETUP_TITLE">
+        <source>INSTALLER_SETUP_TITLE</source>
+        <translation>Installer overview</translation>
+    </message>
+    <message id="INSTALLER_SETUP_DESCRIPTION">
+        <source>INSTALLER_SETUP_DESCRIPTION</source>
+        <translation>All function groups of all appliances</translation>
+    </message>
+    <message id="SYSTEM_OVERVIEW_TITLE">
+        <source>SYSTEM_OVERVIEW_TITLE</source>
+        <translation>System overview</translation>
+    </message>
+    <message id="SYSTEM_OVERVIEW_DESCRIPTION">
+        <source>SYSTEM_OVERVIEW_DESCRIPTION</source>
+        <translation>Show the main screen</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_ENABLE">
+        <source>INSTALLER_ACCESS_ENABLE</source>
+        <translation>Installer access</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_ENABLE_DESCRIPTION">
+        <source>INSTALLER_ACCESS_ENABLE_DESCRIPTION</source>
+        <translation>Enter the installer code</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_DISABLE">
+        <source>INSTALLER_ACCESS_DISABLE</source>
+        <translation>End installer access</translation>
+    </message>
+    <message id="INSTALLER ACEESS_DISABLE_DESCRIPTION">
+        <source>INSTALLER ACEESS_DISABLE_DESCRIPTION</source>
+        <translation>Return to user access</translation>
+    </message>
+    <message id="LOCAL_BUS_AUTODETECT_TITLE">
+        <source>LOCAL_BUS_AUTODETECT_TITLE</source>
+        <translation>Local bus detection</translation>
+    </message>
+    <message id="LOCAL_BUS_AUTODETECT_DESCRIPTION">
+        <source>LOCAL_BUS_AUTODETECT_DESCRIPTION</source>
+        <translation>Detect the appliances on the local bus again</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_SAVE_AS_TITLE">
+        <source>COMMISSIONING_SETTINGS_SAVE_AS_TITLE</source>
+        <translation>Save commissioning settings</translation>
+    </message>
+    <message id="COMMISSIONING_SETTIGS_SAVE_AS_DESCRIPTION">
+        <source>COMMISSIONING_SETTIGS_SAVE_AS_DESCRIPTION</source>
+        <translation>Save the current settings as commissioning settings</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_REVERT_TITLE">
+        <source>COMMISSIONING_SETTINGS_REVERT_TITLE</source>
+        <translation>Restore commissioning settings</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_REVERT_DESCRIPTION">
+        <source>COMMISSIONING_SETTINGS_REVERT_DESCRIPTION</source>
+        <translation>Write the saved commissioning settings back</translation>
+    </message>
+    <message id="FACTORY_RESET_TITLE">
+        <source>FACTORY_RESET_TITLE</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message id="FACTORY_RESET_DESCRIPTION">
+        <source>FACTORY_RESET_DESCRIPTION</source>
+        <translation>Reset all appliances to their factory settings</translation>
+    </message>
+    <message id="QUICK_SELECT_EREASE_HOLIDAY_AND_TEMP_CHANGE">
+        <source>QUICK_SELECT_EREASE_HOLIDAY_AND_TEMP_CHANGE</source>
+        <translation>This ends the holiday and the temporary change</translation>
+    </message>
+    <message id="QUICK_SELECT_EREASE_TEMP_CHANGE">
+        <source>QUICK_SELECT_EREASE_TEMP_CHANGE</source>
+        <translation>This ends the temporary change</translation>
+    </message>
+    <message id="QUICK_SELECT_EREASE_HOLIDAY">
+        <source>QUICK_SELECT_EREASE_HOLIDAY</source>
+        <translation>This ends the holiday</translation>
+    </message>
+    <message id="OPERATING_MODE_CHANGED">
+        <source>OPERATING_MODE_CHANGED</source>
+        <translation>Operating mode changed</translation>
+    </message>
     <!-- Redirections by appliance events and the return after a configuration change -->
     <message id="SERVICE_NOTIFICATION_REDIRECTING_TO_SERVICE_NOTIFICATION_MENU_NOTIFICATION">
         <source>A device asks for service: showing its service notification</source>

@@ -2,6 +2,8 @@
 
 #include "app/menudescription.h"
 
+#include <functional>
+
 // "AdvancedServiceMenu": the installer's advanced service menu.
 class AdvancedServiceMenuDescription : public MenuDescription
 {
@@ -11,4 +13,10 @@ public:
 
     QString title() const override;
     QString description() const override;
+    // The revert row only while commissioning settings are stored.
+    QList<QObject *> createMenuItems() override;
+
+    // Whether commissioning settings are stored; by default the settings
+    // files say (both commissioning files present).
+    static void setCommissioningSettingsTest(std::function<bool()> test);
 };

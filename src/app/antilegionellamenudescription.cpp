@@ -1,5 +1,6 @@
 #include "app/antilegionellamenudescription.h"
 
+
 AntiLegionellaMenuDescription::AntiLegionellaMenuDescription()
 {
     setName(QStringLiteral("AntiLegionellaMenu"));
@@ -15,4 +16,14 @@ QString AntiLegionellaMenuDescription::title() const
 QString AntiLegionellaMenuDescription::description() const
 {
     return qtTrId("ANTI_LEGIONELLA_CONFIGURE_DESCRIPTION");
+}
+
+QList<QObject *> AntiLegionellaMenuDescription::createMenuItems(IFunctionUnit *functionUnit)
+{
+    QList<QObject *> items;
+    if (!functionUnit)
+        return items;
+    for (int objectIndex : {0x3428, 0x3429, 0x342A, 0x3456, 0x345E})
+        appendFunctionUnitDatapoint(functionUnit, items, objectIndex, -1, false, QString());
+    return items;
 }

@@ -11,4 +11,6 @@ public:
 
     QString title() const override;
     QString description() const override;
+    // The unit's anti-legionella values; none without a unit.
+    QList<QObject *> createMenuItems(IFunctionUnit *functionUnit) override;
 };

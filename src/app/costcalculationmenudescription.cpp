@@ -1,5 +1,8 @@
 #include "app/costcalculationmenudescription.h"
 
+#include "system/inodeprovider.h"
+#include "system/installationanswers.h"
+
 CostCalculationMenuDescription::CostCalculationMenuDescription()
 {
     setName(QStringLiteral("CostCalculation"));
@@ -14,4 +17,15 @@ QString CostCalculationMenuDescription::title() const
 QString CostCalculationMenuDescription::description() const
 {
     return qtTrId("COST_CALCULATION_DESCRIPTION");
+}
+
+QList<QObject *> CostCalculationMenuDescription::createMenuItems()
+{
+    QList<QObject *> items;
+    INode *master = installationNodes()->getMasterNode(0);
+    if (!master)
+        return items;
+    for (int objectIndex : {0x233E, 0x233F, 0x2340})
+        appendNodeDatapoint(master, items, objectIndex, 0, false, QString());
+    return items;
 }

@@ -11,4 +11,6 @@ public:
 
     QString title() const override;
     QString description() const override;
+    // The cost values of the master node; none without it.
+    QList<QObject *> createMenuItems() override;
 };

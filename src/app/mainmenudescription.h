@@ -11,4 +11,7 @@ public:
 
     QString title() const override;
     QString description() const override;
+    // The access-level rows follow the installer tile; the system overview
+    // is offered while the home screen is the cascade overview.
+    QList<QObject *> createMenuItems() override;
 };

@@ -11,4 +11,7 @@ public:
 
     QString title() const override;
     QString description() const override;
+    // The switch, and the set point while the switch is on; none without a
+    // unit. The set point shows up only when the menu is built again.
+    QList<QObject *> createMenuItems(IFunctionUnit *functionUnit) override;
 };

@@ -1,5 +1,7 @@
 #include "app/metadatapointrepresentation.h"
 
+#include "appliance/rulesengine.h"
+
 #include "app/metadatapointrepresentationenum.h"
 #include "app/metadatapointrepresentationicon.h"
 #include "app/metadatapointrepresentationnumeric.h"
@@ -93,9 +95,10 @@ void MetaDataPointRepresentation::updateValue()
 
 bool MetaDataPointRepresentation::isAvailable()
 {
-    // The visibility rules of a row of a function unit join here with the
-    // rules engine; until then a row with a datapoint applies.
-    return m_dataPoint != nullptr;
+    if (!m_dataPoint)
+        return false;
+    IFunctionUnit *functionUnit = m_dataPoint->getFunctionUnit();
+    return !functionUnit || RulesEngine::evaluate(m_rules, functionUnit);
 }
 
 void MetaDataPointRepresentation::setReadOnly(bool readOnly)

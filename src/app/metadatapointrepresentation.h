@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/menuitemrepresentation.h"
+#include "appliance/rule.h"
+
+#include <QList>
 
 class IMetaDataPoint;
 
@@ -40,9 +43,15 @@ public:
     virtual QString getValueText() = 0;
     virtual void setDecimals(int decimals);
 
+    // The visibility rules, judged for the datapoint's function unit; menu
+    // builders add them right after construction, in order.
+    const QList<Rule> &rules() const { return m_rules; }
+    void appendRule(const Rule &rule) { m_rules.append(rule); }
+
     // value := getValueText(), for a datapoint with an object index above 0.
     void updateValue() override;
-    // False without datapoint; true for a datapoint of no function unit.
+    // False without datapoint; true for a datapoint of no function unit;
+    // otherwise what the rules say for that unit.
     bool isAvailable() override;
 
 public slots:
@@ -54,4 +63,5 @@ private:
     int m_dataPointType = 0;
     QString m_editorTitle;
     QString m_editorDescription;
+    QList<Rule> m_rules;
 };

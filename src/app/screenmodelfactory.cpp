@@ -2,6 +2,7 @@
 
 #include "app/datamodel.h"
 #include "foundation/logger.h"
+#include "system/ideairobject.h"
 
 namespace {
 
@@ -31,6 +32,21 @@ void ScreenModelFactory::registerUnitModel(const QString &className, UnitMaker m
 void ScreenModelFactory::registerNodeModel(const QString &className, NodeMaker maker)
 {
     m_nodeMakers.insert(className, std::move(maker));
+}
+
+void ScreenModelFactory::registerMenuModel(const QString &className, MenuMaker maker)
+{
+    m_menuMakers.insert(className, std::move(maker));
+}
+
+void ScreenModelFactory::registerDeairationWizard(DeairationWizardMaker maker)
+{
+    m_deairationWizard = std::move(maker);
+}
+
+void ScreenModelFactory::registerGasCalibrationWizard(GasCalibrationWizardMaker maker)
+{
+    m_gasCalibrationWizard = std::move(maker);
 }
 
 std::shared_ptr<DataModel> ScreenModelFactory::create(const QString &className) const
@@ -64,8 +80,48 @@ std::shared_ptr<DataModel> ScreenModelFactory::createForNode(const QString &clas
     return maker(node);
 }
 
+std::shared_ptr<DataModel> ScreenModelFactory::createForMenu(const QString &className,
+                                                             MenuDescription *menuDescription) const
+{
+    const MenuMaker maker = m_menuMakers.value(className);
+    if (!maker) {
+        logMissing(className);
+        return nullptr;
+    }
+    return maker(menuDescription);
+}
+
+std::shared_ptr<DataModel> ScreenModelFactory::createDeairationWizard(std::unique_ptr<IDeairObject> deairObject,
+                                                                      IProgressState *progress,
+                                                                      IMetaDataPoint *pressure,
+                                                                      IWaterPressureService *waterPressure,
+                                                                      bool manual) const
+{
+    if (!m_deairationWizard) {
+        logMissing(QStringLiteral("DeairationWizardDataModel"));
+        return nullptr;
+    }
+    return m_deairationWizard(std::move(deairObject), progress, pressure, waterPressure, manual);
+}
+
+std::shared_ptr<DataModel> ScreenModelFactory::createGasCalibrationWizard(IGasCalibrationService *gasCalibration,
+                                                                          IProgressState *progress,
+                                                                          IMetaDataPoint *pressure,
+                                                                          IWaterPressureService *waterPressure,
+                                                                          bool manual) const
+{
+    if (!m_gasCalibrationWizard) {
+        logMissing(QStringLiteral("GasCalibrationWizardDataModel"));
+        return nullptr;
+    }
+    return m_gasCalibrationWizard(gasCalibration, progress, pressure, waterPressure, manual);
+}
+
 void ScreenModelFactory::resetForTesting()
 {
+    m_menuMakers.clear();
+    m_deairationWizard = nullptr;
+    m_gasCalibrationWizard = nullptr;
     m_makers.clear();
     m_unitMakers.clear();
     m_nodeMakers.clear();

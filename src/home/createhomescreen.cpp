@@ -2,6 +2,7 @@
 
 #include "app/homescreenselection.h"
 #include "app/navigationmanager.h"
+#include "app/screenmodelfactory.h"
 #include "app/screen.h"
 #include "foundation/makeunique.h"
 #include "home/graphicalcascadedatamodel.h"
@@ -20,4 +21,7 @@ std::unique_ptr<Screen> createHomeScreen()
 void registerHomeScreen()
 {
     NavigationManager::instance().setHomeScreenFactory(&createHomeScreen);
+    ScreenModelFactory::instance().registerModel(QStringLiteral("MainScreenDataModel"), [] {
+        return std::shared_ptr<DataModel>(std::make_shared<MainScreenDataModel>());
+    });
 }

@@ -3,7 +3,9 @@
 #include "app/domaineventinteractionhandler.h"
 #include "app/screenmodelfactory.h"
 #include "service/autofillingdatamodel.h"
+#include "service/errorhistorydatamodel.h"
 #include "service/gascalibrationwizarddatamodel.h"
+#include "service/genericsequencemenudatamodel.h"
 #include "service/loadtestdatamodel.h"
 #include "service/resetcountersdatamodel.h"
 #include "service/resetxelbusdatamodel.h"
@@ -17,6 +19,11 @@ void registerServiceScreenModels()
     });
     factory.registerNodeModel(QStringLiteral("ResetCountersDataModel"), [](INode *node) {
         return std::shared_ptr<DataModel>(std::make_shared<ResetCountersDataModel>(node));
+    });
+    factory.registerModel(QStringLiteral("ErrorHistoryDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<ErrorHistoryDataModel>()); });
+    factory.registerMenuModel(QStringLiteral("GenericSequenceMenuDataModel"), [](MenuDescription *menu) {
+        return std::shared_ptr<DataModel>(std::make_shared<GenericSequenceMenuDataModel>(menu));
     });
 
     // The screens appliance events open.
@@ -35,4 +42,6 @@ void registerServiceScreenModels()
             return std::shared_ptr<DataModel>(std::make_shared<GasCalibrationWizardDataModel>(
                 service, progress, progressDataPoint, waterPressure, manual));
         };
+    // The gas calibration entry of the commissioning menu opens the same wizard.
+    factory.registerGasCalibrationWizard(DomainEventInteractionHandler::modelMakers().gasCalibrationWizard);
 }

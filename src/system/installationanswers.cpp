@@ -34,3 +34,10 @@ QList<IFunctionUnit *> installationDHWFunctionUnits(bool includeDHWZones, bool o
         units.append(unit);
     return units;
 }
+
+INodeProvider *installationNodes()
+{
+    if (answers().nodes)
+        return answers().nodes;
+    return FunctionUnitMapper::instance();
+}

@@ -6,9 +6,10 @@
 #include <functional>
 
 class IFunctionUnit;
+class INodeProvider;
 
-// What menu rows ask of the installation's function units as a whole: a
-// unit of a type, and the primary hot-water units. The function-unit
+// What menu rows ask of the installation as a whole: a unit of a type, the
+// primary hot-water units and the nodes. The function-unit
 // registry answers, unless answers are handed in (tests hand in units of
 // their own). Lists are in the registry's order; a variant or subtype below
 // 0 matches every unit.
@@ -16,6 +17,8 @@ struct InstallationAnswers
 {
     std::function<IFunctionUnit *(uint16_t id, int variant, int subtype)> functionUnitByType;
     std::function<QList<IFunctionUnit *>(bool includeDHWZones, bool onlyBoostCapable)> dhwFunctionUnits;
+    // The nodes; not owned.
+    INodeProvider *nodes = nullptr;
 };
 
 // Replaces the answers; an empty member leaves that question to the
@@ -24,3 +27,5 @@ void setInstallationAnswers(InstallationAnswers answers);
 
 IFunctionUnit *installationFunctionUnitByType(uint16_t id, int variant, int subtype);
 QList<IFunctionUnit *> installationDHWFunctionUnits(bool includeDHWZones, bool onlyBoostCapable);
+// The registry, unless a node provider was handed in.
+INodeProvider *installationNodes();

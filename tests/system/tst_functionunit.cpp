@@ -14,6 +14,7 @@
 #include "simplefunctionunits.h"
 #include "system/deairobject.h"
 #include "system/idhwboost.h"
+#include "system/iprogressstate.h"
 
 #include <QtTest>
 
@@ -92,6 +93,45 @@ public:
     bool hasDaylightSaving() override { return false; }
     bool isDaylightTime(const QDateTime &) override { return false; }
     QDateTime now;
+};
+
+// A progress structure that can always be read.
+class ValidProgress : public IProgressState
+{
+public:
+    bool isValid() override { return true; }
+    KVOstruct *getProgressStruct(bool *ok) override
+    {
+        *ok = false;
+        return nullptr;
+    }
+};
+
+// A node whose progress state is always there.
+class NodeWithProgress : public ScriptedNode
+{
+public:
+    using ScriptedNode::ScriptedNode;
+    IProgressState *progress = nullptr;
+
+protected:
+    std::unique_ptr<IProgressState> createProgressState() override
+    {
+        auto state = std::make_unique<ValidProgress>();
+        progress = state.get();
+        return state;
+    }
+};
+
+// A producer without the deaeration datapoint.
+class ProducerWithout2223 : public SimpleProducerUnit
+{
+public:
+    using SimpleProducerUnit::SimpleProducerUnit;
+    IMetaDataPoint *getMetaDataPoint(uint16_t objectIndex, int subIndex) override
+    {
+        return objectIndex == 0x2223 ? nullptr : SimpleProducerUnit::getMetaDataPoint(objectIndex, subIndex);
+    }
 };
 
 class HotWaterBoost : public IDHWBoost
@@ -384,7 +424,7 @@ void TestFunctionUnit::modulatingBurner()
 void TestFunctionUnit::deaeration()
 {
     m_bench.bus.setValue(Line, NodeId, 0x503F, 0, QByteArray(24, '\0'));
-    ScriptedNode node(&m_bench.handler, Line, NodeId);
+    NodeWithProgress node(&m_bench.handler, Line, NodeId);
     node.initialize();
     node.commandHandler->syncReplies = {limits()};
     SimpleProducerUnit producer(&node, 0x01);
@@ -400,6 +440,8 @@ void TestFunctionUnit::deaeration()
     QVERIFY(deair->isDeairationAvailable());
 
     QVERIFY(!deair->isDeairationActive());
+    QVERIFY(node.progress);
+    QCOMPARE(deair->getDeairationProgress(), nullptr); // not running
     QByteArray record(24, '\0');
     record[0] = char(0x20);
     record[8] = char(17);
@@ -408,7 +450,17 @@ void TestFunctionUnit::deaeration()
         ->pollTrendingString();
     QVERIFY(deair->isDeairationActive());
     QVERIFY(deair->isStatusByte0Bit5Set());
-    QCOMPARE(deair->getDeairationProgress(), nullptr); // the node has no progress state
+    QCOMPARE(deair->getDeairationProgress(), node.progress);
+
+    // Byte 0 bit 5 alone is no running deaeration, and the progress goes
+    // with the running state.
+    record[8] = char(0);
+    m_bench.bus.setValue(Line, NodeId, 0x503F, 0, record);
+    qobject_cast<TrendingStringMonitor *>(dynamic_cast<QObject *>(node.getTrendingStringMonitor()))
+        ->pollTrendingString();
+    QVERIFY(deair->isStatusByte0Bit5Set());
+    QVERIFY(!deair->isDeairationActive());
+    QCOMPARE(deair->getDeairationProgress(), nullptr);
 
     QVERIFY(deair->startDeairation());
     QVERIFY(deair->stopDeairation());
@@ -416,6 +468,11 @@ void TestFunctionUnit::deaeration()
     QCOMPARE(commands.at(commands.size() - 2).subCommand, uint8_t(0x0D));
     QCOMPARE(commands.last().command, uint8_t(0x31));
     QCOMPARE(commands.last().subCommand, uint8_t(0x0E));
+
+    // A device without the datapoint offers deaeration.
+    m_bench.bus.setValue(Line, NodeId, 0x2223, 0, QByteArray::fromHex("00"));
+    ProducerWithout2223 without(&node, 0x01);
+    QVERIFY(DeairObject(&without).isDeairationAvailable());
 
     DeairObject orphan(nullptr);
     QVERIFY(orphan.isDeairationAvailable());

@@ -57,7 +57,7 @@ void drawInstaller(QPainter &p)
     p.save();
     p.translate(12, 12);
     p.rotate(-45);
-    p.setBrush(Qt::white);
+    p.setBrush(p.pen().color());
     p.drawRoundedRect(QRectF(-9, -1.5, 12, 3), 1.5, 1.5);
     QPainterPath head;
     head.addEllipse(QPointF(6, 0), 5, 5);
@@ -98,6 +98,26 @@ void drawInformation(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawEllipse(QPointF(12, 7.5), 1.3, 1.3);
+}
+
+// The system settings: a toothed wheel with filled teeth.
+void drawGear(QPainter &p)
+{
+    QPen tooth = p.pen();
+    tooth.setWidthF(3.0);
+    tooth.setCapStyle(Qt::FlatCap);
+    p.save();
+    p.setPen(tooth);
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(12, 12);
+        p.rotate(i * 45);
+        p.drawLine(QPointF(0, 6), QPointF(0, 10));
+        p.restore();
+    }
+    p.restore();
+    p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+    p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
 }
 
 // A lens with its handle.
@@ -224,7 +244,6 @@ int main(int argc, char **argv)
         return 1;
     }
     bool ok = paintIcon(folder + QStringLiteral("/End_user.png"), drawEndUser);
-    ok = paintIcon(folder + QStringLiteral("/Installer.png"), drawInstaller) && ok;
     ok = paintIcon(folder + QStringLiteral("/Chimney_sweep.png"), drawChimneySweep) && ok;
 
     // Icons of rows that can be highlighted also come in the highlighted
@@ -235,6 +254,10 @@ int main(int argc, char **argv)
         return 1;
     }
     const QColor highlighted(0x0e, 0x16, 0x1d);
+    ok = paintIcon(folder + QStringLiteral("/Installer.png"), drawInstaller) && ok;
+    ok = paintIcon(selectedFolder + QStringLiteral("/Installer.png"), drawInstaller, highlighted) && ok;
+    ok = paintIcon(folder + QStringLiteral("/Gear.png"), drawGear) && ok;
+    ok = paintIcon(selectedFolder + QStringLiteral("/Gear.png"), drawGear, highlighted) && ok;
     ok = paintIcon(folder + QStringLiteral("/Information.png"), drawInformation) && ok;
     ok = paintIcon(selectedFolder + QStringLiteral("/Information.png"), drawInformation, highlighted) && ok;
     ok = paintIcon(folder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass) && ok;

@@ -1,0 +1,88 @@
+#include "app/installeroverview.h"
+
+#include "app/metadatapointrepresentation.h"
+#include "datapoints/inode.h"
+#include "foundation/iconpaths.h"
+#include "foundation/installermode.h"
+#include "system/functionunit.h"
+
+namespace {
+
+std::function<void()> &accessDialog()
+{
+    static std::function<void()> show;
+    return show;
+}
+
+bool accessOn()
+{
+    return InstallerMode::instance().getAccessMode() > InstallerModeType::User;
+}
+
+QString onOff()
+{
+    return accessOn() ? qtTrId("ON") : qtTrId("OFF");
+}
+
+} // namespace
+
+InstallerOverview::InstallerOverview(FunctionUnit *unit)
+    : SpecializedFunctionGroupRepresentation(unit)
+{
+    if (unit) {
+        init();
+        return;
+    }
+    setIcon(getIconPath(QStringLiteral("Installer"), false, false));
+    setIconSelected(getIconPath(QStringLiteral("Installer"), true, false));
+    if (accessOn()) {
+        setName(qtTrId("INSTALLER_ACCESS_DISABLE"));
+        setDescription(qtTrId("INSTALLER ACEESS_DISABLE_DESCRIPTION"));
+    } else {
+        setName(qtTrId("INSTALLER_ACCESS_ENABLE"));
+        setDescription(qtTrId("INSTALLER_ACCESS_ENABLE_DESCRIPTION"));
+    }
+}
+
+InstallerOverview::~InstallerOverview() = default;
+
+void InstallerOverview::setAccessDialog(std::function<void()> showAccessDialog)
+{
+    accessDialog() = std::move(showAccessDialog);
+}
+
+void InstallerOverview::onSelected()
+{
+    if (accessDialog())
+        accessDialog()();
+}
+
+void InstallerOverview::setupDatapoints()
+{
+    INode *node = functionUnit() ? functionUnit()->getNode() : nullptr;
+    MetaDataPointRepresentation *representation =
+        node ? MetaDataPointRepresentation::create(node->findMandatoryMetaDataPoint(0x1003, 1), false) : nullptr;
+    setIcon(getIconPath(QStringLiteral("Installer"), false, true));
+    setIconSelected(getIconPath(QStringLiteral("Installer"), true, true));
+    if (representation) {
+        representation->setDecimals(1);
+        setValueRepresentation(representation);
+    }
+}
+
+void InstallerOverview::updateState()
+{
+    setValue(onOff());
+}
+
+void InstallerOverview::updateHeaderItems()
+{
+    setDetailItem(QStringLiteral("headerIcon"), icon());
+    setDetailItem(QStringLiteral("headerNameText2"), qtTrId("INSTALLER_ACCESS_HEADER"));
+}
+
+void InstallerOverview::updateBigItem()
+{
+    setDetailItem(QStringLiteral("bigItemValueText"), onOff());
+    setDetailItem(QStringLiteral("bigItemUnitText"), qtTrId("INSTALLER_ACCESS"));
+}

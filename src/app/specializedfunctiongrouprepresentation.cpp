@@ -1,0 +1,147 @@
+#include "app/specializedfunctiongrouprepresentation.h"
+
+#include "app/genericfunctiongroupdatamodel.h"
+#include "app/menudescription.h"
+#include "app/metadatapointrepresentation.h"
+#include "app/navigationmanager.h"
+#include "app/screen.h"
+#include "app/screenmodelfactory.h"
+#include "foundation/installermode.h"
+#include "foundation/makeunique.h"
+#include "system/functionunit.h"
+
+namespace {
+
+SpecializedFunctionGroupRepresentation::MenuLookup &menuLookup()
+{
+    static SpecializedFunctionGroupRepresentation::MenuLookup lookup;
+    return lookup;
+}
+
+const char *const detailKeys[] = {
+    "headerIcon",       "headerIconText",         "headerNameText1",  "headerNameText2",
+    "headerStateIcon1Rotate", "headerStateIcon1", "headerStateIcon2Rotate", "headerStateIcon2",
+    "headerStateIcon3Rotate", "headerStateIcon3", "bigItemValueText", "bigItemUnitText",
+    "detailIcon",       "detailAlternateIcon",    "detailIconText",   "detailTextLine1",
+    "detailTextLine2",  "detailTextLine3",
+};
+
+} // namespace
+
+SpecializedFunctionGroupRepresentation::SpecializedFunctionGroupRepresentation(FunctionUnit *unit)
+    : FunctionGroupRepresentation(unit)
+{}
+
+SpecializedFunctionGroupRepresentation::~SpecializedFunctionGroupRepresentation()
+{
+    delete m_valueRepresentation;
+    m_valueRepresentation = nullptr;
+}
+
+void SpecializedFunctionGroupRepresentation::setMenuLookup(MenuLookup lookup)
+{
+    menuLookup() = std::move(lookup);
+}
+
+void SpecializedFunctionGroupRepresentation::init()
+{
+    setupDatapoints();
+    connectValueDatapoint();
+}
+
+void SpecializedFunctionGroupRepresentation::setValueRepresentation(MetaDataPointRepresentation *representation)
+{
+    if (representation == m_valueRepresentation)
+        return;
+    delete m_valueRepresentation;
+    m_valueRepresentation = representation;
+}
+
+void SpecializedFunctionGroupRepresentation::connectValueDatapoint()
+{
+    if (functionUnit())
+        setName(functionUnit()->getName());
+    if (!m_valueRepresentation) {
+        setValue(QStringLiteral("--"));
+        return;
+    }
+    setValue(m_valueRepresentation->value());
+    connect(m_valueRepresentation, &MenuItemRepresentation::blinkChanged, this, &MenuItemRepresentation::setBlink);
+    connect(m_valueRepresentation, &MenuItemRepresentation::valueChanged, this, &MenuItemRepresentation::setValue);
+}
+
+void SpecializedFunctionGroupRepresentation::updateValue()
+{
+    if (!m_valueRepresentation) {
+        setValue(QString());
+        return;
+    }
+    m_valueRepresentation->updateValue();
+    setValue(m_valueRepresentation->getValueText());
+}
+
+void SpecializedFunctionGroupRepresentation::updateState()
+{
+    if (m_valueRepresentation)
+        m_valueRepresentation->updateValue();
+}
+
+void SpecializedFunctionGroupRepresentation::setupDatapoints() {}
+
+void SpecializedFunctionGroupRepresentation::updateHeaderItems()
+{
+    // Tiles made without a unit override this.
+    setDetailItem(QStringLiteral("headerNameText2"), functionUnit() ? functionUnit()->getName() : QString());
+    setDetailItem(QStringLiteral("headerIcon"), icon());
+}
+
+void SpecializedFunctionGroupRepresentation::updateBigItem()
+{
+    if (!m_valueRepresentation)
+        return;
+    setDetailItem(QStringLiteral("bigItemUnitText"), m_unitText);
+    setDetailItem(QStringLiteral("bigItemValueText"), m_valueRepresentation->getValueText());
+}
+
+void SpecializedFunctionGroupRepresentation::updateDetailItems() {}
+
+void SpecializedFunctionGroupRepresentation::updateWidgetContent()
+{
+    resetWidgetContent();
+    updateHeaderItems();
+    updateBigItem();
+    updateDetailItems();
+}
+
+void SpecializedFunctionGroupRepresentation::resetWidgetContent()
+{
+    QVariantMap empty;
+    for (const char *key : detailKeys)
+        empty.insert(QString::fromLatin1(key), QString());
+    m_detailItems = empty;
+}
+
+void SpecializedFunctionGroupRepresentation::onSelected()
+{
+    FunctionUnit *unit = functionUnit();
+    if (!unit)
+        return;
+    MenuDescription *menu = menuLookup() ? menuLookup()(unit->getFunctionGroupType()) : nullptr;
+    if (menu) {
+        const std::shared_ptr<DataModel> model =
+            ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit);
+        if (model) {
+            NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, menu->screenName()),
+                                                     NavigationRequest(10, nullptr));
+        }
+        return;
+    }
+    if (InstallerMode::instance().getAccessMode() > InstallerModeType::User) {
+        NavigationManager::instance().showScreen(
+            tavrino::make_unique<Screen>(std::make_shared<GenericFunctionGroupDataModel>(unit),
+                                         QStringLiteral("MultipleListViews")),
+            NavigationRequest(10, nullptr));
+        return;
+    }
+    NavigationManager::instance().setNotificationText(1, qtTrId("ACTION_NO_AVAILABLE"), 5000);
+}

@@ -1,0 +1,27 @@
+#include "app/systemoverviewrepresentation.h"
+
+#include "app/datamodel.h"
+#include "app/navigationmanager.h"
+#include "app/screen.h"
+#include "app/screenmodelfactory.h"
+#include "foundation/makeunique.h"
+
+SystemOverviewRepresentation::SystemOverviewRepresentation()
+    : MenuItemRepresentation(nullptr)
+{
+    setName(qtTrId("SYSTEM_OVERVIEW_TITLE"));
+    setDescription(qtTrId("SYSTEM_OVERVIEW_DESCRIPTION"));
+}
+
+SystemOverviewRepresentation::~SystemOverviewRepresentation() = default;
+
+void SystemOverviewRepresentation::onSelected()
+{
+    const std::shared_ptr<DataModel> model =
+        ScreenModelFactory::instance().create(QStringLiteral("MainScreenDataModel"));
+    if (!model)
+        return;
+    model->setTitle(QString());
+    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("MainScreen")),
+                                             NavigationRequest(10, nullptr));
+}

@@ -1,0 +1,50 @@
+#include "home/sequencerepresentation.h"
+
+#include "foundation/iconpaths.h"
+#include "home/quickselectsequence.h"
+
+SequenceRepresentation::SequenceRepresentation(const QString &name, const QString &iconName,
+                                               QuickSelectSequence *sequence)
+    : m_sequence(sequence)
+{
+    setName(name);
+    setIcon(getIconPath(iconName, false, false));
+    setIconSelected(getIconPath(iconName, true, false));
+    setDescription(qtTrId("SET_INTO_MODE") + name);
+}
+
+void SequenceRepresentation::onSelected()
+{
+    if (m_sequence)
+        m_sequence->showScreen(m_screenIndex);
+}
+
+void SequenceRepresentation::nextScreen()
+{
+    ++m_screenIndex;
+}
+
+void SequenceRepresentation::previousScreen()
+{
+    --m_screenIndex;
+}
+
+int SequenceRepresentation::currentScreenIndex()
+{
+    return m_screenIndex;
+}
+
+void SequenceRepresentation::setCurrentScreenIndex(int index)
+{
+    m_screenIndex = index;
+}
+
+int SequenceRepresentation::numberOfScreens()
+{
+    return m_sequence ? m_sequence->numberOfScreens() : 0;
+}
+
+bool SequenceRepresentation::commit()
+{
+    return m_sequence && m_sequence->commit();
+}
