@@ -9,9 +9,10 @@
 #include "foundation/logger.h"
 
 #include <QJSValue>
-#include <cmath>
 #include <QKeyEvent>
 #include <QQuickItem>
+
+#include <cmath>
 
 namespace {
 
