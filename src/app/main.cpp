@@ -1,6 +1,8 @@
 #include "app/mainprocess.h"
+#include "editors/editorscreenmodels.h"
 #include "home/createhomescreen.h"
 #include "menus/menudescriptioncatalogue.h"
+#include "service/servicescreenmodels.h"
 
 namespace {
 
@@ -8,6 +10,8 @@ void registerScreens()
 {
     registerMenuDescriptionCatalogue();
     registerHomeScreen();
+    registerEditorScreenModels();
+    registerServiceScreenModels();
 }
 
 int runProgram(int argc, char **argv)

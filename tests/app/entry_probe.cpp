@@ -5,8 +5,10 @@
 
 #include "app/mainprocess.h"
 #include "app/vx7application.h"
+#include "editors/editorscreenmodels.h"
 #include "home/createhomescreen.h"
 #include "menus/menudescriptioncatalogue.h"
+#include "service/servicescreenmodels.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>
@@ -36,6 +38,8 @@ void registerScreens()
 {
     registerMenuDescriptionCatalogue();
     registerHomeScreen();
+    registerEditorScreenModels();
+    registerServiceScreenModels();
 }
 
 int runProgram(int argc, char **argv)
