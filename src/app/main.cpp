@@ -6,12 +6,14 @@
 
 namespace {
 
+// The screen layers hand the layers below what they make: the menu
+// descriptions, the home screen and the makers of their models.
 void registerScreens()
 {
     registerMenuDescriptionCatalogue();
     registerHomeScreen();
-    registerEditorScreenModels();
     registerServiceScreenModels();
+    registerEditorScreenModels();
 }
 
 int runProgram(int argc, char **argv)

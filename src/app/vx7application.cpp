@@ -2,6 +2,7 @@
 
 #include "app/accesshelper.h"
 #include "app/buttonhandler.h"
+#include "app/domaineventinteractionhandler.h"
 #include "app/languageloader.h"
 #include "app/navigationmanager.h"
 #include "app/qmlroot.h"
@@ -297,6 +298,9 @@ void VX7Application::On_active()
 
     m_navigationManager = &NavigationManager::instance();
     record(Step::TakeNavigationManager);
+
+    m_domainEventHandler = new DomainEventInteractionHandler(m_navigationManager, this);
+    record(Step::CreateEventHandlers);
 
     IBusQuery *busQuery = createBusQuery(busExecutionFromArguments(QCoreApplication::arguments()), this);
     record(Step::ChooseBusAccess);

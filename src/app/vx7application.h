@@ -10,6 +10,7 @@
 #include <functional>
 
 class ButtonHandler;
+class DomainEventInteractionHandler;
 class IBusQuery;
 class IDatabaseManager;
 class INode;
@@ -35,6 +36,7 @@ public:
         SetDefaultLocale,
         LoadLanguage,
         TakeNavigationManager,
+        CreateEventHandlers,
         ChooseBusAccess,
         HandBusAccessToRegistry,
         UpdateOwnNodeId,
@@ -124,4 +126,5 @@ private:
     VX7ThreadController *m_threadController = nullptr;
     NavigationManager *m_navigationManager = nullptr;
     ButtonHandler *m_buttonHandler = nullptr;
+    DomainEventInteractionHandler *m_domainEventHandler = nullptr;
 };

@@ -38,8 +38,8 @@ void registerScreens()
 {
     registerMenuDescriptionCatalogue();
     registerHomeScreen();
-    registerEditorScreenModels();
     registerServiceScreenModels();
+    registerEditorScreenModels();
 }
 
 int runProgram(int argc, char **argv)

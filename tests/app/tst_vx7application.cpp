@@ -16,10 +16,12 @@
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/localtimeprovider.h"
 #include "hardware/vx7threadcontroller.h"
+#include "editors/editorscreenmodels.h"
 #include "home/createhomescreen.h"
 #include "logcapture.h"
 #include "menus/menudescriptioncatalogue.h"
 #include "recordingqmlroot.h"
+#include "service/servicescreenmodels.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
 #include "system/systemdiscovery.h"
@@ -132,6 +134,8 @@ void TestVX7Application::initTestCase()
     // application.
     registerMenuDescriptionCatalogue();
     registerHomeScreen();
+    registerServiceScreenModels();
+    registerEditorScreenModels();
     VX7Application::setStepRecorder([this](Step step) {
         m_steps << step;
         if (step == Step::ShowConnectToBusScreen) {
@@ -183,7 +187,8 @@ void TestVX7Application::startUpRunsItsStepsInOrder()
 {
     const QList<Step> expected{
         Step::ThreadControllerPresent, Step::StartThreads, Step::ApplicationPresent, Step::ReadLanguageSettings,
-        Step::SetDefaultLocale, Step::LoadLanguage, Step::TakeNavigationManager, Step::ChooseBusAccess,
+        Step::SetDefaultLocale, Step::LoadLanguage, Step::TakeNavigationManager, Step::CreateEventHandlers,
+        Step::ChooseBusAccess,
         Step::HandBusAccessToRegistry, Step::UpdateOwnNodeId, Step::DiscoverSystem, Step::ChooseLocalTimeProvider,
         Step::CreateAccessHelper, Step::CreateButtonHandler, Step::ConnectButtons, Step::ShowConnectToBusScreen,
         Step::TurnBackLightOn,
