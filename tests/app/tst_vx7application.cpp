@@ -1,4 +1,5 @@
 #include "app/buttonhandler.h"
+#include "app/domaineventinteractionhandler.h"
 #include "app/navigationmanager.h"
 #include "app/qmlroot.h"
 #include "app/qtquick1applicationviewer.h"
@@ -194,6 +195,8 @@ void TestVX7Application::startUpRunsItsStepsInOrder()
         Step::TurnBackLightOn,
     };
     QCOMPARE(m_steps, expected);
+    // The application-wide handlers go with the application.
+    QCOMPARE(m_application->findChildren<DomainEventInteractionHandler *>().size(), 1);
     // The buttons reach the handler only through the thread controller.
     QVERIFY(m_application->threadController());
     QVERIFY(m_application->buttonHandler());
