@@ -9,7 +9,10 @@
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
 #include "bus/canipmessagehandler.h"
+#include "datapointbench.h"
 #include "datapoints/canipmanager.h"
+#include "datapoints/metadatapointenum.h"
+#include "datapoints/metadatapointnumeric.h"
 #include "datapoints/rtcsystemtimeprovider.h"
 #include "fakedatabasemanager.h"
 #include "fakenode.h"
@@ -70,7 +73,6 @@ private slots:
     void startUpRunsItsStepsInOrder();
     void connectScreenThenHome();
     void localeFromStoredSettings();
-    void applianceTimeWithAMasterSetting();
     void simulationChosenFromArguments();
     void discoversTheSampleInstallation();
     void zoneDiscoveryReachesTheManager();
@@ -223,12 +225,6 @@ void TestVX7Application::localeFromStoredSettings()
     QCOMPARE(QLocale().country(), QLocale::Germany);
     // The stored language's menu texts are active.
     QCOMPARE(qtTrId("ACTION_NOT_AVAILABLE"), QStringLiteral("Diese Aktion ist jetzt nicht verfügbar"));
-}
-
-void TestVX7Application::applianceTimeWithAMasterSetting()
-{
-    // The sample's boiler holds the daylight-saving setting.
-    QVERIFY(dynamic_cast<RTCSystemTimeProvider *>(LocalTimeProvider::instance().provider()));
 }
 
 void TestVX7Application::simulationChosenFromArguments()
@@ -497,12 +493,37 @@ void TestVX7Application::localeFallback()
 
 void TestVX7Application::applianceTimeNeedsAMasterSetting()
 {
+    // A master that holds the given datapoint at 0x3043.
+    struct Master : FakeNode
+    {
+        Master() : FakeNode(0, 1) {}
+        IMetaDataPoint *getMetaDataPoint(uint16_t index, int subIndex) override
+        {
+            return index == 0x3043 && subIndex == 0 ? daylightSaving : nullptr;
+        }
+        IMetaDataPoint *daylightSaving = nullptr;
+    };
+    DataPointBench bench(0, 1);
+    bench.setUp();
+    auto enumeration = bench.makeFromDictionary<MetaDataPointEnum, ObdMetaDataPointEnum>(0x3043);
+    auto numeric = bench.makeFromDictionary<MetaDataPointNumeric, ObdMetaDataPointNumeric>(0x3400);
+    QVERIFY(enumeration);
+    QVERIFY(numeric);
+
     LocalTimeProvider &time = LocalTimeProvider::instance();
     ILocalTimeProvider *before = time.provider();
     QVERIFY(!VX7Application::useApplianceTimeProvider(nullptr));
-    FakeNode masterWithoutSetting(0, 1);
-    QVERIFY(!VX7Application::useApplianceTimeProvider(&masterWithoutSetting));
+    Master master;
+    QVERIFY(!VX7Application::useApplianceTimeProvider(&master));
+    master.daylightSaving = numeric.get();
+    QVERIFY(!VX7Application::useApplianceTimeProvider(&master));
     QCOMPARE(time.provider(), before);
+
+    master.daylightSaving = enumeration.get();
+    QVERIFY(VX7Application::useApplianceTimeProvider(&master));
+    QVERIFY(dynamic_cast<RTCSystemTimeProvider *>(time.provider()));
+    LocalTimeProvider::resetForTesting();
+    bench.tearDown();
 }
 
 void TestVX7Application::busAccessOfEachExecution_data()
