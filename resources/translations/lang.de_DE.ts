@@ -11,6 +11,14 @@
         <source>This action is not available now</source>
         <translation>Diese Aktion ist jetzt nicht verfügbar</translation>
     </message>
+    <message id="ERROR_ROTARY_KNOB_DISCONNECTED">
+        <source>The rotary knob is disconnected</source>
+        <translation>Der Drehknopf ist nicht verbunden</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_DISABLED_NOTIFICATION">
+        <source>Installer access disabled</source>
+        <translation>Installateurzugang deaktiviert</translation>
+    </message>
     <message id="PL5_BAR">
         <source>PL5_BAR</source>
         <translation>bar</translation>

@@ -4,6 +4,8 @@
 #include "app/menudescriptionmanager.h"
 #include "app/navigationmanager.h"
 #include "app/screen.h"
+#include "appliance/appliancestate.h"
+#include "appliance/rulesengine.h"
 #include "foundation/logger.h"
 #include "foundation/makeunique.h"
 
@@ -32,12 +34,18 @@ void ConnectToBusDataModel::connectToBus()
 void ConnectToBusDataModel::onEntry()
 {
     NavigationManager::instance().enterCriticalSection();
+    // Nothing is polled while the installation is being set up.
+    ApplianceState::instance().stop();
 }
 
 void ConnectToBusDataModel::onConfirmReEntry()
 {
     LOGF(LogLevel::Warning, "Connection established, continuing to main menu");
-    // After the navigation that re-entered this screen has returned.
+    // The wizard may have changed what the menus show.
+    RulesEngine::instance().invalidate();
+    // After the navigation that re-entered this screen has returned: the
+    // home screen first, then the poller.
     QTimer::singleShot(0, &NavigationManager::instance(), &NavigationManager::goToHome);
+    QTimer::singleShot(0, Qt::PreciseTimer, [] { ApplianceState::instance().start(); });
     NavigationManager::instance().leaveCriticalSection();
 }

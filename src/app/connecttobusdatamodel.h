@@ -4,8 +4,9 @@
 
 // The first screen after start-up, "ConnectToBusScreen", shown again after
 // a change of the installation's configuration. Buttons are off while it is
-// pushed; the system-settings wizard then runs above it, and when the wizard
-// has finished the screen sends the user to the home screen.
+// pushed, and the appliance-state poller stays stopped until the
+// system-settings wizard, which runs above it, has finished; then the screen
+// sends the user to the home screen and starts the poller again.
 class ConnectToBusDataModel : public DataModel
 {
     Q_OBJECT

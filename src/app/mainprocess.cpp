@@ -33,6 +33,11 @@ int qMain(int argc, char **argv, int (*process)(int, char **))
 
 int mainProcess(int argc, char **argv)
 {
+    return mainProcess(argc, argv, nullptr);
+}
+
+int mainProcess(int argc, char **argv, void (*registerScreens)())
+{
     // Blocking waits hold key presses back with an event filter, and the glib
     // event dispatcher never delivers a key press held back that way.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
@@ -56,6 +61,8 @@ int mainProcess(int argc, char **argv)
     ObjectDictionaryHelper::getInstance(); // parses the dictionary of the common bundle
     FunctionUnitMapper::instance();
     FirmwareUpdateManager::instance();
+    if (registerScreens)
+        registerScreens();
 
     int rc = 0;
     {
@@ -65,10 +72,9 @@ int mainProcess(int argc, char **argv)
         if (profiling.isEnabled())
             LOGF(LogLevel::Info, "Profiling report: %s",
                  QJsonDocument(profiling.buildReport()).toJson(QJsonDocument::Compact).constData());
-        if (rc == 110) {
-            // TODO(hardware layer): VX7Application::shutdownPeripherals switches
-            // the display off here, before anything is destroyed.
-        }
+        // The display goes dark before anything is destroyed.
+        if (rc == 110)
+            vx7Application.shutdownPeripherals();
     }
     return rc;
 }

@@ -1,5 +1,8 @@
 #include "app/vx7application.h"
 
+#include "app/accesshelper.h"
+#include "app/buttonhandler.h"
+#include "app/domaineventinteractionhandler.h"
 #include "app/languageloader.h"
 #include "app/navigationmanager.h"
 #include "app/qmlroot.h"
@@ -13,9 +16,16 @@
 #include "datapoints/canipmanager.h"
 #include "datapoints/datacollector.h"
 #include "datapoints/datapointmanager.h"
+#include "datapoints/imetadatapointenum.h"
+#include "datapoints/inode.h"
+#include "datapoints/rtcsystemtimeprovider.h"
 #include "dictionary/calculationhelper.h"
 #include "foundation/databasemanager.h"
+#include "foundation/jsonsettingsstore.h"
+#include "foundation/localtimeprovider.h"
 #include "foundation/logger.h"
+#include "hardware/qorwatchdogheartbeater.h"
+#include "hardware/vx7threadcontroller.h"
 #include "system/functionunitmapper.h"
 #include "system/systemconfigurationchangehandler.h"
 #include "system/systemdiscovery.h"
@@ -26,15 +36,68 @@
 #include <QQmlContext>
 #include <QTimer>
 
+#include <memory>
+
+namespace {
+
+// The appliance's daylight-saving setting.
+const uint16_t daylightSavingIndex = 0x3043;
+
+VX7Application::StepRecorder &stepRecorder()
+{
+    static VX7Application::StepRecorder recorder;
+    return recorder;
+}
+
+// The local-time provider must outlive every reader of the time, so it is
+// kept for the whole process rather than by the application.
+std::unique_ptr<ILocalTimeProvider> &applianceTimeProvider()
+{
+    static std::unique_ptr<ILocalTimeProvider> provider;
+    return provider;
+}
+
+IMetaDataPointEnum *daylightSavingDatapoint(INode *node)
+{
+    return node ? dynamic_cast<IMetaDataPointEnum *>(node->getMetaDataPoint(daylightSavingIndex, 0)) : nullptr;
+}
+
+} // namespace
+
+void VX7Application::setStepRecorder(StepRecorder recorder)
+{
+    stepRecorder() = std::move(recorder);
+}
+
+void VX7Application::record(Step step)
+{
+    if (stepRecorder())
+        stepRecorder()(step);
+}
+
 VX7Application::VX7Application(QApplication *application)
     : QorApplicationClient(application, QStringLiteral("qrc:/qml/EntryScreen.qml"))
 {
     registerQmlEnums();
+    registerQmlTypes();
     setup();
     activate();
 }
 
-VX7Application::~VX7Application() = default;
+VX7Application::~VX7Application()
+{
+    if (m_threadController) {
+        delete m_threadController;
+        m_threadController = nullptr;
+        record(Step::DeleteThreadController);
+    }
+}
+
+void VX7Application::registerQmlTypes()
+{
+    // The painted items (heating curve, gauges, triangle) and the cascade's
+    // producer rows register here with the screens that show them.
+}
 
 VX7Application::KeyboardAction VX7Application::keyboardAction(int key)
 {
@@ -90,6 +153,12 @@ VX7Application::KeyboardAction VX7Application::keyboardAction(int key)
     return action;
 }
 
+bool VX7Application::keyboardSetsWizardCompleted()
+{
+    return JsonSettingsStore().read(QStringLiteral("DeviceConfig"), QStringLiteral("KeyboardSetsWizardCompleted"))
+           != QLatin1String("false");
+}
+
 bool VX7Application::eventFilter(QObject *watched, QEvent *event)
 {
     Q_UNUSED(watched)
@@ -97,17 +166,27 @@ bool VX7Application::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     const KeyboardAction action = keyboardAction(static_cast<QKeyEvent *>(event)->key());
+    VX7ThreadController *buttons = m_threadController;
     switch (action.kind) {
-    case KeyboardAction::WizardCompleted:
-        DatabaseManager::instance().setValue(DbEntry::WizardCompleted, action.value);
-        break;
     case KeyboardAction::ButtonPress:
+        if (buttons)
+            buttons->buttonPressed(action.button, action.pressType, action.count);
+        break;
     case KeyboardAction::ButtonCombination:
+        if (buttons)
+            buttons->buttonPressed(action.buttons);
+        break;
     case KeyboardAction::VeryLongPress:
+        if (buttons)
+            buttons->buttonVeryLongPressed(action.button);
+        break;
     case KeyboardAction::DialEncoderLost:
-        // TODO(device threads): hand the action to the thread controller's
-        // buttonPressed / buttonVeryLongPressed / MagEncoderChrashed slots, so
-        // that a key takes the path of a hardware button.
+        if (buttons)
+            buttons->MagEncoderChrashed();
+        break;
+    case KeyboardAction::WizardCompleted:
+        if (keyboardSetsWizardCompleted())
+            DatabaseManager::instance().setValue(DbEntry::WizardCompleted, action.value);
         break;
     case KeyboardAction::Screenshot:
         NavigationManager::instance().takeScreenshot();
@@ -137,19 +216,56 @@ IBusQuery *VX7Application::createBusQuery(BusExecution execution, QObject *paren
     return new BusQueryCHPlugin(parent);
 }
 
+QLocale VX7Application::startUpLocale(IDatabaseManager &settings)
+{
+    QString country = settings.getValue(DbEntry::CountrySelected);
+    QString language = settings.getValue(DbEntry::LanguageSelected);
+    // Never a stored country with a default language, nor the reverse.
+    if (country.isEmpty() || language.isEmpty()) {
+        country = QStringLiteral("224");
+        language = QStringLiteral("31");
+    }
+    return QLocale(QLocale::Language(language.toInt()), QLocale::Country(country.toInt()));
+}
+
+bool VX7Application::useApplianceTimeProvider(INode *master)
+{
+    IMetaDataPointEnum *daylightSaving = daylightSavingDatapoint(master);
+    if (!daylightSaving)
+        return false;
+    auto provider = std::make_unique<RTCSystemTimeProvider>(daylightSaving);
+    LocalTimeProvider::instance().setProvider(provider.get());
+    applianceTimeProvider() = std::move(provider);
+    return true;
+}
+
 void VX7Application::shutdownApplication()
 {
     QTimer::singleShot(0, application(), &QCoreApplication::quit);
 }
 
+void VX7Application::shutdownPeripherals()
+{
+    if (!m_threadController)
+        return;
+    m_threadController->turnBackLightOff();
+    record(Step::TurnBackLightOff);
+}
+
 void VX7Application::cleanUp()
 {
-    // Nothing is held for a restart until the device threads exist.
+    if (!m_threadController)
+        return;
+    delete m_threadController;
+    m_threadController = nullptr;
+    record(Step::DeleteThreadController);
 }
 
 void VX7Application::On_initialize()
 {
     LOGF(LogLevel::Warning, "VX7Application onInitialize()");
+    QorWatchDogHeartbeater *beater = heartbeater();
+    m_threadController = new VX7ThreadController(beater);
     QtQuick1ApplicationViewer::instance()->rootContext()->setContextProperty(
         QStringLiteral("applianceState_autoFillingStatus"), QVariant(false));
     // The status bar's auto-filling indicator follows every poll.
@@ -160,22 +276,40 @@ void VX7Application::On_initialize()
 
 void VX7Application::On_active()
 {
+    if (!m_threadController) {
+        LOGF(LogLevel::Critical, "Thread controller not initialised");
+        return;
+    }
+    record(Step::ThreadControllerPresent);
+    m_threadController->startThreads();
+    record(Step::StartThreads);
+
     if (!application()) {
         LOGF(LogLevel::Critical, "Application not initialised");
         return;
     }
+    record(Step::ApplicationPresent);
 
-    // The language service reads the stored country and language, with
-    // English (United Kingdom) for both when either is not set.
-    LanguageLoader &languages = LanguageLoader::instance();
-    const QLocale locale = languages.getCurrentLanguage();
+    const QLocale locale = startUpLocale(DatabaseManager::instance());
+    record(Step::ReadLanguageSettings);
     QLocale::setDefault(locale);
-    languages.loadLanguage(locale, false);
+    record(Step::SetDefaultLocale);
+    LanguageLoader::instance().loadLanguage(locale, false);
+    record(Step::LoadLanguage);
+
+    m_navigationManager = &NavigationManager::instance();
+    record(Step::TakeNavigationManager);
+
+    m_domainEventHandler = new DomainEventInteractionHandler(m_navigationManager, this);
+    record(Step::CreateEventHandlers);
 
     IBusQuery *busQuery = createBusQuery(busExecutionFromArguments(QCoreApplication::arguments()), this);
+    record(Step::ChooseBusAccess);
     FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
     mapper->getBusQueryHandler()->setBusQuery(busQuery);
+    record(Step::HandBusAccessToRegistry);
     mapper->updateOwnNodeId();
+    record(Step::UpdateOwnNodeId);
 
     // Values shown in other units go back held to the limits the appliance
     // reports.
@@ -194,17 +328,53 @@ void VX7Application::On_active()
     connect(discovery, &AbstractSystemDiscovery::systemConfigurationUpdated, configurationChanges,
             &SystemConfigurationChangeHandler::onSystemConfigurationChanged);
     configurationChanges->onSystemConfigurationChanged(discovery->getSystemDiscoveryStructure());
+    record(Step::DiscoverSystem);
 
     // Zone lists come through the CANIP manager, which follows the zone this
     // unit works on.
     ZoneDiscovery *zones = ZoneDiscovery::instance();
     CANIPManager::instance()->setZoneDiscovery(zones);
     zones->initialize();
+
+    INode *master = mapper->getMasterNode(0);
+    useApplianceTimeProvider(master);
+    record(Step::ChooseLocalTimeProvider);
+
+    AccessHelper::instance();
+    record(Step::CreateAccessHelper);
+
+    m_buttonHandler = new ButtonHandler(m_navigationManager);
+    record(Step::CreateButtonHandler);
+    using Press = void (VX7ThreadController::*)(int, int, unsigned int);
+    using Combination = void (VX7ThreadController::*)(QVector<int>);
+    connect(m_threadController, static_cast<Press>(&VX7ThreadController::handleButtonPressed), m_buttonHandler,
+            qOverload<int, int, unsigned int>(&ButtonHandler::handleButtonPressed));
+    connect(m_threadController, static_cast<Combination>(&VX7ThreadController::handleButtonPressed), m_buttonHandler,
+            qOverload<QVector<int>>(&ButtonHandler::handleButtonPressed));
+    connect(m_threadController, &VX7ThreadController::handleButtonVeryLongPressed, m_buttonHandler,
+            &ButtonHandler::handleButtonVeryLongPressed);
+    connect(m_threadController, &VX7ThreadController::handleMagEncoderChrashed, m_buttonHandler,
+            &ButtonHandler::handleMagEncoderCrashed);
+    connect(m_buttonHandler, &ButtonHandler::MakeClick, m_threadController, &VX7ThreadController::dialClick);
+    record(Step::ConnectButtons);
+
+    m_navigationManager->showConnectToBusScreen();
+    record(Step::ShowConnectToBusScreen);
+
+    m_threadController->turnBackLightOn();
+    record(Step::TurnBackLightOn);
 }
 
 void VX7Application::On_shutdown()
 {
-    LOGF(LogLevel::Critical, "Thread controller not initialised");
+    if (!m_threadController) {
+        LOGF(LogLevel::Critical, "Thread controller not initialised");
+        return;
+    }
+    m_threadController->turnBackLightOff();
+    record(Step::TurnBackLightOff);
+    m_threadController->stopThreads();
+    record(Step::StopThreads);
 }
 
 QString VX7Application::getEntryScreenPath()

@@ -7,17 +7,57 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
+class ButtonHandler;
+class DomainEventInteractionHandler;
 class IBusQuery;
+class IDatabaseManager;
+class INode;
+class NavigationManager;
+class VX7ThreadController;
 
 // The product application: registers the QML types, sets up the view through
 // the client and wires the application's services together before the event
-// loop starts. On a desktop computer the keyboard stands in for the unit's
-// buttons and dial.
+// loop starts, up to the connect-to-bus screen and the backlight. On a
+// desktop computer the keyboard stands in for the unit's buttons and dial:
+// a key goes through the thread controller, as a hardware button does.
 class VX7Application : public QorApplicationClient
 {
     Q_OBJECT
 
 public:
+    // The steps of start-up and shut-down, in the order start-up runs them.
+    enum class Step {
+        ThreadControllerPresent,
+        StartThreads,
+        ApplicationPresent,
+        ReadLanguageSettings,
+        SetDefaultLocale,
+        LoadLanguage,
+        TakeNavigationManager,
+        CreateEventHandlers,
+        ChooseBusAccess,
+        HandBusAccessToRegistry,
+        UpdateOwnNodeId,
+        DiscoverSystem,
+        ChooseLocalTimeProvider,
+        CreateAccessHelper,
+        CreateButtonHandler,
+        ConnectButtons,
+        ShowConnectToBusScreen,
+        TurnBackLightOn,
+        // Shut-down.
+        TurnBackLightOff,
+        StopThreads,
+        DeleteThreadController,
+    };
+    Q_ENUM(Step)
+    // Told of each step as it has run; tests and probes follow start-up
+    // with it. Process-wide; an empty one stops recording.
+    using StepRecorder = std::function<void(Step)>;
+    static void setStepRecorder(StepRecorder recorder);
+
     // What one key press stands for.
     struct KeyboardAction
     {
@@ -44,10 +84,29 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     static KeyboardAction keyboardAction(int key);
+    // Whether keys 8 and 9 may change settings entry 45. A unit that has a
+    // keyboard of its own turns them off in its device configuration
+    // ("KeyboardSetsWizardCompleted": "false"); on by default.
+    static bool keyboardSetsWizardCompleted();
     // "--demo" or "-d", exactly as written.
     static bool demoRequested(const QStringList &arguments);
     // The bus access of the given execution, owned by the parent.
     static IBusQuery *createBusQuery(BusExecution execution, QObject *parent);
+    // The locale of the stored country (39) and language (40); English
+    // (United Kingdom) for both when either is not set.
+    static QLocale startUpLocale(IDatabaseManager &settings);
+
+    // The master appliance's clock keeps standard time; with its
+    // daylight-saving setting (0x3043, an enumeration) the local time comes
+    // from a provider that adds the summer hour by that setting. False, and
+    // the provider left as it is, without a master or such a setting.
+    static bool useApplianceTimeProvider(INode *master);
+
+    // Switches the display off when the process ends with 110.
+    void shutdownPeripherals();
+
+    VX7ThreadController *threadController() const { return m_threadController; }
+    ButtonHandler *buttonHandler() const { return m_buttonHandler; }
 
 public slots:
     // Ends the event loop with 0 on its next pass.
@@ -59,4 +118,13 @@ protected:
     void On_active() override;
     void On_shutdown() override;
     QString getEntryScreenPath() override;
+
+private:
+    static void registerQmlTypes();
+    static void record(Step step);
+
+    VX7ThreadController *m_threadController = nullptr;
+    NavigationManager *m_navigationManager = nullptr;
+    ButtonHandler *m_buttonHandler = nullptr;
+    DomainEventInteractionHandler *m_domainEventHandler = nullptr;
 };

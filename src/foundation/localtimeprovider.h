@@ -17,6 +17,7 @@ public:
     // Not owned: an installed provider must live until the process ends.
     // Null leaves no provider: an invalid time and false everywhere.
     void setProvider(ILocalTimeProvider *provider);
+    ILocalTimeProvider *provider() const { return m_current; }
 
     QDateTime currentDateTime() override;
     bool isDaylightSavingActive() override;

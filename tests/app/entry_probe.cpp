@@ -1,11 +1,21 @@
 // The program as it starts from its entry, except that its event loop ends by
-// itself, once running, with the exit code in TAVRINO_PROBE_EXIT_CODE.
+// itself, once running, with the exit code in TAVRINO_PROBE_EXIT_CODE, and
+// that it prints each start-up and shut-down step of the application as a
+// line "step <name>".
 
 #include "app/mainprocess.h"
+#include "app/vx7application.h"
+#include "editors/editorscreenmodels.h"
+#include "home/createhomescreen.h"
+#include "menus/menudescriptioncatalogue.h"
+#include "service/servicescreenmodels.h"
 
 #include <QCoreApplication>
+#include <QMetaEnum>
 #include <QThread>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -24,11 +34,28 @@ void endEventLoopOnceRunning()
     timer->start(10);
 }
 
+void registerScreens()
+{
+    registerMenuDescriptionCatalogue();
+    registerHomeScreen();
+    registerServiceScreenModels();
+    registerEditorScreenModels();
+}
+
+int runProgram(int argc, char **argv)
+{
+    return mainProcess(argc, argv, &registerScreens);
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(endEventLoopOnceRunning)
 
 int main(int argc, char **argv)
 {
-    return qMain(argc, argv);
+    VX7Application::setStepRecorder([](VX7Application::Step step) {
+        std::printf("step %s\n", QMetaEnum::fromType<VX7Application::Step>().valueToKey(int(step)));
+        std::fflush(stdout);
+    });
+    return qMain(argc, argv, runProgram);
 }

@@ -178,6 +178,15 @@ void TestMainProcess::eventLoopResultIsTheExitCode()
     QVERIFY2(program.exitCode() == loopResult, log.constData());
     QVERIFY(!log.contains("Failed to register"));
     QVERIFY(log.contains("[VX7Application onInitialize()]"));
+    QVERIFY(log.contains("step ShowConnectToBusScreen\nstep TurnBackLightOn\n"));
+    // The display goes dark once, after the loop and before the thread
+    // controller goes with the application.
+    const int dark = log.indexOf("step TurnBackLightOff\n");
+    const int destroyed = log.indexOf("step DeleteThreadController\n");
+    QVERIFY(destroyed > log.indexOf("step TurnBackLightOn\n"));
+    QCOMPARE(log.count("step TurnBackLightOff\n"), loopResult == 110 ? 1 : 0);
+    if (loopResult == 110)
+        QVERIFY(dark < destroyed);
 }
 
 void TestMainProcess::missingBundlesAreReportedAndStartUpGoesOn()

@@ -5,7 +5,8 @@
 #include <QtTest>
 
 // Starts the program on the X display the tests run on, takes a picture of
-// its window and checks that the entry screen with its status bar is shown.
+// its window and checks that the entry screen with its status bar and a page
+// is shown.
 class TestScreenshot : public QObject
 {
     Q_OBJECT
@@ -119,7 +120,11 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
     const QRect pageArea(0, 31, 480 - 20, 272 - 31); // without the dial at the right edge
     auto is = [](QRgb colour) { return [colour](QRgb pixel) { return pixel == colour; }; };
     QVERIFY(countPixels(screenshot, statusBar, is(statusBarColour)) > statusBar.width() * statusBar.height() * 8 / 10);
-    QCOMPARE(countPixels(screenshot, pageArea, is(backgroundColour)), pageArea.width() * pageArea.height());
+    // Start-up shows a page there (the connect screen, then the home page):
+    // text on the background.
+    const int background = countPixels(screenshot, pageArea, is(backgroundColour));
+    QVERIFY2(background > pageArea.width() * pageArea.height() * 9 / 10, qPrintable(QString::number(background)));
+    QVERIFY(background < pageArea.width() * pageArea.height());
 
     // The access level's icon, drawn in white, at the left of the bar.
     const QRect icon(6, 3, 24, 24);

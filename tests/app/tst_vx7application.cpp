@@ -1,13 +1,31 @@
-#include "app/languageloader.h"
+#include "app/buttonhandler.h"
+#include "app/domaineventinteractionhandler.h"
+#include "app/navigationmanager.h"
+#include "app/qmlroot.h"
 #include "app/qtquick1applicationviewer.h"
+#include "app/screen.h"
 #include "app/vx7application.h"
+#include "appliance/appliancestate.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
 #include "bus/canipmessagehandler.h"
+#include "datapointbench.h"
 #include "datapoints/canipmanager.h"
+#include "datapoints/metadatapointenum.h"
+#include "datapoints/metadatapointnumeric.h"
+#include "datapoints/rtcsystemtimeprovider.h"
+#include "fakedatabasemanager.h"
+#include "fakenode.h"
 #include "foundation/databasemanager.h"
 #include "foundation/jsonsettingsstore.h"
+#include "foundation/localtimeprovider.h"
+#include "hardware/vx7threadcontroller.h"
+#include "editors/editorscreenmodels.h"
+#include "home/createhomescreen.h"
 #include "logcapture.h"
+#include "menus/menudescriptioncatalogue.h"
+#include "recordingqmlroot.h"
+#include "service/servicescreenmodels.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
 #include "datapoints/inode.h"
@@ -28,6 +46,23 @@
 Q_DECLARE_METATYPE(VX7Application::KeyboardAction::Kind)
 Q_DECLARE_METATYPE(BusExecution)
 
+namespace {
+
+using Step = VX7Application::Step;
+
+// The application with its life-cycle stages in reach, as a restart request
+// runs them.
+class Application : public VX7Application
+{
+public:
+    using VX7Application::VX7Application;
+    using VX7Application::cleanUp;
+    using VX7Application::On_active;
+    using VX7Application::On_shutdown;
+};
+
+} // namespace
+
 class TestVX7Application : public QObject
 {
     Q_OBJECT
@@ -37,14 +72,22 @@ private slots:
     void cleanupTestCase();
 
     void startsUpToTheEntryScreen();
+    void startUpRunsItsStepsInOrder();
+    void connectScreenThenHome();
     void localeFromStoredSettings();
     void simulationChosenFromArguments();
     void discoversTheSampleInstallation();
     void buildsTheModelBeforeTheFirstScreen();
     void zoneDiscoveryReachesTheManager();
     void wizardKeysWriteTheSetting();
+    void wizardKeysOffOnAUnitWithAKeyboard();
+    void keysTakeTheButtonPath_data();
+    void keysTakeTheButtonPath();
+    void keysOnlyActOnPresses();
     void printKeyTakesAScreenshot();
     void shutdownEndsLoopWith0();
+    // Leaves the application without its thread controller: last.
+    void restartStopsTheThreadsInTheDark();
 
     void keyboardTable_data();
     void keyboardTable();
@@ -52,6 +95,7 @@ private slots:
     void demoOption();
     void localeFallback_data();
     void localeFallback();
+    void applianceTimeNeedsAMasterSetting();
     void busAccessOfEachExecution_data();
     void busAccessOfEachExecution();
     void routerStartUpKnowsItsOwnNodeAtOnce();
@@ -67,7 +111,11 @@ private:
     QTemporaryDir m_settingsFolder;
     QString m_previousDirectory;
     QString m_startLog;
-    std::unique_ptr<VX7Application> m_application;
+    std::unique_ptr<Application> m_application;
+    QList<Step> m_steps;
+    // The top page and the number of screens when the connect screen had
+    // been shown.
+    QStringList m_stackAtConnectScreen;
 };
 
 void TestVX7Application::initTestCase()
@@ -88,14 +136,31 @@ void TestVX7Application::initTestCase()
     for (const char *bundle : {"translations", "branding", "common-resources"})
         QVERIFY(QResource::registerResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/%1.rcc").arg(bundle)));
 
+    // As the program does: the menus and the home screen live above the
+    // application.
+    registerMenuDescriptionCatalogue();
+    registerHomeScreen();
+    registerServiceScreenModels();
+    registerEditorScreenModels();
+    VX7Application::setStepRecorder([this](Step step) {
+        m_steps << step;
+        if (step == Step::ShowConnectToBusScreen) {
+            const NavigationManager &navigation = NavigationManager::instance();
+            const Screen *top = navigation.currentScreen();
+            m_stackAtConnectScreen << (top ? top->qmlName() : QString()) << QString::number(navigation.screenCount());
+        }
+    });
+
     LogCapture log;
-    m_application = std::make_unique<VX7Application>(qApp);
+    m_application = std::make_unique<Application>(qApp);
     m_startLog = log.text();
 }
 
 void TestVX7Application::cleanupTestCase()
 {
     m_application.reset();
+    VX7Application::setStepRecorder(nullptr);
+    LocalTimeProvider::resetForTesting();
     FunctionUnitMapper::resetForTesting();
     ZoneDiscovery::resetForTesting();
     CANIPManager::resetForTesting();
@@ -122,6 +187,39 @@ void TestVX7Application::startsUpToTheEntryScreen()
     QVERIFY(entry >= 0);
     QVERIFY(initialised > entry);
     QVERIFY(!m_startLog.contains(QStringLiteral("not initialised")));
+}
+
+void TestVX7Application::startUpRunsItsStepsInOrder()
+{
+    const QList<Step> expected{
+        Step::ThreadControllerPresent, Step::StartThreads, Step::ApplicationPresent, Step::ReadLanguageSettings,
+        Step::SetDefaultLocale, Step::LoadLanguage, Step::TakeNavigationManager, Step::CreateEventHandlers,
+        Step::ChooseBusAccess,
+        Step::HandBusAccessToRegistry, Step::UpdateOwnNodeId, Step::DiscoverSystem, Step::ChooseLocalTimeProvider,
+        Step::CreateAccessHelper, Step::CreateButtonHandler, Step::ConnectButtons, Step::ShowConnectToBusScreen,
+        Step::TurnBackLightOn,
+    };
+    QCOMPARE(m_steps, expected);
+    // The application-wide handlers go with the application.
+    QCOMPARE(m_application->findChildren<DomainEventInteractionHandler *>().size(), 1);
+    // The buttons reach the handler only through the thread controller.
+    QVERIFY(m_application->threadController());
+    QVERIFY(m_application->buttonHandler());
+    QSignalSpy clicks(m_application->threadController(), &VX7ThreadController::dialClick);
+    emit m_application->buttonHandler()->MakeClick();
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestVX7Application::connectScreenThenHome()
+{
+    // The wizard's menu was pushed over the connect screen before the
+    // backlight came on; once the (empty) wizard is done the home screen
+    // replaces both, and the poller runs.
+    QCOMPARE(m_stackAtConnectScreen, (QStringList{"BackgroundOnlyScreen", "2"}));
+    QTRY_COMPARE(NavigationManager::instance().currentScreen()->qmlName(), QStringLiteral("MainScreen"));
+    QCOMPARE(NavigationManager::instance().screenCount(), 1);
+    QVERIFY(ApplianceState::instance().isPolling());
+    QVERIFY(m_startLog.contains(QStringLiteral("[Connecting to bus]")));
 }
 
 void TestVX7Application::localeFromStoredSettings()
@@ -216,6 +314,67 @@ void TestVX7Application::wizardKeysWriteTheSetting()
     QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
 }
 
+void TestVX7Application::wizardKeysOffOnAUnitWithAKeyboard()
+{
+    QVERIFY(VX7Application::keyboardSetsWizardCompleted());
+    IDatabaseManager &settings = DatabaseManager::instance();
+    QVERIFY(settings.setValue(DbEntry::WizardCompleted, QStringLiteral("true")));
+    QFile deviceConfig(m_settingsFolder.filePath(QStringLiteral("DeviceConfig.json")));
+    QVERIFY(deviceConfig.open(QIODevice::WriteOnly));
+    deviceConfig.write(R"({"KeyboardSetsWizardCompleted": "false"})");
+    deviceConfig.close();
+    press(Qt::Key_8);
+    QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
+    QVERIFY(deviceConfig.remove());
+    press(Qt::Key_8);
+    QCOMPARE(settings.getValue(DbEntry::WizardCompleted), QStringLiteral("false"));
+}
+
+void TestVX7Application::keysTakeTheButtonPath_data()
+{
+    QTest::addColumn<int>("key");
+    // What the thread controller relays, and what the QML root is asked.
+    QTest::addColumn<QVariantList>("relayed");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("W") << int(Qt::Key_W) << QVariantList{1, 1, 9u} << QStringList{"upClicks 1"};
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << QVariantList{2, 1, 30u} << QStringList{"downClicks 13"};
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << QVariantList{3, 3, 1u} << QStringList{"buttonSelectPressed 3"};
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << QVariantList{5, 1, 1u} << QStringList{"buttonMenuPressed 1"};
+    QTest::newRow("7: the dial's encoder lost")
+        << int(Qt::Key_7) << QVariantList()
+        << QStringList{QStringLiteral("setNotificationText 2 %1 5000").arg(qtTrId("ERROR_ROTARY_KNOB_DISCONNECTED"))};
+}
+
+void TestVX7Application::keysTakeTheButtonPath()
+{
+    QFETCH(int, key);
+    QFETCH(QVariantList, relayed);
+    QSignalSpy presses(m_application->threadController(),
+                       qOverload<int, int, unsigned int>(&VX7ThreadController::handleButtonPressed));
+    RecordingQmlRoot root;
+    QmlRoot::setObject(&root);
+    press(key);
+    QmlRoot::setObject(nullptr);
+    QCOMPARE(presses.count(), relayed.isEmpty() ? 0 : 1);
+    if (!relayed.isEmpty())
+        QCOMPARE(presses.first(), relayed);
+    QTEST(root.log(), "calls");
+}
+
+void TestVX7Application::keysOnlyActOnPresses()
+{
+    RecordingQmlRoot root;
+    QmlRoot::setObject(&root);
+    press(Qt::Key_D, QEvent::KeyRelease);
+    QVERIFY(root.log().isEmpty());
+    // Each press acts once, a held key's repeats as well.
+    press(Qt::Key_D, QEvent::KeyPress, true);
+    QCOMPARE(root.log(), QStringList{"buttonSelectPressed 1"});
+    press(Qt::Key_D, QEvent::KeyPress, true);
+    QCOMPARE(root.log(), (QStringList{"buttonSelectPressed 1", "buttonSelectPressed 1"}));
+    QmlRoot::setObject(nullptr);
+}
+
 void TestVX7Application::printKeyTakesAScreenshot()
 {
     // The test runs in a folder of its own.
@@ -228,6 +387,29 @@ void TestVX7Application::shutdownEndsLoopWith0()
 {
     QTimer::singleShot(0, m_application.get(), &VX7Application::shutdownApplication);
     QCOMPARE(m_application->exec(), 0);
+}
+
+void TestVX7Application::restartStopsTheThreadsInTheDark()
+{
+    m_steps.clear();
+    QTimer::singleShot(0, m_application.get(), [this] { m_application->restart(); });
+    QCOMPARE(m_application->exec(), 111);
+    QCOMPARE(m_steps, (QList<Step>{Step::TurnBackLightOff, Step::StopThreads, Step::DeleteThreadController}));
+    QVERIFY(!m_application->threadController());
+
+    // Without a thread controller nothing more starts.
+    const int discoveries = m_application->findChildren<SystemDiscovery *>().size();
+    m_steps.clear();
+    LogCapture log;
+    m_application->On_active();
+    m_application->On_shutdown();
+    m_application->shutdownPeripherals();
+    const QStringList lines = log.linesContaining(QStringLiteral("[Thread controller not initialised]"));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.first().contains(QStringLiteral("CRITICAL")));
+    QVERIFY(m_steps.isEmpty());
+    QCOMPARE(m_application->findChildren<SystemDiscovery *>().size(), discoveries);
+    QVERIFY(!log.contains(QStringLiteral("Connecting to bus")));
 }
 
 void TestVX7Application::keyboardTable_data()
@@ -318,19 +500,53 @@ void TestVX7Application::localeFallback_data()
     QTest::newRow("both stored") << "82" << "42" << "de_DE";
     QTest::newRow("nothing stored") << "" << "" << "en_GB";
     QTest::newRow("country without language") << "44" << "" << "en_GB";
+    QTest::newRow("US English") << "225" << "31" << "en_US";
     QTest::newRow("language without country") << "" << "42" << "en_GB";
 }
 
-// Start-up takes the locale the language service reads from the stored
-// country and language.
 void TestVX7Application::localeFallback()
 {
     QFETCH(QString, country);
     QFETCH(QString, language);
-    IDatabaseManager &settings = DatabaseManager::instance();
-    QVERIFY(settings.setValue(DbEntry::CountrySelected, country));
-    QVERIFY(settings.setValue(DbEntry::LanguageSelected, language));
-    QTEST(LanguageLoader::instance().getCurrentLanguage().name(), "locale");
+    FakeDatabaseManager settings;
+    settings.values[DbEntry::CountrySelected] = country;
+    settings.values[DbEntry::LanguageSelected] = language;
+    QTEST(VX7Application::startUpLocale(settings).name(), "locale");
+}
+
+void TestVX7Application::applianceTimeNeedsAMasterSetting()
+{
+    // A master that holds the given datapoint at 0x3043.
+    struct Master : FakeNode
+    {
+        Master() : FakeNode(0, 1) {}
+        IMetaDataPoint *getMetaDataPoint(uint16_t index, int subIndex) override
+        {
+            return index == 0x3043 && subIndex == 0 ? daylightSaving : nullptr;
+        }
+        IMetaDataPoint *daylightSaving = nullptr;
+    };
+    DataPointBench bench(0, 1);
+    bench.setUp();
+    auto enumeration = bench.makeFromDictionary<MetaDataPointEnum, ObdMetaDataPointEnum>(0x3043);
+    auto numeric = bench.makeFromDictionary<MetaDataPointNumeric, ObdMetaDataPointNumeric>(0x3400);
+    QVERIFY(enumeration);
+    QVERIFY(numeric);
+
+    LocalTimeProvider &time = LocalTimeProvider::instance();
+    ILocalTimeProvider *before = time.provider();
+    QVERIFY(!VX7Application::useApplianceTimeProvider(nullptr));
+    Master master;
+    QVERIFY(!VX7Application::useApplianceTimeProvider(&master));
+    master.daylightSaving = numeric.get();
+    QVERIFY(!VX7Application::useApplianceTimeProvider(&master));
+    QCOMPARE(time.provider(), before);
+
+    master.daylightSaving = enumeration.get();
+    QVERIFY(VX7Application::useApplianceTimeProvider(&master));
+    QVERIFY(dynamic_cast<RTCSystemTimeProvider *>(time.provider()));
+    LocalTimeProvider::resetForTesting();
+    bench.tearDown();
 }
 
 void TestVX7Application::busAccessOfEachExecution_data()

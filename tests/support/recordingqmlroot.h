@@ -30,15 +30,37 @@ public:
     Q_INVOKABLE void clearPage();
     Q_INVOKABLE void clearPageHistory();
     Q_INVOKABLE void setNotificationText(const QVariant &priority, const QVariant &text, const QVariant &msecVisible);
+    // The button functions the button handler calls.
+    Q_INVOKABLE void upClicks(const QVariant &count) { record(QStringLiteral("upClicks"), {count}); }
+    Q_INVOKABLE void downClicks(const QVariant &count) { record(QStringLiteral("downClicks"), {count}); }
+    Q_INVOKABLE void buttonSelectPressed(const QVariant &pressType)
+    {
+        record(QStringLiteral("buttonSelectPressed"), {pressType});
+    }
+    Q_INVOKABLE void buttonBackPressed(const QVariant &pressType)
+    {
+        record(QStringLiteral("buttonBackPressed"), {pressType});
+    }
+    Q_INVOKABLE void buttonMenuPressed(const QVariant &pressType)
+    {
+        record(QStringLiteral("buttonMenuPressed"), {pressType});
+    }
 
     // "loadPage <address>", "clearPage", "clearPageHistory",
-    // "setNotificationText <type> <text> <ms>", in order.
+    // "setNotificationText <type> <text> <ms>", "upClicks <steps>", ... in
+    // order.
     QStringList log() const;
     // The models handed to loadPage, in order.
     QList<DataModel *> loadedModels() const;
     void clear() { calls.clear(); }
 
     QList<Call> calls;
+
+signals:
+    // The screens' requests to the button handler.
+    void emitDialEvent(const QVariant &modelObject);
+
+public:
     // Runs inside each call, after it was recorded.
     std::function<void(const Call &)> onCall;
 
