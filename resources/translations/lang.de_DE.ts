@@ -236,5 +236,25 @@
         <source>Set the configuration numbers of the device</source>
         <translation>Konfigurationsnummern des Geräts einstellen</translation>
     </message>
+    <message id="CN_NUMBERS_LOCATE_BOILER_DESCRIPTION">
+        <source>The configuration numbers are on the type plate of the boiler</source>
+        <translation>Die Konfigurationsnummern stehen auf dem Typenschild des Kessels</translation>
+    </message>
+    <message id="CN_NUMBERS_CANNOT_EXIT_NOTIFICATION">
+        <source>Set the configuration numbers before leaving</source>
+        <translation>Vor dem Verlassen die Konfigurationsnummern einstellen</translation>
+    </message>
+    <message id="CN_NUMBERS_SETTING_NOTIFICATION">
+        <source>Setting the configuration numbers...</source>
+        <translation>Konfigurationsnummern werden eingestellt...</translation>
+    </message>
+    <message id="CN_NUMBERS_INCORRECT_NOTIFICATION">
+        <source>The configuration numbers could not be set</source>
+        <translation>Die Konfigurationsnummern konnten nicht eingestellt werden</translation>
+    </message>
+    <message id="CN_NUMBERS_SET_NOTIFICATION">
+        <source>The configuration numbers have been set</source>
+        <translation>Die Konfigurationsnummern wurden eingestellt</translation>
+    </message>
 </context>
 </TS>

@@ -236,5 +236,25 @@
         <source>Set the configuration numbers of the device</source>
         <translation>Set the configuration numbers of the device</translation>
     </message>
+    <message id="CN_NUMBERS_LOCATE_BOILER_DESCRIPTION">
+        <source>The configuration numbers are on the type plate of the boiler</source>
+        <translation>The configuration numbers are on the type plate of the boiler</translation>
+    </message>
+    <message id="CN_NUMBERS_CANNOT_EXIT_NOTIFICATION">
+        <source>Set the configuration numbers before leaving</source>
+        <translation>Set the configuration numbers before leaving</translation>
+    </message>
+    <message id="CN_NUMBERS_SETTING_NOTIFICATION">
+        <source>Setting the configuration numbers...</source>
+        <translation>Setting the configuration numbers...</translation>
+    </message>
+    <message id="CN_NUMBERS_INCORRECT_NOTIFICATION">
+        <source>The configuration numbers could not be set</source>
+        <translation>The configuration numbers could not be set</translation>
+    </message>
+    <message id="CN_NUMBERS_SET_NOTIFICATION">
+        <source>The configuration numbers have been set</source>
+        <translation>The configuration numbers have been set</translation>
+    </message>
 </context>
 </TS>
