@@ -19,6 +19,295 @@
         <source>PL5_PSI</source>
         <translation>psi</translation>
     </message>
+    <!-- Menu entries: rows that open menus, screens and call-backs, and their values -->
+    <message id="SET">
+        <source>Set</source>
+        <translation>Eingestellt</translation>
+    </message>
+    <message id="ACTIVE">
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_NOT_SET">
+        <source>Not active</source>
+        <translation>Nicht aktiv</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_REMAINING">
+        <source>remaining</source>
+        <translation>verbleibend</translation>
+    </message>
+    <message id="HEATING_CURVE_TITLE">
+        <source>Heating curve</source>
+        <translation>Heizkurve</translation>
+    </message>
+    <message id="HEATING_CURVE_DESCRIPTION">
+        <source>Set the heating curve of the zone</source>
+        <translation>Heizkurve der Zone einstellen</translation>
+    </message>
+    <message id="DHW_BOOST_TITLE">
+        <source>Hot-water boost</source>
+        <translation>Warmwasser-Boost</translation>
+    </message>
+    <message id="DHW_BOOST_CONFIGURE_DESCRIPTION">
+        <source>Heat the hot water until a chosen time</source>
+        <translation>Warmwasser bis zu einer gewählten Zeit aufheizen</translation>
+    </message>
+    <message id="DHW_BOOST_SET_TIME_DESCRIPTION">
+        <source>Set how long the change lasts</source>
+        <translation>Dauer der Änderung einstellen</translation>
+    </message>
+    <message id="SHORT_TEMP_CHANGE_TITLE">
+        <source>Temporary change</source>
+        <translation>Vorübergehende Änderung</translation>
+    </message>
+    <message id="SHORT_TEMP_CHANGE_CONFIGURE_DESCRIPTION">
+        <source>Change the temperature of the zone for a while</source>
+        <translation>Temperatur der Zone vorübergehend ändern</translation>
+    </message>
+    <message id="HOLIDAY_MODE_TITLE">
+        <source>Holiday</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message id="HOLIDAY_MODE_CONFIGURE_DESCRIPTION">
+        <source>Set a holiday period</source>
+        <translation>Urlaubszeit einstellen</translation>
+    </message>
+    <message id="HOLIDAY_PROGRAM_TITLE">
+        <source>Holiday</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message id="HOLIDAY_SET_FOR_DESCRIPTION">
+        <source>Set the holiday period of</source>
+        <translation>Urlaubszeit einstellen für</translation>
+    </message>
+    <message id="HOLIDAY_SET_ALL_ZONES_DESCRIPTION">
+        <source>Set the holiday period of all zones</source>
+        <translation>Urlaubszeit aller Zonen einstellen</translation>
+    </message>
+    <message id="SCREED_DRYING_CONFIGURE_TITLE">
+        <source>Screed drying</source>
+        <translation>Estrichtrocknung</translation>
+    </message>
+    <message id="SCREED_DRYING_CONFIGURE_DESCRIPTION">
+        <source>Settings of the screed drying program</source>
+        <translation>Einstellungen des Estrichtrocknungsprogramms</translation>
+    </message>
+    <message id="SCHEDULE_DHW_TITLE">
+        <source>Hot-water schedule</source>
+        <translation>Warmwasser-Zeitprogramm</translation>
+    </message>
+    <message id="SCHEDULE_DHW_EDIT_DESCRIPTION">
+        <source>Edit the hot-water schedule</source>
+        <translation>Warmwasser-Zeitprogramm bearbeiten</translation>
+    </message>
+    <message id="SCHEDULE_TANK_TITLE">
+        <source>Buffer tank schedule</source>
+        <translation>Pufferspeicher-Zeitprogramm</translation>
+    </message>
+    <message id="SCHEDULE_TANK_EDIT_DESCRIPTION">
+        <source>Edit the schedule of the buffer tank</source>
+        <translation>Zeitprogramm des Pufferspeichers bearbeiten</translation>
+    </message>
+    <message id="SCHEDULE_HEATING_TITLE">
+        <source>Heating schedule</source>
+        <translation>Heizungs-Zeitprogramm</translation>
+    </message>
+    <message id="SCHEDULE_HEATING_EDIT_USER_ACTIVITIES_DESCRIPTION">
+        <source>Edit the heating schedule and its activities</source>
+        <translation>Heizungs-Zeitprogramm und seine Aktivitäten bearbeiten</translation>
+    </message>
+    <message id="SCHEDULE_HEATING_EDIT_SETPOINTS_DESCRIPTION">
+        <source>Edit the heating schedule</source>
+        <translation>Heizungs-Zeitprogramm bearbeiten</translation>
+    </message>
+    <message id="SCHEDULE_COOLING_TITLE">
+        <source>Cooling schedule</source>
+        <translation>Kühlungs-Zeitprogramm</translation>
+    </message>
+    <message id="SCHEDULE_COOLING_EDIT_DESCRIPTION">
+        <source>Edit the cooling schedule</source>
+        <translation>Kühlungs-Zeitprogramm bearbeiten</translation>
+    </message>
+    <message id="ACTIVITY_TEMP_HEATING_TITLE">
+        <source>Heating activity temperatures</source>
+        <translation>Aktivitätstemperaturen Heizen</translation>
+    </message>
+    <message id="ACTIVITY_TEMP_HEATING_SET_DESCRIPTION">
+        <source>Set the temperature of each heating activity</source>
+        <translation>Temperatur jeder Heizaktivität einstellen</translation>
+    </message>
+    <message id="ACTIVITY_TEMP_COOLING_TITLE">
+        <source>Cooling activity temperatures</source>
+        <translation>Aktivitätstemperaturen Kühlen</translation>
+    </message>
+    <message id="ACTIVITY_TEMP_COOLING_SET_DESCRIPTION">
+        <source>Set the temperature of each cooling activity</source>
+        <translation>Temperatur jeder Kühlaktivität einstellen</translation>
+    </message>
+    <message id="SYSTEM_BUS_AUTODETECT_TITLE">
+        <source>Detect system bus devices</source>
+        <translation>Systembus-Geräte erkennen</translation>
+    </message>
+    <message id="SYSTEM_BUS_AUTODETECT_DESCRIPTION">
+        <source>Detect the devices on the system bus again</source>
+        <translation>Geräte am Systembus neu erkennen</translation>
+    </message>
+    <message id="SYSTEM_BUS_RESET_AUTODETECT_TITLE">
+        <source>Detect system bus devices</source>
+        <translation>Systembus-Geräte erkennen</translation>
+    </message>
+    <message id="SYSTEM_BUS_AUTO_DETECT_DESCRIPTION">
+        <source>The devices on the system bus are detected again</source>
+        <translation>Die Geräte am Systembus werden neu erkannt</translation>
+    </message>
+    <message id="ENERGY_CONSUMPTION_RESET_TITLE">
+        <source>Reset energy counters</source>
+        <translation>Energiezähler zurücksetzen</translation>
+    </message>
+    <message id="ENERGY_CONSUMPTION_RESET_DESCRIPTION">
+        <source>Set the energy counters of the heat pump to zero</source>
+        <translation>Energiezähler der Wärmepumpe auf null setzen</translation>
+    </message>
+    <message id="COUNTERS_RESET_TITLE">
+        <source>Reset energy counters</source>
+        <translation>Energiezähler zurücksetzen</translation>
+    </message>
+    <message id="ENERGY_COUNTERS_RESET_DESCRIPTION">
+        <source>The energy counters are set to zero</source>
+        <translation>Die Energiezähler werden auf null gesetzt</translation>
+    </message>
+    <message id="GENERIC_PARAMS_TITLE">
+        <source>All settings</source>
+        <translation>Alle Einstellungen</translation>
+    </message>
+    <message id="GENERIC_PARAMS_EDIT_DESCRIPTION">
+        <source>Parameters, signals and counters of this part</source>
+        <translation>Parameter, Signale und Zähler dieses Teils</translation>
+    </message>
+    <message id="DATAPOINTS_SEARCH_TITLE">
+        <source>Search datapoints</source>
+        <translation>Datenpunkte suchen</translation>
+    </message>
+    <message id="DATAPOINTS_SEARCH_DESCRIPTION">
+        <source>Find a datapoint by its name</source>
+        <translation>Einen Datenpunkt über seinen Namen finden</translation>
+    </message>
+    <message id="DATAPOINTS_SEARCH_ALL_DEVICES_THIS_APPLIANCE_DESCRIPTION">
+        <source>Datapoints of all devices of the installation</source>
+        <translation>Datenpunkte aller Geräte der Anlage</translation>
+    </message>
+    <message id="ZONE_PARENT_DEVICE_NAME">
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="ZONE_PARENT_DEVICE_NAME_DESCRIPTION">
+        <source>The device this part belongs to</source>
+        <translation>Das Gerät, zu dem dieser Teil gehört</translation>
+    </message>
+    <message id="DHW_OPEN_THERM_CONNECTED_NAME">
+        <source>OpenTherm device connected</source>
+        <translation>OpenTherm-Gerät angeschlossen</translation>
+    </message>
+    <message id="DHW_OPEN_THERM_CONNECTED_DESCRIPTION">
+        <source>An OpenTherm device controls the hot water</source>
+        <translation>Ein OpenTherm-Gerät regelt das Warmwasser</translation>
+    </message>
+    <message id="ANTI_LEGIONELLA_TITLE">
+        <source>Anti-legionella</source>
+        <translation>Legionellenschutz</translation>
+    </message>
+    <message id="ANTI_LEGIONELLA_CONFIGURE_DESCRIPTION">
+        <source>Settings of the anti-legionella function</source>
+        <translation>Einstellungen des Legionellenschutzes</translation>
+    </message>
+    <message id="DHW_SETPOINT_TITLE">
+        <source>Hot-water set points</source>
+        <translation>Warmwasser-Sollwerte</translation>
+    </message>
+    <message id="DHW_SETPOINT_SET_DESCRIPTION">
+        <source>Set the hot-water temperatures</source>
+        <translation>Warmwassertemperaturen einstellen</translation>
+    </message>
+    <message id="MANUAL_HEAT_DEMAND_TITLE">
+        <source>Manual heat demand</source>
+        <translation>Manuelle Wärmeanforderung</translation>
+    </message>
+    <message id="MANUAL_HEAT_DEMAND_SET_DESCRIPTION">
+        <source>Switch a manual heat demand on or off</source>
+        <translation>Manuelle Wärmeanforderung ein- oder ausschalten</translation>
+    </message>
+    <message id="COST_CALCULATION_TITLE">
+        <source>Cost calculation</source>
+        <translation>Kostenberechnung</translation>
+    </message>
+    <message id="COST_CALCULATION_DESCRIPTION">
+        <source>Energy prices for the cost calculation</source>
+        <translation>Energiepreise für die Kostenberechnung</translation>
+    </message>
+    <message id="CASCADE_GENERAL_SETUP_TITLE">
+        <source>General setup</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message id="CASCADE_GENERAL_SETUP_DESCRIPTION">
+        <source>General settings of the cascade</source>
+        <translation>Allgemeine Einstellungen der Kaskade</translation>
+    </message>
+    <message id="CASCADE_TEMP_CONTROL_TITLE">
+        <source>Temperature control</source>
+        <translation>Temperaturregelung</translation>
+    </message>
+    <message id="CASCADE_TEMP_CONTROL_DESCRIPTION">
+        <source>Temperature control of the cascade</source>
+        <translation>Temperaturregelung der Kaskade</translation>
+    </message>
+    <message id="CASCADE_PUMP_MANAGEMENT_TITLE">
+        <source>Pump management</source>
+        <translation>Pumpenmanagement</translation>
+    </message>
+    <message id="CASCADE_PUMP_MANAGEMENT_DESCRIPTION">
+        <source>Pumps of the cascade</source>
+        <translation>Pumpen der Kaskade</translation>
+    </message>
+    <message id="CASCADE_OUTSIDE_TEMP_CONTROL_TITLE">
+        <source>Outside temperature control</source>
+        <translation>Außentemperaturregelung</translation>
+    </message>
+    <message id="CASCADE_OUTSIDE_TEMP_CONTROL_DESCRIPTION">
+        <source>Control of the cascade by the outside temperature</source>
+        <translation>Regelung der Kaskade nach der Außentemperatur</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_SWITCHING_TITLE">
+        <source>Producer switching</source>
+        <translation>Erzeugerumschaltung</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_SWITCHING_DESCRIPTION">
+        <source>When the producers of the cascade switch</source>
+        <translation>Wann die Erzeuger der Kaskade schalten</translation>
+    </message>
+    <message id="CASCADE_POWER_CONTROL_TITLE">
+        <source>Power control</source>
+        <translation>Leistungsregelung</translation>
+    </message>
+    <message id="CASCADE_POWER_CONTROL_DESCRIPTION">
+        <source>Control of the cascade by power</source>
+        <translation>Regelung der Kaskade nach Leistung</translation>
+    </message>
+    <message id="CASCADE_HEAT_DEMAND_TITLE">
+        <source>Manual heat demand</source>
+        <translation>Manuelle Wärmeanforderung</translation>
+    </message>
+    <message id="CASCADE_HEAT_DEMAND_DESCRIPTION">
+        <source>Manual heat demand of the cascade</source>
+        <translation>Manuelle Wärmeanforderung der Kaskade</translation>
+    </message>
+    <message id="CASCADE_LOW_LOSS_HEADER_TITLE">
+        <source>Low-loss header</source>
+        <translation>Hydraulische Weiche</translation>
+    </message>
+    <message id="CASCADE_LOW_LOSS_HEADER_DESCRIPTION">
+        <source>Low-loss header of the cascade</source>
+        <translation>Hydraulische Weiche der Kaskade</translation>
+    </message>
     <!-- Load-test modes a producer offers when it names none itself -->
     <message id="MODE_OFF">
         <source>Off</source>

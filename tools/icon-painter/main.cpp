@@ -1,7 +1,8 @@
 // Draws the icons the screens show into the given folder, as
 // "<folder>/unselected/<name>.png" and, for the icons of rows that can be
 // highlighted, "<folder>/selected/<name>.png": simple line pictures, white
-// on clear (dark on clear for the highlighted variant).
+// on clear (dark on clear for the highlighted variant). Small icons (30 by 30)
+// go to a "30x30" folder inside each.
 
 #include <QDir>
 #include <QImage>
@@ -15,16 +16,18 @@
 namespace {
 
 const int iconSize = 48;
+const int smallIconSize = 30;
 
 // Draws on a 24 x 24 grid, scaled up for a smooth picture.
-bool paintIcon(const QString &path, const std::function<void(QPainter &)> &draw, const QColor &colour = Qt::white)
+bool paintIcon(const QString &path, const std::function<void(QPainter &)> &draw, const QColor &colour = Qt::white,
+               int size = iconSize)
 {
-    QImage image(iconSize, iconSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(iconSize / 24.0, iconSize / 24.0);
+        painter.scale(size / 24.0, size / 24.0);
         QPen pen(colour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -200,6 +203,116 @@ void drawInformation(QPainter &p)
     p.drawEllipse(QPointF(12, 7.5), 1.3, 1.3);
 }
 
+// A lens with its handle.
+void drawMagnifyingGlass(QPainter &p)
+{
+    p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+    QPen handle = p.pen();
+    handle.setWidthF(3.0);
+    p.setPen(handle);
+    p.drawLine(QPointF(15, 15), QPointF(21, 21));
+}
+
+// The cascade settings, one small picture per group.
+
+// A toothed wheel.
+void drawCascadeGeneralSetup(QPainter &p)
+{
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(12, 12);
+        p.rotate(i * 45);
+        p.drawLine(QPointF(0, 6.5), QPointF(0, 9.5));
+        p.restore();
+    }
+    p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+    p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
+}
+
+// A thermometer.
+void drawCascadeTemperatureControl(QPainter &p)
+{
+    QPainterPath tube;
+    tube.moveTo(10, 15);
+    tube.lineTo(10, 5);
+    tube.arcTo(QRectF(10, 3, 4, 4), 180, -180);
+    tube.lineTo(14, 15);
+    p.drawPath(tube);
+    p.drawEllipse(QPointF(12, 18), 3.5, 3.5);
+    p.drawLine(QPointF(12, 9), QPointF(12, 16));
+}
+
+// A pump: a wheel with the flow's arrow through it.
+void drawCascadePumpManagement(QPainter &p)
+{
+    p.drawEllipse(QPointF(12, 12), 8, 8);
+    QPainterPath arrow;
+    arrow.moveTo(9, 7);
+    arrow.lineTo(17, 12);
+    arrow.lineTo(9, 17);
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+}
+
+// The sun outside.
+void drawCascadeOtc(QPainter &p)
+{
+    p.drawEllipse(QPointF(12, 12), 4.5, 4.5);
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(12, 12);
+        p.rotate(i * 45);
+        p.drawLine(QPointF(0, 7), QPointF(0, 10));
+        p.restore();
+    }
+}
+
+// Two producers changing places.
+void drawCascadeProducerSwitching(QPainter &p)
+{
+    p.drawLine(QPointF(4, 8), QPointF(19, 8));
+    p.drawLine(QPointF(15, 4), QPointF(19, 8));
+    p.drawLine(QPointF(15, 12), QPointF(19, 8));
+    p.drawLine(QPointF(20, 16), QPointF(5, 16));
+    p.drawLine(QPointF(9, 12), QPointF(5, 16));
+    p.drawLine(QPointF(9, 20), QPointF(5, 16));
+}
+
+// A lightning bolt.
+void drawCascadePowerControl(QPainter &p)
+{
+    QPainterPath bolt;
+    bolt.moveTo(14, 2);
+    bolt.lineTo(6, 13);
+    bolt.lineTo(11.5, 13);
+    bolt.lineTo(9.5, 22);
+    bolt.lineTo(18, 10);
+    bolt.lineTo(12.5, 10);
+    bolt.closeSubpath();
+    p.drawPath(bolt);
+}
+
+// A flame asked for by hand: a flame with a push button below.
+void drawCascadeManualHeatDemand(QPainter &p)
+{
+    QPainterPath flame;
+    flame.moveTo(12, 2);
+    flame.cubicTo(17, 7, 17, 11, 12, 15);
+    flame.cubicTo(7, 11, 7, 7, 12, 2);
+    p.drawPath(flame);
+    p.drawRoundedRect(QRectF(6, 18, 12, 4), 1.5, 1.5);
+}
+
+// The low-loss header: an upright tube with two pipes on each side.
+void drawCascadeLowLossHeader(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(9, 2, 6, 20), 2, 2);
+    p.drawLine(QPointF(3, 7), QPointF(9, 7));
+    p.drawLine(QPointF(3, 17), QPointF(9, 17));
+    p.drawLine(QPointF(15, 7), QPointF(21, 7));
+    p.drawLine(QPointF(15, 17), QPointF(21, 17));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -252,5 +365,34 @@ int main(int argc, char **argv)
     const QColor highlighted(0x0e, 0x16, 0x1d);
     ok = paintIcon(folder + QStringLiteral("/Information.png"), drawInformation) && ok;
     ok = paintIcon(selectedFolder + QStringLiteral("/Information.png"), drawInformation, highlighted) && ok;
+    ok = paintIcon(folder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass) && ok;
+    ok = paintIcon(selectedFolder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass, highlighted) && ok;
+
+    // The small icons of the cascade settings rows.
+    const struct
+    {
+        const char *name;
+        void (*draw)(QPainter &);
+    } smallIcons[] = {
+        {"Cascade_general_setup", drawCascadeGeneralSetup},
+        {"Cascade_temperature_control", drawCascadeTemperatureControl},
+        {"Cascade_pump_management", drawCascadePumpManagement},
+        {"Cascade_otc", drawCascadeOtc},
+        {"Cascade_producer_switching", drawCascadeProducerSwitching},
+        {"Cascade_power_control", drawCascadePowerControl},
+        {"Cascade_manual_heat_demand", drawCascadeManualHeatDemand},
+        {"Cascade_low_loss_header", drawCascadeLowLossHeader},
+    };
+    const QString smallFolder = folder + QStringLiteral("/30x30");
+    const QString smallSelectedFolder = selectedFolder + QStringLiteral("/30x30");
+    if (!QDir().mkpath(smallFolder) || !QDir().mkpath(smallSelectedFolder)) {
+        std::fprintf(stderr, "cannot create the 30x30 folders\n");
+        return 1;
+    }
+    for (const auto &icon : smallIcons) {
+        const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");
+        ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
+        ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/datamodel.h"
+
+class IFunctionUnit;
+
+// The holiday screen: of one unit, or of all zones and primary hot-water
+// circuits together (without a unit). Zones keep their holiday in 0x3421
+// (start) and 0x3422 (end), primary hot-water circuits in 0x365E and 0x365F.
+//
+// So far the constructors and the datapoint ids the menu rows read; the
+// screen's entries, the common holiday and its writes come with the screen.
+class HolidayDataModel : public DataModel
+{
+    Q_OBJECT
+public:
+    // All zones.
+    HolidayDataModel();
+    // One unit.
+    explicit HolidayDataModel(IFunctionUnit *functionUnit);
+    ~HolidayDataModel() override;
+
+    // 0x365E for a primary hot-water unit, else 0x3421.
+    static int getHolidayStartDatapointId(IFunctionUnit *functionUnit);
+    // 0x365F for a primary hot-water unit, else 0x3422.
+    static int getHolidayEndDatapointId(IFunctionUnit *functionUnit);
+
+    // Null in the all-zones form.
+    IFunctionUnit *functionUnit() const { return m_functionUnit; }
+
+private:
+    IFunctionUnit *m_functionUnit = nullptr;
+};

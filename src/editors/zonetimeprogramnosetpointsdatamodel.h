@@ -1,0 +1,11 @@
+#pragma once
+
+#include "editors/abstractscheduledatamodel.h"
+
+// The heating schedules of a zone without activity temperatures.
+class ZoneTimeProgramNoSetpointsDataModel : public AbstractScheduleDataModel
+{
+    Q_OBJECT
+public:
+    explicit ZoneTimeProgramNoSetpointsDataModel(IFunctionUnit *functionUnit);
+};

@@ -1,0 +1,16 @@
+#include "menus/cascademanualheatdemand.h"
+
+#include "appliance/rulesengine.h"
+#include "foundation/iconpaths.h"
+
+CascadeManualHeatDemand::CascadeManualHeatDemand(IFunctionUnit *functionUnit)
+    : MenuDescriptionWidgetRepresentation(QStringLiteral("CascadeManualHeatDemandMenu"), functionUnit)
+{
+    RulesEngine &engine = RulesEngine::instance();
+    appendRule(Rule{RuleCombination::OR, &engine.installerCondition, RuleComparison::GREATER, 1, true});
+    appendRule(Rule{RuleCombination::AND, &engine.xelbusMasterCondition, RuleComparison::GREATER, 0, true});
+    setOrder(0.35F);
+    setItemType(WIDGET);
+    setIcon(getIconPath(QStringLiteral("Cascade_manual_heat_demand"), false, true));
+    setIconSelected(getIconPath(QStringLiteral("Cascade_manual_heat_demand"), true, true));
+}

@@ -1,0 +1,16 @@
+#include "menus/cascadeproducerswitching.h"
+
+#include "appliance/rulesengine.h"
+#include "foundation/iconpaths.h"
+
+CascadeProducerSwitching::CascadeProducerSwitching(IFunctionUnit *functionUnit)
+    : MenuDescriptionWidgetRepresentation(QStringLiteral("CascadeProducerSwitchingMenu"), functionUnit)
+{
+    RulesEngine &engine = RulesEngine::instance();
+    appendRule(Rule{RuleCombination::OR, &engine.installerCondition, RuleComparison::GREATER, 1, true});
+    appendRule(Rule{RuleCombination::AND, &engine.xelbusMasterCondition, RuleComparison::GREATER, 0, true});
+    setOrder(0.4F);
+    setItemType(WIDGET);
+    setIcon(getIconPath(QStringLiteral("Cascade_producer_switching"), false, true));
+    setIconSelected(getIconPath(QStringLiteral("Cascade_producer_switching"), true, true));
+}

@@ -1,0 +1,16 @@
+#include "menus/cascadepumpmanagement.h"
+
+#include "appliance/rulesengine.h"
+#include "foundation/iconpaths.h"
+
+CascadePumpManagement::CascadePumpManagement(IFunctionUnit *functionUnit)
+    : MenuDescriptionWidgetRepresentation(QStringLiteral("CascadePumpManagementMenu"), functionUnit)
+{
+    RulesEngine &engine = RulesEngine::instance();
+    appendRule(Rule{RuleCombination::OR, &engine.installerCondition, RuleComparison::GREATER, 1, true});
+    appendRule(Rule{RuleCombination::AND, &engine.xelbusMasterCondition, RuleComparison::GREATER, 0, true});
+    setOrder(0.4F);
+    setItemType(WIDGET);
+    setIcon(getIconPath(QStringLiteral("Cascade_pump_management"), false, true));
+    setIconSelected(getIconPath(QStringLiteral("Cascade_pump_management"), true, true));
+}
