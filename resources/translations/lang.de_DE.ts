@@ -432,5 +432,22 @@
         <source>Custom</source>
         <translation>Eigene</translation>
     </message>
+    <!-- Redirections by appliance events and the return after a configuration change -->
+    <message id="SERVICE_NOTIFICATION_REDIRECTING_TO_SERVICE_NOTIFICATION_MENU_NOTIFICATION">
+        <source>A device asks for service: showing its service notification</source>
+        <translation>Ein Gerät meldet Wartungsbedarf: Wartungsmeldung wird angezeigt</translation>
+    </message>
+    <message id="LOAD_TEST_ACITIVE_REDIRECTING_TO_LOAD_TEST_MENU_NOTIFICATION">
+        <source>A load test is active: showing the load test</source>
+        <translation>Ein Lasttest ist aktiv: Lasttest wird angezeigt</translation>
+    </message>
+    <message id="AUTOFILLING_NEEDED_REDIRECTING_TO_AUTOFILLING_MENU_NOTIFICATION">
+        <source>The installation needs filling: showing auto filling</source>
+        <translation>Die Anlage muss befüllt werden: Automatische Befüllung wird angezeigt</translation>
+    </message>
+    <message id="OPERATING_MODE_CHANGED_RETURNING_TO_MAIN_MENU_NOTIFICATION">
+        <source>The installation changed: returning to %1</source>
+        <translation>Die Anlage hat sich geändert: zurück zu %1</translation>
+    </message>
 </context>
 </TS>

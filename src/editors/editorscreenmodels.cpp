@@ -1,8 +1,10 @@
 #include "editors/editorscreenmodels.h"
 
+#include "app/domaineventinteractionhandler.h"
 #include "app/screenmodelfactory.h"
 #include "editors/buffertanktimeprogramdatamodel.h"
 #include "editors/dhwprimarytimeprogramdatamodel.h"
+#include "editors/enuminputdatamodel.h"
 #include "editors/heatingcurvedatamodel.h"
 #include "editors/screeddryingdatamodel.h"
 #include "editors/searchdatapointsdatamodel.h"
@@ -35,4 +37,9 @@ void registerEditorScreenModels()
     registerUnitModel<BufferTankTimeProgramDataModel>(factory, "BufferTankTimeProgramDataModel");
     factory.registerModel(QStringLiteral("SearchDatapointsDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<SearchDatapointsDataModel>()); });
+    // The gas-type selection an appliance asks for.
+    DomainEventInteractionHandler::modelMakers().enumInput =
+        [](IMetaDataPointEnum *dataPoint, const QString &title, const QString &description) {
+            return std::shared_ptr<DataModel>(std::make_shared<EnumInputDataModel>(dataPoint, title, description));
+        };
 }

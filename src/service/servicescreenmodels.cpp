@@ -1,8 +1,13 @@
 #include "service/servicescreenmodels.h"
 
+#include "app/domaineventinteractionhandler.h"
 #include "app/screenmodelfactory.h"
+#include "service/autofillingdatamodel.h"
+#include "service/gascalibrationwizarddatamodel.h"
+#include "service/loadtestdatamodel.h"
 #include "service/resetcountersdatamodel.h"
 #include "service/resetxelbusdatamodel.h"
+#include "service/servicenotificationdatamodel.h"
 
 void registerServiceScreenModels()
 {
@@ -13,4 +18,21 @@ void registerServiceScreenModels()
     factory.registerNodeModel(QStringLiteral("ResetCountersDataModel"), [](INode *node) {
         return std::shared_ptr<DataModel>(std::make_shared<ResetCountersDataModel>(node));
     });
+
+    // The screens appliance events open.
+    factory.registerNodeModel(QStringLiteral("ServiceNotificationDataModel"), [](INode *node) {
+        return std::shared_ptr<DataModel>(std::make_shared<ServiceNotificationDataModel>(node));
+    });
+    factory.registerNodeModel(QStringLiteral("LoadTestDataModel"), [](INode *node) {
+        return std::shared_ptr<DataModel>(std::make_shared<LoadTestDataModel>(node));
+    });
+    factory.registerNodeModel(QStringLiteral("AutoFillingDataModel"), [](INode *node) {
+        return std::shared_ptr<DataModel>(std::make_shared<AutoFillingDataModel>(node));
+    });
+    DomainEventInteractionHandler::modelMakers().gasCalibrationWizard =
+        [](IGasCalibrationService *service, IProgressState *progress, IMetaDataPoint *progressDataPoint,
+           IWaterPressureService *waterPressure, bool manual) {
+            return std::shared_ptr<DataModel>(std::make_shared<GasCalibrationWizardDataModel>(
+                service, progress, progressDataPoint, waterPressure, manual));
+        };
 }

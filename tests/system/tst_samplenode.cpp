@@ -10,6 +10,9 @@
 #include "fixedlocaltime.h"
 #include "logcapture.h"
 #include "simulationfiles.h"
+#include "foundation/hmieventaggregator.h"
+#include "system/appliancetessavangastypeselectionevent.h"
+#include "system/applianceeventlistener.h"
 #include "system/functionunitmapper.h"
 #include "scriptednode.h"
 #include "simplefunctionunits.h"
@@ -271,6 +274,16 @@ void TestSampleNode::registryOverTheSample()
     QCOMPARE(registry->getOwnNode(), static_cast<INode *>(&unit));
     QVERIFY(unit.getApplianceEventListener());
     QCOMPARE(boiler.getApplianceEventListener(), nullptr);
+    // Its log holds one gas-type selection step of the boiler.
+    HMIEventAggregator::resetForTesting();
+    unit.getApplianceEventListener()->handleEventLogPolling();
+    const auto *logged = dynamic_cast<const ApplianceTessavanGasTypeSelectionEvent *>(
+        HMIEventAggregator::lastEvent(ApplianceTessavanGasTypeSelectionEvent::eventType()));
+    QVERIFY(logged);
+    QCOMPARE(logged->getNode(), static_cast<INode *>(&boiler));
+    QCOMPARE(logged->toString(), QStringLiteral("HMIEvent, type=ApplianceTessavanGasTypeSelectionEvent, "
+                                                "TessavanGasTypeSelectionEventType=2, gasTypeSelection=0"));
+    HMIEventAggregator::resetForTesting();
     QVERIFY(boiler.getProgressState());
     QVERIFY(boiler.getErrorState());
 

@@ -1,0 +1,7 @@
+#include "system/appliancetessavanevent.h"
+
+ApplianceTessavanEvent::ApplianceTessavanEvent(int type, INode *node)
+    : ApplianceServiceEvent(type, ServiceKind, node)
+{}
+
+ApplianceTessavanEvent::~ApplianceTessavanEvent() = default;
