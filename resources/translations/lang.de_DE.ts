@@ -449,5 +449,118 @@
         <source>The installation changed: returning to %1</source>
         <translation>Die Anlage hat sich geändert: zurück zu %1</translation>
     </message>
+    <!-- Multiple-list screens, error popups and configuration numbers -->
+    <message id="FUNCTIONGROUP_PARAMETERS_NAME">
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message id="FUNCTIONGROUP_PARAMETERS_DESCRIPTION">
+        <source>Settings of this function group</source>
+        <translation>Einstellungen dieser Funktionsgruppe</translation>
+    </message>
+    <message id="FUNCTIONGROUP_SIGNALS_NAME">
+        <source>Signals</source>
+        <translation>Signale</translation>
+    </message>
+    <message id="FUNCTIONGROUP_SIGNALS_DESCRIPTION">
+        <source>Measured and calculated values of this function group</source>
+        <translation>Gemessene und berechnete Werte dieser Funktionsgruppe</translation>
+    </message>
+    <message id="FUNCTIONGROUP_COUNTERS_NAME">
+        <source>Counters</source>
+        <translation>Zähler</translation>
+    </message>
+    <message id="FUNCTIONGROUP_COUNTERS_DESCRIPTION">
+        <source>Operating hours and counts of this function group</source>
+        <translation>Betriebsstunden und Zählerstände dieser Funktionsgruppe</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_PARAMETERS_NAME">
+        <source>Advanced parameters</source>
+        <translation>Erweiterte Parameter</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_PARAMETERS_DESCRIPTION">
+        <source>Advanced settings of this function group</source>
+        <translation>Erweiterte Einstellungen dieser Funktionsgruppe</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_SIGNALS_NAME">
+        <source>Advanced signals</source>
+        <translation>Erweiterte Signale</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_SIGNALS_DESCRIPTION">
+        <source>Advanced values of this function group</source>
+        <translation>Erweiterte Werte dieser Funktionsgruppe</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_COUNTERS_NAME">
+        <source>Advanced counters</source>
+        <translation>Erweiterte Zähler</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_COUNTERS_DESCRIPTION">
+        <source>Advanced counts of this function group</source>
+        <translation>Erweiterte Zählerstände dieser Funktionsgruppe</translation>
+    </message>
+    <message id="DEVICE_SELECT">
+        <source>Select a device: </source>
+        <translation>Gerät wählen: </translation>
+    </message>
+    <message id="ERROR_ACTIVE_NOTIFICATION">
+        <source>An error is active</source>
+        <translation>Ein Fehler ist aktiv</translation>
+    </message>
+    <message id="ERROR_MISSING_CN_NUMBERS">
+        <source>The configuration numbers are missing; please set them</source>
+        <translation>Die Konfigurationsnummern fehlen; bitte einstellen</translation>
+    </message>
+    <message id="ERROR_INFO_TITLE">
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="ERROR_INFO_DESCRIPTION">
+        <source>Current error of the installation</source>
+        <translation>Aktueller Fehler der Anlage</translation>
+    </message>
+    <message id="ERROR_INVALIDATE_NOTIFICATION">
+        <source>The error is no longer active</source>
+        <translation>Der Fehler ist nicht mehr aktiv</translation>
+    </message>
+    <message id="LOCKING_ERROR_RESETTING_NOTIFICATION">
+        <source>Resetting the error...</source>
+        <translation>Fehler wird zurückgesetzt...</translation>
+    </message>
+    <message id="LOCKING_ERROR_RESET_SUCCESFULLY_NOTIFICATION">
+        <source>The error has been reset</source>
+        <translation>Der Fehler wurde zurückgesetzt</translation>
+    </message>
+    <message id="LOCKING_ERROR_RESET_FAILED_NOTIFICATION">
+        <source>The error could not be reset</source>
+        <translation>Der Fehler konnte nicht zurückgesetzt werden</translation>
+    </message>
+    <message id="CN_NUMBERS_TITLE">
+        <source>Configuration numbers</source>
+        <translation>Konfigurationsnummern</translation>
+    </message>
+    <message id="CN_NUMBERS_SET_DESCRIPTION">
+        <source>Set the configuration numbers of the device</source>
+        <translation>Konfigurationsnummern des Geräts einstellen</translation>
+    </message>
+    <message id="CN_NUMBERS_LOCATE_BOILER_DESCRIPTION">
+        <source>The configuration numbers are on the type plate of the boiler</source>
+        <translation>Die Konfigurationsnummern stehen auf dem Typenschild des Kessels</translation>
+    </message>
+    <message id="CN_NUMBERS_CANNOT_EXIT_NOTIFICATION">
+        <source>Set the configuration numbers before leaving</source>
+        <translation>Vor dem Verlassen die Konfigurationsnummern einstellen</translation>
+    </message>
+    <message id="CN_NUMBERS_SETTING_NOTIFICATION">
+        <source>Setting the configuration numbers...</source>
+        <translation>Konfigurationsnummern werden eingestellt...</translation>
+    </message>
+    <message id="CN_NUMBERS_INCORRECT_NOTIFICATION">
+        <source>The configuration numbers could not be set</source>
+        <translation>Die Konfigurationsnummern konnten nicht eingestellt werden</translation>
+    </message>
+    <message id="CN_NUMBERS_SET_NOTIFICATION">
+        <source>The configuration numbers have been set</source>
+        <translation>Die Konfigurationsnummern wurden eingestellt</translation>
+    </message>
 </context>
 </TS>

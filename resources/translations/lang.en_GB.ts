@@ -449,5 +449,118 @@
         <source>The installation changed: returning to %1</source>
         <translation>The installation changed: returning to %1</translation>
     </message>
+    <!-- Multiple-list screens, error popups and configuration numbers -->
+    <message id="FUNCTIONGROUP_PARAMETERS_NAME">
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message id="FUNCTIONGROUP_PARAMETERS_DESCRIPTION">
+        <source>Settings of this function group</source>
+        <translation>Settings of this function group</translation>
+    </message>
+    <message id="FUNCTIONGROUP_SIGNALS_NAME">
+        <source>Signals</source>
+        <translation>Signals</translation>
+    </message>
+    <message id="FUNCTIONGROUP_SIGNALS_DESCRIPTION">
+        <source>Measured and calculated values of this function group</source>
+        <translation>Measured and calculated values of this function group</translation>
+    </message>
+    <message id="FUNCTIONGROUP_COUNTERS_NAME">
+        <source>Counters</source>
+        <translation>Counters</translation>
+    </message>
+    <message id="FUNCTIONGROUP_COUNTERS_DESCRIPTION">
+        <source>Operating hours and counts of this function group</source>
+        <translation>Operating hours and counts of this function group</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_PARAMETERS_NAME">
+        <source>Advanced parameters</source>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_PARAMETERS_DESCRIPTION">
+        <source>Advanced settings of this function group</source>
+        <translation>Advanced settings of this function group</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_SIGNALS_NAME">
+        <source>Advanced signals</source>
+        <translation>Advanced signals</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_SIGNALS_DESCRIPTION">
+        <source>Advanced values of this function group</source>
+        <translation>Advanced values of this function group</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_COUNTERS_NAME">
+        <source>Advanced counters</source>
+        <translation>Advanced counters</translation>
+    </message>
+    <message id="FUNCTIONGROUP_ADV_COUNTERS_DESCRIPTION">
+        <source>Advanced counts of this function group</source>
+        <translation>Advanced counts of this function group</translation>
+    </message>
+    <message id="DEVICE_SELECT">
+        <source>Select a device: </source>
+        <translation>Select a device: </translation>
+    </message>
+    <message id="ERROR_ACTIVE_NOTIFICATION">
+        <source>An error is active</source>
+        <translation>An error is active</translation>
+    </message>
+    <message id="ERROR_MISSING_CN_NUMBERS">
+        <source>The configuration numbers are missing; please set them</source>
+        <translation>The configuration numbers are missing; please set them</translation>
+    </message>
+    <message id="ERROR_INFO_TITLE">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="ERROR_INFO_DESCRIPTION">
+        <source>Current error of the installation</source>
+        <translation>Current error of the installation</translation>
+    </message>
+    <message id="ERROR_INVALIDATE_NOTIFICATION">
+        <source>The error is no longer active</source>
+        <translation>The error is no longer active</translation>
+    </message>
+    <message id="LOCKING_ERROR_RESETTING_NOTIFICATION">
+        <source>Resetting the error...</source>
+        <translation>Resetting the error...</translation>
+    </message>
+    <message id="LOCKING_ERROR_RESET_SUCCESFULLY_NOTIFICATION">
+        <source>The error has been reset</source>
+        <translation>The error has been reset</translation>
+    </message>
+    <message id="LOCKING_ERROR_RESET_FAILED_NOTIFICATION">
+        <source>The error could not be reset</source>
+        <translation>The error could not be reset</translation>
+    </message>
+    <message id="CN_NUMBERS_TITLE">
+        <source>Configuration numbers</source>
+        <translation>Configuration numbers</translation>
+    </message>
+    <message id="CN_NUMBERS_SET_DESCRIPTION">
+        <source>Set the configuration numbers of the device</source>
+        <translation>Set the configuration numbers of the device</translation>
+    </message>
+    <message id="CN_NUMBERS_LOCATE_BOILER_DESCRIPTION">
+        <source>The configuration numbers are on the type plate of the boiler</source>
+        <translation>The configuration numbers are on the type plate of the boiler</translation>
+    </message>
+    <message id="CN_NUMBERS_CANNOT_EXIT_NOTIFICATION">
+        <source>Set the configuration numbers before leaving</source>
+        <translation>Set the configuration numbers before leaving</translation>
+    </message>
+    <message id="CN_NUMBERS_SETTING_NOTIFICATION">
+        <source>Setting the configuration numbers...</source>
+        <translation>Setting the configuration numbers...</translation>
+    </message>
+    <message id="CN_NUMBERS_INCORRECT_NOTIFICATION">
+        <source>The configuration numbers could not be set</source>
+        <translation>The configuration numbers could not be set</translation>
+    </message>
+    <message id="CN_NUMBERS_SET_NOTIFICATION">
+        <source>The configuration numbers have been set</source>
+        <translation>The configuration numbers have been set</translation>
+    </message>
 </context>
 </TS>

@@ -19,8 +19,19 @@ public:
     explicit ProgressState(INode *node);
     ~ProgressState() override;
 
+    int getTotalTime(bool *ok) override;
+    int getRemainingTime(bool *ok) override;
+    int getProgressPercentage(bool *ok) override;
     bool isValid() override;
     KVOstruct *getProgressStruct(bool *ok) override;
+
+    // A time in the structure's unit in seconds: 10 seconds, 20 minutes,
+    // 30 hours; any other unit clears ok and leaves the time as it is.
+    static int toSeconds(int time, int unit, bool *ok);
+    // The fields of a structure as fieldValue reads them.
+    static int getUnit(const KVOstruct &value, bool *ok);
+    static int getTotal(const KVOstruct &value, bool *ok);
+    static int getRemaining(const KVOstruct &value, bool *ok);
 
     // Field `index` of the structure: a numeric field's raw value times its
     // gain, truncated; an enumeration field's value. Any other field, or one
@@ -28,6 +39,9 @@ public:
     static int fieldValue(const KVOstruct &value, int index, bool *ok);
 
 private:
+    // Field 1 (total) or 2 (remaining) in seconds; -1 when unreadable.
+    int timeInSeconds(int field, bool *ok);
+
     INode *m_node;
     KVOstruct m_value;
 };

@@ -1,0 +1,117 @@
+#include "app/configurationnumberdatamodel.h"
+
+#include "appliance/appliancestate.h"
+#include "appliance/errorpriorityevent.h"
+#include "datapoints/imetadatapointnumeric.h"
+#include "datapoints/inode.h"
+#include "foundation/hmieventaggregator.h"
+#include "system/functionunitmapper.h"
+
+namespace {
+
+const uint16_t configurationNumber = 0x3018;
+const int notificationTime = 5000;
+
+bool isMissingConfigurationNumbers(int group, int code)
+{
+    return group == 2 && code == 2;
+}
+
+} // namespace
+
+ConfigurationNumberDataModel::ConfigurationNumberDataModel(INode *preselectedNode)
+    : DeviceSelectionDataModel(preselectedNode)
+{
+    setTitle(qtTrId("CN_NUMBERS_TITLE"));
+    setDescription(qtTrId("CN_NUMBERS_SET_DESCRIPTION"));
+    HMIEventAggregator::subscribe(this, ErrorPriorityEvent::eventType());
+}
+
+ConfigurationNumberDataModel::~ConfigurationNumberDataModel()
+{
+    HMIEventAggregator::removeListener(this);
+}
+
+bool ConfigurationNumberDataModel::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_UNUSED(watched)
+    if (event && int(event->type()) == ErrorPriorityEvent::eventType()) {
+        if (const auto *priorityEvent = dynamic_cast<const ErrorPriorityEvent *>(event))
+            m_currentError = priorityEvent->errorEntry();
+    }
+    return false;
+}
+
+int ConfigurationNumberDataModel::getWizardRelevanceLevel()
+{
+    const QList<INode *> nodes = FunctionUnitMapper::instance()->getActiveNodes();
+    for (INode *node : nodes) {
+        if (!node)
+            continue;
+        const HmiTrendingString record = ApplianceState::instance().getHMIDisplayInfo(node);
+        if (isMissingConfigurationNumbers(record.getErrorGroup(), record.getErrorCode()))
+            return 2;
+    }
+    return 0;
+}
+
+bool ConfigurationNumberDataModel::acceptsNode(INode *node)
+{
+    const int deviceType = node->getDeviceTypeHigh();
+    return deviceType <= 25 && deviceType != 20;
+}
+
+void ConfigurationNumberDataModel::populateModel()
+{
+    INode *node = selectedNode();
+    if (!node)
+        return;
+    if (auto *number = dynamic_cast<IMetaDataPointNumeric *>(node->getMetaDataPoint(configurationNumber, 0))) {
+        // A failed read shows what the datapoint answers.
+        bool ok = false;
+        const int value = int(number->getValue(&ok, 0));
+        setCN2(value & 0xFF);
+        setCN1((value >> 8) & 0xFF);
+    }
+    if (node->getDeviceTypeHigh() <= 3)
+        setDescription(qtTrId("CN_NUMBERS_LOCATE_BOILER_DESCRIPTION"));
+}
+
+bool ConfigurationNumberDataModel::exitAllowed()
+{
+    if (m_currentError && isMissingConfigurationNumbers(m_currentError->errorGroup(), m_currentError->errorCode())) {
+        setNotificationText(2, qtTrId("CN_NUMBERS_CANNOT_EXIT_NOTIFICATION"), notificationTime);
+        return false;
+    }
+    return true;
+}
+
+void ConfigurationNumberDataModel::setConfigurationNumbers(int CN1, int CN2)
+{
+    setNotificationText(1, qtTrId("CN_NUMBERS_SETTING_NOTIFICATION"), notificationTime);
+    INode *node = selectedNode();
+    if (!node) {
+        setNotificationText(1, qtTrId("CN_NUMBERS_INCORRECT_NOTIFICATION"), notificationTime);
+        return;
+    }
+    if (node->setConfigurationNumbers(uint8_t(CN1 & 0xFF), uint8_t(CN2 & 0xFF), nullptr))
+        setNotificationText(0, qtTrId("CN_NUMBERS_SET_NOTIFICATION"), notificationTime);
+    else
+        setNotificationText(1, qtTrId("CN_NUMBERS_INCORRECT_NOTIFICATION"), notificationTime);
+}
+
+void ConfigurationNumberDataModel::setCN1(int CN1)
+{
+    if (CN1 == m_cn1)
+        return;
+    m_cn1 = CN1;
+    emit CN1Changed(m_cn1);
+}
+
+void ConfigurationNumberDataModel::setCN2(int CN2)
+{
+    if (CN2 == m_cn2)
+        return;
+    m_cn2 = CN2;
+    emit CN2Changed(m_cn2);
+}
