@@ -1,5 +1,6 @@
 #include "app/statusbarmodel.h"
 
+#include "appliance/errorpriorityevent.h"
 #include "appliance/operatingmodedatapoint.h"
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/inode.h"
@@ -9,6 +10,7 @@
 #include "foundation/localtimeprovider.h"
 #include "foundation/qttimer.h"
 #include "system/functionunit.h"
+#include "system/errorentry.h"
 #include "system/functionunitmapper.h"
 #include "system/loadtestmodechangeevent.h"
 #include "system/servicenotificationchangeevent.h"
@@ -29,6 +31,23 @@ bool isHeatDemandStatus(uint8_t status)
     return status == 1 || status == 2;
 }
 
+// The priorities of the errors the user is shown: lockouts, blocking and
+// attention errors.
+bool isShownErrorPriority(int priority)
+{
+    return priority == 0 || priority == 3 || priority == 6;
+}
+
+QString errorColorOf(int priority)
+{
+    switch (priority) {
+    case 0: return QStringLiteral("red");
+    case 3: return QStringLiteral("#FF7800");
+    case 6: return QStringLiteral("grey");
+    default: return QString::fromLatin1(StatusBarModel::NoErrorColor);
+    }
+}
+
 } // namespace
 
 const char *const StatusBarModel::NoErrorColor = "#00000000";
@@ -43,7 +62,8 @@ StatusBarModel::StatusBarModel(QQuickView *view, FunctionUnitMapper *mapper, Tim
 
     if (view)
         view->rootContext()->setContextProperty(QStringLiteral("StatusBarModel"), this);
-    HMIEventAggregator::addListener(this);
+    // The installation's error may have been chosen before the bar exists.
+    HMIEventAggregator::subscribe(this, ErrorPriorityEvent::eventType());
 
     m_slowTimer->setCallback([this] { slowUpdate(); });
     m_slowTimer->setSingleShot(false);
@@ -64,7 +84,19 @@ bool StatusBarModel::eventFilter(QObject *, QEvent *event)
         setLoadTestActive(static_cast<LoadTestModeChangeEvent *>(event)->getLoadTestMode() != 0);
     else if (type == ServiceNotificationChangeEvent::eventType())
         setServiceNotificationActive(static_cast<ServiceNotificationChangeEvent *>(event)->getCurrentState() != 0);
+    else if (type == ErrorPriorityEvent::eventType())
+        showError(static_cast<ErrorPriorityEvent *>(event)->errorEntry());
     return false;
+}
+
+void StatusBarModel::showError(const ErrorEntry *entry)
+{
+    if (!entry)
+        return;
+    const int priority = entry->errorPriority();
+    setErrorActive(entry->errorCode() != ErrorEntry::NoError && isShownErrorPriority(priority));
+    // The colour follows the priority alone, also without an error code.
+    setErrorColor(errorColorOf(priority));
 }
 
 void StatusBarModel::slowUpdate()

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class ErrorEntry;
 class FunctionUnitMapper;
 class OperatingModeDataPoint;
 class QQuickView;
@@ -104,6 +105,8 @@ public slots:
     void fastUpdate();
 
 private:
+    // errorActive and errorColor from the installation's current error.
+    void showError(const ErrorEntry *entry);
     void updateProducerFields();
     void updateOperatingModeIcon();
 

@@ -1,4 +1,5 @@
 #include "app/qtquick1applicationviewer.h"
+#include "appliance/errorpriorityevent.h"
 #include "app/registerqmlenums.h"
 #include "app/statusbarmodel.h"
 #include "datapointbench.h"
@@ -10,6 +11,7 @@
 #include "foundation/hmieventaggregator.h"
 #include "listednode.h"
 #include "simplefunctionunits.h"
+#include "system/errorentry.h"
 #include "system/functionunitmapper.h"
 #include "system/loadtestmodechangeevent.h"
 #include "system/servicenotificationchangeevent.h"
@@ -114,6 +116,9 @@ private slots:
     void operatingModeIcon();
     void modeIsBuiltOnceTheMasterNodeIsThere();
     void loadTestAndServiceNotification();
+    void errorIndicator_data();
+    void errorIndicator();
+    void lastErrorIsTakenOverAtConstruction();
     void settersSignalOnlyChanges();
     void statusBarShowsTheModel();
 
@@ -402,6 +407,59 @@ void TestStatusBarModel::loadTestAndServiceNotification()
     deliverPostedEvents();
     QVERIFY(!m_model->serviceNotificationActive());
     QCOMPARE(service.count(), 2);
+}
+
+void TestStatusBarModel::errorIndicator_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("priority");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("colour");
+
+    QTest::newRow("blocking") << 10 << 3 << true << "#FF7800";
+    QTest::newRow("attention") << 10 << 6 << true << "grey";
+    QTest::newRow("lockout") << 10 << 0 << true << "red";
+    QTest::newRow("priority 4") << 10 << 4 << false << "#00000000";
+    QTest::newRow("priority 7") << 10 << 7 << false << "#00000000";
+    QTest::newRow("cleared") << 255 << 7 << false << "#00000000";
+    QTest::newRow("no code, priority 0") << 255 << 0 << false << "red";
+}
+
+void TestStatusBarModel::errorIndicator()
+{
+    QFETCH(int, code);
+    QFETCH(int, priority);
+    QFETCH(bool, active);
+    QFETCH(QString, colour);
+    makeModel();
+    // Each case starts from another shown error.
+    ErrorEntry entry;
+    entry.setErrorCode(1);
+    entry.setErrorPriority(priority == 3 ? 6 : 3);
+    HMIEventAggregator::postEvent(new ErrorPriorityEvent(&entry), 0);
+    deliverPostedEvents();
+    QVERIFY(m_model->errorActive());
+
+    entry.setErrorCode(code);
+    entry.setErrorPriority(priority);
+    HMIEventAggregator::postEvent(new ErrorPriorityEvent(&entry), 0);
+    deliverPostedEvents();
+    QCOMPARE(m_model->errorActive(), active);
+    QCOMPARE(m_model->errorColor(), QVariant(colour));
+}
+
+void TestStatusBarModel::lastErrorIsTakenOverAtConstruction()
+{
+    ErrorEntry entry;
+    entry.setErrorCode(6);
+    entry.setErrorGroup(2);
+    entry.setErrorPriority(0);
+    HMIEventAggregator::postEvent(new ErrorPriorityEvent(&entry), 0);
+    deliverPostedEvents();
+
+    makeModel();
+    QVERIFY(m_model->errorActive());
+    QCOMPARE(m_model->errorColor(), QVariant(QStringLiteral("red")));
 }
 
 void TestStatusBarModel::settersSignalOnlyChanges()
