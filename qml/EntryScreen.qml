@@ -73,6 +73,8 @@ Rectangle {
             objectName: "statusBar"
             width: parent.width
             height: Style.statusBarHeight
+            blinkOpacity: root.blinkOpacity
+            onBlinkingChanged: root.blinkingItems += blinking ? 1 : -1
         }
 
         Item {

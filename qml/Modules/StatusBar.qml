@@ -2,7 +2,10 @@ import QtQuick 2.5
 import InstallerModeEnum 1.0
 import "."
 
-// The bar above every page: the access level's icon and the screen's title.
+// The bar above every page: the access level's icon and the screen's title on
+// the left; on the right the indicators of the installation (error, load test,
+// service notification, auto filling, flame), the operating mode's icon and
+// the time, as the status bar model publishes them.
 Rectangle {
     id: statusBar
 
@@ -11,6 +14,22 @@ Rectangle {
 
     // The data models of the pages on the stack, each as { name: model }.
     property var titleList: []
+
+    // The program's status bar model; none until it is published.
+    readonly property QtObject model: typeof StatusBarModel === "undefined" ? null : StatusBarModel
+    readonly property int autoFillingStatus: typeof applianceState_autoFillingStatus === "undefined"
+                                             ? 0 : Number(applianceState_autoFillingStatus)
+    // The auto-filling icon blinks while filling goes on; whoever shows the
+    // bar lends it the blink phase and counts it among the blinking items.
+    readonly property bool blinking: autoFillingStatus > 1
+    property real blinkOpacity: 1.0
+    readonly property string timeText: {
+        if (!model || !model.localTime || isNaN(model.localTime.getTime()))
+            return ""
+        return Qt.formatDateTime(model.localTime, "hh:mm")
+    }
+    readonly property string iconFolder: (typeof resourcePath === "undefined" ? "qrc:/resources/" : resourcePath)
+                                         + "images/unselected/"
 
     // Until the access level is published the user's icon is shown.
     readonly property int accessMode: typeof installerModeIcon === "undefined" ? 0 : installerModeIcon
@@ -57,7 +76,7 @@ Rectangle {
         objectName: "title"
         anchors.left: accessModeIcon.right
         anchors.leftMargin: Style.margin
-        anchors.right: parent.right
+        anchors.right: indicators.left
         anchors.rightMargin: Style.margin
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
@@ -65,5 +84,84 @@ Rectangle {
         font.family: Style.defaultFont
         font.pixelSize: Style.statusBarTextSize
         text: typeof statusBarTitle === "undefined" ? "" : statusBarTitle
+    }
+
+    Row {
+        id: indicators
+        objectName: "indicators"
+        anchors.right: parent.right
+        anchors.rightMargin: Style.margin
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        Rectangle {
+            objectName: "errorIndicator"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Style.iconSize - 4
+            height: width
+            radius: width / 2
+            visible: statusBar.model !== null && statusBar.model.errorActive
+            color: statusBar.model ? statusBar.model.errorColor : Style.statusBarNoErrorColor
+
+            Text {
+                anchors.centerIn: parent
+                text: "!"
+                color: Style.normalTextColor
+                font.family: Style.defaultFont
+                font.bold: true
+                font.pixelSize: Style.statusBarTextSize
+            }
+        }
+
+        Image {
+            objectName: "loadTestIndicator"
+            width: Style.iconSize
+            height: Style.iconSize
+            visible: statusBar.model !== null && statusBar.model.loadTestActive
+            source: statusBar.iconFolder + "Load_test.png"
+        }
+
+        Image {
+            objectName: "serviceNotificationIndicator"
+            width: Style.iconSize
+            height: Style.iconSize
+            visible: statusBar.model !== null && statusBar.model.serviceNotificationActive
+            source: statusBar.iconFolder + "Service_notification.png"
+        }
+
+        Image {
+            objectName: "autoFillingIndicator"
+            width: Style.iconSize
+            height: Style.iconSize
+            visible: statusBar.autoFillingStatus > 0
+            opacity: statusBar.blinking ? statusBar.blinkOpacity : 1.0
+            source: statusBar.iconFolder + "Auto_filling.png"
+        }
+
+        Image {
+            objectName: "flameIndicator"
+            width: Style.iconSize
+            height: Style.iconSize
+            visible: statusBar.model !== null && statusBar.model.flameOn
+            source: statusBar.iconFolder + "Flame.png"
+        }
+
+        Image {
+            objectName: "operatingModeIcon"
+            width: Style.iconSize
+            height: Style.iconSize
+            visible: source != ""
+            source: statusBar.model ? statusBar.model.operatingModeIconSource : ""
+        }
+
+        Text {
+            objectName: "time"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== ""
+            color: Style.normalTextColor
+            font.family: Style.defaultFont
+            font.pixelSize: Style.statusBarTextSize
+            text: statusBar.timeText
+        }
     }
 }

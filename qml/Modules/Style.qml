@@ -27,6 +27,7 @@ QtObject {
     // The status bar.
     readonly property int statusBarHeight: 31
     readonly property int statusBarTextSize: 16
+    readonly property color statusBarNoErrorColor: "#00000000"
 
     // Notifications: information, warning and error.
     readonly property color notificationColor: "#f2f2f2"

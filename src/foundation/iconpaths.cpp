@@ -54,3 +54,19 @@ QString getIconPath(const QString &name, bool selected, bool small)
 {
     return getImagePath(selected, small) + name + QLatin1String(".png");
 }
+
+QString getOperatingModeIconName(int mode)
+{
+    switch (mode) {
+    case 0: return QStringLiteral("Mode_Heating");
+    case 1: return QStringLiteral("Mode_Off");
+    case 2: return QStringLiteral("Mode_Auto");
+    case 3: return QStringLiteral("Mode_Cooling");
+    default: return QString();
+    }
+}
+
+QString getOperatingModeIconPath(int mode, bool selected, bool small)
+{
+    return getIconPath(getOperatingModeIconName(mode), selected, small);
+}

@@ -14,6 +14,8 @@ private slots:
     void modeIcons();
     void zoneIcons_data();
     void zoneIcons();
+    void operatingModeIcons_data();
+    void operatingModeIcons();
 };
 
 void TestIconPaths::imagePath_data()
@@ -89,6 +91,29 @@ void TestIconPaths::zoneIcons()
     QFETCH(uint, zoneIcon);
     QFETCH(QString, file);
     QCOMPARE(getZoneIconPath(zoneIcon, true, true), QStringLiteral("qrc:/resources/images/selected/30x30/") + file);
+}
+
+void TestIconPaths::operatingModeIcons_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("heating") << 0 << "Mode_Heating";
+    QTest::newRow("off") << 1 << "Mode_Off";
+    QTest::newRow("auto") << 2 << "Mode_Auto";
+    QTest::newRow("cooling") << 3 << "Mode_Cooling";
+    QTest::newRow("4") << 4 << "";
+    QTest::newRow("-1") << -1 << "";
+}
+
+void TestIconPaths::operatingModeIcons()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    QCOMPARE(getOperatingModeIconName(mode), name);
+    QCOMPARE(getOperatingModeIconPath(mode, false, false),
+             QStringLiteral("qrc:/resources/images/unselected/") + name + QStringLiteral(".png"));
+    QCOMPARE(getOperatingModeIconPath(mode, true, true),
+             QStringLiteral("qrc:/resources/images/selected/30x30/") + name + QStringLiteral(".png"));
 }
 
 QTEST_GUILESS_MAIN(TestIconPaths)

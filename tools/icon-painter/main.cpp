@@ -89,6 +89,109 @@ void drawChimneySweep(QPainter &p)
     }
 }
 
+// The status bar's indicators and the operating modes.
+
+// A flame.
+void drawFlame(QPainter &p)
+{
+    QPainterPath flame;
+    flame.moveTo(12, 2);
+    flame.cubicTo(19, 9, 19, 15, 16, 19);
+    flame.cubicTo(14, 22, 10, 22, 8, 19);
+    flame.cubicTo(5, 15, 6, 10, 9, 7);
+    flame.cubicTo(9, 10, 10, 12, 12, 13);
+    flame.cubicTo(13, 9, 13, 5, 12, 2);
+    p.drawPath(flame);
+}
+
+// A gauge with its needle at the top: the appliance runs a load test.
+void drawLoadTest(QPainter &p)
+{
+    p.drawArc(QRectF(3, 5, 18, 18), 0, 180 * 16);
+    p.drawLine(QPointF(3, 14), QPointF(21, 14));
+    p.drawLine(QPointF(12, 14), QPointF(16, 7));
+}
+
+// A spanner in a circle: the appliance asks for service.
+void drawServiceNotification(QPainter &p)
+{
+    p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+    p.save();
+    p.translate(12, 12);
+    p.rotate(-45);
+    p.drawLine(QPointF(-5, 0), QPointF(2, 0));
+    p.drawArc(QRectF(2, -3, 6, 6), 60 * 16, 240 * 16);
+    p.restore();
+}
+
+// A drop above a tap: the appliance fills itself with water.
+void drawAutoFilling(QPainter &p)
+{
+    QPainterPath drop;
+    drop.moveTo(12, 2);
+    drop.cubicTo(16, 7, 17, 10, 17, 12);
+    drop.cubicTo(17, 15, 15, 17, 12, 17);
+    drop.cubicTo(9, 17, 7, 15, 7, 12);
+    drop.cubicTo(7, 10, 8, 7, 12, 2);
+    p.drawPath(drop);
+    p.drawLine(QPointF(5, 21), QPointF(19, 21));
+}
+
+// A radiator: heating.
+void drawModeHeating(QPainter &p)
+{
+    for (int i = 0; i < 4; ++i)
+        p.drawRoundedRect(QRectF(3.5 + i * 4.5, 5, 3, 14), 1.5, 1.5);
+    p.drawLine(QPointF(2, 8), QPointF(22, 8));
+    p.drawLine(QPointF(2, 16), QPointF(22, 16));
+}
+
+// The standby sign: off.
+void drawModeOff(QPainter &p)
+{
+    p.drawArc(QRectF(4, 4, 16, 16), 120 * 16, 300 * 16);
+    p.drawLine(QPointF(12, 2), QPointF(12, 11));
+}
+
+// A snowflake.
+void drawModeCooling(QPainter &p)
+{
+    for (int i = 0; i < 3; ++i) {
+        p.save();
+        p.translate(12, 12);
+        p.rotate(i * 60);
+        p.drawLine(QPointF(0, -9), QPointF(0, 9));
+        p.drawLine(QPointF(0, -6), QPointF(-2.5, -8.5));
+        p.drawLine(QPointF(0, -6), QPointF(2.5, -8.5));
+        p.drawLine(QPointF(0, 6), QPointF(-2.5, 8.5));
+        p.drawLine(QPointF(0, 6), QPointF(2.5, 8.5));
+        p.restore();
+    }
+}
+
+// Half sun, half snowflake: heating and cooling by themselves.
+void drawModeAuto(QPainter &p)
+{
+    p.drawEllipse(QPointF(8, 9), 3.5, 3.5);
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(8, 9);
+        p.rotate(i * 45);
+        p.drawLine(QPointF(0, 5), QPointF(0, 6.5));
+        p.restore();
+    }
+    p.drawLine(QPointF(4, 21), QPointF(20, 3));
+    p.save();
+    p.translate(17, 16);
+    for (int i = 0; i < 3; ++i) {
+        p.save();
+        p.rotate(i * 60);
+        p.drawLine(QPointF(0, -4.5), QPointF(0, 4.5));
+        p.restore();
+    }
+    p.restore();
+}
+
 // A letter i in a circle.
 void drawInformation(QPainter &p)
 {
@@ -245,6 +348,31 @@ int main(int argc, char **argv)
     }
     bool ok = paintIcon(folder + QStringLiteral("/End_user.png"), drawEndUser);
     ok = paintIcon(folder + QStringLiteral("/Chimney_sweep.png"), drawChimneySweep) && ok;
+    ok = paintIcon(folder + QStringLiteral("/Flame.png"), drawFlame) && ok;
+    ok = paintIcon(folder + QStringLiteral("/Load_test.png"), drawLoadTest) && ok;
+    ok = paintIcon(folder + QStringLiteral("/Service_notification.png"), drawServiceNotification) && ok;
+    ok = paintIcon(folder + QStringLiteral("/Auto_filling.png"), drawAutoFilling) && ok;
+    // The operating modes, shown in the status bar and as menu rows.
+    const struct
+    {
+        const char *name;
+        void (*draw)(QPainter &);
+    } modeIcons[] = {
+        {"Mode_Heating", drawModeHeating},
+        {"Mode_Off", drawModeOff},
+        {"Mode_Auto", drawModeAuto},
+        {"Mode_Cooling", drawModeCooling},
+    };
+    const QString modeSelectedFolder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/selected");
+    if (!QDir().mkpath(modeSelectedFolder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(modeSelectedFolder));
+        return 1;
+    }
+    for (const auto &icon : modeIcons) {
+        const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");
+        ok = paintIcon(folder + file, icon.draw) && ok;
+        ok = paintIcon(modeSelectedFolder + file, icon.draw, QColor(0x0e, 0x16, 0x1d)) && ok;
+    }
 
     // Icons of rows that can be highlighted also come in the highlighted
     // variant.
