@@ -99,6 +99,9 @@ public:
 class ValidProgress : public IProgressState
 {
 public:
+    int getTotalTime(bool *) override { return -1; }
+    int getRemainingTime(bool *) override { return -1; }
+    int getProgressPercentage(bool *) override { return 0; }
     bool isValid() override { return true; }
     KVOstruct *getProgressStruct(bool *ok) override
     {
