@@ -2,12 +2,16 @@
 
 #include "app/accesshelper.h"
 #include "app/buttonhandler.h"
+#include "app/commissioningtimechangehelper.h"
 #include "app/domaineventinteractionhandler.h"
+#include "app/dstmanager.h"
+#include "app/erroreventhandler.h"
 #include "app/languageloader.h"
 #include "app/navigationmanager.h"
 #include "app/qmlroot.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
+#include "app/statusbarmodel.h"
 #include "appliance/appliancestate.h"
 #include "bus/busquerycaniprouter.h"
 #include "bus/busquerychplugin.h"
@@ -26,6 +30,7 @@
 #include "foundation/logger.h"
 #include "hardware/qorwatchdogheartbeater.h"
 #include "hardware/vx7threadcontroller.h"
+#include "system/errorentry.h"
 #include "system/functionunitmapper.h"
 #include "system/systemconfigurationchangehandler.h"
 #include "system/systemdiscovery.h"
@@ -95,6 +100,8 @@ VX7Application::~VX7Application()
 
 void VX7Application::registerQmlTypes()
 {
+    // The error pages show the entries of the nodes' error states.
+    qRegisterMetaType<ErrorEntry *>("ErrorEntry*");
     // The painted items (heating curve, gauges, triangle) and the cascade's
     // producer rows register here with the screens that show them.
 }
@@ -297,10 +304,14 @@ void VX7Application::On_active()
     LanguageLoader::instance().loadLanguage(locale, false);
     record(Step::LoadLanguage);
 
+    (new StatusBarModel(QtQuick1ApplicationViewer::instance(), FunctionUnitMapper::instance()))->setParent(this);
+    record(Step::CreateStatusBarModel);
+
     m_navigationManager = &NavigationManager::instance();
     record(Step::TakeNavigationManager);
 
     m_domainEventHandler = new DomainEventInteractionHandler(m_navigationManager, this);
+    new ErrorEventHandler(m_navigationManager, this);
     record(Step::CreateEventHandlers);
 
     IBusQuery *busQuery = createBusQuery(busExecutionFromArguments(QCoreApplication::arguments()), this);
@@ -322,13 +333,16 @@ void VX7Application::On_active()
 
     // The first discovery blocks until every node has been read.
     auto *discovery = new SystemDiscovery(mapper->getBusQueryHandler(), integratedDiscovery, this);
+    record(Step::DiscoverSystem);
     // Every discovered node arrives as an addition, so that the whole model
     // stands before the first screen is shown.
     auto *configurationChanges = new SystemConfigurationChangeHandler(mapper, this);
+    record(Step::CreateConfigurationChangeHandler);
     connect(discovery, &AbstractSystemDiscovery::systemConfigurationUpdated, configurationChanges,
             &SystemConfigurationChangeHandler::onSystemConfigurationChanged);
+    record(Step::ConnectConfigurationChangeHandler);
     configurationChanges->onSystemConfigurationChanged(discovery->getSystemDiscoveryStructure());
-    record(Step::DiscoverSystem);
+    record(Step::HandFirstStructure);
 
     // Zone lists come through the CANIP manager, which follows the zone this
     // unit works on.
@@ -339,6 +353,19 @@ void VX7Application::On_active()
     INode *master = mapper->getMasterNode(0);
     useApplianceTimeProvider(master);
     record(Step::ChooseLocalTimeProvider);
+
+    // The daylight-saving setting of this unit follows the master appliance's.
+    IMetaDataPointEnum *masterDaylightSaving = daylightSavingDatapoint(master);
+    IMetaDataPointEnum *ownDaylightSaving = daylightSavingDatapoint(mapper->getOwnNode());
+    if (masterDaylightSaving && ownDaylightSaving) {
+        DSTManager &dst = DSTManager::instance();
+        dst.setDatapoints(masterDaylightSaving, ownDaylightSaving);
+        dst.setDatabase(&DatabaseManager::instance());
+        dst.start();
+        record(Step::StartDaylightSavingTask);
+    }
+    (new CommissioningTimeChangeHelper())->setParent(this);
+    record(Step::CreateTimeChangeHelper);
 
     AccessHelper::instance();
     record(Step::CreateAccessHelper);

@@ -1,5 +1,8 @@
 #include "app/buttonhandler.h"
+#include "app/commissioningtimechangehelper.h"
 #include "app/domaineventinteractionhandler.h"
+#include "app/erroreventhandler.h"
+#include "app/statusbarmodel.h"
 #include "app/navigationmanager.h"
 #include "app/qmlroot.h"
 #include "app/qtquick1applicationviewer.h"
@@ -193,15 +196,19 @@ void TestVX7Application::startUpRunsItsStepsInOrder()
 {
     const QList<Step> expected{
         Step::ThreadControllerPresent, Step::StartThreads, Step::ApplicationPresent, Step::ReadLanguageSettings,
-        Step::SetDefaultLocale, Step::LoadLanguage, Step::TakeNavigationManager, Step::CreateEventHandlers,
-        Step::ChooseBusAccess,
-        Step::HandBusAccessToRegistry, Step::UpdateOwnNodeId, Step::DiscoverSystem, Step::ChooseLocalTimeProvider,
-        Step::CreateAccessHelper, Step::CreateButtonHandler, Step::ConnectButtons, Step::ShowConnectToBusScreen,
+        Step::SetDefaultLocale, Step::LoadLanguage, Step::CreateStatusBarModel, Step::TakeNavigationManager,
+        Step::CreateEventHandlers, Step::ChooseBusAccess, Step::HandBusAccessToRegistry, Step::UpdateOwnNodeId,
+        Step::DiscoverSystem, Step::CreateConfigurationChangeHandler, Step::ConnectConfigurationChangeHandler,
+        Step::HandFirstStructure, Step::ChooseLocalTimeProvider, Step::StartDaylightSavingTask,
+        Step::CreateTimeChangeHelper, Step::CreateAccessHelper, Step::CreateButtonHandler, Step::ConnectButtons, Step::ShowConnectToBusScreen,
         Step::TurnBackLightOn,
     };
     QCOMPARE(m_steps, expected);
     // The application-wide handlers go with the application.
     QCOMPARE(m_application->findChildren<DomainEventInteractionHandler *>().size(), 1);
+    QCOMPARE(m_application->findChildren<ErrorEventHandler *>().size(), 1);
+    QCOMPARE(m_application->findChildren<StatusBarModel *>().size(), 1);
+    QCOMPARE(m_application->findChildren<CommissioningTimeChangeHelper *>().size(), 1);
     // The buttons reach the handler only through the thread controller.
     QVERIFY(m_application->threadController());
     QVERIFY(m_application->buttonHandler());
