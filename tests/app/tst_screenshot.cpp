@@ -103,22 +103,25 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
     WId window = 0;
     QTRY_VERIFY_WITH_TIMEOUT((window = programWindow()) != 0, 60000);
 
-    // Grabbed again until the first frame is there.
+    // The bar across the top, the page area below it.
+    const QRect statusBar(0, 0, 480, 31);
+    const QRect pageArea(0, 31, 480 - 20, 272 - 31); // without the dial at the right edge
+    auto is = [](QRgb colour) { return [colour](QRgb pixel) { return pixel == colour; }; };
+
+    // Grabbed again until the bar and a page are drawn: the first frames can
+    // show the bar over an empty page while start-up is still running.
     QImage screenshot;
-    auto statusBarDrawn = [&] {
+    auto pageDrawn = [&] {
         screenshot = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
-        return screenshot.size() == QSize(480, 272) && screenshot.pixel(240, 15) == statusBarColour;
+        return screenshot.size() == QSize(480, 272) && screenshot.pixel(240, 15) == statusBarColour
+               && countPixels(screenshot, pageArea, is(backgroundColour)) < pageArea.width() * pageArea.height();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(statusBarDrawn(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(pageDrawn(), 30000);
     QVERIFY(m_program.state() == QProcess::Running);
 
     QDir().mkpath(QStringLiteral(TAVRINO_BUILD_DIR "/test-output"));
     screenshot.save(QStringLiteral(TAVRINO_BUILD_DIR "/test-output/entry-screen.png"));
 
-    // The bar across the top, the page area below it.
-    const QRect statusBar(0, 0, 480, 31);
-    const QRect pageArea(0, 31, 480 - 20, 272 - 31); // without the dial at the right edge
-    auto is = [](QRgb colour) { return [colour](QRgb pixel) { return pixel == colour; }; };
     QVERIFY(countPixels(screenshot, statusBar, is(statusBarColour)) > statusBar.width() * statusBar.height() * 8 / 10);
     // Start-up shows a page there (the connect screen, then the home page):
     // text on the background.
