@@ -6,29 +6,6 @@
 
 #include <limits>
 
-namespace {
-
-double narrowed(uint32_t raw, uint32_t type)
-{
-    switch (type) {
-    case ObdDataType::I8:
-        return double(int8_t(uint8_t(raw & 0xFF)));
-    case ObdDataType::I16:
-        return double(int16_t(uint16_t(raw & 0xFFFF)));
-    case ObdDataType::I32:
-        return double(int32_t(raw));
-    case ObdDataType::U8:
-    case ObdDataType::Enumeration:
-        return double(raw & 0xFF);
-    case ObdDataType::U16:
-        return double(raw & 0xFFFF);
-    default:
-        return double(raw);
-    }
-}
-
-} // namespace
-
 DataPointData::DataPointData(bool available)
     : min(std::numeric_limits<double>::lowest())
     , max(std::numeric_limits<double>::max())
@@ -66,9 +43,9 @@ QDataStream &operator>>(QDataStream &stream, DataPointData &data)
     case ObdDataType::Enumeration:
     case ObdDataType::U16:
     case ObdDataType::U32:
-        data.min = narrowed(rawMin, type);
-        data.max = narrowed(rawMax, type);
-        data.def = narrowed(rawDef, type);
+        data.min = ObdDataType::narrowed(rawMin, type);
+        data.max = ObdDataType::narrowed(rawMax, type);
+        data.def = ObdDataType::narrowed(rawDef, type);
         data.incr = x;
         break;
     case ObdDataType::VisibleString:

@@ -24,6 +24,12 @@ enum : uint32_t {
     Enumeration = 13,
     Structure = 14,
 };
+
+// A raw 32-bit value (or limit) seen as the type sees it: the low bytes,
+// signed for the signed types.
+double narrowed(uint32_t raw, uint32_t type);
+// The bytes a value of an integer or enumeration type takes; 0 for others.
+int byteWidth(uint32_t type);
 }
 
 class Enum;

@@ -21,54 +21,12 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-// The width in bytes a value of the dictionary type takes; 0 for a type the
-// trend log does not decode.
-int typeWidth(uint32_t type)
-{
-    switch (type) {
-    case ObdDataType::I8:
-    case ObdDataType::U8:
-    case ObdDataType::Enumeration:
-        return 1;
-    case ObdDataType::I16:
-    case ObdDataType::U16:
-        return 2;
-    case ObdDataType::I32:
-    case ObdDataType::U32:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 uint32_t littleEndian(const QByteArray &bytes, int position, int width)
 {
     uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i)
         value = (value << 8) | uint8_t(bytes.at(position + i));
     return value;
-}
-
-// The raw value, or a limit, seen as the type sees it.
-double narrowed(uint32_t raw, uint32_t type)
-{
-    switch (type) {
-    case ObdDataType::I8:
-        return int8_t(raw);
-    case ObdDataType::I16:
-        return int16_t(raw);
-    case ObdDataType::I32:
-        return int32_t(raw);
-    case ObdDataType::U8:
-    case ObdDataType::Enumeration:
-        return uint8_t(raw);
-    case ObdDataType::U16:
-        return uint16_t(raw);
-    case ObdDataType::U32:
-        return raw;
-    default:
-        return 0.0;
-    }
 }
 
 } // namespace
@@ -198,7 +156,7 @@ void decodeErrorTrendLog(const std::vector<DatapointProperties> &layout, const Q
         const uint32_t index = field.objectIndex;
         const int subIndex = field.subIndex;
         const uint32_t type = dictionary->getDataType(index, subIndex);
-        const int width = typeWidth(type);
+        const int width = ObdDataType::byteWidth(type);
 
         // A field counts as read only when the bytes hold both its length and
         // the width its type reads, so a short length never reads past them.
@@ -207,9 +165,9 @@ void decodeErrorTrendLog(const std::vector<DatapointProperties> &layout, const Q
         double minimum = 0.0;
         double maximum = 0.0;
         if (read && width > 0) {
-            value = narrowed(littleEndian(bytes, int(position), width), type);
-            minimum = narrowed(uint32_t(field.minimum), type);
-            maximum = narrowed(uint32_t(field.maximum), type);
+            value = ObdDataType::narrowed(littleEndian(bytes, int(position), width), type);
+            minimum = ObdDataType::narrowed(uint32_t(field.minimum), type);
+            maximum = ObdDataType::narrowed(uint32_t(field.maximum), type);
         }
         position += field.maxLength;
 

@@ -13,28 +13,6 @@
 
 #include <vector>
 
-namespace {
-
-int widthOf(uint32_t type)
-{
-    switch (type) {
-    case ObdDataType::I8:
-    case ObdDataType::U8:
-    case ObdDataType::Enumeration:
-        return 1;
-    case ObdDataType::I16:
-    case ObdDataType::U16:
-        return 2;
-    case ObdDataType::I32:
-    case ObdDataType::U32:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     loadFuzzDictionary();
@@ -66,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const ErrorTrendLogEntry *entry = entries.at(i);
         FUZZ_CHECK(entry->name().endsWith(QLatin1Char(':')));
         FUZZ_CHECK(entry->value().contains(QLatin1Char(' ')));
-        const int width = widthOf(types[size_t(i)]);
+        const int width = ObdDataType::byteWidth(types[size_t(i)]);
         const bool read = position + std::max<qint64>(layout[size_t(i)].maxLength, width) <= log.size();
         if (!read)
             FUZZ_CHECK(entry->value().startsWith(QStringLiteral("0 ")));
