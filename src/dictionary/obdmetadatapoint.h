@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "dictionary/obdtext.h"
 
 #include <cstdint>
 
@@ -36,7 +36,8 @@ class Enum;
 class Structure;
 
 // One datapoint entry of the object dictionary. Kinds are told apart by
-// dynamic cast.
+// dynamic cast. The entries a reader makes live in their dictionary's arena,
+// texts included (see ObdText); the dictionary destroys them.
 class ObdMetaDataPoint
 {
 public:
@@ -50,15 +51,15 @@ public:
     uint32_t dataType;
     uint32_t Index = 0;
     uint32_t SubIndex = 0;
-    QString Name;
-    QString FriendlyName;
-    QString Class;
+    ObdText Name;
+    ObdText FriendlyName;
+    ObdText Class;
     bool IsArray = false;
     uint32_t MaxArraySize = 0;
-    QString Description;
-    QString ShortDescription;
-    QString MediumDescription;
-    QString LongDescription;
+    ObdText Description;
+    ObdText ShortDescription;
+    ObdText MediumDescription;
+    ObdText LongDescription;
     bool isReadOnly = false;
 };
 
@@ -67,10 +68,10 @@ class ObdMetaDataPointNumeric : public ObdMetaDataPoint
 public:
     ObdMetaDataPointNumeric(uint32_t type, uint32_t index, uint32_t subIndex);
 
-    QString Unit;
+    ObdText Unit;
     double Gain = 0.0;
-    QString DisplayGroup;
-    QString OutOfRangeEnumValue;
+    ObdText DisplayGroup;
+    ObdText OutOfRangeEnumValue;
 };
 
 class ObdMetaDataPointEnum : public ObdMetaDataPoint
@@ -78,7 +79,7 @@ class ObdMetaDataPointEnum : public ObdMetaDataPoint
 public:
     ObdMetaDataPointEnum() : ObdMetaDataPoint(ObdDataType::Enumeration) {}
 
-    QString EnumName;
+    ObdText EnumName;
     Enum *enumeration = nullptr; // not owned
 };
 
@@ -95,7 +96,7 @@ class ObdMetaDataPointStructure : public ObdMetaDataPoint
 public:
     ObdMetaDataPointStructure() : ObdMetaDataPoint(ObdDataType::Structure) {}
 
-    QString StructName;
+    ObdText StructName;
     Structure *structure = nullptr; // not owned
 };
 

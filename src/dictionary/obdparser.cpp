@@ -76,7 +76,7 @@ bool OBDParser::startElement(const QString &, const QString &, const QString &qN
         // Without Index or SubIndex the entry sits at 0, silently.
         const QVector<QString> texts = textsOf(attributes);
         const ObjectDictionaryParser::Attributes known = knownAttributes(attributes, texts);
-        ObdMetaDataPoint *entry = ObjectDictionaryParser::createEntry(qName, known);
+        ObdMetaDataPoint *entry = ObjectDictionaryParser::createEntry(dictionary, qName, known);
         entry->Index = ObjectDictionaryParser::readHex(known.view(Attribute::Index));
         entry->SubIndex = ObjectDictionaryParser::readHex(known.view(Attribute::SubIndex));
         dictionary->addDataPoint(entry);

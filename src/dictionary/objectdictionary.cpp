@@ -1,5 +1,7 @@
 #include "dictionary/objectdictionary.h"
 
+#include <algorithm>
+
 StructureField::~StructureField() = default;
 
 ObjectDictionary::~ObjectDictionary()
@@ -7,22 +9,74 @@ ObjectDictionary::~ObjectDictionary()
     clear();
 }
 
+QList<ObdMetaDataPoint *> ObdEntryMap::values() const
+{
+    QList<ObdMetaDataPoint *> all;
+    all.reserve(size());
+    for (const Item &item : m_items)
+        all.append(item.entry);
+    return all;
+}
+
+QList<uint32_t> ObdEntryMap::keys() const
+{
+    QList<uint32_t> all;
+    all.reserve(size());
+    for (const Item &item : m_items)
+        all.append(item.key);
+    return all;
+}
+
+const ObdEntryMap::Item *ObdEntryMap::find(uint32_t key) const
+{
+    const auto at = std::lower_bound(m_items.begin(), m_items.end(), key,
+                                     [](const Item &item, uint32_t k) { return item.key < k; });
+    return at != m_items.end() && at->key == key ? &*at : nullptr;
+}
+
+ObdMetaDataPoint *ObdEntryMap::insert(ObdMetaDataPoint *entry)
+{
+    const uint32_t key = entry->key();
+    // Files list their entries mostly in key order: a key above the last one
+    // goes at the end without a search.
+    if (m_items.empty() || m_items.back().key < key) {
+        m_items.push_back(Item {key, entry});
+        return nullptr;
+    }
+    const auto at = std::lower_bound(m_items.begin(), m_items.end(), key,
+                                     [](const Item &item, uint32_t k) { return item.key < k; });
+    if (at->key == key) {
+        ObdMetaDataPoint *previous = at->entry;
+        at->entry = entry;
+        return previous;
+    }
+    m_items.insert(at, Item {key, entry});
+    return nullptr;
+}
+
+const ObdNameIndex::Item *ObdNameIndex::find(QStringView name) const
+{
+    const auto at = std::lower_bound(m_items.begin(), m_items.end(), name,
+                                     [](const Item &item, QStringView n) { return item.name.compare(n) < 0; });
+    return at != m_items.end() && at->name.equals(name) ? &*at : nullptr;
+}
+
 void ObjectDictionary::addDataPoint(ObdMetaDataPoint *entry)
 {
     if (!entry)
         return;
-    const uint32_t key = entry->key();
-    // Files list their entries mostly in key order: a key above the last one
-    // goes at the end without a search.
-    if (dataPoints.isEmpty() || dataPoints.lastKey() < key) {
-        dataPoints.insert(dataPoints.constEnd(), key, entry);
-        return;
-    }
-    ObdMetaDataPoint *&slot = dataPoints[key];
-    ObdMetaDataPoint *previous = slot;
-    slot = entry;
-    if (previous != entry)
-        delete previous;
+    ObdMetaDataPoint *previous = dataPoints.insert(entry);
+    if (previous && previous != entry)
+        destroyEntry(previous);
+}
+
+void ObjectDictionary::destroyEntry(ObdMetaDataPoint *entry)
+{
+    // An entry a reader made lives in the arena: only its destructor runs.
+    if (m_arena.owns(entry))
+        entry->~ObdMetaDataPoint();
+    else
+        delete entry;
 }
 
 void ObjectDictionary::addStructure(Structure *structure)
@@ -45,15 +99,18 @@ void ObjectDictionary::destroyStructure(Structure *structure)
 
 void ObjectDictionary::clear()
 {
-    qDeleteAll(dataPoints);
+    // The name index holds texts of the arena: gone before it.
+    nameIndex.clear();
+    for (ObdMetaDataPoint *entry : qAsConst(dataPoints))
+        destroyEntry(entry);
     dataPoints.clear();
     for (Structure *structure : qAsConst(structures))
         destroyStructure(structure);
     structures.clear();
-    nameIndex.clear();
     functionGroupIndex.clear();
     errorCategories.clear();
     functionGroups.clear();
     enums.clear();
     properties.clear();
+    m_arena.clear();
 }

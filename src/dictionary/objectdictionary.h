@@ -9,6 +9,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <new>
+#include <utility>
+#include <vector>
 
 // One field of a structure datapoint's value. Kinds are told apart by
 // dynamic cast.
@@ -123,6 +126,118 @@ public:
     QList<ErrorCode> errorCodes;
 };
 
+// The entries of a dictionary by key (Index × 65536 + SubIndex), in key
+// order: one sorted array, read like a map.
+class ObdEntryMap
+{
+public:
+    struct Item
+    {
+        uint32_t key;
+        ObdMetaDataPoint *entry;
+    };
+    class const_iterator
+    {
+    public:
+        explicit const_iterator(const Item *item = nullptr) : m_item(item) {}
+        uint32_t key() const { return m_item->key; }
+        ObdMetaDataPoint *value() const { return m_item->entry; }
+        ObdMetaDataPoint *operator*() const { return m_item->entry; }
+        const_iterator &operator++()
+        {
+            ++m_item;
+            return *this;
+        }
+        bool operator==(const const_iterator &other) const { return m_item == other.m_item; }
+        bool operator!=(const const_iterator &other) const { return m_item != other.m_item; }
+
+    private:
+        const Item *m_item;
+    };
+
+    const_iterator begin() const { return const_iterator(m_items.data()); }
+    const_iterator end() const { return const_iterator(m_items.data() + m_items.size()); }
+    const_iterator constBegin() const { return begin(); }
+    const_iterator constEnd() const { return end(); }
+    int size() const { return int(m_items.size()); }
+    int count() const { return size(); }
+    bool isEmpty() const { return m_items.empty(); }
+    bool contains(uint32_t key) const { return find(key) != nullptr; }
+    ObdMetaDataPoint *value(uint32_t key, ObdMetaDataPoint *otherwise = nullptr) const
+    {
+        const Item *item = find(key);
+        return item ? item->entry : otherwise;
+    }
+    QList<ObdMetaDataPoint *> values() const;
+    QList<uint32_t> keys() const;
+
+    // Puts the entry under its key and gives back the one it replaces (or
+    // null).
+    ObdMetaDataPoint *insert(ObdMetaDataPoint *entry);
+    void clear() { m_items.clear(); }
+    void reserve(int size) { m_items.reserve(size_t(size)); }
+
+private:
+    const Item *find(uint32_t key) const;
+
+    std::vector<Item> m_items;
+};
+
+// Entry names to keys, in the order of QString's operator<; of equal names the
+// highest key. Read like a map of QString to key.
+class ObdNameIndex
+{
+public:
+    struct Item
+    {
+        ObdText name;
+        uint32_t key;
+    };
+    class const_iterator
+    {
+    public:
+        explicit const_iterator(const Item *item = nullptr) : m_item(item) {}
+        QString key() const { return m_item->name; }
+        uint32_t value() const { return m_item->key; }
+        uint32_t operator*() const { return m_item->key; }
+        const_iterator &operator++()
+        {
+            ++m_item;
+            return *this;
+        }
+        bool operator==(const const_iterator &other) const { return m_item == other.m_item; }
+        bool operator!=(const const_iterator &other) const { return m_item != other.m_item; }
+
+    private:
+        const Item *m_item;
+    };
+
+    const_iterator begin() const { return const_iterator(m_items.data()); }
+    const_iterator end() const { return const_iterator(m_items.data() + m_items.size()); }
+    const_iterator constBegin() const { return begin(); }
+    const_iterator constEnd() const { return end(); }
+    int size() const { return int(m_items.size()); }
+    bool isEmpty() const { return m_items.empty(); }
+    bool contains(QStringView name) const { return find(name) != nullptr; }
+    bool contains(const QString &name) const { return contains(QStringView(name)); }
+    uint32_t value(QStringView name, uint32_t otherwise = 0) const
+    {
+        const Item *item = find(name);
+        return item ? item->key : otherwise;
+    }
+    uint32_t value(const QString &name, uint32_t otherwise = 0) const { return value(QStringView(name), otherwise); }
+
+    // The item of the name, or null.
+    const Item *find(QStringView name) const;
+
+    // Takes items already in name order, one per name.
+    void assign(std::vector<Item> &&items) { m_items = std::move(items); }
+    void clear() { m_items.clear(); }
+
+private:
+    std::vector<Item> m_items;
+};
+
 class OBDProperty
 {
 public:
@@ -144,6 +259,13 @@ public:
 
     // Takes the entry; one already under its key is replaced and destroyed.
     void addDataPoint(ObdMetaDataPoint *entry);
+    // A new entry of kind T in the dictionary's arena, for addDataPoint.
+    template <typename T, typename... Args> T *makeEntry(Args &&...args)
+    {
+        return new (m_arena.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+    }
+    // The memory the dictionary's entries and texts live in.
+    ObdArena &arena() { return m_arena; }
     // Takes the structure and its fields; one already under its name is
     // replaced and destroyed with its fields.
     void addStructure(Structure *structure);
@@ -151,14 +273,17 @@ public:
     void clear();
 
     QList<OBDProperty> properties;
-    QMap<uint32_t, ObdMetaDataPoint *> dataPoints;
+    ObdEntryMap dataPoints;
     QList<Enum> enums;
     QMap<QString, Structure *> structures; // owns the structures and their fields
     QList<FunctionGroup> functionGroups;
     QList<ErrorCategory> errorCategories;
-    QMap<QString, uint32_t> nameIndex;
+    ObdNameIndex nameIndex;
     QMap<uint32_t, int> functionGroupIndex;
 
 private:
     static void destroyStructure(Structure *structure);
+    void destroyEntry(ObdMetaDataPoint *entry);
+
+    ObdArena m_arena;
 };

@@ -27,7 +27,7 @@ QString &dictionaryPathForTesting()
 }
 
 // Every sub-index of an array entry resolves to its sub-index-0 entry.
-ObdMetaDataPoint *lookUp(const QMap<uint32_t, ObdMetaDataPoint *> &dataPoints, uint32_t index, int subIndex)
+ObdMetaDataPoint *lookUp(const ObdEntryMap &dataPoints, uint32_t index, int subIndex)
 {
     ObdMetaDataPoint *first = dataPoints.value(ObdMetaDataPoint::makeKey(index, 0), nullptr);
     if (first && (subIndex == 0 || first->IsArray))
@@ -42,9 +42,9 @@ QString textOf(const EnumValue &value)
     return value.Translation.isEmpty() ? value.Description : value.Translation;
 }
 
-const QString &byKind(int kind, const QString &shortText, const QString &mediumText, const QString &longText)
+template <typename Text> const Text &byKind(int kind, const Text &shortText, const Text &mediumText, const Text &longText)
 {
-    static const QString none;
+    static const Text none;
     switch (kind) {
     case 1:
         return shortText;
@@ -180,7 +180,7 @@ QString ObjectDictionaryHelper::getDataPointName(uint32_t index, int subIndex, i
     const ObdMetaDataPoint *entry = getDataPoint(index, subIndex);
     if (!entry)
         return QString();
-    const QString &translated = byKind(kind, entry->ShortDescription, entry->MediumDescription, entry->LongDescription);
+    const ObdText &translated = byKind(kind, entry->ShortDescription, entry->MediumDescription, entry->LongDescription);
     if (!translated.isEmpty())
         return translated;
     LOGF(LogLevel::Warning, "No translation for description of 0x%x.%d", index, subIndex);

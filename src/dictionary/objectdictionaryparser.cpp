@@ -53,34 +53,10 @@ bool plainDecimal(QStringView text, int maxDigits, uint64_t &value)
     return true;
 }
 
-// The order of QString's operator<, on UTF-16 code units, without the call
-// per comparison.
-bool lessByCodeUnits(QStringView a, QStringView b)
-{
-    const qsizetype common = qMin(a.size(), b.size());
-    const QChar *x = a.data();
-    const QChar *y = b.data();
-    for (qsizetype i = 0; i < common; ++i) {
-        if (x[i] != y[i])
-            return x[i].unicode() < y[i].unicode();
-    }
-    return a.size() < b.size();
-}
-
 // A view of a reference without the conversion call.
 QStringView viewOf(const QStringRef &text)
 {
     return QStringView(text.unicode(), text.size());
-}
-
-// FNV-1a over the code units, with the lowest bit set so that 0 marks a
-// free slot.
-uint32_t hashOf(QStringView text)
-{
-    uint32_t hash = 2166136261u;
-    for (const QChar c : text)
-        hash = (hash ^ c.unicode()) * 16777619u;
-    return hash | 1u;
 }
 
 bool sameCodeUnits(QStringView a, QStringView b)
@@ -265,7 +241,7 @@ QString ObjectDictionaryParser::SharedTexts::text(const QStringRef &value)
     const QStringView view = viewOf(value);
     if (m_used * 2 >= int(m_hashes.size()))
         grow();
-    const uint32_t hash = hashOf(view);
+    const uint32_t hash = ObdText::hashOf(view);
     const size_t mask = m_hashes.size() - 1;
     size_t slot = hash & mask;
     while (m_hashes[slot] != 0) {
@@ -376,53 +352,63 @@ bool flagOf(const Attributes &attributes, Attribute attribute)
 
 } // namespace
 
-ObdMetaDataPoint *ObjectDictionaryParser::createEntry(QStringView name, const Attributes &attributes)
+ObdMetaDataPoint *ObjectDictionaryParser::createEntry(ObjectDictionary *dictionary, QStringView name,
+                                                     const Attributes &attributes)
 {
+    ObdArena &arena = dictionary->arena();
+    // Texts that many entries share are kept once; names and descriptions
+    // are each entry's own.
+    const auto shared = [&arena, &attributes](Attribute attribute) {
+        return attributes.has(attribute) ? arena.sharedText(attributes.view(attribute)) : ObdText();
+    };
+    const auto own = [&arena, &attributes](Attribute attribute) {
+        return attributes.has(attribute) ? arena.text(attributes.view(attribute)) : ObdText();
+    };
     uint32_t numericCode = ObdDataType::Unknown;
     ObdMetaDataPoint *entry = nullptr;
     const Kind kind = kindOf(name, u"MetaDataPoint", &numericCode);
     switch (kind) {
     case Kind::Numeric: {
-        auto *numeric = new ObdMetaDataPointNumeric(numericCode, 0, 0);
+        auto *numeric = dictionary->makeEntry<ObdMetaDataPointNumeric>(numericCode, 0u, 0u);
         if (attributes.has(Attribute::Gain))
             numeric->Gain = readDouble(attributes.view(Attribute::Gain));
-        numeric->Unit = attributes.sharedText(Attribute::Unit);
-        numeric->DisplayGroup = attributes.sharedText(Attribute::DisplayGroup);
-        numeric->OutOfRangeEnumValue = attributes.sharedText(Attribute::OutOfRangeEnumValue);
+        numeric->Unit = shared(Attribute::Unit);
+        numeric->DisplayGroup = shared(Attribute::DisplayGroup);
+        numeric->OutOfRangeEnumValue = shared(Attribute::OutOfRangeEnumValue);
         entry = numeric;
         break;
     }
     case Kind::Enumeration: {
-        auto *enumeration = new ObdMetaDataPointEnum();
-        enumeration->EnumName = attributes.sharedText(Attribute::EnumName);
+        auto *enumeration = dictionary->makeEntry<ObdMetaDataPointEnum>();
+        enumeration->EnumName = shared(Attribute::EnumName);
         entry = enumeration;
         break;
     }
     case Kind::VisibleString:
     case Kind::OctetString: {
-        auto *text = new ObdMetaDataPointString(kind == Kind::VisibleString ? ObdDataType::VisibleString
-                                                                            : ObdDataType::OctetString);
+        auto *text = dictionary->makeEntry<ObdMetaDataPointString>(
+            kind == Kind::VisibleString ? ObdDataType::VisibleString : ObdDataType::OctetString);
         text->Length = decimalOf(attributes, Attribute::Length);
         entry = text;
         break;
     }
     case Kind::Structure: {
-        auto *structure = new ObdMetaDataPointStructure();
-        structure->StructName = attributes.sharedText(Attribute::StructName);
+        auto *structure = dictionary->makeEntry<ObdMetaDataPointStructure>();
+        structure->StructName = shared(Attribute::StructName);
         entry = structure;
         break;
     }
     case Kind::TimeOfDay:
-        entry = new ObdMetaDataPointTimestamp();
+        entry = dictionary->makeEntry<ObdMetaDataPointTimestamp>();
         break;
     case Kind::Unknown:
-        entry = new ObdMetaDataPointUnknown();
+        entry = dictionary->makeEntry<ObdMetaDataPointUnknown>();
         break;
     }
-    entry->Name = attributes.text(Attribute::Name);
-    entry->FriendlyName = attributes.text(Attribute::FriendlyName);
-    entry->Description = attributes.text(Attribute::Description);
-    entry->Class = attributes.sharedText(Attribute::Class);
+    entry->Name = own(Attribute::Name);
+    entry->FriendlyName = own(Attribute::FriendlyName);
+    entry->Description = own(Attribute::Description);
+    entry->Class = shared(Attribute::Class);
     entry->IsArray = flagOf(attributes, Attribute::IsArray);
     entry->MaxArraySize = hexOf(attributes, Attribute::MaxArraySize);
     entry->isReadOnly = flagOf(attributes, Attribute::IsReadOnly);
@@ -537,7 +523,7 @@ void ObjectDictionaryParser::parseMetaDataPoints()
             // copies them.
             const QXmlStreamAttributes xmlAttributes = reader.attributes();
             const Attributes attributes = attributesOf(xmlAttributes, &sharedTexts);
-            ObdMetaDataPoint *entry = createEntry(reader.name(), attributes);
+            ObdMetaDataPoint *entry = createEntry(dictionary, reader.name(), attributes);
             parseGenericMetaDataPoint(entry, attributes);
             dictionary->addDataPoint(entry);
         }
@@ -689,29 +675,25 @@ void ObjectDictionaryParser::completeDictionary(ObjectDictionary *dictionary)
 
 void ObjectDictionaryParser::buildNameIndex(ObjectDictionary *dictionary)
 {
-    // Sorted first and then appended at the end of the map: one comparison
-    // per name instead of a search through the growing map for each.
-    struct Named
-    {
-        QStringView view;
-        const QString *name;
-        uint32_t key;
-    };
-    std::vector<Named> named;
+    std::vector<ObdNameIndex::Item> named;
     named.reserve(size_t(dictionary->dataPoints.size()));
     for (auto it = dictionary->dataPoints.constBegin(); it != dictionary->dataPoints.constEnd(); ++it)
-        named.push_back(Named {it.value()->Name, &it.value()->Name, it.key()});
-    // Equal names stay in key order, so the last of them has the highest key.
-    std::stable_sort(named.begin(), named.end(),
-                     [](const Named &a, const Named &b) { return lessByCodeUnits(a.view, b.view); });
-
-    QMap<QString, uint32_t> &index = dictionary->nameIndex;
-    index.clear();
+        named.push_back(ObdNameIndex::Item {it.value()->Name, it.key()});
+    // Equal names in key order, so that the last of them has the highest key.
+    std::sort(named.begin(), named.end(), [](const ObdNameIndex::Item &a, const ObdNameIndex::Item &b) {
+        const int order = a.name.compare(b.name);
+        return order < 0 || (order == 0 && a.key < b.key);
+    });
+    size_t kept = 0;
     for (size_t i = 0; i < named.size(); ++i) {
-        if (i + 1 < named.size() && sameCodeUnits(named[i + 1].view, named[i].view))
+        if (i + 1 < named.size() && named[i + 1].name.equals(named[i].name))
             continue;
-        index.insert(index.constEnd(), *named[i].name, named[i].key);
+        if (kept != i)
+            named[kept] = std::move(named[i]);
+        ++kept;
     }
+    named.erase(named.begin() + std::ptrdiff_t(kept), named.end());
+    dictionary->nameIndex.assign(std::move(named));
 }
 
 void ObjectDictionaryParser::bindStructureFieldEnums(ObjectDictionary *dictionary)
@@ -751,39 +733,17 @@ void ObjectDictionaryParser::bindEnums(ObjectDictionary *dictionary)
 
 void ObjectDictionaryParser::bindDatapointsToFunctionGroups(ObjectDictionary *dictionary)
 {
-    // The entries by name, hashed for the many look-ups: searching the name
-    // index and then the entries hops through two maps for each reference.
-    // Taken in key order, the later entry of a name replacing the earlier,
-    // they are the entries the name index, built the same way, gives.
-    struct Slot
-    {
-        uint32_t hash = 0; // 0: free
-        ObdMetaDataPoint *entry = nullptr;
-    };
-    size_t size = 16;
-    while (size < size_t(dictionary->dataPoints.size()) * 2)
-        size *= 2;
-    std::vector<Slot> byName(size);
-    const size_t mask = size - 1;
-    const auto slotOf = [&byName, mask](QStringView name, uint32_t hash) -> Slot & {
-        size_t slot = hash & mask;
-        while (byName[slot].hash != 0
-               && !(byName[slot].hash == hash && sameCodeUnits(byName[slot].entry->Name, name)))
-            slot = (slot + 1) & mask;
-        return byName[slot];
-    };
-    for (ObdMetaDataPoint *entry : qAsConst(dictionary->dataPoints)) {
-        const uint32_t hash = hashOf(entry->Name);
-        slotOf(entry->Name, hash) = Slot {hash, entry};
-    }
-
+    // Through the name index: of equal names it holds the highest key, the
+    // entry a name means.
+    const ObdNameIndex &index = dictionary->nameIndex;
     for (FunctionGroup &group : dictionary->functionGroups) {
         group.dataPoints.clear();
         group.dataPoints.reserve(group.dataPointRefs.size());
         for (const QString &ref : qAsConst(group.dataPointRefs)) {
-            const Slot &found = slotOf(ref, hashOf(ref));
-            if (found.entry) {
-                group.dataPoints.append(found.entry);
+            const ObdNameIndex::Item *named = index.find(ref);
+            ObdMetaDataPoint *entry = named ? dictionary->dataPoints.value(named->key) : nullptr;
+            if (entry) {
+                group.dataPoints.append(entry);
             } else {
                 LOGF(LogLevel::Warning, "OBD-Error: FunctionGroup: %s contains unknown DP-name: %s",
                      qPrintable(group.Name), qPrintable(ref));

@@ -132,9 +132,11 @@ public:
 
     // The entry of the kind an element name selects (an unknown entry for a
     // name that selects no kind) with its Name, FriendlyName, Description,
-    // Class, IsArray, MaxArraySize, isReadOnly and the attributes of its kind.
-    // Index and SubIndex are each reader's own.
-    static ObdMetaDataPoint *createEntry(QStringView elementName, const Attributes &attributes);
+    // Class, IsArray, MaxArraySize, isReadOnly and the attributes of its kind,
+    // made in the dictionary's arena for its addDataPoint. Index and SubIndex
+    // are each reader's own.
+    static ObdMetaDataPoint *createEntry(ObjectDictionary *dictionary, QStringView elementName,
+                                         const Attributes &attributes);
     // The structure field of the kind an element name selects, with its
     // attributes.
     static StructureField *createField(QStringView elementName, const Attributes &attributes);

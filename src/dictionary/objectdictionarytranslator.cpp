@@ -279,7 +279,13 @@ void ObjectDictionaryTranslator::parseMetaDataPoints()
             bool applied = false;
             ObdMetaDataPoint *entry = entries.at(cursor);
             if (entry->Name == name) {
-                readThreeTexts(entry->ShortDescription, entry->MediumDescription, entry->LongDescription);
+                QString shortText = entry->ShortDescription;
+                QString mediumText = entry->MediumDescription;
+                QString longText = entry->LongDescription;
+                readThreeTexts(shortText, mediumText, longText);
+                entry->ShortDescription = shortText;
+                entry->MediumDescription = mediumText;
+                entry->LongDescription = longText;
                 skip();
                 mark = cursor;
                 applied = true;
