@@ -71,7 +71,7 @@ bool OBDParser::startElement(const QString &, const QString &, const QString &qN
 
     if (qName == QLatin1String("MetaDataPointRef")) {
         if (!dictionary->functionGroups.isEmpty() && has("Name"))
-            dictionary->functionGroups.last().dataPointRefs.append(text("Name"));
+            dictionary->functionGroups.last().dataPointRefs.append(ObdText(text("Name")));
     } else if (qName.contains(QLatin1String("MetaDataPoint"))) {
         // Without Index or SubIndex the entry sits at 0, silently.
         const QVector<QString> texts = textsOf(attributes);
@@ -104,7 +104,7 @@ bool OBDParser::startElement(const QString &, const QString &, const QString &qN
         if (lastStructure) {
             const QVector<QString> texts = textsOf(attributes);
             lastStructure->fields.append(
-                ObjectDictionaryParser::createField(qName, knownAttributes(attributes, texts)));
+                ObjectDictionaryParser::createField(dictionary, qName, knownAttributes(attributes, texts)));
         }
     } else if (qName == QLatin1String("FunctionGroup")) {
         FunctionGroup group;

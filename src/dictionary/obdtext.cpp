@@ -239,9 +239,12 @@ bool operator==(const char *a, const ObdText &b)
 
 void ObdArena::addBlock(size_t atLeast)
 {
-    // Blocks grow fourfold from a small first one, so that a small
-    // dictionary takes little, up to the huge-page size.
-    size_t size = m_blocks.empty() ? kFirstBlock : std::min(kHugePage, m_blocks.back().size * 4);
+    // Blocks grow eightfold from a small first one, so that a small
+    // dictionary takes little; past an eighth of the huge-page size a block
+    // takes a whole huge page.
+    size_t size = m_blocks.empty() ? kFirstBlock : m_blocks.back().size * 8;
+    if (size > kHugePage / 8)
+        size = kHugePage;
     while (size < atLeast)
         size *= 2;
     Block block {nullptr, size, false};

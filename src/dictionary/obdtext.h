@@ -89,6 +89,8 @@ private:
     uintptr_t m_bits = 0;
 };
 
+Q_DECLARE_TYPEINFO(ObdText, Q_MOVABLE_TYPE);
+
 bool operator==(const ObdText &a, const ObdText &b);
 bool operator==(const ObdText &a, const QString &b);
 bool operator==(const QString &a, const ObdText &b);

@@ -54,11 +54,25 @@ ObdMetaDataPoint *ObdEntryMap::insert(ObdMetaDataPoint *entry)
     return nullptr;
 }
 
+namespace {
+
+template <typename Items, typename Name> auto findName(const Items &items, const Name &name)
+{
+    const auto at = std::lower_bound(items.begin(), items.end(), name,
+                                     [](const auto &item, const Name &n) { return item.name.compare(n) < 0; });
+    return at != items.end() && at->name.equals(name) ? &*at : nullptr;
+}
+
+} // namespace
+
 const ObdNameIndex::Item *ObdNameIndex::find(QStringView name) const
 {
-    const auto at = std::lower_bound(m_items.begin(), m_items.end(), name,
-                                     [](const Item &item, QStringView n) { return item.name.compare(n) < 0; });
-    return at != m_items.end() && at->name.equals(name) ? &*at : nullptr;
+    return findName(m_items, name);
+}
+
+const ObdNameIndex::Item *ObdNameIndex::find(const ObdText &name) const
+{
+    return findName(m_items, name);
 }
 
 void ObjectDictionary::addDataPoint(ObdMetaDataPoint *entry)
@@ -67,16 +81,7 @@ void ObjectDictionary::addDataPoint(ObdMetaDataPoint *entry)
         return;
     ObdMetaDataPoint *previous = dataPoints.insert(entry);
     if (previous && previous != entry)
-        destroyEntry(previous);
-}
-
-void ObjectDictionary::destroyEntry(ObdMetaDataPoint *entry)
-{
-    // An entry a reader made lives in the arena: only its destructor runs.
-    if (m_arena.owns(entry))
-        entry->~ObdMetaDataPoint();
-    else
-        delete entry;
+        destroy(previous);
 }
 
 void ObjectDictionary::addStructure(Structure *structure)
@@ -93,7 +98,8 @@ void ObjectDictionary::destroyStructure(Structure *structure)
 {
     if (!structure)
         return;
-    qDeleteAll(structure->fields);
+    for (StructureField *field : qAsConst(structure->fields))
+        destroy(field);
     delete structure;
 }
 
@@ -102,7 +108,7 @@ void ObjectDictionary::clear()
     // The name index holds texts of the arena: gone before it.
     nameIndex.clear();
     for (ObdMetaDataPoint *entry : qAsConst(dataPoints))
-        destroyEntry(entry);
+        destroy(entry);
     dataPoints.clear();
     for (Structure *structure : qAsConst(structures))
         destroyStructure(structure);

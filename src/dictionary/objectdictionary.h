@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <cstdint>
 #include <new>
@@ -14,7 +15,8 @@
 #include <vector>
 
 // One field of a structure datapoint's value. Kinds are told apart by
-// dynamic cast.
+// dynamic cast. Like the entries, the fields a reader makes live in the
+// dictionary's arena.
 class StructureField
 {
 public:
@@ -22,11 +24,11 @@ public:
     virtual ~StructureField();
 
     uint32_t dataType;
-    QString Name;
-    QString Description;
-    QString ShortDescription;
-    QString MediumDescription;
-    QString LongDescription;
+    ObdText Name;
+    ObdText Description;
+    ObdText ShortDescription;
+    ObdText MediumDescription;
+    ObdText LongDescription;
     uint32_t BitOffset = 0;
     uint32_t BitLength = 0;
 };
@@ -36,7 +38,7 @@ class StructureFieldEnum : public StructureField
 public:
     StructureFieldEnum() : StructureField(ObdDataType::Enumeration) {}
 
-    QString EnumName;
+    ObdText EnumName;
     Enum *enumeration = nullptr; // not owned
 };
 
@@ -53,9 +55,9 @@ class StructureFieldNumeric : public StructureField
 public:
     explicit StructureFieldNumeric(uint32_t type) : StructureField(type) {}
 
-    QString Unit;
+    ObdText Unit;
     double Gain = 1.0;
-    QString DisplayGroup;
+    ObdText DisplayGroup;
 };
 
 // A structure layout. Copies share the field objects; the dictionary's own
@@ -72,20 +74,21 @@ class EnumValue
 {
 public:
     int32_t Value = 0;
-    QString Description;
-    QString Translation;
-    QString ObdIntroVersion;
+    ObdText Description;
+    ObdText Translation;
+    ObdText ObdIntroVersion;
 };
+Q_DECLARE_TYPEINFO(EnumValue, Q_MOVABLE_TYPE);
 
 class Enum
 {
 public:
-    QString Name;
-    QString OutsideMinDescription;
-    QString OutsideMaxDescription;
-    QString OutsideMinTranslation;
-    QString OutsideMaxTranslation;
-    QList<EnumValue> values;
+    ObdText Name;
+    ObdText OutsideMinDescription;
+    ObdText OutsideMaxDescription;
+    ObdText OutsideMinTranslation;
+    ObdText OutsideMaxTranslation;
+    QVector<EnumValue> values;
 };
 
 class FunctionGroup
@@ -100,7 +103,7 @@ public:
     QString ShortDescription;
     QString MediumDescription;
     QString LongDescription;
-    QStringList dataPointRefs;
+    QVector<ObdText> dataPointRefs; // entry names, as the file lists them
     QList<ObdMetaDataPoint *> dataPoints; // not owned; null for an unknown name
 };
 
@@ -229,6 +232,7 @@ public:
 
     // The item of the name, or null.
     const Item *find(QStringView name) const;
+    const Item *find(const ObdText &name) const;
 
     // Takes items already in name order, one per name.
     void assign(std::vector<Item> &&items) { m_items = std::move(items); }
@@ -259,8 +263,9 @@ public:
 
     // Takes the entry; one already under its key is replaced and destroyed.
     void addDataPoint(ObdMetaDataPoint *entry);
-    // A new entry of kind T in the dictionary's arena, for addDataPoint.
-    template <typename T, typename... Args> T *makeEntry(Args &&...args)
+    // A new entry (for addDataPoint) or structure field (for addStructure)
+    // of kind T in the dictionary's arena.
+    template <typename T, typename... Args> T *make(Args &&...args)
     {
         return new (m_arena.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
     }
@@ -282,8 +287,15 @@ public:
     QMap<uint32_t, int> functionGroupIndex;
 
 private:
-    static void destroyStructure(Structure *structure);
-    void destroyEntry(ObdMetaDataPoint *entry);
+    void destroyStructure(Structure *structure);
+    // Runs the destructor of an object of the arena, deletes any other.
+    template <typename T> void destroy(T *object)
+    {
+        if (m_arena.owns(object))
+            object->~T();
+        else
+            delete object;
+    }
 
     ObdArena m_arena;
 };

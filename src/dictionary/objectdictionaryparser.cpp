@@ -59,13 +59,6 @@ QStringView viewOf(const QStringRef &text)
     return QStringView(text.unicode(), text.size());
 }
 
-bool sameCodeUnits(QStringView a, QStringView b)
-{
-    // An entry without a name has no data pointer at all: memcmp must not see it.
-    return a.size() == b.size()
-        && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
-}
-
 } // namespace
 
 ObjectDictionaryParser::ObjectDictionaryParser(ObjectDictionary *dict)
@@ -234,49 +227,9 @@ ObjectDictionaryParser::Attribute ObjectDictionaryParser::attributeOf(QStringVie
     return Attribute::Unknown;
 }
 
-QString ObjectDictionaryParser::SharedTexts::text(const QStringRef &value)
+ObjectDictionaryParser::Attributes ObjectDictionaryParser::attributesOf(const QXmlStreamAttributes &attributes)
 {
-    if (value.isNull())
-        return QString();
-    const QStringView view = viewOf(value);
-    if (m_used * 2 >= int(m_hashes.size()))
-        grow();
-    const uint32_t hash = ObdText::hashOf(view);
-    const size_t mask = m_hashes.size() - 1;
-    size_t slot = hash & mask;
-    while (m_hashes[slot] != 0) {
-        if (m_hashes[slot] == hash && sameCodeUnits(m_texts[slot], view))
-            return m_texts[slot];
-        slot = (slot + 1) & mask;
-    }
-    m_hashes[slot] = hash;
-    m_texts[slot] = value.toString();
-    ++m_used;
-    return m_texts[slot];
-}
-
-void ObjectDictionaryParser::SharedTexts::grow()
-{
-    std::vector<uint32_t> hashes(qMax<size_t>(64, m_hashes.size() * 2), 0);
-    std::vector<QString> texts(hashes.size());
-    const size_t mask = hashes.size() - 1;
-    for (size_t i = 0; i < m_hashes.size(); ++i) {
-        if (m_hashes[i] == 0)
-            continue;
-        size_t slot = m_hashes[i] & mask;
-        while (hashes[slot] != 0)
-            slot = (slot + 1) & mask;
-        hashes[slot] = m_hashes[i];
-        texts[slot] = std::move(m_texts[i]);
-    }
-    m_hashes.swap(hashes);
-    m_texts.swap(texts);
-}
-
-ObjectDictionaryParser::Attributes ObjectDictionaryParser::attributesOf(const QXmlStreamAttributes &attributes,
-                                                                      SharedTexts *shared)
-{
-    Attributes known(shared);
+    Attributes known;
     for (const QXmlStreamAttribute &a : attributes) {
         const QStringRef name = a.qualifiedName();
         known.set(attributeOf(QStringView(name.unicode(), name.size())), a.value());
@@ -369,7 +322,7 @@ ObdMetaDataPoint *ObjectDictionaryParser::createEntry(ObjectDictionary *dictiona
     const Kind kind = kindOf(name, u"MetaDataPoint", &numericCode);
     switch (kind) {
     case Kind::Numeric: {
-        auto *numeric = dictionary->makeEntry<ObdMetaDataPointNumeric>(numericCode, 0u, 0u);
+        auto *numeric = dictionary->make<ObdMetaDataPointNumeric>(numericCode, 0u, 0u);
         if (attributes.has(Attribute::Gain))
             numeric->Gain = readDouble(attributes.view(Attribute::Gain));
         numeric->Unit = shared(Attribute::Unit);
@@ -379,30 +332,30 @@ ObdMetaDataPoint *ObjectDictionaryParser::createEntry(ObjectDictionary *dictiona
         break;
     }
     case Kind::Enumeration: {
-        auto *enumeration = dictionary->makeEntry<ObdMetaDataPointEnum>();
+        auto *enumeration = dictionary->make<ObdMetaDataPointEnum>();
         enumeration->EnumName = shared(Attribute::EnumName);
         entry = enumeration;
         break;
     }
     case Kind::VisibleString:
     case Kind::OctetString: {
-        auto *text = dictionary->makeEntry<ObdMetaDataPointString>(
+        auto *text = dictionary->make<ObdMetaDataPointString>(
             kind == Kind::VisibleString ? ObdDataType::VisibleString : ObdDataType::OctetString);
         text->Length = decimalOf(attributes, Attribute::Length);
         entry = text;
         break;
     }
     case Kind::Structure: {
-        auto *structure = dictionary->makeEntry<ObdMetaDataPointStructure>();
+        auto *structure = dictionary->make<ObdMetaDataPointStructure>();
         structure->StructName = shared(Attribute::StructName);
         entry = structure;
         break;
     }
     case Kind::TimeOfDay:
-        entry = dictionary->makeEntry<ObdMetaDataPointTimestamp>();
+        entry = dictionary->make<ObdMetaDataPointTimestamp>();
         break;
     case Kind::Unknown:
-        entry = dictionary->makeEntry<ObdMetaDataPointUnknown>();
+        entry = dictionary->make<ObdMetaDataPointUnknown>();
         break;
     }
     entry->Name = own(Attribute::Name);
@@ -415,45 +368,54 @@ ObdMetaDataPoint *ObjectDictionaryParser::createEntry(ObjectDictionary *dictiona
     return entry;
 }
 
-StructureField *ObjectDictionaryParser::createField(QStringView name, const Attributes &attributes)
+StructureField *ObjectDictionaryParser::createField(ObjectDictionary *dictionary, QStringView name,
+                                                   const Attributes &attributes)
 {
+    ObdArena &arena = dictionary->arena();
+    const auto shared = [&arena, &attributes](Attribute attribute) {
+        return attributes.has(attribute) ? arena.sharedText(attributes.view(attribute)) : ObdText();
+    };
+    const auto own = [&arena, &attributes](Attribute attribute) {
+        return attributes.has(attribute) ? arena.text(attributes.view(attribute)) : ObdText();
+    };
     uint32_t numericCode = ObdDataType::Unknown;
     StructureField *field = nullptr;
     const Kind kind = kindOf(name, u"Field", &numericCode);
     switch (kind) {
     case Kind::Numeric: {
-        auto *numeric = new StructureFieldNumeric(numericCode);
+        auto *numeric = dictionary->make<StructureFieldNumeric>(numericCode);
         if (attributes.has(Attribute::Gain))
             numeric->Gain = readDouble(attributes.view(Attribute::Gain));
-        numeric->Unit = attributes.sharedText(Attribute::Unit);
-        numeric->DisplayGroup = attributes.sharedText(Attribute::DisplayGroup);
+        numeric->Unit = shared(Attribute::Unit);
+        numeric->DisplayGroup = shared(Attribute::DisplayGroup);
         field = numeric;
         break;
     }
     case Kind::Enumeration: {
-        auto *enumeration = new StructureFieldEnum();
-        enumeration->EnumName = attributes.sharedText(Attribute::EnumName);
+        auto *enumeration = dictionary->make<StructureFieldEnum>();
+        enumeration->EnumName = shared(Attribute::EnumName);
         field = enumeration;
         break;
     }
     case Kind::VisibleString:
     case Kind::OctetString: {
         auto *text =
-            new StructureFieldString(kind == Kind::VisibleString ? ObdDataType::VisibleString : ObdDataType::OctetString);
+            dictionary->make<StructureFieldString>(kind == Kind::VisibleString ? ObdDataType::VisibleString
+                                                                               : ObdDataType::OctetString);
         text->Length = decimalOf(attributes, Attribute::Length);
         field = text;
         break;
     }
     case Kind::TimeOfDay:
-        field = new StructureField(ObdDataType::TimeOfDay);
+        field = dictionary->make<StructureField>(uint32_t(ObdDataType::TimeOfDay));
         break;
     case Kind::Structure: // no field kind
     case Kind::Unknown:
-        field = new StructureField(ObdDataType::Unknown);
+        field = dictionary->make<StructureField>(uint32_t(ObdDataType::Unknown));
         break;
     }
-    field->Name = attributes.text(Attribute::Name);
-    field->Description = attributes.text(Attribute::Description);
+    field->Name = own(Attribute::Name);
+    field->Description = own(Attribute::Description);
     field->BitOffset = decimalOf(attributes, Attribute::BitOffset);
     field->BitLength = decimalOf(attributes, Attribute::BitLength);
     return field;
@@ -462,6 +424,12 @@ StructureField *ObjectDictionaryParser::createField(QStringView name, const Attr
 QString ObjectDictionaryParser::attribute(const char *name) const
 {
     return reader.attributes().value(QLatin1String(name)).toString();
+}
+
+ObdText ObjectDictionaryParser::arenaAttribute(const char *name)
+{
+    const QStringRef value = reader.attributes().value(QLatin1String(name));
+    return value.isNull() ? ObdText() : dictionary->arena().text(viewOf(value));
 }
 
 bool ObjectDictionaryParser::hasAttribute(const char *name) const
@@ -477,6 +445,11 @@ ObjectDictionary *ObjectDictionaryParser::parseXML(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         LOGF(LogLevel::Critical, "Cannot open OPD: %s", qPrintable(path));
     } else {
+        // Room for the entries up front, estimated from the file (an entry
+        // takes well over 128 bytes of it): growing the array step by step
+        // would copy it and touch twice the memory. Room never used costs
+        // no memory.
+        dictionary->dataPoints.reserve(int(qMin<qint64>(file.size() / 128, 1 << 20)));
         reader.setDevice(&file);
         if (reader.readNextStartElement() && reader.name() == QLatin1String("Configuration")) {
             while (reader.readNextStartElement()) {
@@ -522,7 +495,7 @@ void ObjectDictionaryParser::parseMetaDataPoints()
             // Let go of the attributes before reading on, or the reader
             // copies them.
             const QXmlStreamAttributes xmlAttributes = reader.attributes();
-            const Attributes attributes = attributesOf(xmlAttributes, &sharedTexts);
+            const Attributes attributes = attributesOf(xmlAttributes);
             ObdMetaDataPoint *entry = createEntry(dictionary, reader.name(), attributes);
             parseGenericMetaDataPoint(entry, attributes);
             dictionary->addDataPoint(entry);
@@ -554,7 +527,7 @@ void ObjectDictionaryParser::parseStructures()
         structure->Name = attribute("Name");
         while (reader.readNextStartElement()) {
             const QXmlStreamAttributes xmlAttributes = reader.attributes();
-            structure->fields.append(createField(reader.name(), attributesOf(xmlAttributes, &sharedTexts)));
+            structure->fields.append(createField(dictionary, reader.name(), attributesOf(xmlAttributes)));
             reader.skipCurrentElement();
         }
         dictionary->addStructure(structure);
@@ -575,13 +548,13 @@ void ObjectDictionaryParser::parseEnum()
 {
     dictionary->enums.append(Enum());
     Enum &e = dictionary->enums.last();
-    e.Name = attribute("Name");
+    e.Name = arenaAttribute("Name");
     if (hasAttribute("OutsideMinDescription"))
-        e.OutsideMinDescription = attribute("OutsideMinDescription");
+        e.OutsideMinDescription = arenaAttribute("OutsideMinDescription");
     else
         LOGF(LogLevel::Warning, "Cannot find outside minimum description for enum name: %s", qPrintable(e.Name));
     if (hasAttribute("OutsideMaxDescription"))
-        e.OutsideMaxDescription = attribute("OutsideMaxDescription");
+        e.OutsideMaxDescription = arenaAttribute("OutsideMaxDescription");
     else
         LOGF(LogLevel::Warning, "Cannot find outside maximum description for enum name: %s", qPrintable(e.Name));
     while (reader.readNextStartElement()) {
@@ -589,10 +562,13 @@ void ObjectDictionaryParser::parseEnum()
             e.values.append(EnumValue());
             EnumValue &value = e.values.last();
             const QXmlStreamAttributes xmlAttributes = reader.attributes();
-            const Attributes attributes = attributesOf(xmlAttributes, &sharedTexts);
+            const Attributes attributes = attributesOf(xmlAttributes);
             value.Value = attributes.has(Attribute::Value) ? readSignedDecimal(attributes.view(Attribute::Value)) : 0;
-            value.Description = attributes.sharedText(Attribute::Description);
-            value.ObdIntroVersion = attributes.sharedText(Attribute::ObdIntroVersion);
+            ObdArena &arena = dictionary->arena();
+            if (attributes.has(Attribute::Description))
+                value.Description = arena.sharedText(attributes.view(Attribute::Description));
+            if (attributes.has(Attribute::ObdIntroVersion))
+                value.ObdIntroVersion = arena.sharedText(attributes.view(Attribute::ObdIntroVersion));
         }
         reader.skipCurrentElement();
     }
@@ -614,7 +590,7 @@ void ObjectDictionaryParser::parseFunctionGroups()
                 const QXmlStreamAttributes attributes = reader.attributes();
                 for (const QXmlStreamAttribute &a : attributes) {
                     if (a.qualifiedName() == QLatin1String("Name")) {
-                        group.dataPointRefs.append(a.value().toString());
+                        group.dataPointRefs.append(dictionary->arena().text(viewOf(a.value())));
                         break;
                     }
                 }
@@ -739,7 +715,7 @@ void ObjectDictionaryParser::bindDatapointsToFunctionGroups(ObjectDictionary *di
     for (FunctionGroup &group : dictionary->functionGroups) {
         group.dataPoints.clear();
         group.dataPoints.reserve(group.dataPointRefs.size());
-        for (const QString &ref : qAsConst(group.dataPointRefs)) {
+        for (const ObdText &ref : qAsConst(group.dataPointRefs)) {
             const ObdNameIndex::Item *named = index.find(ref);
             ObdMetaDataPoint *entry = named ? dictionary->dataPoints.value(named->key) : nullptr;
             if (entry) {

@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QXmlStreamReader>
 
+#include "dictionary/obdtext.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -73,23 +75,6 @@ public:
     };
     static Attribute attributeOf(QStringView name);
 
-    // One copy of each text that many elements carry (classes, units, display
-    // groups, enumeration and structure names, value texts) for all of them.
-    class SharedTexts
-    {
-    public:
-        QString text(const QStringRef &value);
-
-    private:
-        void grow();
-
-        // Open addressing on a hash of the text; a slot whose hash is 0 is
-        // free (hashes have their lowest bit set).
-        std::vector<uint32_t> m_hashes;
-        std::vector<QString> m_texts;
-        int m_used = 0;
-    };
-
     // The attributes of one element that the format knows, whichever XML reader
     // delivered them. The values refer to the texts they were taken from and
     // live no longer than those. Of an attribute given twice the later value
@@ -97,8 +82,6 @@ public:
     class Attributes
     {
     public:
-        explicit Attributes(SharedTexts *shared = nullptr) : m_shared(shared) {}
-
         void set(Attribute attribute, const QStringRef &value)
         {
             if (attribute == Attribute::Unknown)
@@ -117,18 +100,12 @@ public:
         }
         // A null text when the attribute is absent.
         QString text(Attribute attribute) const { return value(attribute).toString(); }
-        // The same, through the shared texts when there are any.
-        QString sharedText(Attribute attribute) const
-        {
-            return m_shared ? m_shared->text(value(attribute)) : text(attribute);
-        }
 
     private:
         QStringRef m_values[int(Attribute::Unknown)];
         uint32_t m_present = 0;
-        SharedTexts *m_shared;
     };
-    static Attributes attributesOf(const QXmlStreamAttributes &attributes, SharedTexts *shared = nullptr);
+    static Attributes attributesOf(const QXmlStreamAttributes &attributes);
 
     // The entry of the kind an element name selects (an unknown entry for a
     // name that selects no kind) with its Name, FriendlyName, Description,
@@ -138,8 +115,9 @@ public:
     static ObdMetaDataPoint *createEntry(ObjectDictionary *dictionary, QStringView elementName,
                                          const Attributes &attributes);
     // The structure field of the kind an element name selects, with its
-    // attributes.
-    static StructureField *createField(QStringView elementName, const Attributes &attributes);
+    // attributes, made in the dictionary's arena for its addStructure.
+    static StructureField *createField(ObjectDictionary *dictionary, QStringView elementName,
+                                       const Attributes &attributes);
 
 private:
     void parseProperties();
@@ -153,10 +131,11 @@ private:
     void parseErrorCategoryErrorCode(class ErrorCategory &category);
 
     QString attribute(const char *name) const;
+    // The same, as a text of the dictionary's arena.
+    ObdText arenaAttribute(const char *name);
     bool hasAttribute(const char *name) const;
 
     QString fileName;
     ObjectDictionary *dictionary;
     QXmlStreamReader reader;
-    SharedTexts sharedTexts;
 };

@@ -83,8 +83,8 @@ QString ObjectDictionaryTranslator::readText(bool simplify)
 
 // Short, medium and long text, each taken only when the next start tag carries
 // its name; a tag of another name is left where it is.
-void ObjectDictionaryTranslator::readThreeTexts(QString &shortText, QString &mediumText, QString &longText,
-                                                bool simplify)
+template <typename Text>
+void ObjectDictionaryTranslator::readThreeTexts(Text &shortText, Text &mediumText, Text &longText, bool simplify)
 {
     if (readNextStartTag() && isAt("ShortDescription"))
         shortText = readText(simplify);
@@ -279,13 +279,7 @@ void ObjectDictionaryTranslator::parseMetaDataPoints()
             bool applied = false;
             ObdMetaDataPoint *entry = entries.at(cursor);
             if (entry->Name == name) {
-                QString shortText = entry->ShortDescription;
-                QString mediumText = entry->MediumDescription;
-                QString longText = entry->LongDescription;
-                readThreeTexts(shortText, mediumText, longText);
-                entry->ShortDescription = shortText;
-                entry->MediumDescription = mediumText;
-                entry->LongDescription = longText;
+                readThreeTexts(entry->ShortDescription, entry->MediumDescription, entry->LongDescription);
                 skip();
                 mark = cursor;
                 applied = true;

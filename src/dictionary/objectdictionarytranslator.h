@@ -38,7 +38,9 @@ public:
 private:
     bool readNextStartTag();
     QString readText(bool simplify = true);
-    void readThreeTexts(QString &shortText, QString &mediumText, QString &longText, bool simplify = true);
+    // Text: QString, or ObdText for the dictionary's entries and fields.
+    template <typename Text>
+    void readThreeTexts(Text &shortText, Text &mediumText, Text &longText, bool simplify = true);
     void skip();
     QString attribute(const char *name) const;
     bool hasAttribute(const char *name) const;

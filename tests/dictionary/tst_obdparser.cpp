@@ -9,6 +9,14 @@
 
 namespace {
 
+QStringList namesOf(const QVector<ObdText> &texts)
+{
+    QStringList names;
+    for (const ObdText &text : texts)
+        names << text;
+    return names;
+}
+
 QString fixture(const char *name)
 {
     return QStringLiteral(TAVRINO_TEST_DATA_DIR "/dictionary/") + QLatin1String(name);
@@ -85,7 +93,7 @@ QStringList dump(const ObjectDictionary &d)
             entries << (e ? QString::number(e->key(), 16) : QStringLiteral("null"));
         out << QStringLiteral("group %1 %2|%3 refs %4 entries %5")
                    .arg(g.id.toKey(), 0, 16)
-                   .arg(g.Name, g.Description, g.dataPointRefs.join(','), entries.join(','));
+                   .arg(g.Name, g.Description, namesOf(g.dataPointRefs).join(','), entries.join(','));
     }
     for (const ErrorCategory &c : d.errorCategories) {
         out << QStringLiteral("category %1 %2 %3").arg(c.Code).arg(c.Name, c.Description);
@@ -208,7 +216,7 @@ void TestOBDParser::tagsWhereverTheyStand()
     // Function groups: references before the first group are dropped.
     QCOMPARE(d.functionGroups.size(), 2);
     const FunctionGroup &zone = d.functionGroups.at(0);
-    QCOMPARE(zone.dataPointRefs, QStringList({"MODE", "OUTSIDE", "UNKNOWN_NAME"}));
+    QCOMPARE(namesOf(zone.dataPointRefs), QStringList({"MODE", "OUTSIDE", "UNKNOWN_NAME"}));
     QCOMPARE(zone.dataPoints.size(), 3);
     QCOMPARE(zone.dataPoints.at(0), modeEntry);
     QCOMPARE(zone.dataPoints.at(1), outside);

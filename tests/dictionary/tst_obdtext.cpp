@@ -169,7 +169,7 @@ void TestObdText::entryMapKeepsKeyOrder()
     ObjectDictionary dictionary;
     const QVector<QPair<uint32_t, uint32_t>> keys {{0x3000, 1}, {0x2000, 0}, {0x3000, 0}, {0x4000, 2}, {0x2000, 5}};
     for (const auto &key : keys) {
-        auto *entry = dictionary.makeEntry<ObdMetaDataPointNumeric>(uint32_t(ObdDataType::U8), key.first, key.second);
+        auto *entry = dictionary.make<ObdMetaDataPointNumeric>(uint32_t(ObdDataType::U8), key.first, key.second);
         entry->Name = dictionary.arena().text(QStringLiteral("N_%1_%2").arg(key.first, 0, 16).arg(key.second));
         dictionary.addDataPoint(entry);
     }
@@ -195,7 +195,7 @@ void TestObdText::entriesOfTheArenaAndOfTheHeapAreDestroyed()
     // Under the address sanitizer: an arena entry must not be freed, a heap
     // entry must be, whichever replaces which.
     ObjectDictionary dictionary;
-    auto *inArena = dictionary.makeEntry<ObdMetaDataPointEnum>();
+    auto *inArena = dictionary.make<ObdMetaDataPointEnum>();
     inArena->Index = 0x2000;
     inArena->EnumName = QStringLiteral("an own text in an arena entry");
     dictionary.addDataPoint(inArena);
@@ -204,7 +204,7 @@ void TestObdText::entriesOfTheArenaAndOfTheHeapAreDestroyed()
     onHeap->EnumName = dictionary.arena().text(QStringLiteral("an arena text in a heap entry"));
     dictionary.addDataPoint(onHeap); // destroys the arena entry
     QCOMPARE(dictionary.dataPoints.value(ObdMetaDataPoint::makeKey(0x2000, 0)), onHeap);
-    auto *again = dictionary.makeEntry<ObdMetaDataPointEnum>();
+    auto *again = dictionary.make<ObdMetaDataPointEnum>();
     again->Index = 0x2000;
     dictionary.addDataPoint(again); // deletes the heap entry
     auto *other = new ObdMetaDataPointTimestamp();

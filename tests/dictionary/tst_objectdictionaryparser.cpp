@@ -11,6 +11,14 @@
 
 namespace {
 
+QStringList namesOf(const QVector<ObdText> &texts)
+{
+    QStringList names;
+    for (const ObdText &text : texts)
+        names << text;
+    return names;
+}
+
 QString fixture(const char *name)
 {
     return QStringLiteral(TAVRINO_TEST_DATA_DIR "/dictionary/") + QLatin1String(name);
@@ -260,7 +268,7 @@ void TestObjectDictionaryParser::functionGroups()
     QCOMPARE(zone.id.id, uint16_t(0x3400));
     QCOMPARE(zone.id.variant, uint8_t(1));
     QCOMPARE(zone.id.subtype, uint8_t(1));
-    QCOMPARE(zone.dataPointRefs, QStringList({"I8", "MISSING", "I8"}));
+    QCOMPARE(namesOf(zone.dataPointRefs), QStringList({"I8", "MISSING", "I8"}));
     ObdMetaDataPoint *i8 = m_dictionary->dataPoints.value(ObdMetaDataPoint::makeKey(0x1000, 1));
     QCOMPARE(zone.dataPoints, QList<ObdMetaDataPoint *>({i8, nullptr, i8}));
     QVERIFY(m_log.contains("OBD-Error: FunctionGroup: ZONE contains unknown DP-name: MISSING"));
