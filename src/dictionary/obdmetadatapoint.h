@@ -48,19 +48,20 @@ public:
     uint32_t key() const { return (Index << 16) | SubIndex; }
     static uint32_t makeKey(uint32_t index, uint32_t subIndex) { return (index << 16) | subIndex; }
 
+    // Numbers and flags first, texts after: no padding between them.
     uint32_t dataType;
     uint32_t Index = 0;
     uint32_t SubIndex = 0;
+    uint32_t MaxArraySize = 0;
+    bool IsArray = false;
+    bool isReadOnly = false;
     ObdText Name;
     ObdText FriendlyName;
     ObdText Class;
-    bool IsArray = false;
-    uint32_t MaxArraySize = 0;
     ObdText Description;
     ObdText ShortDescription;
     ObdText MediumDescription;
     ObdText LongDescription;
-    bool isReadOnly = false;
 };
 
 class ObdMetaDataPointNumeric : public ObdMetaDataPoint

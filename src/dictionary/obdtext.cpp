@@ -108,16 +108,6 @@ ObdText &ObdText::operator=(const ObdText &other)
     return *this;
 }
 
-ObdText &ObdText::operator=(ObdText &&other) noexcept
-{
-    if (this != &other) {
-        release();
-        m_bits = other.m_bits;
-        other.m_bits = 0;
-    }
-    return *this;
-}
-
 ObdText &ObdText::operator=(const QString &text)
 {
     release();
@@ -135,13 +125,6 @@ QString ObdText::toString() const
     if (r->wide())
         return QString(reinterpret_cast<const QChar *>(r->utf16()), r->size());
     return QString::fromLatin1(reinterpret_cast<const char *>(r->latin1()), r->size());
-}
-
-int ObdText::size() const
-{
-    if (m_bits == 0)
-        return 0;
-    return inArena() ? record()->size() : own()->size();
 }
 
 QChar ObdText::at(int i) const
@@ -243,7 +226,7 @@ void ObdArena::addBlock(size_t atLeast)
     // dictionary takes little; past an eighth of the huge-page size a block
     // takes a whole huge page.
     size_t size = m_blocks.empty() ? kFirstBlock : m_blocks.back().size * 8;
-    if (size > kHugePage / 8)
+    if (size > kHugePage / 8 || atLeast > kHugePage / 8)
         size = kHugePage;
     while (size < atLeast)
         size *= 2;
@@ -310,10 +293,14 @@ ObdText ObdArena::text(QStringView text)
     void *at = allocate(sizeof(ObdText::Record) + size_t(size), alignof(ObdText::Record));
     auto *record = static_cast<ObdText::Record *>(at);
     uchar *narrow = reinterpret_cast<uchar *>(record + 1);
-    int i = 0;
-    for (; i < size && units[i] < 0x100; ++i)
+    // One pass without an early exit, which the compiler turns into vector
+    // code; whether a character was too wide is known at the end.
+    char16_t seen = 0;
+    for (int i = 0; i < size; ++i) {
+        seen |= units[i];
         narrow[i] = uchar(units[i]);
-    if (i == size) {
+    }
+    if (seen < 0x100) {
         record->head = uint32_t(size) << 1;
         return ObdText(record);
     }

@@ -24,7 +24,13 @@ class ObdText
 public:
     ObdText() = default;
     explicit ObdText(const QString &text) { assign(text); }
-    ObdText(const ObdText &other) { copy(other); }
+    ObdText(const ObdText &other)
+    {
+        if (other.m_bits == 0 || other.inArena())
+            m_bits = other.m_bits;
+        else
+            copy(other);
+    }
     ObdText(ObdText &&other) noexcept : m_bits(other.m_bits) { other.m_bits = 0; }
     ~ObdText()
     {
@@ -33,7 +39,16 @@ public:
     }
 
     ObdText &operator=(const ObdText &other);
-    ObdText &operator=(ObdText &&other) noexcept;
+    ObdText &operator=(ObdText &&other) noexcept
+    {
+        if (this != &other) {
+            if (m_bits != 0 && !inArena())
+                release();
+            m_bits = other.m_bits;
+            other.m_bits = 0;
+        }
+        return *this;
+    }
     ObdText &operator=(const QString &text);
 
     QString toString() const;
@@ -43,7 +58,12 @@ public:
     // Null when the attribute was absent; empty also when it was given empty.
     bool isNull() const { return m_bits == 0; }
     bool isEmpty() const { return size() == 0; }
-    int size() const;
+    int size() const
+    {
+        if (m_bits == 0)
+            return 0;
+        return inArena() ? record()->size() : own()->size();
+    }
     QChar at(int i) const;
 
     // Three-way comparison in UTF-16 code units, the order of QString's
@@ -130,6 +150,24 @@ public:
 
     // Gives back all memory: every text and object in it is gone.
     void clear();
+
+    // For standard containers whose storage lives in an arena: freeing is
+    // left to the arena's clear().
+    template <typename T> class Allocator
+    {
+    public:
+        using value_type = T;
+        explicit Allocator(ObdArena *arena) : m_arena(arena) {}
+        template <typename U> Allocator(const Allocator<U> &other) : m_arena(other.arena()) {}
+        T *allocate(size_t n) { return static_cast<T *>(m_arena->allocate(n * sizeof(T), alignof(T))); }
+        void deallocate(T *, size_t) {}
+        ObdArena *arena() const { return m_arena; }
+        template <typename U> bool operator==(const Allocator<U> &other) const { return m_arena == other.arena(); }
+        template <typename U> bool operator!=(const Allocator<U> &other) const { return m_arena != other.arena(); }
+
+    private:
+        ObdArena *m_arena;
+    };
 
 private:
     struct Block

@@ -134,6 +134,10 @@ public:
 class ObdEntryMap
 {
 public:
+    // The array lives in the arena, beside the entries; when it grows, the
+    // old one stays there until the arena is cleared.
+    explicit ObdEntryMap(ObdArena *arena) : m_items(ObdArena::Allocator<Item>(arena)) {}
+
     struct Item
     {
         uint32_t key;
@@ -173,17 +177,21 @@ public:
     }
     QList<ObdMetaDataPoint *> values() const;
     QList<uint32_t> keys() const;
+    // The entry at a position in key order (0 to size() - 1).
+    ObdMetaDataPoint *at(int position) const { return m_items[size_t(position)].entry; }
 
     // Puts the entry under its key and gives back the one it replaces (or
     // null).
     ObdMetaDataPoint *insert(ObdMetaDataPoint *entry);
-    void clear() { m_items.clear(); }
+    // Lets go of the array too: call before the arena is cleared.
+    void clear() { Items(m_items.get_allocator()).swap(m_items); }
     void reserve(int size) { m_items.reserve(size_t(size)); }
 
 private:
     const Item *find(uint32_t key) const;
 
-    std::vector<Item> m_items;
+    using Items = std::vector<Item, ObdArena::Allocator<Item>>;
+    Items m_items;
 };
 
 // Entry names to keys, in the order of QString's operator<; of equal names the
@@ -191,6 +199,9 @@ private:
 class ObdNameIndex
 {
 public:
+    // The array lives in the arena, beside the names.
+    explicit ObdNameIndex(ObdArena *arena) : m_items(ObdArena::Allocator<Item>(arena)) {}
+
     struct Item
     {
         ObdText name;
@@ -234,12 +245,15 @@ public:
     const Item *find(QStringView name) const;
     const Item *find(const ObdText &name) const;
 
-    // Takes items already in name order, one per name.
-    void assign(std::vector<Item> &&items) { m_items = std::move(items); }
-    void clear() { m_items.clear(); }
+    using Items = std::vector<Item, ObdArena::Allocator<Item>>;
+    // Takes items already in name order, one per name, made in the same
+    // arena.
+    void assign(Items &&items) { m_items = std::move(items); }
+    // Lets go of the array too: call before the arena is cleared.
+    void clear() { Items(m_items.get_allocator()).swap(m_items); }
 
 private:
-    std::vector<Item> m_items;
+    Items m_items;
 };
 
 class OBDProperty
@@ -256,7 +270,7 @@ public:
 class ObjectDictionary
 {
 public:
-    ObjectDictionary() = default;
+    ObjectDictionary() : dataPoints(&m_arena), nameIndex(&m_arena) {}
     ~ObjectDictionary();
     ObjectDictionary(const ObjectDictionary &) = delete;
     ObjectDictionary &operator=(const ObjectDictionary &) = delete;
@@ -278,6 +292,11 @@ public:
     void clear();
 
     QList<OBDProperty> properties;
+private:
+    // First, so that it is made before and destroyed after what lives in it.
+    ObdArena m_arena;
+
+public:
     ObdEntryMap dataPoints;
     QList<Enum> enums;
     QMap<QString, Structure *> structures; // owns the structures and their fields
@@ -296,6 +315,4 @@ private:
         else
             delete object;
     }
-
-    ObdArena m_arena;
 };

@@ -16,15 +16,43 @@ constexpr uint32_t kMissingIndex = 999999;
 
 using Attribute = ObjectDictionaryParser::Attribute;
 
-// Returns the last enumeration of the given name, as the file lists them.
-QHash<QString, Enum *> enumsByName(ObjectDictionary *dictionary)
+// The enumerations by name, hashed on the code units of their names, so that
+// a look-up needs no QString of the name. Of equal names the last, as the file
+// lists them, is found.
+class EnumsByName
 {
-    QHash<QString, Enum *> byName;
-    byName.reserve(dictionary->enums.size());
-    for (Enum &e : dictionary->enums)
-        byName.insert(e.Name, &e);
-    return byName;
-}
+public:
+    explicit EnumsByName(ObjectDictionary *dictionary)
+    {
+        size_t size = 16;
+        while (size < size_t(dictionary->enums.size()) * 2)
+            size *= 2;
+        m_slots.resize(size);
+        for (Enum &e : dictionary->enums)
+            slotOf(e.Name) = Slot {e.Name.hash(), &e};
+    }
+
+    Enum *value(const ObdText &name) const { return const_cast<EnumsByName *>(this)->slotOf(name).e; }
+
+private:
+    struct Slot
+    {
+        uint32_t hash = 0; // 0: free
+        Enum *e = nullptr;
+    };
+
+    Slot &slotOf(const ObdText &name)
+    {
+        const uint32_t hash = name.hash();
+        const size_t mask = m_slots.size() - 1;
+        size_t slot = hash & mask;
+        while (m_slots[slot].hash != 0 && !(m_slots[slot].hash == hash && m_slots[slot].e->Name.equals(name)))
+            slot = (slot + 1) & mask;
+        return m_slots[slot];
+    }
+
+    std::vector<Slot> m_slots;
+};
 
 int hexDigit(char16_t c)
 {
@@ -446,10 +474,10 @@ ObjectDictionary *ObjectDictionaryParser::parseXML(const QString &path)
         LOGF(LogLevel::Critical, "Cannot open OPD: %s", qPrintable(path));
     } else {
         // Room for the entries up front, estimated from the file (an entry
-        // takes well over 128 bytes of it): growing the array step by step
-        // would copy it and touch twice the memory. Room never used costs
-        // no memory.
-        dictionary->dataPoints.reserve(int(qMin<qint64>(file.size() / 128, 1 << 20)));
+        // takes some 256 bytes of it): growing the array step by step
+        // would copy it and touch twice the memory. Room never used is never
+        // touched.
+        dictionary->dataPoints.reserve(int(qMin<qint64>(file.size() / 256, 1 << 20)));
         reader.setDevice(&file);
         if (reader.readNextStartElement() && reader.name() == QLatin1String("Configuration")) {
             while (reader.readNextStartElement()) {
@@ -557,10 +585,13 @@ void ObjectDictionaryParser::parseEnum()
         e.OutsideMaxDescription = arenaAttribute("OutsideMaxDescription");
     else
         LOGF(LogLevel::Warning, "Cannot find outside maximum description for enum name: %s", qPrintable(e.Name));
+    // Gathered first and then copied once: the values take one block of the
+    // exact size instead of a growing one.
+    values.clear();
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("EnumValue")) {
-            e.values.append(EnumValue());
-            EnumValue &value = e.values.last();
+            values.append(EnumValue());
+            EnumValue &value = values.last();
             const QXmlStreamAttributes xmlAttributes = reader.attributes();
             const Attributes attributes = attributesOf(xmlAttributes);
             value.Value = attributes.has(Attribute::Value) ? readSignedDecimal(attributes.view(Attribute::Value)) : 0;
@@ -572,6 +603,7 @@ void ObjectDictionaryParser::parseEnum()
         }
         reader.skipCurrentElement();
     }
+    e.values = QVector<EnumValue>(values.cbegin(), values.cend());
 }
 
 void ObjectDictionaryParser::parseFunctionGroups()
@@ -585,18 +617,20 @@ void ObjectDictionaryParser::parseFunctionGroups()
         group.Name = attribute("Name");
         group.Description = attribute("Description");
         group.id = FunctionGroupTypeId(attribute("Number"));
+        refs.clear();
         while (reader.readNextStartElement()) {
             if (reader.name() == QLatin1String("MetaDataPointRef")) {
                 const QXmlStreamAttributes attributes = reader.attributes();
                 for (const QXmlStreamAttribute &a : attributes) {
                     if (a.qualifiedName() == QLatin1String("Name")) {
-                        group.dataPointRefs.append(dictionary->arena().text(viewOf(a.value())));
+                        refs.append(dictionary->arena().text(viewOf(a.value())));
                         break;
                     }
                 }
             }
             reader.skipCurrentElement();
         }
+        group.dataPointRefs = QVector<ObdText>(refs.cbegin(), refs.cend());
         dictionary->functionGroups.append(group);
     }
 }
@@ -651,15 +685,19 @@ void ObjectDictionaryParser::completeDictionary(ObjectDictionary *dictionary)
 
 void ObjectDictionaryParser::buildNameIndex(ObjectDictionary *dictionary)
 {
-    std::vector<ObdNameIndex::Item> named;
+    ObdNameIndex::Items named {ObdArena::Allocator<ObdNameIndex::Item>(&dictionary->arena())};
     named.reserve(size_t(dictionary->dataPoints.size()));
     for (auto it = dictionary->dataPoints.constBegin(); it != dictionary->dataPoints.constEnd(); ++it)
         named.push_back(ObdNameIndex::Item {it.value()->Name, it.key()});
     // Equal names in key order, so that the last of them has the highest key.
-    std::sort(named.begin(), named.end(), [](const ObdNameIndex::Item &a, const ObdNameIndex::Item &b) {
+    // Files often list their entries in name order already: then there is
+    // nothing to sort.
+    const auto before = [](const ObdNameIndex::Item &a, const ObdNameIndex::Item &b) {
         const int order = a.name.compare(b.name);
         return order < 0 || (order == 0 && a.key < b.key);
-    });
+    };
+    if (!std::is_sorted(named.begin(), named.end(), before))
+        std::sort(named.begin(), named.end(), before);
     size_t kept = 0;
     for (size_t i = 0; i < named.size(); ++i) {
         if (i + 1 < named.size() && named[i + 1].name.equals(named[i].name))
@@ -674,14 +712,14 @@ void ObjectDictionaryParser::buildNameIndex(ObjectDictionary *dictionary)
 
 void ObjectDictionaryParser::bindStructureFieldEnums(ObjectDictionary *dictionary)
 {
-    const QHash<QString, Enum *> byName = enumsByName(dictionary);
+    const EnumsByName byName(dictionary);
     for (Structure *structure : qAsConst(dictionary->structures)) {
         for (StructureField *field : qAsConst(structure->fields)) {
             // The type code first: it rules out most fields without a cast.
             if (field->dataType != ObdDataType::Enumeration)
                 continue;
             if (auto *f = dynamic_cast<StructureFieldEnum *>(field))
-                f->enumeration = byName.value(f->EnumName, nullptr);
+                f->enumeration = byName.value(f->EnumName);
         }
     }
 }
@@ -698,28 +736,52 @@ void ObjectDictionaryParser::bindStructures(ObjectDictionary *dictionary)
 
 void ObjectDictionaryParser::bindEnums(ObjectDictionary *dictionary)
 {
-    const QHash<QString, Enum *> byName = enumsByName(dictionary);
+    const EnumsByName byName(dictionary);
     for (ObdMetaDataPoint *entry : qAsConst(dictionary->dataPoints)) {
         if (entry->dataType != ObdDataType::Enumeration)
             continue;
         if (auto *e = dynamic_cast<ObdMetaDataPointEnum *>(entry))
-            e->enumeration = byName.value(e->EnumName, nullptr);
+            e->enumeration = byName.value(e->EnumName);
     }
 }
 
 void ObjectDictionaryParser::bindDatapointsToFunctionGroups(ObjectDictionary *dictionary)
 {
-    // Through the name index: of equal names it holds the highest key, the
-    // entry a name means.
-    const ObdNameIndex &index = dictionary->nameIndex;
+    // The entries by name, hashed: one probe per reference, where a search
+    // of the name index reads a name from elsewhere in memory at every step.
+    // Taken in key order, the later entry of a name replacing the earlier,
+    // they are the entries the name index gives.
+    struct Slot
+    {
+        uint32_t hash = 0; // 0: free
+        uint32_t position = 0;
+    };
+    const ObdEntryMap &entries = dictionary->dataPoints;
+    size_t size = 16;
+    while (size < size_t(entries.size()) + size_t(entries.size()) / 2)
+        size *= 2;
+    std::vector<Slot> byName(size);
+    const size_t mask = size - 1;
+    const auto slotOf = [&byName, &entries, mask](const ObdText &name, uint32_t hash) -> Slot & {
+        size_t slot = hash & mask;
+        while (byName[slot].hash != 0
+               && !(byName[slot].hash == hash && entries.at(int(byName[slot].position))->Name.equals(name)))
+            slot = (slot + 1) & mask;
+        return byName[slot];
+    };
+    for (int i = 0; i < entries.size(); ++i) {
+        const ObdText &name = entries.at(i)->Name;
+        const uint32_t hash = name.hash();
+        slotOf(name, hash) = Slot {hash, uint32_t(i)};
+    }
+
     for (FunctionGroup &group : dictionary->functionGroups) {
         group.dataPoints.clear();
         group.dataPoints.reserve(group.dataPointRefs.size());
         for (const ObdText &ref : qAsConst(group.dataPointRefs)) {
-            const ObdNameIndex::Item *named = index.find(ref);
-            ObdMetaDataPoint *entry = named ? dictionary->dataPoints.value(named->key) : nullptr;
-            if (entry) {
-                group.dataPoints.append(entry);
+            const Slot &found = slotOf(ref, ref.hash());
+            if (found.hash != 0) {
+                group.dataPoints.append(entries.at(int(found.position)));
             } else {
                 LOGF(LogLevel::Warning, "OBD-Error: FunctionGroup: %s contains unknown DP-name: %s",
                      qPrintable(group.Name), qPrintable(ref));

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "dictionary/objectdictionary.h"
+
 #include <QString>
 #include <QStringRef>
 #include <QStringView>
+#include <QVector>
 #include <QXmlStreamReader>
-
-#include "dictionary/obdtext.h"
 
 #include <cstdint>
 #include <vector>
 
-class ObjectDictionary;
-class ObdMetaDataPoint;
-class StructureField;
 
 // Reads the object dictionary file into an ObjectDictionary and completes it
 // (name index, bound enumerations and structures, function-group datapoints
@@ -138,4 +136,7 @@ private:
     QString fileName;
     ObjectDictionary *dictionary;
     QXmlStreamReader reader;
+    // Reused while reading, for lists whose length is known at their end.
+    QVector<EnumValue> values;
+    QVector<ObdText> refs;
 };
