@@ -554,8 +554,12 @@ void ObjectDictionaryParser::parseStructures()
         auto *structure = new Structure();
         structure->Name = attribute("Name");
         while (reader.readNextStartElement()) {
-            const QXmlStreamAttributes xmlAttributes = reader.attributes();
-            structure->fields.append(createField(dictionary, reader.name(), attributesOf(xmlAttributes)));
+            {
+                // Let go of the attributes before reading on, or the reader
+                // copies them.
+                const QXmlStreamAttributes xmlAttributes = reader.attributes();
+                structure->fields.append(createField(dictionary, reader.name(), attributesOf(xmlAttributes)));
+            }
             reader.skipCurrentElement();
         }
         dictionary->addStructure(structure);
