@@ -20,11 +20,6 @@ struct Units
     const void *data = nullptr;
     int size = 0;
     bool wide = true;
-
-    char16_t at(int i) const
-    {
-        return wide ? static_cast<const char16_t *>(data)[i] : static_cast<const uchar *>(data)[i];
-    }
 };
 
 Units unitsOf(QStringView view)

@@ -129,38 +129,36 @@ public:
     QList<ErrorCode> errorCodes;
 };
 
-// The entries of a dictionary by key (Index × 65536 + SubIndex), in key
-// order: one sorted array, read like a map.
-class ObdEntryMap
+// An iterator over a sorted array of items, read like a map's iterator: key()
+// and value() (also through *) as the item gives them.
+template <typename Item> class ObdArrayIterator
 {
 public:
-    // The array lives in the arena, beside the entries; when it grows, the
-    // old one stays there until the arena is cleared.
-    explicit ObdEntryMap(ObdArena *arena) : m_items(ObdArena::Allocator<Item>(arena)) {}
-
-    struct Item
+    explicit ObdArrayIterator(const Item *item = nullptr) : m_item(item) {}
+    auto key() const { return m_item->mapKey(); }
+    auto value() const { return m_item->mapValue(); }
+    auto operator*() const { return value(); }
+    ObdArrayIterator &operator++()
     {
-        uint32_t key;
-        ObdMetaDataPoint *entry;
-    };
-    class const_iterator
-    {
-    public:
-        explicit const_iterator(const Item *item = nullptr) : m_item(item) {}
-        uint32_t key() const { return m_item->key; }
-        ObdMetaDataPoint *value() const { return m_item->entry; }
-        ObdMetaDataPoint *operator*() const { return m_item->entry; }
-        const_iterator &operator++()
-        {
-            ++m_item;
-            return *this;
-        }
-        bool operator==(const const_iterator &other) const { return m_item == other.m_item; }
-        bool operator!=(const const_iterator &other) const { return m_item != other.m_item; }
+        ++m_item;
+        return *this;
+    }
+    bool operator==(const ObdArrayIterator &other) const { return m_item == other.m_item; }
+    bool operator!=(const ObdArrayIterator &other) const { return m_item != other.m_item; }
 
-    private:
-        const Item *m_item;
-    };
+private:
+    const Item *m_item;
+};
+
+// A sorted array of items in a dictionary's arena, iterated like a map.
+// When it grows, the old array stays in the arena until the arena is cleared.
+template <typename Item> class ObdSortedArray
+{
+public:
+    using const_iterator = ObdArrayIterator<Item>;
+    using Items = std::vector<Item, ObdArena::Allocator<Item>>;
+
+    explicit ObdSortedArray(ObdArena *arena) : m_items(ObdArena::Allocator<Item>(arena)) {}
 
     const_iterator begin() const { return const_iterator(m_items.data()); }
     const_iterator end() const { return const_iterator(m_items.data() + m_items.size()); }
@@ -169,6 +167,30 @@ public:
     int size() const { return int(m_items.size()); }
     int count() const { return size(); }
     bool isEmpty() const { return m_items.empty(); }
+    // Lets go of the array too: call before the arena is cleared.
+    void clear() { Items(m_items.get_allocator()).swap(m_items); }
+
+protected:
+    Items m_items;
+};
+
+struct ObdEntryItem
+{
+    uint32_t key;
+    ObdMetaDataPoint *entry;
+
+    uint32_t mapKey() const { return key; }
+    ObdMetaDataPoint *mapValue() const { return entry; }
+};
+
+// The entries of a dictionary by key (Index × 65536 + SubIndex), in key
+// order, read like a map.
+class ObdEntryMap : public ObdSortedArray<ObdEntryItem>
+{
+public:
+    using Item = ObdEntryItem;
+    using ObdSortedArray::ObdSortedArray;
+
     bool contains(uint32_t key) const { return find(key) != nullptr; }
     ObdMetaDataPoint *value(uint32_t key, ObdMetaDataPoint *otherwise = nullptr) const
     {
@@ -183,55 +205,29 @@ public:
     // Puts the entry under its key and gives back the one it replaces (or
     // null).
     ObdMetaDataPoint *insert(ObdMetaDataPoint *entry);
-    // Lets go of the array too: call before the arena is cleared.
-    void clear() { Items(m_items.get_allocator()).swap(m_items); }
     void reserve(int size) { m_items.reserve(size_t(size)); }
 
 private:
     const Item *find(uint32_t key) const;
+};
 
-    using Items = std::vector<Item, ObdArena::Allocator<Item>>;
-    Items m_items;
+struct ObdNameItem
+{
+    ObdText name;
+    uint32_t key;
+
+    QString mapKey() const { return name; }
+    uint32_t mapValue() const { return key; }
 };
 
 // Entry names to keys, in the order of QString's operator<; of equal names the
 // highest key. Read like a map of QString to key.
-class ObdNameIndex
+class ObdNameIndex : public ObdSortedArray<ObdNameItem>
 {
 public:
-    // The array lives in the arena, beside the names.
-    explicit ObdNameIndex(ObdArena *arena) : m_items(ObdArena::Allocator<Item>(arena)) {}
+    using Item = ObdNameItem;
+    using ObdSortedArray::ObdSortedArray;
 
-    struct Item
-    {
-        ObdText name;
-        uint32_t key;
-    };
-    class const_iterator
-    {
-    public:
-        explicit const_iterator(const Item *item = nullptr) : m_item(item) {}
-        QString key() const { return m_item->name; }
-        uint32_t value() const { return m_item->key; }
-        uint32_t operator*() const { return m_item->key; }
-        const_iterator &operator++()
-        {
-            ++m_item;
-            return *this;
-        }
-        bool operator==(const const_iterator &other) const { return m_item == other.m_item; }
-        bool operator!=(const const_iterator &other) const { return m_item != other.m_item; }
-
-    private:
-        const Item *m_item;
-    };
-
-    const_iterator begin() const { return const_iterator(m_items.data()); }
-    const_iterator end() const { return const_iterator(m_items.data() + m_items.size()); }
-    const_iterator constBegin() const { return begin(); }
-    const_iterator constEnd() const { return end(); }
-    int size() const { return int(m_items.size()); }
-    bool isEmpty() const { return m_items.empty(); }
     bool contains(QStringView name) const { return find(name) != nullptr; }
     bool contains(const QString &name) const { return contains(QStringView(name)); }
     uint32_t value(QStringView name, uint32_t otherwise = 0) const
@@ -245,15 +241,9 @@ public:
     const Item *find(QStringView name) const;
     const Item *find(const ObdText &name) const;
 
-    using Items = std::vector<Item, ObdArena::Allocator<Item>>;
     // Takes items already in name order, one per name, made in the same
     // arena.
     void assign(Items &&items) { m_items = std::move(items); }
-    // Lets go of the array too: call before the arena is cleared.
-    void clear() { Items(m_items.get_allocator()).swap(m_items); }
-
-private:
-    Items m_items;
 };
 
 class OBDProperty

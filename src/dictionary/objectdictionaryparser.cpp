@@ -331,20 +331,32 @@ bool flagOf(const Attributes &attributes, Attribute attribute)
     return ObjectDictionaryParser::readFlag(attributes.view(attribute));
 }
 
+// The texts of an element's attributes, copied into the dictionary's arena;
+// null for an absent attribute.
+struct ArenaTexts
+{
+    ObdArena &arena;
+    const Attributes &attributes;
+
+    // One copy for all equal texts.
+    ObdText shared(Attribute attribute) const
+    {
+        return attributes.has(attribute) ? arena.sharedText(attributes.view(attribute)) : ObdText();
+    }
+    ObdText own(Attribute attribute) const
+    {
+        return attributes.has(attribute) ? arena.text(attributes.view(attribute)) : ObdText();
+    }
+};
+
 } // namespace
 
 ObdMetaDataPoint *ObjectDictionaryParser::createEntry(ObjectDictionary *dictionary, QStringView name,
                                                      const Attributes &attributes)
 {
-    ObdArena &arena = dictionary->arena();
     // Texts that many entries share are kept once; names and descriptions
     // are each entry's own.
-    const auto shared = [&arena, &attributes](Attribute attribute) {
-        return attributes.has(attribute) ? arena.sharedText(attributes.view(attribute)) : ObdText();
-    };
-    const auto own = [&arena, &attributes](Attribute attribute) {
-        return attributes.has(attribute) ? arena.text(attributes.view(attribute)) : ObdText();
-    };
+    const ArenaTexts texts {dictionary->arena(), attributes};
     uint32_t numericCode = ObdDataType::Unknown;
     ObdMetaDataPoint *entry = nullptr;
     const Kind kind = kindOf(name, u"MetaDataPoint", &numericCode);
@@ -353,15 +365,15 @@ ObdMetaDataPoint *ObjectDictionaryParser::createEntry(ObjectDictionary *dictiona
         auto *numeric = dictionary->make<ObdMetaDataPointNumeric>(numericCode, 0u, 0u);
         if (attributes.has(Attribute::Gain))
             numeric->Gain = readDouble(attributes.view(Attribute::Gain));
-        numeric->Unit = shared(Attribute::Unit);
-        numeric->DisplayGroup = shared(Attribute::DisplayGroup);
-        numeric->OutOfRangeEnumValue = shared(Attribute::OutOfRangeEnumValue);
+        numeric->Unit = texts.shared(Attribute::Unit);
+        numeric->DisplayGroup = texts.shared(Attribute::DisplayGroup);
+        numeric->OutOfRangeEnumValue = texts.shared(Attribute::OutOfRangeEnumValue);
         entry = numeric;
         break;
     }
     case Kind::Enumeration: {
         auto *enumeration = dictionary->make<ObdMetaDataPointEnum>();
-        enumeration->EnumName = shared(Attribute::EnumName);
+        enumeration->EnumName = texts.shared(Attribute::EnumName);
         entry = enumeration;
         break;
     }
@@ -375,7 +387,7 @@ ObdMetaDataPoint *ObjectDictionaryParser::createEntry(ObjectDictionary *dictiona
     }
     case Kind::Structure: {
         auto *structure = dictionary->make<ObdMetaDataPointStructure>();
-        structure->StructName = shared(Attribute::StructName);
+        structure->StructName = texts.shared(Attribute::StructName);
         entry = structure;
         break;
     }
@@ -386,10 +398,10 @@ ObdMetaDataPoint *ObjectDictionaryParser::createEntry(ObjectDictionary *dictiona
         entry = dictionary->make<ObdMetaDataPointUnknown>();
         break;
     }
-    entry->Name = own(Attribute::Name);
-    entry->FriendlyName = own(Attribute::FriendlyName);
-    entry->Description = own(Attribute::Description);
-    entry->Class = shared(Attribute::Class);
+    entry->Name = texts.own(Attribute::Name);
+    entry->FriendlyName = texts.own(Attribute::FriendlyName);
+    entry->Description = texts.own(Attribute::Description);
+    entry->Class = texts.shared(Attribute::Class);
     entry->IsArray = flagOf(attributes, Attribute::IsArray);
     entry->MaxArraySize = hexOf(attributes, Attribute::MaxArraySize);
     entry->isReadOnly = flagOf(attributes, Attribute::IsReadOnly);
@@ -399,13 +411,7 @@ ObdMetaDataPoint *ObjectDictionaryParser::createEntry(ObjectDictionary *dictiona
 StructureField *ObjectDictionaryParser::createField(ObjectDictionary *dictionary, QStringView name,
                                                    const Attributes &attributes)
 {
-    ObdArena &arena = dictionary->arena();
-    const auto shared = [&arena, &attributes](Attribute attribute) {
-        return attributes.has(attribute) ? arena.sharedText(attributes.view(attribute)) : ObdText();
-    };
-    const auto own = [&arena, &attributes](Attribute attribute) {
-        return attributes.has(attribute) ? arena.text(attributes.view(attribute)) : ObdText();
-    };
+    const ArenaTexts texts {dictionary->arena(), attributes};
     uint32_t numericCode = ObdDataType::Unknown;
     StructureField *field = nullptr;
     const Kind kind = kindOf(name, u"Field", &numericCode);
@@ -414,14 +420,14 @@ StructureField *ObjectDictionaryParser::createField(ObjectDictionary *dictionary
         auto *numeric = dictionary->make<StructureFieldNumeric>(numericCode);
         if (attributes.has(Attribute::Gain))
             numeric->Gain = readDouble(attributes.view(Attribute::Gain));
-        numeric->Unit = shared(Attribute::Unit);
-        numeric->DisplayGroup = shared(Attribute::DisplayGroup);
+        numeric->Unit = texts.shared(Attribute::Unit);
+        numeric->DisplayGroup = texts.shared(Attribute::DisplayGroup);
         field = numeric;
         break;
     }
     case Kind::Enumeration: {
         auto *enumeration = dictionary->make<StructureFieldEnum>();
-        enumeration->EnumName = shared(Attribute::EnumName);
+        enumeration->EnumName = texts.shared(Attribute::EnumName);
         field = enumeration;
         break;
     }
@@ -442,8 +448,8 @@ StructureField *ObjectDictionaryParser::createField(ObjectDictionary *dictionary
         field = dictionary->make<StructureField>(uint32_t(ObdDataType::Unknown));
         break;
     }
-    field->Name = own(Attribute::Name);
-    field->Description = own(Attribute::Description);
+    field->Name = texts.own(Attribute::Name);
+    field->Description = texts.own(Attribute::Description);
     field->BitOffset = decimalOf(attributes, Attribute::BitOffset);
     field->BitLength = decimalOf(attributes, Attribute::BitLength);
     return field;
