@@ -2,10 +2,29 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QResource>
+
+namespace {
+
+// A font stored uncompressed in a registered resource bundle is handed over
+// where it lies: reading it as a file would copy the whole font into fresh
+// memory first. The bundle stays registered while the program runs.
+int addFont(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0)
+            return QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
 
 int FontLoader::loadFont(const QString &path)
 {
-    return QFontDatabase::addApplicationFont(path);
+    return addFont(path);
 }
 
 int FontLoader::loadFonts(const QString &directory, QStringList &nameFilters)
@@ -19,7 +38,7 @@ int FontLoader::loadFonts(const QString &directory, QStringList &nameFilters)
     int id = 0;
     const QStringList files = dir.entryList(nameFilters, QDir::NoFilter, QDir::Unsorted);
     for (const QString &file : files) {
-        id = QFontDatabase::addApplicationFont(dir.absoluteFilePath(file));
+        id = addFont(dir.absoluteFilePath(file));
         if (id == -1)
             return -1;
     }
