@@ -256,13 +256,10 @@ void ObdArena::addBlock(size_t atLeast)
     m_end = block.data + size;
 }
 
-void *ObdArena::allocate(size_t size, size_t alignment)
+void *ObdArena::allocateInNewBlock(size_t size, size_t alignment)
 {
-    uintptr_t at = (reinterpret_cast<uintptr_t>(m_next) + alignment - 1) & ~(uintptr_t(alignment) - 1);
-    if (!m_next || at + size > reinterpret_cast<uintptr_t>(m_end)) {
-        addBlock(size + alignment);
-        at = (reinterpret_cast<uintptr_t>(m_next) + alignment - 1) & ~(uintptr_t(alignment) - 1);
-    }
+    addBlock(size + alignment);
+    const uintptr_t at = (reinterpret_cast<uintptr_t>(m_next) + alignment - 1) & ~(uintptr_t(alignment) - 1);
     m_next = reinterpret_cast<char *>(at + size);
     return reinterpret_cast<void *>(at);
 }

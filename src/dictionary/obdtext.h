@@ -139,7 +139,14 @@ public:
     ObdArena(const ObdArena &) = delete;
     ObdArena &operator=(const ObdArena &) = delete;
 
-    void *allocate(size_t size, size_t alignment);
+    void *allocate(size_t size, size_t alignment)
+    {
+        const uintptr_t at = (reinterpret_cast<uintptr_t>(m_next) + alignment - 1) & ~(uintptr_t(alignment) - 1);
+        if (!m_next || at + size > reinterpret_cast<uintptr_t>(m_end))
+            return allocateInNewBlock(size, alignment);
+        m_next = reinterpret_cast<char *>(at + size);
+        return reinterpret_cast<void *>(at);
+    }
     // Whether p lies in memory this arena gave out.
     bool owns(const void *p) const;
 
@@ -176,6 +183,7 @@ private:
         size_t size;
         bool mapped;
     };
+    void *allocateInNewBlock(size_t size, size_t alignment);
     void addBlock(size_t atLeast);
     void growShared();
 

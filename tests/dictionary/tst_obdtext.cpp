@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 
 class TestObdText : public QObject
 {
@@ -134,9 +135,12 @@ void TestObdText::sharedTextsAreKeptOnce()
         arena.sharedText(QString::number(i));
     const ObdText again = arena.sharedText(QStringLiteral("Parameter"));
     QVERIFY(first == again);
-    // One record for both: a copy of either is the same pointer, seen through
-    // equality that holds without comparing characters.
-    QCOMPARE(reinterpret_cast<const uintptr_t &>(first), reinterpret_cast<const uintptr_t &>(again));
+    // One record for both: the two texts are the same pointer.
+    uintptr_t firstBits = 0;
+    uintptr_t againBits = 0;
+    std::memcpy(&firstBits, &first, sizeof firstBits);
+    std::memcpy(&againBits, &again, sizeof againBits);
+    QCOMPARE(firstBits, againBits);
     QVERIFY(arena.sharedText(QStringLiteral("parameter")) != first);
     QVERIFY(arena.sharedText(QString()).isNull());
     QVERIFY(!arena.sharedText(QString("")).isNull());
