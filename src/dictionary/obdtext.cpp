@@ -14,13 +14,7 @@ namespace {
 constexpr uint32_t kFnvOffset = 2166136261u;
 constexpr uint32_t kFnvPrime = 16777619u;
 
-// The code units of a text however it is held, without copying them.
-struct Units
-{
-    const void *data = nullptr;
-    int size = 0;
-    bool wide = true;
-};
+using Units = ObdText::Units;
 
 Units unitsOf(QStringView view)
 {
@@ -122,37 +116,23 @@ QString ObdText::toString() const
     return QString::fromLatin1(reinterpret_cast<const char *>(r->latin1()), r->size());
 }
 
-QChar ObdText::at(int i) const
+ObdText::Units ObdText::units() const
 {
-    if (!inArena())
-        return own()->at(i);
-    const Record *r = record();
-    return r->wide() ? QChar(r->utf16()[i]) : QChar(r->latin1()[i]);
+    if (inArena()) {
+        const Record *r = record();
+        return Units {r + 1, r->size(), r->wide()};
+    }
+    return m_bits == 0 ? Units {nullptr, 0, true} : unitsOf(*own());
 }
 
 int ObdText::compare(QStringView other) const
 {
-    if (inArena()) {
-        const Record *r = record();
-        return compareUnits(Units {r + 1, r->size(), r->wide()}, unitsOf(other));
-    }
-    if (m_bits == 0)
-        return other.isEmpty() ? 0 : -1;
-    return compareUnits(unitsOf(*own()), unitsOf(other));
+    return compareUnits(units(), unitsOf(other));
 }
 
 int ObdText::compare(const ObdText &other) const
 {
-    if (inArena() && other.inArena()) {
-        const Record *a = record();
-        const Record *b = other.record();
-        if (a == b)
-            return 0;
-        return compareUnits(Units {a + 1, a->size(), a->wide()}, Units {b + 1, b->size(), b->wide()});
-    }
-    if (other.inArena())
-        return -other.compare(QStringView(isNull() ? QString() : *own()));
-    return compare(QStringView(other.isNull() ? QString() : *other.own()));
+    return m_bits == other.m_bits ? 0 : compareUnits(units(), other.units());
 }
 
 bool ObdText::equals(QStringView other) const
@@ -172,10 +152,8 @@ uint32_t ObdText::hashOf(QStringView text)
 
 uint32_t ObdText::hash() const
 {
-    if (!inArena())
-        return m_bits == 0 ? hashOf(QStringView()) : hashOf(*own());
-    const Record *r = record();
-    return r->wide() ? fnv(r->utf16(), r->size()) : fnv(r->latin1(), r->size());
+    const Units u = units();
+    return u.wide ? fnv(static_cast<const char16_t *>(u.data), u.size) : fnv(static_cast<const uchar *>(u.data), u.size);
 }
 
 bool operator==(const ObdText &a, const ObdText &b)

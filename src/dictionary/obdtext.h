@@ -64,7 +64,6 @@ public:
             return 0;
         return inArena() ? record()->size() : own()->size();
     }
-    QChar at(int i) const;
 
     // Three-way comparison in UTF-16 code units, the order of QString's
     // operator<.
@@ -76,10 +75,18 @@ public:
     // free slot); the same for equal texts however they are held.
     uint32_t hash() const;
     static uint32_t hashOf(QStringView text);
+    // The code units, without copying them: bytes of a Latin-1 record, or
+    // UTF-16; none for a null text.
+    struct Units
+    {
+        const void *data;
+        int size;
+        bool wide;
+    };
+    Units units() const;
 
     double toDouble(bool *ok = nullptr) const { return toString().toDouble(ok); }
     QByteArray toLocal8Bit() const { return toString().toLocal8Bit(); }
-    QByteArray toUtf8() const { return toString().toUtf8(); }
 
 private:
     friend class ObdArena;

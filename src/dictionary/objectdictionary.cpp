@@ -27,10 +27,20 @@ QList<uint32_t> ObdEntryMap::keys() const
     return all;
 }
 
+namespace {
+
+// The first item whose key is not below the key.
+template <typename Items> auto lowerBound(Items &items, uint32_t key)
+{
+    return std::lower_bound(items.begin(), items.end(), key,
+                            [](const ObdEntryItem &item, uint32_t k) { return item.key < k; });
+}
+
+} // namespace
+
 const ObdEntryMap::Item *ObdEntryMap::find(uint32_t key) const
 {
-    const auto at = std::lower_bound(m_items.begin(), m_items.end(), key,
-                                     [](const Item &item, uint32_t k) { return item.key < k; });
+    const auto at = lowerBound(m_items, key);
     return at != m_items.end() && at->key == key ? &*at : nullptr;
 }
 
@@ -43,8 +53,7 @@ ObdMetaDataPoint *ObdEntryMap::insert(ObdMetaDataPoint *entry)
         m_items.push_back(Item {key, entry});
         return nullptr;
     }
-    const auto at = std::lower_bound(m_items.begin(), m_items.end(), key,
-                                     [](const Item &item, uint32_t k) { return item.key < k; });
+    const auto at = lowerBound(m_items, key);
     if (at->key == key) {
         ObdMetaDataPoint *previous = at->entry;
         at->entry = entry;

@@ -259,6 +259,9 @@ public:
 // removed once the reader has finished.
 class ObjectDictionary
 {
+    // First, so that it is made before and destroyed after what lives in it.
+    ObdArena m_arena;
+
 public:
     ObjectDictionary() : dataPoints(&m_arena), nameIndex(&m_arena) {}
     ~ObjectDictionary();
@@ -282,11 +285,6 @@ public:
     void clear();
 
     QList<OBDProperty> properties;
-private:
-    // First, so that it is made before and destroyed after what lives in it.
-    ObdArena m_arena;
-
-public:
     ObdEntryMap dataPoints;
     QList<Enum> enums;
     QMap<QString, Structure *> structures; // owns the structures and their fields

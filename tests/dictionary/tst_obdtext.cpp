@@ -54,8 +54,6 @@ void TestObdText::readsBackAsQString()
         QVERIFY(*t == text);
         QVERIFY(text == *t);
         QVERIFY(!(*t != text));
-        if (!text.isEmpty())
-            QCOMPARE(t->at(text.size() - 1), text.at(text.size() - 1));
     }
     QVERIFY(fromArena == own);
     QVERIFY(own == shared);
