@@ -4,7 +4,6 @@
 #include "foundation/logger.h"
 
 #include <QFile>
-#include <QHash>
 
 #include <algorithm>
 #include <cstring>

@@ -96,8 +96,6 @@ public:
             const QStringRef &value = m_values[int(attribute)];
             return has(attribute) ? QStringView(value.unicode(), value.size()) : QStringView();
         }
-        // A null text when the attribute is absent.
-        QString text(Attribute attribute) const { return value(attribute).toString(); }
 
     private:
         QStringRef m_values[int(Attribute::Unknown)];
