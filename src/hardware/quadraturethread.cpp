@@ -1,0 +1,28 @@
+#include "hardware/quadraturethread.h"
+
+#include "foundation/logger.h"
+
+namespace {
+
+const unsigned int passMs = 100;
+
+} // namespace
+
+QuadratureThread::QuadratureThread(WatchDogMonitor *monitor, const DeviceClocks &clocks)
+    : WatchDogThreadHelper(monitor, clocks)
+{
+    LOGF(LogLevel::Warning, "Real Hardware for the Quadrature is not enabled");
+}
+
+QuadratureThread::~QuadratureThread() = default;
+
+void QuadratureThread::run()
+{
+    const std::string name = ThreadNameOf(Q_FUNC_INFO);
+    ThreadStart(name);
+    while (isInitialised() && !isStopRequested()) {
+        WatchDogPeriodicHeartbeat();
+        sleepMs(passMs);
+    }
+    ThreadEnd(name);
+}
