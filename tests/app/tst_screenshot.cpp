@@ -103,9 +103,12 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
     WId window = 0;
     QTRY_VERIFY_WITH_TIMEOUT((window = programWindow()) != 0, 60000);
 
-    // The bar across the top, the page area below it.
+    // The bar across the top, the page area below it, without the dial at
+    // the right edge and without the notifications' strip at the bottom:
+    // start-up's return to the home page after the discovery's changes
+    // announces itself there for a few seconds, and a slow start meets it.
     const QRect statusBar(0, 0, 480, 31);
-    const QRect pageArea(0, 31, 480 - 20, 272 - 31); // without the dial at the right edge
+    const QRect pageArea(0, 31, 480 - 20, 272 - 31 - 52);
     auto is = [](QRgb colour) { return [colour](QRgb pixel) { return pixel == colour; }; };
 
     // Grabbed again until the bar and a page are drawn: the first frames can
