@@ -277,8 +277,10 @@ void TestBusQueryCHPlugin::ownNodeId_data()
     QTest::newRow("negative") << QVariant(-1) << 0 << QList<unsigned long> {1000}
                               << QStringList {"Invalid NodeId (-1) - returning 0x00", none};
     QTest::newRow("0") << QVariant(0) << 0 << QList<unsigned long> {1000} << QStringList {none};
+    // The peer's error name and text come first (the stand-in's default name).
     QTest::newRow("error reply") << QVariant() << 0 << QList<unsigned long> {1000}
-                                 << QStringList {"Couldn't get our NodeId - returning 0x0", none};
+                                 << QStringList {"Reply-error=nl.kvo.qx.plugins.CanHandler.Error no id at line 0",
+                                                 "Couldn't get our NodeId - returning 0x0", none};
 }
 
 void TestBusQueryCHPlugin::ownNodeId()
