@@ -1,6 +1,7 @@
 #include "bus/busquerycaniprouter.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busqueryzuvv2.h"
+#include "exceptiontext.h"
 #include "foundation/jsonsettingsstore.h"
 #include "frameworkstandinpeer.h"
 #include "logcapture.h"
@@ -9,23 +10,10 @@
 #include <QtTest>
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
 enum class Execution { Router, Sibling };
-
-QString textOf(const std::exception_ptr &error)
-{
-    if (!error)
-        return QString();
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromLatin1(e.what());
-    }
-    return QString();
-}
 
 std::unique_ptr<IBusQuery> makeBusQuery(Execution execution)
 {
@@ -69,7 +57,7 @@ void readAsync(IBusQuery &busQuery, uint8_t line, uint8_t node, uint16_t index, 
     busQuery.getCanData(line, node, index, subIndex, [delivery](const std::exception_ptr &error, const QByteArray &value) {
         ++delivery->calls;
         delivery->early = !delivery->returned;
-        delivery->error = textOf(error);
+        delivery->error = exceptionText(error);
         delivery->value = value;
     });
     delivery->returned = true;
@@ -81,7 +69,7 @@ void writeAsync(IBusQuery &busQuery, uint8_t line, uint8_t node, uint16_t index,
     busQuery.setCanData(line, node, index, subIndex, value, [delivery](const std::exception_ptr &error) {
         ++delivery->calls;
         delivery->early = !delivery->returned;
-        delivery->error = textOf(error);
+        delivery->error = exceptionText(error);
     });
     delivery->returned = true;
 }

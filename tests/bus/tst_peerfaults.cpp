@@ -3,14 +3,15 @@
 #include "bus/busqueryhandler.h"
 #include "datapointbench.h"
 #include "datapoints/asynchronousdatapointvalue.h"
+#include "exceptiontext.h"
 #include "faketimers.h"
 #include "foundation/hmieventaggregator.h"
 #include "frameworkstandinpeer.h"
 #include "logcapture.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
-#include "system/systemconfigurationchangehandler.h"
 #include "system/integratedsystemdiscovery.h"
+#include "system/systemconfigurationchangehandler.h"
 #include "system/systemdiscovery.h"
 
 #include <QFile>
@@ -18,7 +19,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -26,18 +26,6 @@ const QString kCanHandler = QStringLiteral("nl.kvo.qx.plugins.CanHandler");
 
 // The sample installation's devices by serial number.
 const QStringList kSerials {QStringLiteral("12345"), QStringLiteral("30003"), QStringLiteral("40004")};
-
-QString textOf(const std::exception_ptr &error)
-{
-    if (!error)
-        return QString();
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromLatin1(e.what());
-    }
-    return QString();
-}
 
 // An asynchronous read and what it delivered, once it has.
 struct PendingRead
@@ -52,7 +40,7 @@ void readAsync(IBusQuery &busQuery, PendingRead *read)
     // The boiler's highest node id, 03.
     busQuery.getCanData(0, 1, 0x1F85, 0, [read](const std::exception_ptr &error, const QByteArray &value) {
         ++read->calls;
-        read->error = textOf(error);
+        read->error = exceptionText(error);
         read->value = value;
     });
 }

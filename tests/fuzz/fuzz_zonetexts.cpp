@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (answered) {
         const uint8_t length = next.byte();
         answered = length != 0xFF;
-        answer = next.bytes(length);
+        if (answered)
+            answer = next.bytes(length);
     }
     QString text;
     FUZZ_CHECK(CANIPZoneDiscoveryBus().readText(1, ZoneDiscovery::kDefaultNameIndex, 1, text) == answered);
