@@ -12,6 +12,7 @@
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
 #include "app/screenqmltypes.h"
+#include "app/timinglog.h"
 #include "app/statusbarmodel.h"
 #include "appliance/appliancestate.h"
 #include "bus/busquerycaniprouter.h"
@@ -174,7 +175,9 @@ bool VX7Application::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
 
-    const KeyboardAction action = keyboardAction(static_cast<QKeyEvent *>(event)->key());
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    qCDebug(timingLog, "key %d", key);
+    const KeyboardAction action = keyboardAction(key);
     VX7ThreadController *buttons = m_threadController;
     switch (action.kind) {
     case KeyboardAction::ButtonPress:
