@@ -100,7 +100,7 @@ Item {
         id: arrow
         objectName: "subItemArrow"
         anchors.right: parent.right
-        anchors.rightMargin: Style.margin
+        anchors.rightMargin: Style.margin + Style.dialClearance
         anchors.verticalCenter: parent.verticalCenter
         width: visible ? implicitWidth : 0
         visible: row.opensSomething && valueText.text === ""

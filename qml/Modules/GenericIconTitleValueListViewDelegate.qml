@@ -48,7 +48,7 @@ Item {
         id: valueText
         objectName: "valueText"
         anchors.right: parent.right
-        anchors.rightMargin: Style.margin
+        anchors.rightMargin: Style.margin + Style.dialClearance
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, row.width / 2)
         horizontalAlignment: Text.AlignRight

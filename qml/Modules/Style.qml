@@ -33,6 +33,9 @@ QtObject {
     readonly property int menuValueTextSize: 16
     readonly property int menuRowIconSize: 24
     readonly property real hiddenRowOpacity: 0.5
+    // The entry screen's dial knob stands this far over the right edge of
+    // the page; rows keep their right end clear of it.
+    readonly property int dialClearance: 12
 
     // The hint box above a list and the description box below it.
     readonly property int hintTextSize: 14
