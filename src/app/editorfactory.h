@@ -33,9 +33,9 @@ public:
     void registerEditor(const QString &className, Maker maker);
 
     // The editor's screen, not yet shown: push it with
-    // NavigationManager::showScreen, or take its model and page apart. Null,
-    // with an error logged, when no editor of that name is registered or the
-    // maker refuses the datapoint.
+    // NavigationManager::showScreen, or take its model and page apart. Null
+    // when no editor of that name is registered (logged as an error) or its
+    // maker refuses the datapoint (one of another kind).
     std::unique_ptr<Screen> create(const QString &className, IMetaDataPoint *dataPoint,
                                    const QString &title = QString(), const QString &description = QString()) const;
 

@@ -21,9 +21,20 @@ class MetaDataPointRepresentation;
 //
 // and a builder hands its table to MenuDescription::appendRows, which makes
 // each row over the unit's datapoint, gives it its order, access and rules,
-// and appends it when it applies. A named row class takes its row's datapoint
-// in its constructor and MenuRow::applyTo for the rest, so that the class and
-// the table never disagree.
+// and appends it when it applies. A named row class keeps its own row and
+// builds itself from it, so that the class is its table row:
+//
+//     class ZoneMode : public MetaDataPointRepresentationEnum
+//     {
+//     public:
+//         // {MenuRows::enumeration, 0x341F, -1, 0.85F, RowAccess::AsDatapoint, "OT == 0"}
+//         static const MenuRow row;
+//         explicit ZoneMode(IFunctionUnit *unit)
+//             : MetaDataPointRepresentationEnum(row.dataPoint(unit), row.numbered) { row.applyTo(this); }
+//     };
+//
+// and a builder appends it as any other row: appendMenuItem(new ZoneMode(unit),
+// rows). (A row gets applyTo once: rules add up.)
 
 // How a datapoint row may be changed: as the dictionary says (read-only
 // exactly for a signal or a counter), or forced either way.
@@ -58,7 +69,8 @@ struct MenuRow
 };
 
 // The row makers of MenuRow::make: by the datapoint's own kind, by a fixed
-// kind, or by a named row class constructed as (datapoint, numbered).
+// kind, or by a class constructed as (datapoint, numbered) that takes
+// nothing of its own row.
 namespace MenuRows {
 MetaDataPointRepresentation *byKind(IMetaDataPoint *dataPoint, bool numbered);
 MetaDataPointRepresentation *numeric(IMetaDataPoint *dataPoint, bool numbered);
