@@ -8,6 +8,7 @@
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
 #include "foundation/profilinghelper.h"
+#include "hardware/vx7peripheralcontroller.h"
 #include "system/functionunitmapper.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
     // Created here, in this order, so that they are destroyed in the reverse
     // order at exit.
     DatabaseManager::instance();
-    // TODO(hardware layer): VX7PeripheralController::instance() belongs here.
+    VX7PeripheralController::instance();
     InstallerMode::instance();
     ObjectDictionaryHelper::getInstance(); // parses the dictionary of the common bundle
     FunctionUnitMapper::instance();

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "hardware/deviceclocks.h"
 #include "hardware/watchdogfailurefunctor.h"
 
 #include <QObject>
-
-#include <cstdint>
-#include <functional>
 
 // Keeps the application's heartbeat going while the device threads are
 // healthy: each keep-alive of the watchdog emits HeartBeater, at most once
@@ -15,12 +13,8 @@ class QorWatchDogHeartbeater : public QObject, public WatchDogFailureFunctor
     Q_OBJECT
 
 public:
-    struct WallTime
-    {
-        int64_t seconds = 0;
-        uint16_t milliseconds = 0;
-    };
-    using Clock = std::function<WallTime()>;
+    using WallTime = ::WallTime;
+    using Clock = WallClock;
 
     // The clock is the system's wall clock unless a test passes another one.
     explicit QorWatchDogHeartbeater(Clock clock = Clock());

@@ -1,31 +1,142 @@
 #include "hardware/vx7threadcontroller.h"
 
+#include "hardware/buttonthread.h"
+#include "hardware/displaybrightnessthread.h"
+#include "hardware/vx7peripheralcontroller.h"
+#include "hardware/watchdogmonitor.h"
+
 #include <QMetaType>
 
-VX7ThreadController::VX7ThreadController(WatchDogFailureFunctor *failureFunctor)
+namespace {
+
+const int watchdogPollMs = 5000;
+const unsigned int stopWaitMs = 500;
+
+using Press = void (ButtonThread::*)(int, int, unsigned int);
+using Combination = void (ButtonThread::*)(QVector<int>);
+using RelayPress = void (VX7ThreadController::*)(int, int, unsigned int);
+using RelayCombination = void (VX7ThreadController::*)(QVector<int>);
+
+} // namespace
+
+VX7ThreadController::VX7ThreadController(WatchDogFailureFunctor *failureFunctor, const DeviceClocks &clocks)
     : QObject(nullptr)
-    , m_failureFunctor(failureFunctor)
+    , m_clocks(clocks.orSystem())
 {
     // Button lists travel from the input threads through queued connections.
     qRegisterMetaType<QVector<int>>("QVector<int>");
+    VX7PeripheralController::instance();
+    m_monitor = std::make_unique<WatchDogMonitor>(failureFunctor, m_clocks.monotonic);
+    m_pollTimer = m_clocks.timers();
+    m_pollTimer->setSingleShot(false);
+    m_pollTimer->setInterval(watchdogPollMs);
+    m_pollTimer->setCallback([this] { SimulatorWatchdogPongTimeout(); });
+    m_pollTimer->start();
 }
 
-VX7ThreadController::~VX7ThreadController() = default;
+VX7ThreadController::~VX7ThreadController()
+{
+    // A QThread must not be destroyed while it runs.
+    if (m_buttonThread || m_displayBrightnessThread)
+        stopThreads();
+    m_monitor.reset();
+    m_pollTimer.reset();
+}
 
 void VX7ThreadController::startThreads()
 {
+    startButtonThread();
+    startDisplayBrightnessThread();
+}
+
+void VX7ThreadController::startButtonThread()
+{
+    m_buttonThread = new ButtonThread(m_monitor.get(), m_clocks);
+    m_buttonThread->start(QThread::InheritPriority);
+    connect(m_buttonThread, static_cast<Press>(&ButtonThread::buttonPressed), this,
+            static_cast<RelayPress>(&VX7ThreadController::buttonPressed));
+    connect(m_buttonThread, static_cast<Combination>(&ButtonThread::buttonPressed), this,
+            static_cast<RelayCombination>(&VX7ThreadController::buttonPressed));
+    connect(m_buttonThread, &ButtonThread::buttonVeryLongPressed, this, &VX7ThreadController::buttonVeryLongPressed);
+}
+
+void VX7ThreadController::startDisplayBrightnessThread()
+{
+    m_displayBrightnessThread = new DisplayBrightnessThread(m_monitor.get(), m_clocks);
+    m_displayBrightnessThread->start(QThread::InheritPriority);
+    VX7PeripheralController &peripherals = VX7PeripheralController::instance();
+    connect(&peripherals, &VX7PeripheralController::SetMaxBrightness, m_displayBrightnessThread,
+            &DisplayBrightnessThread::SetMaxBrightness);
+    connect(&peripherals, &VX7PeripheralController::FadeToBlack, m_displayBrightnessThread,
+            &DisplayBrightnessThread::FadeToBlack);
+    connect(&peripherals, &VX7PeripheralController::ReactivateScreen, m_displayBrightnessThread,
+            &DisplayBrightnessThread::ReactivateScreen);
+    connect(m_displayBrightnessThread, &DisplayBrightnessThread::ReactivateScreenDone, &peripherals,
+            &VX7PeripheralController::WakeUpAndEnableKeyPresses);
+    // The stored maximum brightness, once.
+    peripherals.setMaxBrightnessPercentage(
+        static_cast<unsigned short>(VX7PeripheralController::getMaxBrightnessPercentage()));
+}
+
+void VX7ThreadController::disconnectButtonThread()
+{
+    disconnect(m_buttonThread, static_cast<Press>(&ButtonThread::buttonPressed), this,
+               static_cast<RelayPress>(&VX7ThreadController::buttonPressed));
+    disconnect(m_buttonThread, static_cast<Combination>(&ButtonThread::buttonPressed), this,
+               static_cast<RelayCombination>(&VX7ThreadController::buttonPressed));
+    disconnect(m_buttonThread, &ButtonThread::buttonVeryLongPressed, this,
+               &VX7ThreadController::buttonVeryLongPressed);
+}
+
+void VX7ThreadController::disconnectDisplayBrightnessRequests()
+{
+    VX7PeripheralController &peripherals = VX7PeripheralController::instance();
+    disconnect(&peripherals, &VX7PeripheralController::SetMaxBrightness, m_displayBrightnessThread,
+               &DisplayBrightnessThread::SetMaxBrightness);
+    disconnect(&peripherals, &VX7PeripheralController::FadeToBlack, m_displayBrightnessThread,
+               &DisplayBrightnessThread::FadeToBlack);
+    disconnect(&peripherals, &VX7PeripheralController::ReactivateScreen, m_displayBrightnessThread,
+               &DisplayBrightnessThread::ReactivateScreen);
+}
+
+void VX7ThreadController::disconnectDisplayBrightnessDone()
+{
+    disconnect(m_displayBrightnessThread, &DisplayBrightnessThread::ReactivateScreenDone,
+               &VX7PeripheralController::instance(), &VX7PeripheralController::WakeUpAndEnableKeyPresses);
 }
 
 void VX7ThreadController::stopThreads()
 {
+    if (m_buttonThread) {
+        disconnectButtonThread();
+        m_buttonThread->RequestToStopThread();
+    }
+    if (m_displayBrightnessThread) {
+        disconnectDisplayBrightnessRequests();
+        m_displayBrightnessThread->RequestToStopThread();
+        disconnectDisplayBrightnessDone();
+    }
+    while (isRunning(m_buttonThread) || isRunning(m_displayBrightnessThread))
+        m_clocks.sleep(stopWaitMs);
+    deleteThread(m_buttonThread);
+    deleteThread(m_displayBrightnessThread);
+}
+
+bool VX7ThreadController::isRunning(const QThread *thread)
+{
+    return thread && thread->isRunning();
 }
 
 void VX7ThreadController::turnBackLightOn()
 {
+    if (m_displayBrightnessThread)
+        m_displayBrightnessThread->turnBackLightOn();
 }
 
 void VX7ThreadController::turnBackLightOff()
 {
+    if (m_displayBrightnessThread)
+        m_displayBrightnessThread->TurnBackLightOff();
 }
 
 void VX7ThreadController::buttonPressed(int buttonId, int pressType, unsigned int count)
@@ -46,4 +157,9 @@ void VX7ThreadController::buttonVeryLongPressed(int buttonID)
 void VX7ThreadController::MagEncoderChrashed()
 {
     emit handleMagEncoderChrashed();
+}
+
+void VX7ThreadController::SimulatorWatchdogPongTimeout()
+{
+    m_monitor->MaybePollTheWatchDog();
 }

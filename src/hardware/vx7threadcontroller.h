@@ -1,35 +1,51 @@
 #pragma once
 
+#include "hardware/deviceclocks.h"
+
 #include <QObject>
 #include <QVector>
 
-class WatchDogFailureFunctor;
+#include <memory>
 
-// Creates, starts and stops the unit's device threads and relays their button
-// signals to the application under the names the application connects to. On a desktop computer
-// the application's key filter calls the relay slots directly, in place of the
-// input threads, so that a key takes the path of a hardware button.
+class ButtonThread;
+class DisplayBrightnessThread;
+class ITimer;
+class WatchDogFailureFunctor;
+class WatchDogMonitor;
+
+// Creates, starts and stops the unit's device threads, owns the software
+// watchdog they report to with its 5000 ms poll, and relays the input
+// threads' button signals to the application under the names the application
+// connects to. On a desktop computer the application's key filter calls the
+// relay slots directly, in place of the input threads, so that a key takes
+// the path of a hardware button.
 //
-// The device threads (buttons, clicker, LEDs, display brightness, encoder
-// reset) and the software watchdog they report to are not part of this build
-// yet: until they are, starting and stopping them and the backlight calls
-// find no thread and do nothing. GUI thread only.
+// The threads and their timers live on the GUI thread; only their loops run
+// on their own threads, and their signals reach the controller queued. This
+// build starts the button and display-brightness threads; the click output,
+// LED and encoder-reset threads are not part of it yet. GUI thread only.
 class VX7ThreadController : public QObject
 {
     Q_OBJECT
 
 public:
     // The failure functor keeps the outer watchdog alive; not owned, may be
-    // null.
-    explicit VX7ThreadController(WatchDogFailureFunctor *failureFunctor);
+    // null. The clocks' empty members are the system's; the threads get the
+    // same ones.
+    explicit VX7ThreadController(WatchDogFailureFunctor *failureFunctor, const DeviceClocks &clocks = DeviceClocks());
+    // Stops the threads still there, then deletes them and the watchdog.
     ~VX7ThreadController() override;
 
     void startThreads();
-    // Asks every running device thread to stop and returns once all have
-    // ended.
+    // Asks every device thread to stop, waits 500 ms at a time while one
+    // still runs, and deletes them.
     void stopThreads();
     void turnBackLightOn();
     void turnBackLightOff();
+
+    WatchDogMonitor *monitor() const { return m_monitor.get(); }
+    ButtonThread *buttonThread() const { return m_buttonThread; }
+    DisplayBrightnessThread *displayBrightnessThread() const { return m_displayBrightnessThread; }
 
 signals:
     void handleButtonPressed(int buttonId, int pressType, unsigned int count);
@@ -43,8 +59,26 @@ public slots:
     void buttonPressed(QVector<int> buttonIDs);
     void buttonVeryLongPressed(int buttonID);
     void MagEncoderChrashed();
+    void SimulatorWatchdogPongTimeout();
 
 private:
-    // Handed to the watchdog monitor once the device threads exist.
-    WatchDogFailureFunctor *m_failureFunctor;
+    void startButtonThread();
+    void startDisplayBrightnessThread();
+    void disconnectButtonThread();
+    void disconnectDisplayBrightnessRequests();
+    void disconnectDisplayBrightnessDone();
+
+    static bool isRunning(const QThread *thread);
+    template <typename Thread>
+    static void deleteThread(Thread *&thread)
+    {
+        delete thread;
+        thread = nullptr;
+    }
+
+    DeviceClocks m_clocks;
+    std::unique_ptr<ITimer> m_pollTimer;
+    std::unique_ptr<WatchDogMonitor> m_monitor;
+    ButtonThread *m_buttonThread = nullptr;
+    DisplayBrightnessThread *m_displayBrightnessThread = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "app/mainprocess.h"
+#include "fakedeviceroot.h"
 #include "logcapture.h"
 
 #include <QtTest>
@@ -68,7 +69,10 @@ private slots:
 private:
     // A working directory with the built bundles and the sample installation.
     static void prepareWorkingDirectory(const QString &directory);
-    static QProcessEnvironment environment(int exitCode);
+    QProcessEnvironment environment(int exitCode) const;
+
+    // The program's device threads write here, never to the machine's /dev.
+    FakeDeviceRoot m_devices;
 };
 
 void TestMainProcess::versionAnsweredBeforeAnythingElse_data()
@@ -126,10 +130,11 @@ void TestMainProcess::prepareWorkingDirectory(const QString &directory)
                         directory + QStringLiteral("/CANDataPoints/CANDataPoints.csv")));
 }
 
-QProcessEnvironment TestMainProcess::environment(int exitCode)
+QProcessEnvironment TestMainProcess::environment(int exitCode) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVRINO_PROBE_EXIT_CODE"), QString::number(exitCode));
+    env.insert(QString::fromLatin1(FakeDeviceRoot::environmentVariable), m_devices.path());
     return env;
 }
 
@@ -178,7 +183,16 @@ void TestMainProcess::eventLoopResultIsTheExitCode()
     QVERIFY2(program.exitCode() == loopResult, log.constData());
     QVERIFY(!log.contains("Failed to register"));
     QVERIFY(log.contains("[VX7Application onInitialize()]"));
-    QVERIFY(log.contains("step ShowConnectToBusScreen\nstep TurnBackLightOn\n"));
+    // The backlight comes on last; it may say that no brightness was stored.
+    const int connectScreen = log.indexOf("step ShowConnectToBusScreen\n");
+    QVERIFY(connectScreen >= 0);
+    QCOMPARE(log.indexOf("step ", connectScreen + 1), log.indexOf("step TurnBackLightOn\n"));
+    // A desktop has no buttons of its own and no backlight to ask; the
+    // backlight itself goes to the device root's "/dev/null".
+    QCOMPARE(log.count("[Real Hardware for the Buttons is not enabled]"), 1);
+    QCOMPARE(log.count("[Could not open file '/sys/null']"), 1);
+    QCOMPARE(log.count("Could not open file"), 1);
+    QVERIFY(!log.contains("NOT set to"));
     // The display goes dark once, after the loop and before the thread
     // controller goes with the application.
     const int dark = log.indexOf("step TurnBackLightOff\n");

@@ -1,3 +1,5 @@
+#include "fakedeviceroot.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -22,6 +24,8 @@ private:
     static QString run(const QString &program, const QStringList &arguments);
 
     QTemporaryDir m_directory;
+    // The program's device threads write here, never to the machine's /dev.
+    FakeDeviceRoot m_devices;
     QProcess m_program;
 };
 
@@ -94,6 +98,7 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QString::fromLatin1(FakeDeviceRoot::environmentVariable), m_devices.path());
     m_program.setProcessEnvironment(env);
     m_program.setWorkingDirectory(m_directory.path());
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -18,11 +18,16 @@
 #include "datapoints/metadatapointnumeric.h"
 #include "datapoints/rtcsystemtimeprovider.h"
 #include "fakedatabasemanager.h"
+#include "fakedeviceroot.h"
 #include "fakenode.h"
 #include "foundation/databasemanager.h"
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/localtimeprovider.h"
+#include "hardware/buttonthread.h"
+#include "hardware/displaybrightnessthread.h"
+#include "hardware/vx7peripheralcontroller.h"
 #include "hardware/vx7threadcontroller.h"
+#include "hardware/watchdogmonitor.h"
 #include "editors/editorscreenmodels.h"
 #include "home/createhomescreen.h"
 #include "logcapture.h"
@@ -77,6 +82,7 @@ private slots:
     void startsUpToTheEntryScreen();
     void startUpRunsItsStepsInOrder();
     void connectScreenThenHome();
+    void devicesOfADesktop();
     void localeFromStoredSettings();
     void simulationChosenFromArguments();
     void discoversTheSampleInstallation();
@@ -89,6 +95,7 @@ private slots:
     void keysOnlyActOnPresses();
     void printKeyTakesAScreenshot();
     void shutdownEndsLoopWith0();
+    void standbyWakeUpGivesTheKeysBack();
     // Leaves the application without its thread controller: last.
     void restartStopsTheThreadsInTheDark();
 
@@ -111,6 +118,8 @@ private:
     }
 
     std::unique_ptr<SimulationFiles> m_simulation;
+    // The device threads write here, never to the machine's /dev.
+    std::unique_ptr<FakeDeviceRoot> m_devices;
     QTemporaryDir m_settingsFolder;
     QString m_previousDirectory;
     QString m_startLog;
@@ -123,6 +132,7 @@ private:
 
 void TestVX7Application::initTestCase()
 {
+    m_devices = std::make_unique<FakeDeviceRoot>();
     // The simulation runs in a directory of its own, on the sample installation.
     QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
     QVERIFY(sample.open(QIODevice::ReadOnly));
@@ -171,6 +181,7 @@ void TestVX7Application::cleanupTestCase()
     QLocale::setDefault(QLocale::c());
     JsonSettingsStore::setApplicationFolderForTesting(QString());
     QDir::setCurrent(m_previousDirectory);
+    m_devices.reset();
 }
 
 void TestVX7Application::startsUpToTheEntryScreen()
@@ -227,6 +238,46 @@ void TestVX7Application::connectScreenThenHome()
     QCOMPARE(NavigationManager::instance().screenCount(), 1);
     QVERIFY(ApplianceState::instance().isPolling());
     QVERIFY(m_startLog.contains(QStringLiteral("[Connecting to bus]")));
+}
+
+void TestVX7Application::devicesOfADesktop()
+{
+    // No buttons but the keyboard; the backlight has no brightness to report.
+    QCOMPARE(m_startLog.count(QStringLiteral("[Real Hardware for the Buttons is not enabled]")), 1);
+    QCOMPARE(m_startLog.count(QStringLiteral("[Could not open file '/sys/null']")), 1);
+    VX7ThreadController *controller = m_application->threadController();
+    QVERIFY(controller->buttonThread()->wait(5000));
+    QTRY_COMPARE(controller->monitor()->threadCount(), 1);
+    // No brightness was stored: the backlight came on at full.
+    QCOMPARE(int(controller->displayBrightnessThread()->target()), 255);
+    QVERIFY(m_startLog.contains(QStringLiteral("[MaxBrightnessPercentage was set to 0 in DB - using 100% instead]")));
+}
+
+void TestVX7Application::standbyWakeUpGivesTheKeysBack()
+{
+    ButtonHandler *buttons = m_application->buttonHandler();
+    DisplayBrightnessThread *display = m_application->threadController()->displayBrightnessThread();
+    QSignalSpy black(display, &DisplayBrightnessThread::FadeToBlackDone);
+    QSignalSpy faded(display, &DisplayBrightnessThread::ReactivateScreenDone);
+    RecordingQmlRoot root;
+    QmlRoot::setObject(&root);
+    VX7PeripheralController::instance().StandbyTimeout();
+    QTRY_COMPARE(black.count(), 1);
+    QCOMPARE(int(display->level()), 0);
+    QVERIFY(buttons->isButtonInputDisabled());
+
+    // The waking key does not reach the screen; the keys come back once the
+    // display has faded in.
+    // (The simulation may change pages meanwhile: only the button calls count.)
+    auto buttonCalls = [&root] { return root.log().filter(QStringLiteral("button")); };
+    press(Qt::Key_D);
+    QVERIFY(buttonCalls().isEmpty());
+    QTRY_COMPARE(faded.count(), 1);
+    QCOMPARE(int(display->level()), 100);
+    QTRY_VERIFY(!buttons->isButtonInputDisabled());
+    press(Qt::Key_D);
+    QCOMPARE(buttonCalls(), QStringList{"buttonSelectPressed 1"});
+    QmlRoot::setObject(nullptr);
 }
 
 void TestVX7Application::localeFromStoredSettings()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// The sysfs GPIO conventions the drivers share (buttons, LEDs, click output,
+// encoder power). Pin n from 0 to 159 is "pio" + port letter "A" to "E" (32
+// pins a port) + offset: pin 68 is "pioC4", pin 127 "pioD31". Exporting
+// writes the pin number to the export file; the pin's directory then holds
+// "direction" and "value". Paths are device paths, resolved under the device
+// root when a file is opened.
+class SysfsGpio
+{
+public:
+    static const char ExportPath[];
+
+    // The pin's directory ("/sys/class/gpio/pioC4"); empty for a pin outside
+    // 0 to 159.
+    static std::string PinDirectory(int pin);
+    static std::string DirectionPath(int pin);
+    static std::string ValuePath(int pin);
+
+    // Opens the file for writing with truncation, writes the text and a
+    // newline, flushes and closes it; false when it cannot be opened.
+    static bool WriteLine(const std::string &devicePath, const std::string &text);
+
+    enum class ReadResult { Value, CannotOpen, NothingRead };
+    // Opens the file read-only, reads up to 10 bytes as a decimal number and
+    // closes it again.
+    static ReadResult ReadNumber(const std::string &devicePath, int &value);
+};
