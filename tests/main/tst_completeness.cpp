@@ -77,7 +77,7 @@ const struct
     const char *reason;
 } notTranslationIds[] = {
     {"^FG[0-9A-F]{4}_[ABX]_[0-9A-Fa-f]{2}$", "the registered names of the function-group menus"},
-    {"^QT_NO_GLIB$", "an environment variable of Qt"},
+    {"^(QT|TAVRINO)_[A-Z0-9_]+$", "environment variables of Qt and of the program"},
     {"^NOT_RUNNING$", "a state name of the plug-in framework"},
 };
 
