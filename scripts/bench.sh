@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Measures the program against bare Qt and prints one table: start to first
-# frame and peak memory of "tavrino --sim" against a bare Qt Quick window,
-# idle CPU and wake-ups after start-up, and the load of a generated object
-# dictionary against one plain XML pass (time and instructions).
+# frame, start to the home page and peak memory of "tavrino --sim" against a
+# bare Qt Quick window, idle CPU and wake-ups after start-up, the load of a
+# generated object dictionary against one plain XML pass (time and
+# instructions), and a key press on a menu row to the new page's first frame,
+# typed with xdotool.
 #
 #   scripts/bench.sh            10 paired runs of each figure, 60 s idle
 #   scripts/bench.sh --quick    3 runs, 5 s idle
@@ -33,7 +35,7 @@ runs="${BENCH_RUNS:-$runs}"
 idle="${BENCH_IDLE_SECONDS:-$idle}"
 entries="${BENCH_ENTRIES:-20000}"
 
-"$ROOT/scripts/install-deps.sh"
+"$ROOT/scripts/install-deps.sh" xdotool
 BUILD="$ROOT/build-bench"
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BENCH=ON >/dev/null
 programs=()

@@ -5,10 +5,7 @@
 
 #include "app/mainprocess.h"
 #include "app/vx7application.h"
-#include "editors/editorscreenmodels.h"
-#include "home/createhomescreen.h"
-#include "menus/menudescriptioncatalogue.h"
-#include "service/servicescreenmodels.h"
+#include "main/registerscreens.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,14 +33,6 @@ void endEventLoopOnceRunning()
             QCoreApplication::exit(code);
     });
     timer->start(10);
-}
-
-void registerScreens()
-{
-    registerMenuDescriptionCatalogue();
-    registerHomeScreen();
-    registerServiceScreenModels();
-    registerEditorScreenModels();
 }
 
 int runProgram(int argc, char **argv)
