@@ -28,14 +28,7 @@ int ClickerThread::InitialiseOutput()
 
 void ClickerThread::run()
 {
-    const std::string name = ThreadNameOf(Q_FUNC_INFO);
-    ThreadStart(name);
-    while (isInitialised() && !isStopRequested()) {
-        ClickPass();
-        WatchDogPeriodicHeartbeat();
-        sleepMs(passMs);
-    }
-    ThreadEnd(name);
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs, [this] { ClickPass(); });
 }
 
 void ClickerThread::ClickPass()

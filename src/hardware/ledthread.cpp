@@ -51,14 +51,8 @@ LedThread::~LedThread() = default;
 
 void LedThread::run()
 {
-    const std::string name = ThreadNameOf(Q_FUNC_INFO);
-    ThreadStart(name);
     // The LEDs are switched from the GUI thread; the loop only reports life.
-    while (isInitialised() && !isStopRequested()) {
-        WatchDogPeriodicHeartbeat();
-        sleepMs(passMs);
-    }
-    ThreadEnd(name);
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs);
 }
 
 void LedThread::SetLockingMode()

@@ -44,11 +44,5 @@ void MagEncoderThread::initializeSensor()
 
 void MagEncoderThread::run()
 {
-    const std::string name = ThreadNameOf(Q_FUNC_INFO);
-    ThreadStart(name);
-    while (isInitialised() && !isStopRequested()) {
-        WatchDogPeriodicHeartbeat();
-        sleepMs(passMs);
-    }
-    ThreadEnd(name);
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs);
 }

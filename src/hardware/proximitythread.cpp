@@ -36,13 +36,7 @@ ProximityThread::~ProximityThread() = default;
 
 void ProximityThread::run()
 {
-    const std::string name = ThreadNameOf(Q_FUNC_INFO);
-    ThreadStart(name);
-    while (isInitialised() && !isStopRequested()) {
-        WatchDogPeriodicHeartbeat();
-        sleepMs(passMs);
-    }
-    ThreadEnd(name);
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs);
 }
 
 int ProximityThread::ProximityStep(int sample)

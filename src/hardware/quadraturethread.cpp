@@ -18,11 +18,5 @@ QuadratureThread::~QuadratureThread() = default;
 
 void QuadratureThread::run()
 {
-    const std::string name = ThreadNameOf(Q_FUNC_INFO);
-    ThreadStart(name);
-    while (isInitialised() && !isStopRequested()) {
-        WatchDogPeriodicHeartbeat();
-        sleepMs(passMs);
-    }
-    ThreadEnd(name);
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs);
 }
