@@ -34,23 +34,23 @@ FakeDayProgram::FakeDayProgram(int objectIndex, uint8_t day, const QStringList *
 
 FakeDayProgram::~FakeDayProgram() = default;
 
-void FakeDayProgram::store(const QList<Slot> &slots)
+void FakeDayProgram::store(const QList<Slot> &switchSlots)
 {
     m_stored.clear();
-    for (const Slot &slot : slots)
+    for (const Slot &slot : switchSlots)
         m_stored.append(slotBytes(slot, m_day));
 }
 
 QList<FakeDayProgram::Slot> FakeDayProgram::stored() const
 {
-    QList<Slot> slots;
+    QList<Slot> switchSlots;
     for (const QByteArray &bytes : m_stored) {
         TimeProgramSwitchPoint point(m_day, nullptr, nullptr);
         point.fromByteArray(bytes);
         const uint16_t word = uint8_t(bytes.at(0)) | uint16_t(uint8_t(bytes.at(1))) << 8;
-        slots.append({point.hour(), point.minute(), point.activityNumber(), (word & 0x0FFF) / 10.0});
+        switchSlots.append({point.hour(), point.minute(), point.activityNumber(), (word & 0x0FFF) / 10.0});
     }
-    return slots;
+    return switchSlots;
 }
 
 TimeProgramSwitchPoint *FakeDayProgram::make()

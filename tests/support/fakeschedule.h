@@ -37,7 +37,7 @@ public:
     ~FakeDayProgram() override;
 
     // The appliance's copy of the day.
-    void store(const QList<Slot> &slots);
+    void store(const QList<Slot> &switchSlots);
     QList<Slot> stored() const;
 
     void copyFrom(const IDayTimeProgram &other) override;
