@@ -77,4 +77,16 @@ QtObject {
     readonly property color housingColor: "#d8dde2"
     readonly property color housingBorderColor: "#9aa5af"
     readonly property color bezelColor: "#111111"
+
+    // The schedule page: its rows, the edit pop-up and its three boxes.
+    readonly property int scheduleRowHeight: 27
+    readonly property int schedulePopupX: 50
+    readonly property int schedulePopupY: 50
+    readonly property int schedulePopupWidth: 300
+    readonly property int schedulePopupRadius: 8
+    readonly property int scheduleTimeBoxWidth: 80
+    readonly property int scheduleActivityBoxWidth: 100
+    readonly property int scheduleTemperatureBoxWidth: 80
+    readonly property color opaqueColor: "#f2f2f2"
+    readonly property color opaqueTextColor: "#1a1a1a"
 }
