@@ -52,7 +52,7 @@ bool BusQueryCANIPRouter::getCanData(uint8_t line, uint8_t node, uint16_t index,
         return false;
     }
     *value = reply.value();
-    return CANIPDatapointExchange::takeReadAnswer(kSourceUnit, value);
+    return CANIPDatapointExchange::takeReadAnswer(kSourceUnit, value, m_undecodableRun);
 }
 
 bool BusQueryCANIPRouter::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value)
@@ -67,7 +67,7 @@ bool BusQueryCANIPRouter::setCanData(uint8_t line, uint8_t node, uint16_t index,
     reply.waitForFinished();
     if (reply.isError())
         return false;
-    return CANIPDatapointExchange::isWriteAcknowledged(kSourceUnit, reply.value());
+    return CANIPDatapointExchange::isWriteAcknowledged(kSourceUnit, reply.value(), m_undecodableRun);
 }
 
 void BusQueryCANIPRouter::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex,

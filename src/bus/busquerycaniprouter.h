@@ -36,4 +36,6 @@ signals:
 private:
     NlKvoQxFrameworkCANIPRouterInterface *m_router = nullptr;
     int m_authentication;
+    // Within a run of answers that do not decode (logged once per run).
+    bool m_undecodableRun = false;
 };

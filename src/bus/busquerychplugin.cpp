@@ -155,6 +155,10 @@ uint8_t BusQueryCHPlugin::getOwnNodeId(uint8_t line)
             else
                 result = static_cast<uint8_t>(nodeId);
         } else {
+            // What the peer (or the bus, for a peer that is gone) answered.
+            const QDBusError error = reply.error();
+            LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Reply-error=%s %s at line %d",
+                      error.name().toLatin1().constData(), error.message().toLatin1().constData(), line);
             LOGF_FROM("busqueryexecution_chplugin", LogLevel::Error, "Couldn't get our NodeId - returning 0x0");
         }
     }

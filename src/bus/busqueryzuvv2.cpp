@@ -63,7 +63,7 @@ bool BusQueryZUVV2::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8
         return false;
     }
     *value = reply.value();
-    return CANIPDatapointExchange::takeReadAnswer(kZuvSourceUnit, value);
+    return CANIPDatapointExchange::takeReadAnswer(kZuvSourceUnit, value, m_undecodableRun);
 }
 
 bool BusQueryZUVV2::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value)
@@ -77,7 +77,7 @@ bool BusQueryZUVV2::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8
     reply.waitForFinished();
     if (reply.isError())
         return false;
-    return CANIPDatapointExchange::isWriteAcknowledged(kZuvSourceUnit, reply.value());
+    return CANIPDatapointExchange::isWriteAcknowledged(kZuvSourceUnit, reply.value(), m_undecodableRun);
 }
 
 void BusQueryZUVV2::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex,

@@ -34,4 +34,6 @@ signals:
 private:
     NlKvoQxFrameworkCANIPRouterProducerInterface *m_plugin = nullptr;
     int m_authentication;
+    // Within a run of answers that do not decode (logged once per run).
+    bool m_undecodableRun = false;
 };

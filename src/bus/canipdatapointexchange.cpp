@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -34,17 +35,20 @@ std::exception_ptr outcome(QDBusPendingCallWatcher *finished, CanIp2Function ack
     const QDBusPendingReply<QByteArray> reply = *finished;
     if (!reply.isValid())
         return failure(kExchangeInvalidReply);
-    const QByteArray answer = reply.value();
-    try {
-        const CANIPHeader header(answer);
-        if (header.function != acknowledgement)
-            return failure(kNotAcknowledged);
-        if (data)
-            *data = answer.mid(header.byteSize);
-        return nullptr;
-    } catch (const CANIPHeaderError &error) {
-        return failure(headerFailure(error));
-    }
+    return CANIPDatapointExchange::answerOutcome(reply.value(), acknowledgement, data);
+}
+
+// The first answer of a run that does not decode is logged; later ones of
+// the same run are not.
+void noteUndecodable(const char *sourceUnit, const char *call, const QByteArray &answer,
+                     const CANIPHeaderError &error, bool &undecodableRun)
+{
+    if (std::exchange(undecodableRun, true))
+        return;
+    Logger::logfDefault(sourceUnit, call, __LINE__, LogLevel::Warning,
+                        "Reply of %d bytes does not decode (%s); further such replies are not logged until one "
+                        "decodes",
+                        int(answer.size()), error.what());
 }
 
 } // namespace
@@ -61,33 +65,53 @@ QByteArray CANIPDatapointExchange::request(uint8_t line, CanIp2Function function
     }
 }
 
-bool CANIPDatapointExchange::takeReadAnswer(const char *sourceUnit, QByteArray *value)
+bool CANIPDatapointExchange::takeReadAnswer(const char *sourceUnit, QByteArray *value, bool &undecodableRun)
 {
     try {
         const CANIPHeader header(*value);
+        undecodableRun = false;
         if (header.function != CANIP_FUNCTION_READ_RESP) {
             Logger::logfDefault(sourceUnit, "getCanData", __LINE__, LogLevel::Error, "ZUV returned NACK");
             return false;
         }
         value->remove(0, header.byteSize);
         return true;
-    } catch (const CANIPHeaderError &) {
+    } catch (const CANIPHeaderError &error) {
+        noteUndecodable(sourceUnit, "getCanData", *value, error, undecodableRun);
         value->clear();
         return false;
     }
 }
 
-bool CANIPDatapointExchange::isWriteAcknowledged(const char *sourceUnit, const QByteArray &answer)
+bool CANIPDatapointExchange::isWriteAcknowledged(const char *sourceUnit, const QByteArray &answer,
+                                                 bool &undecodableRun)
 {
     try {
         const CANIPHeader header(answer);
+        undecodableRun = false;
         if (header.function == CANIP_FUNCTION_WRITE_RESP)
             return true;
         Logger::logfDefault(sourceUnit, "setCanData", __LINE__, LogLevel::Warning,
                             "Reply valid, but no write ack (0x05). got 0x%x in stead", unsigned(header.function));
         return false;
-    } catch (const CANIPHeaderError &) {
+    } catch (const CANIPHeaderError &error) {
+        noteUndecodable(sourceUnit, "setCanData", answer, error, undecodableRun);
         return false;
+    }
+}
+
+std::exception_ptr CANIPDatapointExchange::answerOutcome(const QByteArray &answer, CanIp2Function acknowledgement,
+                                                         QByteArray *data)
+{
+    try {
+        const CANIPHeader header(answer);
+        if (header.function != acknowledgement)
+            return failure(kNotAcknowledged);
+        if (data)
+            *data = answer.mid(header.byteSize);
+        return nullptr;
+    } catch (const CANIPHeaderError &error) {
+        return failure(headerFailure(error));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <exception>
 
 class QDBusPendingCall;
 
@@ -24,10 +25,21 @@ public:
 
     // Blocking read: `value` holds the whole answer and keeps only the
     // datapoint's bytes when it was acknowledged. A malformed answer empties
-    // it silently; any other function is logged and left in place.
-    static bool takeReadAnswer(const char *sourceUnit, QByteArray *value);
+    // it; any other function is logged and left in place.
+    static bool takeReadAnswer(const char *sourceUnit, QByteArray *value, bool &undecodableRun);
     // Blocking write: true when the answer acknowledges it.
-    static bool isWriteAcknowledged(const char *sourceUnit, const QByteArray &answer);
+    static bool isWriteAcknowledged(const char *sourceUnit, const QByteArray &answer, bool &undecodableRun);
+    // `undecodableRun` belongs to the caller's bus access: an answer whose
+    // header does not decode is logged (WARNING, with the call and the
+    // answer's length) only when it starts a run of such answers; an answer
+    // that decodes ends the run. A peer answering garbage then leaves one
+    // line per run rather than one per request.
+
+    // What an asynchronous call-back gets for an answer that arrived: null
+    // when it carries the acknowledgement (then `data`, when given, gets the
+    // bytes after the header), otherwise the failure to hand on.
+    static std::exception_ptr answerOutcome(const QByteArray &answer, CanIp2Function acknowledgement,
+                                            QByteArray *data);
 
     // Asynchronous forms: the call-back gets the outcome of the call from the
     // event loop, through a watcher that holds nothing but the call-back, so

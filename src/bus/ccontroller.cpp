@@ -12,6 +12,8 @@
 #include <QDBusPendingReply>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace {
 
 enum : int { NotRunning = 0, Initializing = 1, Active = 2, ShuttingDown = 3, Exception = 4 };
@@ -210,8 +212,7 @@ void CController::StartHeartbeat()
         LogStream(LogLevel::Error) << "Unable to retrieve hardbeat setting from the configuration manager, loading "
                                       "default";
     } else {
-        // Kept in 16 bits, as the framework's peers keep it.
-        m_heartbeatInterval = quint16(settings.value(QStringLiteral("IntervalTimeInMs")).toInt());
+        m_heartbeatInterval = heartbeatIntervalOf(settings);
         if (m_heartbeatInterval <= 99) {
             LogStream(LogLevel::Error) << "Retrieved heartbeat setting from the configuration manager but value "
                                        << m_heartbeatInterval << " seems insanely fast, loading default";
@@ -241,13 +242,31 @@ void CController::ReadCanipFilter()
                                       "loading default";
         return;
     }
-    m_functionFilter = numbersOf(settings.value(QStringLiteral("Functions")));
-    m_nodeFilter = numbersOf(settings.value(QStringLiteral("NodeIDs")));
-    m_objectFilter = numbersOf(settings.value(QStringLiteral("ObjectIDs")));
-    m_eventFilter =
-        settings.value(QStringLiteral("EventNames")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    m_qosQueueName = settings.value(QStringLiteral("QosQueueName")).toString();
-    m_priority = settings.value(QStringLiteral("Priority")).toInt();
+    CanipFilter filter = canipFilterOf(settings);
+    m_functionFilter = std::move(filter.functions);
+    m_nodeFilter = std::move(filter.nodes);
+    m_objectFilter = std::move(filter.objects);
+    m_eventFilter = std::move(filter.events);
+    m_qosQueueName = std::move(filter.qosQueueName);
+    m_priority = filter.priority;
+}
+
+CController::CanipFilter CController::canipFilterOf(const QJsonObject &section)
+{
+    CanipFilter filter;
+    filter.functions = numbersOf(section.value(QStringLiteral("Functions")));
+    filter.nodes = numbersOf(section.value(QStringLiteral("NodeIDs")));
+    filter.objects = numbersOf(section.value(QStringLiteral("ObjectIDs")));
+    filter.events =
+        section.value(QStringLiteral("EventNames")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    filter.qosQueueName = section.value(QStringLiteral("QosQueueName")).toString();
+    filter.priority = section.value(QStringLiteral("Priority")).toInt();
+    return filter;
+}
+
+quint16 CController::heartbeatIntervalOf(const QJsonObject &section)
+{
+    return quint16(section.value(QStringLiteral("IntervalTimeInMs")).toInt());
 }
 
 void CController::GetCANIPRegistration(QList<int> &rFunctionFilter, QList<int> &rNodeFilter,

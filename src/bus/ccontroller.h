@@ -16,6 +16,7 @@
 
 class CANIPRouterProducerAdaptor;
 class IConfigurationManager;
+class QJsonObject;
 class NlKvoQxFrameworkCANIPRouterInterface;
 class PluginControlAdaptor;
 class QDBusPendingCallWatcher;
@@ -54,6 +55,25 @@ public:
     // The name of a life-cycle state (0 NOT_RUNNING, 1 INITIALIZE, 2 ACTIVE,
     // 3 SHUTDOWN, 4 EXCEPTION); empty for a value that is none.
     static QString stateName(int state);
+
+    // The CANIP filter a "CanipRouterFilter" section of the configuration
+    // service gives: the codes of "Functions", "NodeIDs" and "ObjectIDs" as
+    // decimal numbers separated by "," (empty parts dropped, a part that is
+    // no number counts as 0), "EventNames" separated by "," (empty ones
+    // dropped), "QosQueueName" and "Priority".
+    struct CanipFilter
+    {
+        QList<int> functions;
+        QList<int> nodes;
+        QList<int> objects;
+        QStringList events;
+        QString qosQueueName;
+        int priority = 0;
+    };
+    static CanipFilter canipFilterOf(const QJsonObject &section);
+    // "IntervalTimeInMs" of a "HeartBeat" section, kept in 16 bits as the
+    // framework's peers keep it; 0 when it is missing or no number.
+    static quint16 heartbeatIntervalOf(const QJsonObject &section);
 
 signals:
     // Declared for plug-ins; the heartbeat itself goes out through the

@@ -38,8 +38,9 @@ qint64 steadyMilliseconds()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// False when the bytes cannot hold a reply's header.
-bool parseReply(const std::vector<uint8_t> &bytes, CommandMessage &reply)
+} // namespace
+
+bool CommandHelper::parseReply(const std::vector<uint8_t> &bytes, CommandMessage &reply)
 {
     if (bytes.size() < kHeaderSize)
         return false;
@@ -67,8 +68,6 @@ bool parseReply(const std::vector<uint8_t> &bytes, CommandMessage &reply)
     reply = parsed;
     return true;
 }
-
-} // namespace
 
 CommandHelper &CommandHelper::instance()
 {

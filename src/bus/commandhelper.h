@@ -73,6 +73,10 @@ public:
     // Replaces the clock that times the command (tests drive it by hand).
     void setClock(Clock clock);
 
+    // A reply as the appliance leaves it at sub-index 3; false when the bytes
+    // cannot hold a reply's header.
+    static bool parseReply(const std::vector<uint8_t> &bytes, CommandMessage &reply);
+
 public slots:
     void checkStatus(bool errorOnDefaultCase = true);
     void commandInProgressTimeout();

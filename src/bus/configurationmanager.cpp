@@ -24,7 +24,12 @@ QJsonObject ConfigurationManager::GetConfiguration(const QString &pluginName, co
                                           .arg(pluginName, path, reply.error().message());
         return QJsonObject();
     }
-    return QJsonDocument::fromJson(reply.value().toUtf8()).object();
+    return sectionFromText(reply.value());
+}
+
+QJsonObject ConfigurationManager::sectionFromText(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
 bool ConfigurationManager::SetConfiguration(const QString &pluginName, const QString &path, const QJsonObject &data,

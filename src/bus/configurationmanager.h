@@ -22,6 +22,10 @@ public:
     bool SetConfiguration(const QString &pluginName, const QString &path, const QJsonObject &data,
                           bool replace) override;
 
+    // The section a configuration text holds: its JSON object; empty for a
+    // text that is none.
+    static QJsonObject sectionFromText(const QString &text);
+
 private:
     std::unique_ptr<NlKvoQxFrameworkConfigurationManagerInterface> m_service;
     QDBusConnection m_connection;

@@ -17,7 +17,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace {
 
@@ -218,6 +221,43 @@ bool applySettings(BusQueryHandler &bus, const ParsedSettings &settings, const N
         }
     }
     return allWritten;
+}
+
+// Writes a whole copy of the file under the name, in place of whatever the
+// name held (a link is replaced, never written through); false, with nothing
+// left under the name, when that failed.
+bool writeCopy(const QString &source, const QString &name)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    if (QFileInfo(name).exists() || QFileInfo(name).isSymLink())
+        QFile::remove(name);
+    // Created afresh: never opens something another process put there since.
+    QFile output(name);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    bool written = true;
+    char buffer[65536];
+    for (;;) {
+        const qint64 count = input.read(buffer, sizeof buffer);
+        if (count <= 0) {
+            written = count == 0;
+            break;
+        }
+        if (output.write(buffer, count) != count) {
+            written = false;
+            break;
+        }
+    }
+    // On the stick before it is renamed into place.
+    written = written && output.flush() && ::fsync(output.handle()) == 0;
+    output.close();
+    if (!written || output.error() != QFileDevice::NoError) {
+        QFile::remove(name);
+        return false;
+    }
+    return true;
 }
 
 // To the first export directory, else to the second.
@@ -518,13 +558,27 @@ bool copyFile(const std::string &source, const std::string &target)
     const QString to = QString::fromStdString(target);
     if (!QFile::exists(from))
         return false;
+    const std::function<bool(CopyStep)> &goesOn = environment().copyGoesOn;
+
+    // A kill at any point leaves a whole file under the target's name: the
+    // previous one until the final rename, the new one after it.
+    const QString fresh = to + QStringLiteral(".new");
+    if (!writeCopy(from, fresh))
+        return false;
+    if (goesOn && !goesOn(CopyStep::NewCopyWritten))
+        return false;
+
+    // The previous copy stays in place while it is kept (a stick's file
+    // system may have no hard links); a link there is not followed.
     const QFileInfo existing(to);
-    if (existing.exists() || existing.isSymLink()) {
-        // One copy back is kept: rename(2) replaces an older one, which would
-        // otherwise block every later copy, and never writes through a link
-        // that a stick may hold under either name.
-        const std::string old = target + ".old";
-        std::rename(target.c_str(), old.c_str());
+    if (existing.isFile() && !existing.isSymLink())
+        writeCopy(to, to + QStringLiteral(".old"));
+    if (goesOn && !goesOn(CopyStep::OldCopyKept))
+        return false;
+
+    if (std::rename(fresh.toLocal8Bit().constData(), to.toLocal8Bit().constData()) != 0) {
+        QFile::remove(fresh);
+        return false;
     }
-    return QFile::copy(from, to);
+    return true;
 }

@@ -57,8 +57,12 @@ bool exportSimulationSettingsToUsb();
 void copyLogFilesToUsb();
 // Asks every active node for a factory reset; each gets a copy of the call-back.
 void factoryResetAllNodes(IServiceToolCommandHandler::ReplyCallback callback);
-// Copies a file; an existing target is first moved to its name with ".old"
-// appended, replacing an older such copy. Never overwrites a target.
+// Copies a file so that a whole file stands under the target's name at every
+// moment: the copy is written beside the target (its name with ".new"
+// appended), an existing target is copied to its name with ".old" appended
+// (replacing an older such copy), and then the new copy is renamed over the
+// target. Never writes through a link the target directory holds under any
+// of the three names, and never reads through one at the target's name.
 bool copyFile(const std::string &source, const std::string &target);
 
 // The steps, for tests.

@@ -1,6 +1,7 @@
 #include "bus/busquerychplugin.h"
 #include "bus/busqueryhandler.h"
 #include "bus/nlkvoqxpluginscanhandlerinterface.h"
+#include "exceptiontext.h"
 #include "logcapture.h"
 #include "system/functionunitmapper.h"
 
@@ -17,18 +18,6 @@
 namespace {
 
 const QString kService = QStringLiteral("nl.kvo.qx.plugins.CanHandler");
-
-QString textOf(const std::exception_ptr &error)
-{
-    if (!error)
-        return QString();
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromLatin1(e.what());
-    }
-    return QString();
-}
 
 bool serviceRegistered()
 {
@@ -215,7 +204,7 @@ void TestBusQueryCHPlugin::asynchronousReadError()
     plugin.getCanData(1, 10, 0x3400, 2, [&](const std::exception_ptr &e, const QByteArray &v) {
         ++calls;
         early = !returned;
-        text = textOf(e);
+        text = exceptionText(e);
         value = v;
     });
     returned = true;
@@ -240,7 +229,7 @@ void TestBusQueryCHPlugin::asynchronousWrite()
     plugin.setCanData(0, 5, 0x3402, 0, QByteArray::fromHex("55"), [&](const std::exception_ptr &e) {
         ++calls;
         early = !returned;
-        text = textOf(e);
+        text = exceptionText(e);
     });
     returned = true;
     QTRY_COMPARE(calls, 1);
@@ -254,7 +243,7 @@ void TestBusQueryCHPlugin::asynchronousWrite()
     calls = 0;
     plugin.setCanData(0, 5, 0x3402, 0, QByteArray::fromHex("66"), [&](const std::exception_ptr &e) {
         ++calls;
-        text = textOf(e);
+        text = exceptionText(e);
     });
     QTRY_COMPARE(calls, 1);
     QCOMPARE(text, QStringLiteral("DBus reply was invalid."));
@@ -277,8 +266,10 @@ void TestBusQueryCHPlugin::ownNodeId_data()
     QTest::newRow("negative") << QVariant(-1) << 0 << QList<unsigned long> {1000}
                               << QStringList {"Invalid NodeId (-1) - returning 0x00", none};
     QTest::newRow("0") << QVariant(0) << 0 << QList<unsigned long> {1000} << QStringList {none};
+    // The peer's error name and text come first (the stand-in's default name).
     QTest::newRow("error reply") << QVariant() << 0 << QList<unsigned long> {1000}
-                                 << QStringList {"Couldn't get our NodeId - returning 0x0", none};
+                                 << QStringList {"Reply-error=nl.kvo.qx.plugins.CanHandler.Error no id at line 0",
+                                                 "Couldn't get our NodeId - returning 0x0", none};
 }
 
 void TestBusQueryCHPlugin::ownNodeId()
@@ -384,7 +375,7 @@ void TestBusQueryCHPlugin::withoutPeer()
     QVERIFY2(capture.contains("Reply-error=org.freedesktop.DBus.Error.ServiceUnknown"), qPrintable(capture.text()));
 
     QString text;
-    plugin.getCanData(1, 10, 0x3400, 2, [&text](const std::exception_ptr &e, const QByteArray &) { text = textOf(e); });
+    plugin.getCanData(1, 10, 0x3400, 2, [&text](const std::exception_ptr &e, const QByteArray &) { text = exceptionText(e); });
     QTRY_COMPARE(text, QStringLiteral("DBus reply was invalid."));
 }
 

@@ -1,6 +1,7 @@
 #include "bus/busquerycaniprouter.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busqueryzuvv2.h"
+#include "exceptiontext.h"
 #include "foundation/jsonsettingsstore.h"
 #include "frameworkstandinpeer.h"
 #include "logcapture.h"
@@ -9,23 +10,10 @@
 #include <QtTest>
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
 enum class Execution { Router, Sibling };
-
-QString textOf(const std::exception_ptr &error)
-{
-    if (!error)
-        return QString();
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromLatin1(e.what());
-    }
-    return QString();
-}
 
 std::unique_ptr<IBusQuery> makeBusQuery(Execution execution)
 {
@@ -69,7 +57,7 @@ void readAsync(IBusQuery &busQuery, uint8_t line, uint8_t node, uint16_t index, 
     busQuery.getCanData(line, node, index, subIndex, [delivery](const std::exception_ptr &error, const QByteArray &value) {
         ++delivery->calls;
         delivery->early = !delivery->returned;
-        delivery->error = textOf(error);
+        delivery->error = exceptionText(error);
         delivery->value = value;
     });
     delivery->returned = true;
@@ -81,7 +69,7 @@ void writeAsync(IBusQuery &busQuery, uint8_t line, uint8_t node, uint16_t index,
     busQuery.setCanData(line, node, index, subIndex, value, [delivery](const std::exception_ptr &error) {
         ++delivery->calls;
         delivery->early = !delivery->returned;
-        delivery->error = textOf(error);
+        delivery->error = exceptionText(error);
     });
     delivery->returned = true;
 }
@@ -116,6 +104,8 @@ private slots:
     void readAnswers();
     void writeAnswers_data();
     void writeAnswers();
+    void undecodableAnswersOncePerRun_data();
+    void undecodableAnswersOncePerRun();
     void errorReply_data();
     void errorReply();
     void servesTheStandInsDatapoints_data();
@@ -255,12 +245,16 @@ void TestCanipBusAccess::readAnswers_data()
         QTest::addRow("%s, read error", name) << execution << QByteArray() << false << 3 << false
                                              << QByteArray::fromHex("02000000021510341003") << "ERROR:ZUV returned NACK"
                                              << "Read was not acknowledged." << QByteArray();
-        QTest::addRow("%s, empty", name) << execution << QByteArray("") << false << 2 << false << QByteArray("") << QString()
+        QTest::addRow("%s, empty", name) << execution << QByteArray("") << false << 2 << false << QByteArray("")
+                                        << "WARNING:Reply of 0 bytes does not decode (CANIPHeader: Header must be at "
+                                           "least 2 bytes); further such replies are not logged until one decodes"
                                         << "Constructing 'CANIPHeader' failed due to 'CANIPHeader: Header must be at "
                                            "least 2 bytes'"
                                         << QByteArray();
         QTest::addRow("%s, unknown version", name)
-            << execution << QByteArray::fromHex("0301000001") << false << 2 << false << QByteArray("") << QString()
+            << execution << QByteArray::fromHex("0301000001") << false << 2 << false << QByteArray("")
+            << "WARNING:Reply of 5 bytes does not decode (CANIP version unkown!!); further such replies are not "
+               "logged until one decodes"
             << "Constructing 'CANIPHeader' failed due to 'CANIP version unkown!!'" << QByteArray();
     }
 }
@@ -324,7 +318,9 @@ void TestCanipBusAccess::writeAnswers_data()
         QTest::addRow("%s, read reply", name)
             << execution << QByteArray::fromHex("020000000115035404012c01") << false
             << "Reply valid, but no write ack (0x05). got 0x1 in stead" << "Read was not acknowledged.";
-        QTest::addRow("%s, empty", name) << execution << QByteArray("") << false << QString()
+        QTest::addRow("%s, empty", name) << execution << QByteArray("") << false
+                                        << "Reply of 0 bytes does not decode (CANIPHeader: Header must be at least 2 "
+                                           "bytes); further such replies are not logged until one decodes"
                                         << "Constructing 'CANIPHeader' failed due to 'CANIPHeader: Header must be at "
                                            "least 2 bytes'";
     }
@@ -358,6 +354,42 @@ void TestCanipBusAccess::writeAnswers()
     QVERIFY(!delivery.early);
     QCOMPARE(delivery.error, asyncError);
     QCOMPARE(capture.lines().size(), lines.size());
+}
+
+void TestCanipBusAccess::undecodableAnswersOncePerRun_data()
+{
+    QTest::addColumn<Execution>("execution");
+    addExecutionRows("garbage, healed, garbage");
+}
+
+void TestCanipBusAccess::undecodableAnswersOncePerRun()
+{
+    QFETCH(Execution, execution);
+    std::unique_ptr<IBusQuery> busQuery = makeBusQuery(execution);
+    LogCapture capture;
+    const auto warnings = [&capture] { return capture.linesContaining(QStringLiteral("does not decode")); };
+
+    // Reads and writes alike: one line for the run, with the call and the length.
+    QVERIFY(m_peer.control(QStringLiteral("SetReply"), {methodOf(execution), QByteArray::fromHex("ff")}));
+    QByteArray value;
+    QVERIFY(!busQuery->getCanData(0, 0x10, 0x3410, 2, &value));
+    QVERIFY(!busQuery->setCanData(0, 3, 0x5404, 1, QByteArray::fromHex("2c01")));
+    QVERIFY(m_peer.control(QStringLiteral("SetReply"), {methodOf(execution), QByteArray::fromHex("ff00ff00ff00ff")}));
+    QVERIFY(!busQuery->getCanData(0, 0x10, 0x3410, 2, &value));
+    QCOMPARE(warnings().size(), 1);
+    QVERIFY2(warnings().at(0).contains(QLatin1String("WARNING")), qPrintable(capture.text()));
+    QVERIFY2(warnings().at(0).contains(QLatin1String(":getCanData()  [Reply of 1 bytes does not decode")),
+             qPrintable(capture.text()));
+
+    // A reply that decodes ends the run; the next bad one is logged again.
+    QVERIFY(m_peer.control(QStringLiteral("ClearFaults")));
+    QVERIFY(busQuery->getCanData(0, 0x10, 0x3410, 2, &value));
+    QVERIFY(m_peer.control(QStringLiteral("SetReply"), {methodOf(execution), QByteArray::fromHex("ff00ff00ff00ff")}));
+    QVERIFY(!busQuery->setCanData(0, 3, 0x5404, 1, QByteArray::fromHex("2c01")));
+    QVERIFY(!busQuery->getCanData(0, 0x10, 0x3410, 2, &value));
+    QCOMPARE(warnings().size(), 2);
+    QVERIFY2(warnings().at(1).contains(QLatin1String(":setCanData()  [Reply of 7 bytes does not decode")),
+             qPrintable(capture.text()));
 }
 
 void TestCanipBusAccess::errorReply_data()

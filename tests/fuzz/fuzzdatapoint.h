@@ -45,6 +45,7 @@ public:
         return taken;
     }
     QByteArray rest() { return bytes(m_size); }
+    bool atEnd() const { return m_pos >= m_size; }
 
 private:
     const uint8_t *m_data;
@@ -76,17 +77,57 @@ public:
     QByteArray written;
 };
 
+// Answers each synchronous read with the next value taken off the input: a
+// length byte, then that many bytes (fewer at the input's end). A length of
+// 0xFF, or the end of the input, fails the read. Writes succeed; asynchronous
+// requests never complete.
+class SequenceBus : public IBusQuery
+{
+public:
+    explicit SequenceBus(FuzzReader &input) : m_input(input) {}
+
+    bool getCanData(uint8_t, uint8_t, uint16_t, uint8_t, QByteArray *value) override
+    {
+        ++reads;
+        if (m_input.atEnd())
+            return false;
+        const uint8_t length = m_input.byte();
+        if (length == 0xFF)
+            return false;
+        *value = m_input.bytes(length);
+        return true;
+    }
+    bool setCanData(uint8_t, uint8_t, uint16_t, uint8_t, QByteArray) override { return true; }
+    void getCanData(uint8_t, uint8_t, uint16_t, uint8_t, BusReadCallback) override {}
+    void setCanData(uint8_t, uint8_t, uint16_t, uint8_t, QByteArray, BusWriteCallback) override {}
+    uint8_t getOwnNodeId(uint8_t) override { return 1; }
+    void hasReset() override {}
+
+    int reads = 0;
+
+private:
+    FuzzReader &m_input;
+};
+
+// Loads the dictionary text as the process's object dictionary, once.
+inline void loadDictionaryText(const char *xml)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fuzz-dictionary.xml"));
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
+        std::abort();
+    file.write(xml);
+    file.close();
+    ObjectDictionaryHelper::resetForTesting(path);
+}
+
 // Entry 0x1000 + type code (sub-index 5) of every datapoint type; the
 // enumeration "Mode" lists 0 to 3; the "Unit" enumeration gives unit texts.
 inline void loadFuzzDictionary()
 {
     static const bool loaded = [] {
-        static QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("fuzz-dictionary.xml"));
-        QFile file(path);
-        if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
-            std::abort();
-        file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+        loadDictionaryText(R"(<?xml version="1.0" encoding="UTF-8"?>
 <Configuration>
   <MetaDataPoints>
     <MetaDataPointI8 Index="0x1002" SubIndex="0x5" Name="I8" Gain="0.5" Unit="°C"/>
@@ -122,8 +163,6 @@ inline void loadFuzzDictionary()
   </Structures>
 </Configuration>
 )");
-        file.close();
-        ObjectDictionaryHelper::resetForTesting(path);
         return true;
     }();
     (void)loaded;

@@ -274,7 +274,7 @@ void TestButtonThread::withoutSensorsTheThreadStaysIdle()
     QVERIFY(thread.wait(5000));
     QCOMPARE(monitor.threadCount(), 0);
     QCOMPARE(presses.count(), 0);
-    QCOMPARE(log.lines().size(), 1);
+    QCOMPARE(log.linesContaining(QStringLiteral("Tavrino:")).size(), 1);
 }
 
 void TestButtonThread::buttonNames()

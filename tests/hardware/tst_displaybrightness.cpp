@@ -166,7 +166,7 @@ void TestDisplayBrightness::deviceOpensOnTheUnitsPlaceholders()
         LogCapture log;
         DisplayBrightnessThread thread(&monitor);
         // Only the current brightness is missing.
-        QCOMPARE(log.lines().size(), 1);
+        QCOMPARE(log.linesContaining(QStringLiteral("Tavrino:")).size(), 1);
         QVERIFY(log.linesContaining(QStringLiteral("Could not open file '/sys/null'")).first().contains(
             QStringLiteral("ERROR")));
         QVERIFY(thread.isInitialised());

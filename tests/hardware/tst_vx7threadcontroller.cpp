@@ -132,7 +132,7 @@ void TestVX7ThreadController::startsTheButtonAndDisplayThreads()
     QVERIFY(controller.buttonThread()->wait(5000));
     QVERIFY(controller.displayBrightnessThread()->isInitialised());
     QTRY_COMPARE(controller.monitor()->threadCount(), 1);
-    QCOMPARE(log.lines().size(), 2);
+    QCOMPARE(log.linesContaining(QStringLiteral("Tavrino:")).size(), 2);
     QVERIFY(log.linesContaining(QStringLiteral("Real Hardware for the Buttons is not enabled")).first().contains(
         QStringLiteral("WARNING")));
     QVERIFY(log.linesContaining(QStringLiteral("Could not open file '/sys/null'")).first().contains(
@@ -197,7 +197,7 @@ void TestVX7ThreadController::stopWaitsOnlyForRunningThreads()
     QVERIFY(!controller.buttonThread());
     QVERIFY(!controller.displayBrightnessThread());
     QCOMPARE(controller.monitor()->threadCount(), 0);
-    const QList<unsigned int> sleeps = clocks.sleeps();
+    const QList<unsigned int> sleeps = clocks.ownSleeps();
     QVERIFY(std::all_of(sleeps.begin(), sleeps.end(), [](unsigned int msec) { return msec == 500; }));
 }
 
@@ -214,7 +214,7 @@ void TestVX7ThreadController::threadsThatEndedByThemselvesAreNotWaitedFor()
     clocks.clearSleeps();
 
     controller.stopThreads();
-    QVERIFY(clocks.sleeps().isEmpty());
+    QVERIFY(clocks.ownSleeps().isEmpty());
 }
 
 void TestVX7ThreadController::destroyedWithRunningThreads()

@@ -15,6 +15,7 @@ struct FakeDeviceClocks::Shared
     QThread *owner = nullptr;
     mutable QMutex mutex;
     QList<unsigned int> sleeps;
+    QList<unsigned int> ownSleeps;
 };
 
 FakeDeviceClocks::FakeDeviceClocks()
@@ -35,6 +36,8 @@ DeviceClocks FakeDeviceClocks::clocks()
         {
             QMutexLocker lock(&shared->mutex);
             shared->sleeps.append(msec);
+            if (QThread::currentThread() == shared->owner)
+                shared->ownSleeps.append(msec);
         }
         if (QThread::currentThread() != shared->owner)
             QThread::msleep(1);
@@ -87,8 +90,15 @@ QList<unsigned int> FakeDeviceClocks::sleeps() const
     return m_shared->sleeps;
 }
 
+QList<unsigned int> FakeDeviceClocks::ownSleeps() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->ownSleeps;
+}
+
 void FakeDeviceClocks::clearSleeps()
 {
     QMutexLocker lock(&m_shared->mutex);
     m_shared->sleeps.clear();
+    m_shared->ownSleeps.clear();
 }

@@ -39,8 +39,10 @@ public:
     MonotonicTime monotonic() const;
     WallTime wall() const;
 
-    // The milliseconds of every sleep asked for so far.
+    // The milliseconds of every sleep asked for so far, and of those asked
+    // for on the test's own thread.
     QList<unsigned int> sleeps() const;
+    QList<unsigned int> ownSleeps() const;
     void clearSleeps();
 
 private:

@@ -136,6 +136,8 @@ private slots:
     void exportSimulation_data();
     void exportSimulation();
     void copyFileKeepsOneOldCopy();
+    void interruptedExportLeavesAWholeFile_data();
+    void interruptedExportLeavesAWholeFile();
     void logFiles();
     void factoryReset();
 
@@ -611,6 +613,55 @@ void TestSystemConfigurationHelper::copyFileKeepsOneOldCopy()
     QVERIFY(!QFile::exists(outside));
     QVERIFY(!QFileInfo(targetPath).isSymLink());
     QCOMPARE(readFile(targetPath), QByteArray("third"));
+}
+
+void TestSystemConfigurationHelper::interruptedExportLeavesAWholeFile_data()
+{
+    QTest::addColumn<QByteArray>("earlier"); // null: no export on the stick yet
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QByteArray>("old"); // what the ".old" name then holds
+    const QByteArray missing("<missing>");
+    const int written = int(CopyStep::NewCopyWritten);
+    const int kept = int(CopyStep::OldCopyKept);
+    QTest::newRow("new copy written") << QByteArray("earlier\n") << written << missing;
+    QTest::newRow("old copy kept") << QByteArray("earlier\n") << kept << QByteArray("earlier\n");
+    QTest::newRow("first export, new copy written") << QByteArray() << written << missing;
+    QTest::newRow("first export, old copy kept") << QByteArray() << kept << missing;
+}
+
+void TestSystemConfigurationHelper::interruptedExportLeavesAWholeFile()
+{
+    QFETCH(QByteArray, earlier);
+    QFETCH(int, step);
+    QFETCH(QByteArray, old);
+    const QString exported = path("usb", "simulationsettings");
+    if (!earlier.isNull())
+        QVERIFY(writeFile(exported, earlier));
+    QVERIFY(writeFile(path("work", "simulationsettings"), "rows\n"));
+
+    // The writer dies at the step: nothing after it goes on, nothing is tidied.
+    SystemConfigurationEnvironment environment = systemConfigurationEnvironment();
+    bool dead = false;
+    environment.copyGoesOn = [&dead, step](CopyStep at) {
+        dead = dead || int(at) == step;
+        return !dead;
+    };
+    setSystemConfigurationEnvironment(environment);
+    QVERIFY(!exportSimulationSettingsToUsb());
+    QVERIFY(dead);
+    QCOMPARE(readFile(exported), earlier.isNull() ? QByteArray("<missing>") : earlier);
+    QCOMPARE(readFile(exported + ".old"), old);
+
+    // The next export finishes and leaves nothing behind but the old copy.
+    environment.copyGoesOn = nullptr;
+    setSystemConfigurationEnvironment(environment);
+    QVERIFY(exportSimulationSettingsToUsb());
+    QCOMPARE(readFile(exported), QByteArray("rows\n"));
+    QCOMPARE(readFile(exported + ".old"), earlier.isNull() ? QByteArray("<missing>") : earlier);
+    QStringList names = QDir(path("usb")).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    QCOMPARE(names, earlier.isNull() ? QStringList {"simulationsettings"}
+                                     : QStringList({"simulationsettings", "simulationsettings.old"}));
 }
 
 void TestSystemConfigurationHelper::logFiles()
