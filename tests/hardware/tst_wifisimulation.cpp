@@ -1,9 +1,8 @@
-#include "foundation/jsonsettingsstore.h"
+#include "deviceconfigfolder.h"
 #include "hardware/wifisimulation.h"
 #include "logcapture.h"
 #include "stdstringtesting.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -40,7 +39,6 @@ class TestWifiSimulation : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void listsThreeNetworksEachTime();
     void connectAndDisconnect();
     void wrongPassPhraseChangesNothing();
@@ -49,11 +47,6 @@ private slots:
     void passPhraseIsASetting_data();
     void passPhraseIsASetting();
 };
-
-void TestWifiSimulation::cleanup()
-{
-    JsonSettingsStore::setApplicationFolderForTesting(QString());
-}
 
 void TestWifiSimulation::listsThreeNetworksEachTime()
 {
@@ -168,14 +161,8 @@ void TestWifiSimulation::passPhraseIsASetting()
 {
     QFETCH(QByteArray, deviceConfig);
     QFETCH(std::string, passPhrase);
-    QTemporaryDir folder;
+    DeviceConfigFolder folder(deviceConfig);
     QVERIFY(folder.isValid());
-    if (!deviceConfig.isNull()) {
-        QFile file(folder.filePath(QStringLiteral("DeviceConfig.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(deviceConfig);
-    }
-    JsonSettingsStore::setApplicationFolderForTesting(folder.path());
 
     LogCapture log;
     messages.clear();
