@@ -30,29 +30,6 @@ Rectangle {
     signal emitUpdateEvent(var modelObject)
     signal emitDialEvent(var modelObject)
 
-    // The style as the pages read it: they see the ids of this file.
-    QtObject {
-        id: mainStyleData
-
-        readonly property color backgroundColor: Style.backgroundColor
-        readonly property color secondaryColor: Style.secondaryColor
-        readonly property color defaultColor: Style.defaultColor
-        readonly property color menuRowHighlightColor: Style.menuRowHighlightColor
-        readonly property color normalTextColor: Style.normalTextColor
-        readonly property int menuRowHeight: Style.menuRowHeight
-        readonly property int menuTextSize: Style.menuTextSize
-        readonly property int mainScreenBarrelTextSize: Style.mainScreenBarrelTextSize
-        readonly property string defaultFont: Style.defaultFont
-    }
-
-    Component {
-        id: genericHighlight
-
-        Rectangle {
-            color: Style.menuRowHighlightColor
-        }
-    }
-
     Timer {
         objectName: "blinkTimer"
         interval: 1000
@@ -154,7 +131,7 @@ Rectangle {
                                                   "height": pageArea.height
                                               })
             if (page === null) {
-                console.log("Unknown state on qml object creation")
+                console.error("Unknown state on qml object creation")
                 return
             }
             statusBar.appendTitle(injectedDataModel)
@@ -165,9 +142,9 @@ Rectangle {
                 page.localDataModelChanged()
             page.forceActiveFocus()
         } else if (component.status === Component.Error) {
-            console.log(component.errorString())
+            console.error(component.errorString())
         } else if (component.status !== Component.Loading) {
-            console.log("Unknown state on qml object creation")
+            console.error("Unknown state on qml object creation")
         }
     }
 

@@ -1,7 +1,8 @@
 import QtQuick 2.5
 import "Modules"
 
-// The home screen; for now it shows its model's title.
+// The home screen; for now it shows its model's title, and the menu button
+// opens the main menu.
 Rectangle {
     property QtObject localDataModel: null
 
@@ -17,5 +18,10 @@ Rectangle {
         font.family: Style.defaultFont
         font.pixelSize: Style.pageTextSize
         text: localDataModel ? localDataModel.title : ""
+    }
+
+    function buttonMenuPressed(pressType) {
+        if (localDataModel)
+            localDataModel.goToMenu()
     }
 }

@@ -10,10 +10,11 @@
 #   appliance   + system
 #   app         + appliance, hardware
 #   home, editors, menus, service   + app (never each other)
+#   main        + home, editors, menus, service (the program's entry and
+#               the wiring of the screen layers)
 #   hardware    foundation only
 # An include is "<folder>/<file>" with the folder right under src/; a bare
-# "<file>" is the including file's own folder. app/main.cpp, the program's
-# entry, is built into the executable and may include any layer.
+# "<file>" is the including file's own folder.
 # Usage: check-layers.sh [src-directory]
 set -euo pipefail
 SRC="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../src" && pwd)}"
@@ -29,6 +30,7 @@ allowed[app]="${allowed[appliance]} appliance hardware"
 for screen in home editors menus service; do
   allowed[$screen]="${allowed[app]} app"
 done
+allowed[main]="${allowed[app]} app home editors menus service"
 allowed[hardware]="foundation"
 
 status=0
@@ -36,11 +38,6 @@ while IFS= read -r -d '' file; do
   rel="${file#"$SRC"/}"
   layer="${rel%%/*}"
   if [[ "$rel" != */* ]]; then
-    continue
-  fi
-  # The program's entry is no part of any layer: it links them all and
-  # hands the screens to the application.
-  if [[ "$rel" == "app/main.cpp" ]]; then
     continue
   fi
   if [[ -z "${allowed[$layer]+set}" ]]; then

@@ -24,6 +24,22 @@ if ! output="$("$QMLLINT" "${files[@]}" 2>&1)" || [ -n "$output" ]; then
   status=1
 fi
 
+# The pages and the shared components act on the root's button calls alone
+# (see qml/Modules/README.md): no item handles key events, and every list or
+# grid view declares that keys do not move it, so that one press acts once.
+while IFS= read -r file; do
+  if grep -n 'Keys\.' "$file" >/dev/null; then
+    grep -n 'Keys\.' "$file" | sed "s|^|$file:|;s|\$| (pages act on the root's button calls, not on keys)|"
+    status=1
+  fi
+  views=$(grep -cE '\b(ListView|GridView)[[:space:]]*\{' "$file" || true)
+  guarded=$(grep -cE 'keyNavigationEnabled:[[:space:]]*false' "$file" || true)
+  if [ "$views" -gt "$guarded" ]; then
+    echo "$file: a ListView or GridView without 'keyNavigationEnabled: false'"
+    status=1
+  fi
+done < <(find "$QML" -type f -name '*.qml' | sort)
+
 # A qmldir line is "[singleton] <Type> <version> <file>"; comments and other
 # directives name no file.
 while IFS= read -r qmldir; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. Quiet and quick
-# when everything is already there.
+# Installs the Debian packages the build and the tests need, and the further
+# ones named as arguments (the benchmark's). Quiet and quick when everything
+# is already there.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,8 +11,9 @@ PACKAGES=(
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qttest
   dbus xvfb xauth x11-utils
   fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   python3 valgrind
+  "$@"
 )
 
 # One query for all packages: the test command runs this twice (itself and

@@ -1,8 +1,8 @@
 pragma Singleton
 import QtQuick 2.5
 
-// The colours, fonts and sizes of every screen, in one place. The entry
-// screen hands the page-facing ones to the pages as `mainStyleData`.
+// The colours, fonts and sizes of every screen, in one place. Pages and the
+// shared components read them from here, never from the entry screen.
 QtObject {
     // The unit's display.
     readonly property int screenWidth: 480
@@ -23,6 +23,32 @@ QtObject {
     // Shared sizes.
     readonly property int margin: 8
     readonly property int iconSize: 24
+
+    // Lists: rows, their values, the highlight and the section separators.
+    readonly property color valueTextColor: "#bcd3e6"
+    readonly property color readOnlyTextColor: "#8fa1b1"
+    readonly property color highlightedTextColor: "#ffffff"
+    readonly property color sectionSeparatorColor: "#5a6b7a"
+    readonly property int sectionSeparatorHeight: 2
+    readonly property int menuValueTextSize: 16
+    readonly property int menuRowIconSize: 24
+    readonly property real hiddenRowOpacity: 0.5
+    // The entry screen's dial knob stands this far over the right edge of
+    // the page; rows keep their right end clear of it.
+    readonly property int dialClearance: 12
+
+    // The hint box above a list and the description box below it.
+    readonly property int hintTextSize: 14
+    readonly property int hintMaximumLines: 2
+    readonly property int descriptionTextSize: 13
+    readonly property int symbolicNameTextSize: 11
+    readonly property color hintTextColor: "#d6e2ec"
+    readonly property color descriptionColor: "#16212b"
+
+    // A text wider than its box scrolls by this many pixels a second, and
+    // rests this long at each end.
+    readonly property int marqueePixelsPerSecond: 40
+    readonly property int marqueePauseMs: 1500
 
     // The status bar.
     readonly property int statusBarHeight: 31

@@ -762,6 +762,56 @@
         <source>OPERATING_MODE_CHANGED</source>
         <translation>Betriebsart geändert</translation>
     </message>
+    <!-- Titles and help texts of the commissioning, settings, licence and installer-details menus; the
+         blank text stands where a menu has no help text. -->
+    <message id="COMMISSIONING_MENU_TITLE">
+        <source>Commissioning</source>
+        <translation>Inbetriebnahme</translation>
+    </message>
+    <message id="COMMISSIONING_MENU_DESCRIPTION">
+        <source>Filling, tests, deaeration and gas settings of the heat producer</source>
+        <translation>Befüllen, Tests, Entlüften und Gaseinstellungen des Wärmeerzeugers</translation>
+    </message>
+    <message id="COMMISSIONING_WIZARD_TITLE">
+        <source>First start</source>
+        <translation>Erster Start</translation>
+    </message>
+    <message id="COMMISSIONG_WIZARD_DESCRIPTION">
+        <source>The settings the installation needs before its first start</source>
+        <translation>Die Einstellungen, die die Anlage vor dem ersten Start braucht</translation>
+    </message>
+    <message id="SYSTEM_SETTINGS_TITLE">
+        <source>System settings</source>
+        <translation>Systemeinstellungen</translation>
+    </message>
+    <message id="SYSTEM_SETTINGS_DESCRIPTION">
+        <source>Settings of this display unit</source>
+        <translation>Einstellungen dieser Bedieneinheit</translation>
+    </message>
+    <message id="LICENSE_INFO_TITLE">
+        <source>Licence information</source>
+        <translation>Lizenzinformationen</translation>
+    </message>
+    <message id="LICENSE_INFO_DESCRIPTION">
+        <source>The licences of the software in this unit</source>
+        <translation>Die Lizenzen der Software in diesem Gerät</translation>
+    </message>
+    <message id="INSTALLER_DETAILS_TITLE">
+        <source>Installer details</source>
+        <translation>Angaben zum Installateur</translation>
+    </message>
+    <message id="INSTALLER_DETAILS_REVIEW_DESCRIPTION">
+        <source>Name and telephone number of your installer</source>
+        <translation>Name und Telefonnummer Ihres Installateurs</translation>
+    </message>
+    <message id="INSTALLER_DETAILS_SET_DESCRIPTION">
+        <source>Enter the installer's name and telephone number</source>
+        <translation>Name und Telefonnummer des Installateurs eingeben</translation>
+    </message>
+    <message id="EMPTY_STRING">
+        <source> </source>
+        <translation> </translation>
+    </message>
     <!-- Multiple-list screens, error popups and configuration numbers -->
     <message id="FUNCTIONGROUP_PARAMETERS_NAME">
         <source>Parameters</source>

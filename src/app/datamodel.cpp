@@ -1,13 +1,12 @@
 #include "app/datamodel.h"
 
 #include "app/navigationmanager.h"
+#include "app/ownedrows.h"
 #include "app/qmlroot.h"
 #include "foundation/blockingwaithelper.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/iconpaths.h"
 #include "foundation/userattentionevent.h"
-
-#include <QSet>
 
 #include <typeinfo>
 
@@ -234,26 +233,7 @@ void DataModel::setIndexText(const QString &indexText)
 
 void DataModel::setMenuItems(const QList<QObject *> &menuItems)
 {
-    if (menuItems == m_menuItems)
-        return;
-    const QList<QObject *> replaced = m_menuItems;
-    m_menuItems = menuItems;
-    for (QObject *row : qAsConst(m_menuItems)) {
-        if (row)
-            row->setParent(this);
-    }
-    emit menuItemsChanged(m_menuItems);
-
-    // QML may still touch the replaced rows until it has taken the new list
-    // in, so they go on a later turn of the event loop.
-    const QSet<QObject *> kept(m_menuItems.cbegin(), m_menuItems.cend());
-    QSet<QObject *> dropped;
-    for (QObject *row : replaced) {
-        if (row && !kept.contains(row) && !dropped.contains(row)) {
-            dropped.insert(row);
-            row->deleteLater();
-        }
-    }
+    replaceOwnedRows(this, m_menuItems, menuItems, [this] { emit menuItemsChanged(m_menuItems); });
 }
 
 void DataModel::deleteMenuItems()

@@ -27,7 +27,8 @@ enum class DataModelState {
 //
 // The model owns the rows of menuItems. A replaced list is published first
 // and its rows that the new list does not hold are deleted later, so that
-// QML never holds a freed row.
+// QML never holds a freed row (replaceOwnedRows, the rule of every list a
+// model publishes).
 class DataModel : public QObject
 {
     Q_OBJECT

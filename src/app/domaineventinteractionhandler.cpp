@@ -1,5 +1,6 @@
 #include "app/domaineventinteractionhandler.h"
 
+#include "app/editorfactory.h"
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
 #include "app/screen.h"
@@ -61,12 +62,6 @@ std::unique_ptr<Screen> screenOf(const std::shared_ptr<DataModel> &model, const 
 }
 
 } // namespace
-
-DomainEventInteractionHandler::ModelMakers &DomainEventInteractionHandler::modelMakers()
-{
-    static ModelMakers makers;
-    return makers;
-}
 
 DomainEventInteractionHandler::DomainEventInteractionHandler(NavigationManager *navigationManager, QObject *parent)
     : QObject(parent)
@@ -219,13 +214,13 @@ int DomainEventInteractionHandler::autoFillingPriority(INode *node)
 
 void DomainEventInteractionHandler::handleTessavanCalibration(INode *node, int eventType)
 {
-    if (!opensCalibrationWizard(eventType) || !node || !modelMakers().gasCalibrationWizard)
+    if (!opensCalibrationWizard(eventType) || !node)
         return;
-    std::unique_ptr<Screen> screen = screenOf(
-        modelMakers().gasCalibrationWizard(node->getGasCalibrationService(), node->getProgressState(),
-                                           node->getMetaDataPoint(CalibrationProgressIndex, 0),
-                                           node->getWaterPressureService(), false),
-        "BackgroundOnlyScreen");
+    std::unique_ptr<Screen> screen =
+        screenOf(ScreenModelFactory::instance().createGasCalibrationWizard(
+                     node->getGasCalibrationService(), node->getProgressState(),
+                     node->getMetaDataPoint(CalibrationProgressIndex, 0), node->getWaterPressureService(), false),
+                 "BackgroundOnlyScreen");
     if (!screen || m_navigationManager->isInHistory(screen.get()))
         return;
     m_navigationManager->showScreen(std::move(screen), NavigationRequest(UserPriority, nullptr));
@@ -233,14 +228,13 @@ void DomainEventInteractionHandler::handleTessavanCalibration(INode *node, int e
 
 void DomainEventInteractionHandler::handleTessavanGasTypeSelection(INode *node, int eventType)
 {
-    if (eventType != 1 || !node || !modelMakers().enumInput)
+    if (eventType != 1 || !node)
         return;
     auto *gasType = dynamic_cast<IMetaDataPointEnum *>(node->getMetaDataPoint(GasTypeIndex, 0));
     if (!gasType)
         return;
     // Title and description come from the dictionary when the editor opens.
-    std::unique_ptr<Screen> screen = screenOf(modelMakers().enumInput(gasType, QString(), QString()),
-                                              "EnumParameterScreen");
+    std::unique_ptr<Screen> screen = EditorFactory::instance().create(QStringLiteral("EnumInputDataModel"), gasType);
     if (!screen || m_navigationManager->isInHistory(screen.get()))
         return;
     m_navigationManager->showScreen(std::move(screen), NavigationRequest(UserPriority, nullptr));

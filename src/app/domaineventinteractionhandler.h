@@ -8,14 +8,8 @@
 #include <functional>
 #include <memory>
 
-class DataModel;
 class DomainObject;
-class IGasCalibrationService;
-class IMetaDataPoint;
-class IMetaDataPointEnum;
 class INode;
-class IProgressState;
-class IWaterPressureService;
 class NavigationManager;
 class Screen;
 
@@ -31,23 +25,11 @@ class DomainEventInteractionHandler : public QObject
     Q_OBJECT
 public:
     // The models of the screens opened here live in the screen layers
-    // above. Those that take a node come from the ScreenModelFactory
-    // ("ServiceNotificationDataModel", "LoadTestDataModel" with the node
-    // preselected, "AutoFillingDataModel"); the other two are handed in
-    // here by their layers before start-up. A screen whose maker is missing
-    // is not opened.
-    struct ModelMakers
-    {
-        // Editor of an enumeration datapoint, with title and description.
-        std::function<std::shared_ptr<DataModel>(IMetaDataPointEnum *, const QString &, const QString &)> enumInput;
-        // The gas calibration wizard over a node's services; manual is false
-        // when an event opens it.
-        std::function<std::shared_ptr<DataModel>(IGasCalibrationService *, IProgressState *, IMetaDataPoint *,
-                                                 IWaterPressureService *, bool manual)>
-            gasCalibrationWizard;
-    };
-    static ModelMakers &modelMakers();
-
+    // above and come from their factories: "ServiceNotificationDataModel",
+    // "LoadTestDataModel" (node preselected), "AutoFillingDataModel" and the
+    // gas calibration wizard from the ScreenModelFactory, the gas type's
+    // editor "EnumInputDataModel" from the EditorFactory. A screen whose
+    // maker is missing is not opened.
     static constexpr int InitialGraceIntervalMs = 50;
 
     // The manager is not owned.

@@ -2,9 +2,8 @@
 
 #include "app/menuitemrepresentation.h"
 #include "app/metadatapointrepresentation.h"
+#include "app/ownedrows.h"
 #include "datapoints/inode.h"
-
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -187,26 +186,6 @@ void GenericMultipleListViewsModel::setHelpText(const QString &helpText)
 
 void GenericMultipleListViewsModel::setListItems(const QList<QObject *> &listItems)
 {
-    if (listItems == m_listItems)
-        return;
-    const QList<QObject *> replaced = m_listItems;
-    m_listItems = listItems;
-    for (QObject *row : qAsConst(m_listItems)) {
-        if (row)
-            row->setParent(this);
-    }
-    emit listItemsChanged(m_listItems);
-
-    // QML may still touch the replaced rows until it has taken the new list
-    // in, so they go on a later turn of the event loop. Rows the subclass
-    // still holds for a later publication stay.
-    QSet<QObject *> kept(m_listItems.cbegin(), m_listItems.cend());
-    kept.unite(QSet<QObject *>(m_rows.cbegin(), m_rows.cend()));
-    QSet<QObject *> dropped;
-    for (QObject *row : replaced) {
-        if (row && !kept.contains(row) && !dropped.contains(row)) {
-            dropped.insert(row);
-            row->deleteLater();
-        }
-    }
+    // Rows the subclass still holds for a later publication stay.
+    replaceOwnedRows(this, m_listItems, listItems, [this] { emit listItemsChanged(m_listItems); }, m_rows);
 }

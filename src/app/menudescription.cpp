@@ -1,5 +1,6 @@
 #include "app/menudescription.h"
 
+#include "app/menurowtable.h"
 #include "app/metadatapointrepresentation.h"
 #include "datapoints/idatapointpool.h"
 #include "datapoints/ifunctionunit.h"
@@ -68,4 +69,9 @@ void MenuDescription::appendNodeDatapoint(INode *node, QList<QObject *> &list, i
     if (!pool)
         return;
     appendDatapointItem(pool->getMetaDataPoint(uint16_t(objectIndex), subIndex), list, readOnly, name);
+}
+
+void MenuDescription::appendRow(IFunctionUnit *functionUnit, const MenuRow &row, QList<QObject *> &list) const
+{
+    appendMenuItem(row.create(functionUnit), list);
 }

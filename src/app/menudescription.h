@@ -8,6 +8,7 @@ class IFunctionUnit;
 class IMetaDataPoint;
 class INode;
 class MenuItemRepresentation;
+struct MenuRow;
 
 // A menu of the unit: its unique name, the QML screen it is shown on, how it
 // is opened, its title and help text, and how its rows are built. It holds
@@ -61,6 +62,16 @@ public:
     // The same for the node's datapoint.
     void appendNodeDatapoint(INode *node, QList<QObject *> &list, int objectIndex, int subIndex, bool readOnly,
                              const QString &name) const;
+    // Appends the rows of a menu table (app/menurowtable.h) for the unit, in
+    // the table's order: each made over the unit's datapoint with its order,
+    // access and rules, then appended as appendMenuItem does. A row whose
+    // datapoint the unit lacks is left out.
+    template <class Rows> void appendRows(IFunctionUnit *functionUnit, const Rows &rows, QList<QObject *> &list) const
+    {
+        for (const MenuRow &row : rows)
+            appendRow(functionUnit, row, list);
+    }
+    void appendRow(IFunctionUnit *functionUnit, const MenuRow &row, QList<QObject *> &list) const;
 
 private:
     QString m_name;

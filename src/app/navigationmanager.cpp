@@ -9,6 +9,7 @@
 #include "app/qmlroot.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
+#include "app/timinglog.h"
 #include "foundation/databasemanager.h"
 #include "foundation/localtimeprovider.h"
 #include "foundation/logger.h"
@@ -101,7 +102,9 @@ bool NavigationManager::push(std::unique_ptr<Screen> &screen, const NavigationRe
         top->onExit();
     }
     screen->publishProperties();
-    QmlRoot::call("loadPage", {pageAddress(*screen), QVariant::fromValue<DataModel *>(screen->dataModel().get())});
+    const QString address = pageAddress(*screen);
+    QmlRoot::call("loadPage", {address, QVariant::fromValue<DataModel *>(screen->dataModel().get())});
+    qCDebug(timingLog, "page %s", qUtf8Printable(address));
     screen->onEntry();
     m_stack.push_back(std::move(screen));
     return true;

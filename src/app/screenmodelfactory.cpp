@@ -1,15 +1,12 @@
 #include "app/screenmodelfactory.h"
 
 #include "app/datamodel.h"
-#include "foundation/logger.h"
 #include "system/ideairobject.h"
 
 namespace {
 
-void logMissing(const QString &className)
-{
-    LOGF(LogLevel::Error, "No data model %s registered", qPrintable(className));
-}
+const QString deairationWizard = QStringLiteral("DeairationWizardDataModel");
+const QString gasCalibrationWizard = QStringLiteral("GasCalibrationWizardDataModel");
 
 } // namespace
 
@@ -21,74 +18,54 @@ ScreenModelFactory &ScreenModelFactory::instance()
 
 void ScreenModelFactory::registerModel(const QString &className, Maker maker)
 {
-    m_makers.insert(className, std::move(maker));
+    m_makers.add(className, std::move(maker));
 }
 
 void ScreenModelFactory::registerUnitModel(const QString &className, UnitMaker maker)
 {
-    m_unitMakers.insert(className, std::move(maker));
+    m_unitMakers.add(className, std::move(maker));
 }
 
 void ScreenModelFactory::registerNodeModel(const QString &className, NodeMaker maker)
 {
-    m_nodeMakers.insert(className, std::move(maker));
+    m_nodeMakers.add(className, std::move(maker));
 }
 
 void ScreenModelFactory::registerMenuModel(const QString &className, MenuMaker maker)
 {
-    m_menuMakers.insert(className, std::move(maker));
+    m_menuMakers.add(className, std::move(maker));
 }
 
 void ScreenModelFactory::registerDeairationWizard(DeairationWizardMaker maker)
 {
-    m_deairationWizard = std::move(maker);
+    m_deairationWizard.add(deairationWizard, std::move(maker));
 }
 
 void ScreenModelFactory::registerGasCalibrationWizard(GasCalibrationWizardMaker maker)
 {
-    m_gasCalibrationWizard = std::move(maker);
+    m_gasCalibrationWizard.add(gasCalibrationWizard, std::move(maker));
 }
 
 std::shared_ptr<DataModel> ScreenModelFactory::create(const QString &className) const
 {
-    const Maker maker = m_makers.value(className);
-    if (!maker) {
-        logMissing(className);
-        return nullptr;
-    }
-    return maker();
+    return m_makers.make(className);
 }
 
 std::shared_ptr<DataModel> ScreenModelFactory::createForUnit(const QString &className,
                                                              IFunctionUnit *functionUnit) const
 {
-    const UnitMaker maker = m_unitMakers.value(className);
-    if (!maker) {
-        logMissing(className);
-        return nullptr;
-    }
-    return maker(functionUnit);
+    return m_unitMakers.make(className, functionUnit);
 }
 
 std::shared_ptr<DataModel> ScreenModelFactory::createForNode(const QString &className, INode *node) const
 {
-    const NodeMaker maker = m_nodeMakers.value(className);
-    if (!maker) {
-        logMissing(className);
-        return nullptr;
-    }
-    return maker(node);
+    return m_nodeMakers.make(className, node);
 }
 
 std::shared_ptr<DataModel> ScreenModelFactory::createForMenu(const QString &className,
                                                              MenuDescription *menuDescription) const
 {
-    const MenuMaker maker = m_menuMakers.value(className);
-    if (!maker) {
-        logMissing(className);
-        return nullptr;
-    }
-    return maker(menuDescription);
+    return m_menuMakers.make(className, menuDescription);
 }
 
 std::shared_ptr<DataModel> ScreenModelFactory::createDeairationWizard(std::unique_ptr<IDeairObject> deairObject,
@@ -97,11 +74,8 @@ std::shared_ptr<DataModel> ScreenModelFactory::createDeairationWizard(std::uniqu
                                                                       IWaterPressureService *waterPressure,
                                                                       bool manual) const
 {
-    if (!m_deairationWizard) {
-        logMissing(QStringLiteral("DeairationWizardDataModel"));
-        return nullptr;
-    }
-    return m_deairationWizard(std::move(deairObject), progress, pressure, waterPressure, manual);
+    return m_deairationWizard.make(deairationWizard, std::move(deairObject), progress, pressure, waterPressure,
+                                   manual);
 }
 
 std::shared_ptr<DataModel> ScreenModelFactory::createGasCalibrationWizard(IGasCalibrationService *gasCalibration,
@@ -110,19 +84,29 @@ std::shared_ptr<DataModel> ScreenModelFactory::createGasCalibrationWizard(IGasCa
                                                                           IWaterPressureService *waterPressure,
                                                                           bool manual) const
 {
-    if (!m_gasCalibrationWizard) {
-        logMissing(QStringLiteral("GasCalibrationWizardDataModel"));
-        return nullptr;
-    }
-    return m_gasCalibrationWizard(gasCalibration, progress, pressure, waterPressure, manual);
+    return m_gasCalibrationWizard.make(gasCalibrationWizard, gasCalibration, progress, pressure, waterPressure,
+                                       manual);
+}
+
+bool ScreenModelFactory::isRegistered(const QString &className) const
+{
+    return m_makers.contains(className) || m_unitMakers.contains(className) || m_nodeMakers.contains(className)
+           || m_menuMakers.contains(className) || m_deairationWizard.contains(className)
+           || m_gasCalibrationWizard.contains(className);
+}
+
+QStringList ScreenModelFactory::registeredNames() const
+{
+    return m_makers.names() + m_unitMakers.names() + m_nodeMakers.names() + m_menuMakers.names()
+           + m_deairationWizard.names() + m_gasCalibrationWizard.names();
 }
 
 void ScreenModelFactory::resetForTesting()
 {
-    m_menuMakers.clear();
-    m_deairationWizard = nullptr;
-    m_gasCalibrationWizard = nullptr;
     m_makers.clear();
     m_unitMakers.clear();
     m_nodeMakers.clear();
+    m_menuMakers.clear();
+    m_deairationWizard.clear();
+    m_gasCalibrationWizard.clear();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QHash>
+#include "app/namedmakers.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -17,9 +19,12 @@ class IWaterPressureService;
 class MenuDescription;
 
 // Makes the data models of screens that live in the screen layers above
-// this one, by the model's class name, so that menu rows here can open
-// them. Those layers register their makers at start-up
-// (registerEditorScreenModels, registerServiceScreenModels). GUI thread only.
+// this one, by the model's class name, so that menu rows here (and screens of
+// one screen layer that open another's) can open them. Each model class has
+// one shape: made from nothing, over a function unit, over a node or over a
+// menu description. The screen layers register their makers at start-up, in
+// their layer's hook (registerMenuScreens, registerHomeScreen,
+// registerEditorScreenModels, registerServiceScreenModels). GUI thread only.
 class ScreenModelFactory
 {
 public:
@@ -62,16 +67,25 @@ public:
                                                           IProgressState *progress, IMetaDataPoint *pressure,
                                                           IWaterPressureService *waterPressure, bool manual) const;
 
+    // Whether a maker of that class name is registered, in any shape (the
+    // two wizards under their class names).
+    bool isRegistered(const QString &className) const;
+    QStringList registeredNames() const;
+
     // Forgets every maker.
     void resetForTesting();
 
 private:
     ScreenModelFactory() = default;
 
-    QHash<QString, Maker> m_makers;
-    QHash<QString, UnitMaker> m_unitMakers;
-    QHash<QString, NodeMaker> m_nodeMakers;
-    QHash<QString, MenuMaker> m_menuMakers;
-    DeairationWizardMaker m_deairationWizard;
-    GasCalibrationWizardMaker m_gasCalibrationWizard;
+    NamedMakers<std::shared_ptr<DataModel>> m_makers{"data model"};
+    NamedMakers<std::shared_ptr<DataModel>, IFunctionUnit *> m_unitMakers{"data model"};
+    NamedMakers<std::shared_ptr<DataModel>, INode *> m_nodeMakers{"data model"};
+    NamedMakers<std::shared_ptr<DataModel>, MenuDescription *> m_menuMakers{"data model"};
+    NamedMakers<std::shared_ptr<DataModel>, std::unique_ptr<IDeairObject>, IProgressState *, IMetaDataPoint *,
+                IWaterPressureService *, bool>
+        m_deairationWizard{"data model"};
+    NamedMakers<std::shared_ptr<DataModel>, IGasCalibrationService *, IProgressState *, IMetaDataPoint *,
+                IWaterPressureService *, bool>
+        m_gasCalibrationWizard{"data model"};
 };

@@ -1,5 +1,6 @@
 #include "app/specializedfunctiongrouprepresentation.h"
 
+#include "app/functiongroupmenus.h"
 #include "app/genericfunctiongroupdatamodel.h"
 #include "app/menudescription.h"
 #include "app/metadatapointrepresentation.h"
@@ -11,12 +12,6 @@
 #include "system/functionunit.h"
 
 namespace {
-
-SpecializedFunctionGroupRepresentation::MenuLookup &menuLookup()
-{
-    static SpecializedFunctionGroupRepresentation::MenuLookup lookup;
-    return lookup;
-}
 
 const char *const detailKeys[] = {
     "headerIcon",       "headerIconText",         "headerNameText1",  "headerNameText2",
@@ -36,11 +31,6 @@ SpecializedFunctionGroupRepresentation::~SpecializedFunctionGroupRepresentation(
 {
     delete m_valueRepresentation;
     m_valueRepresentation = nullptr;
-}
-
-void SpecializedFunctionGroupRepresentation::setMenuLookup(MenuLookup lookup)
-{
-    menuLookup() = std::move(lookup);
 }
 
 void SpecializedFunctionGroupRepresentation::init()
@@ -126,7 +116,7 @@ void SpecializedFunctionGroupRepresentation::onSelected()
     FunctionUnit *unit = functionUnit();
     if (!unit)
         return;
-    MenuDescription *menu = menuLookup() ? menuLookup()(unit->getFunctionGroupType()) : nullptr;
+    MenuDescription *menu = FunctionGroupMenus::find(unit->getFunctionGroupType());
     if (menu) {
         const std::shared_ptr<DataModel> model =
             ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit);

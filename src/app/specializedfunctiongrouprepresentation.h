@@ -4,9 +4,6 @@
 
 #include <QVariantMap>
 
-#include <functional>
-
-class MenuDescription;
 class MetaDataPointRepresentation;
 
 // The base of every tile of a function unit on the main screen and of its
@@ -19,8 +16,6 @@ class SpecializedFunctionGroupRepresentation : public FunctionGroupRepresentatio
 {
     Q_OBJECT
 public:
-    using MenuLookup = std::function<MenuDescription *(uint32_t functionGroupType)>;
-
     explicit SpecializedFunctionGroupRepresentation(FunctionUnit *unit);
     ~SpecializedFunctionGroupRepresentation() override;
 
@@ -43,13 +38,9 @@ public:
     void resetWidgetContent();
     QVariantMap detailItems() const { return m_detailItems; }
 
-    // Opens the unit's parameter menu; without one the generic lists for
-    // installers, or a warning for users.
+    // Opens the unit's parameter menu (FunctionGroupMenus); without one the
+    // generic lists for installers, or a warning for users.
     void onSelected() override;
-
-    // How the unit's parameter menu is found, by its function-group type;
-    // the menus layer hands it in. Without it no unit has a menu.
-    static void setMenuLookup(MenuLookup lookup);
 
 protected:
     MetaDataPointRepresentation *valueRepresentation() const { return m_valueRepresentation; }

@@ -11,6 +11,8 @@
 #include "app/qmlroot.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
+#include "app/screenqmltypes.h"
+#include "app/timinglog.h"
 #include "app/statusbarmodel.h"
 #include "appliance/appliancestate.h"
 #include "bus/busquerycaniprouter.h"
@@ -83,7 +85,6 @@ void VX7Application::record(Step step)
 VX7Application::VX7Application(QApplication *application)
     : QorApplicationClient(application, QStringLiteral("qrc:/qml/EntryScreen.qml"))
 {
-    registerQmlEnums();
     registerQmlTypes();
     setup();
     activate();
@@ -100,10 +101,12 @@ VX7Application::~VX7Application()
 
 void VX7Application::registerQmlTypes()
 {
+    registerQmlEnums();
     // The error pages show the entries of the nodes' error states.
     qRegisterMetaType<ErrorEntry *>("ErrorEntry*");
-    // The painted items (heating curve, gauges, triangle) and the cascade's
-    // producer rows register here with the screens that show them.
+    // The screen layers' own types (painted items, the cascade's producer
+    // rows), as their hooks added them.
+    ScreenQmlTypes::registerAll();
 }
 
 VX7Application::KeyboardAction VX7Application::keyboardAction(int key)
@@ -172,7 +175,9 @@ bool VX7Application::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
 
-    const KeyboardAction action = keyboardAction(static_cast<QKeyEvent *>(event)->key());
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    qCDebug(timingLog, "key %d", key);
+    const KeyboardAction action = keyboardAction(key);
     VX7ThreadController *buttons = m_threadController;
     switch (action.kind) {
     case KeyboardAction::ButtonPress:

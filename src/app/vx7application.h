@@ -114,6 +114,11 @@ public:
     VX7ThreadController *threadController() const { return m_threadController; }
     ButtonHandler *buttonHandler() const { return m_buttonHandler; }
 
+    // Makes every type the pages use known to the QML engine, before any
+    // page loads: the enumerations, the meta types and what the screen
+    // layers added (ScreenQmlTypes). Tests that load pages run it too.
+    static void registerQmlTypes();
+
 public slots:
     // Ends the event loop with 0 on its next pass.
     void shutdownApplication();
@@ -126,7 +131,6 @@ protected:
     QString getEntryScreenPath() override;
 
 private:
-    static void registerQmlTypes();
     static void record(Step step);
 
     VX7ThreadController *m_threadController = nullptr;

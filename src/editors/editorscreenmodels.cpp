@@ -1,7 +1,9 @@
 #include "editors/editorscreenmodels.h"
 
-#include "app/domaineventinteractionhandler.h"
+#include "app/editorfactory.h"
+#include "app/screen.h"
 #include "app/screenmodelfactory.h"
+#include "datapoints/imetadatapointenum.h"
 #include "editors/buffertanktimeprogramdatamodel.h"
 #include "editors/dhwprimarytimeprogramdatamodel.h"
 #include "editors/enuminputdatamodel.h"
@@ -12,6 +14,7 @@
 #include "editors/zonetimeprogramcoolingdatamodel.h"
 #include "editors/zonetimeprogramdhwdatamodel.h"
 #include "editors/zonetimeprogramnosetpointsdatamodel.h"
+#include "foundation/makeunique.h"
 
 namespace {
 
@@ -37,9 +40,16 @@ void registerEditorScreenModels()
     registerUnitModel<BufferTankTimeProgramDataModel>(factory, "BufferTankTimeProgramDataModel");
     factory.registerModel(QStringLiteral("SearchDatapointsDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<SearchDatapointsDataModel>()); });
-    // The gas-type selection an appliance asks for.
-    DomainEventInteractionHandler::modelMakers().enumInput =
-        [](IMetaDataPointEnum *dataPoint, const QString &title, const QString &description) {
-            return std::shared_ptr<DataModel>(std::make_shared<EnumInputDataModel>(dataPoint, title, description));
-        };
+
+    // The editors, by the kind of datapoint they edit.
+    EditorFactory &editors = EditorFactory::instance();
+    editors.registerEditor(QStringLiteral("EnumInputDataModel"),
+                           [](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {
+                               auto *enumeration = dynamic_cast<IMetaDataPointEnum *>(dataPoint);
+                               if (!enumeration)
+                                   return std::unique_ptr<Screen>();
+                               return tavrino::make_unique<Screen>(
+                                   std::make_shared<EnumInputDataModel>(enumeration, title, description),
+                                   QStringLiteral("EnumParameterScreen"));
+                           });
 }

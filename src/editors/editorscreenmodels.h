@@ -1,7 +1,8 @@
 #pragma once
 
-// Hands the makers of this layer's screen models that menu rows open (heating
-// curve, screed drying, schedules, datapoint search) to the
-// ScreenModelFactory, and the enumeration editor's (the gas-type selection an
-// appliance asks for) to the domain-event interaction handler.
+// The editors layer's hook: hands the makers of this layer's screen models
+// that menu rows open (heating curve, screed drying, schedules, datapoint
+// search) to the ScreenModelFactory and its datapoint editors to the
+// EditorFactory (the enumeration editor opens the gas type an appliance asks
+// for).
 void registerEditorScreenModels();

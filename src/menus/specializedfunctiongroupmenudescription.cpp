@@ -1,5 +1,7 @@
 #include "menus/specializedfunctiongroupmenudescription.h"
 
+#include "app/menudescriptionmanager.h"
+
 SpecializedFunctionGroupMenuDescription::SpecializedFunctionGroupMenuDescription()
 {
     setFunctionUnitBased(true);
@@ -24,4 +26,24 @@ QList<QObject *> SpecializedFunctionGroupMenuDescription::createFunctionGroupMen
 {
     Q_UNUSED(functionUnit)
     return QList<QObject *>();
+}
+
+QString functionGroupMenuKey(uint32_t functionGroupType)
+{
+    const uint32_t group = functionGroupType & 0xFFFF;
+    const uint32_t variant = (functionGroupType >> 16) & 0xFF;
+    const uint32_t subtype = functionGroupType >> 24;
+    const QString separator = variant == 1   ? QStringLiteral("_A_")
+                              : variant == 2 ? QStringLiteral("_B_")
+                                             : QStringLiteral("_X_");
+    const QString groupText = QStringLiteral("%1").arg(group, 4, 16, QLatin1Char('0')).toUpper();
+    // The hot-water primary circuit has one menu whatever its subtype.
+    const QString subtypeText =
+        group == 0x0140 ? QStringLiteral("00") : QStringLiteral("%1").arg(subtype, 2, 16, QLatin1Char('0'));
+    return QStringLiteral("FG") + groupText + separator + subtypeText;
+}
+
+MenuDescription *getFunctionGroupMenuDescription(uint32_t functionGroupType)
+{
+    return MenuDescriptionManager::instance().findMenuDescription(functionGroupMenuKey(functionGroupType));
 }

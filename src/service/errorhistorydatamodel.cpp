@@ -1,41 +1,33 @@
 #include "service/errorhistorydatamodel.h"
 
+#include "app/ownedrows.h"
+
 ErrorHistoryDataModel::ErrorHistoryDataModel()
     : DataModel(qtTrId("ERROR_HISTORY_TITLE"), qtTrId("ERROR_HISTORY_DESCRIPTION"))
 {}
 
 ErrorHistoryDataModel::~ErrorHistoryDataModel()
 {
-    clearEntries();
+    // The page that showed the entries is gone with the screen.
+    const QList<QObject *> entries = m_errorEntries + m_errorTrendLogEntries;
+    m_errorEntries.clear();
+    m_errorTrendLogEntries.clear();
+    qDeleteAll(entries);
 }
 
 void ErrorHistoryDataModel::clearEntries()
 {
-    // Published empty before the objects go, so that no view keeps one.
-    const QList<QObject *> entries = m_errorEntries;
-    const QList<QObject *> trendLog = m_errorTrendLogEntries;
     setErrorTrendLogEntries({});
     setErrorEntries({});
-    qDeleteAll(trendLog);
-    qDeleteAll(entries);
 }
 
 void ErrorHistoryDataModel::setErrorEntries(const QList<QObject *> &entries)
 {
-    if (entries == m_errorEntries)
-        return;
-    m_errorEntries = entries;
-    for (QObject *entry : entries)
-        entry->setParent(this);
-    emit errorEntriesChanged(m_errorEntries);
+    replaceOwnedRows(this, m_errorEntries, entries, [this] { emit errorEntriesChanged(m_errorEntries); });
 }
 
 void ErrorHistoryDataModel::setErrorTrendLogEntries(const QList<QObject *> &entries)
 {
-    if (entries == m_errorTrendLogEntries)
-        return;
-    m_errorTrendLogEntries = entries;
-    for (QObject *entry : entries)
-        entry->setParent(this);
-    emit errorTrendLogEntriesChanged(m_errorTrendLogEntries);
+    replaceOwnedRows(this, m_errorTrendLogEntries, entries,
+                     [this] { emit errorTrendLogEntriesChanged(m_errorTrendLogEntries); });
 }

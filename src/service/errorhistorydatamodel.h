@@ -24,11 +24,13 @@ public:
     QList<QObject *> errorEntries() const { return m_errorEntries; }
     QList<QObject *> errorTrendLogEntries() const { return m_errorTrendLogEntries; }
 
-    // Deletes the objects of both lists and empties them.
+    // Publishes both lists empty; their objects go on a later turn of the
+    // event loop.
     void clearEntries();
 
 public slots:
-    // An equal list changes nothing; otherwise the model takes the objects.
+    // An equal list changes nothing; otherwise the model takes the objects,
+    // publishes them and lets the replaced ones go (replaceOwnedRows).
     void setErrorEntries(const QList<QObject *> &entries);
     void setErrorTrendLogEntries(const QList<QObject *> &entries);
 

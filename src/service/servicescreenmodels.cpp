@@ -1,6 +1,5 @@
 #include "service/servicescreenmodels.h"
 
-#include "app/domaineventinteractionhandler.h"
 #include "app/screenmodelfactory.h"
 #include "service/autofillingdatamodel.h"
 #include "service/errorhistorydatamodel.h"
@@ -36,12 +35,11 @@ void registerServiceScreenModels()
     factory.registerNodeModel(QStringLiteral("AutoFillingDataModel"), [](INode *node) {
         return std::shared_ptr<DataModel>(std::make_shared<AutoFillingDataModel>(node));
     });
-    DomainEventInteractionHandler::modelMakers().gasCalibrationWizard =
-        [](IGasCalibrationService *service, IProgressState *progress, IMetaDataPoint *progressDataPoint,
-           IWaterPressureService *waterPressure, bool manual) {
-            return std::shared_ptr<DataModel>(std::make_shared<GasCalibrationWizardDataModel>(
-                service, progress, progressDataPoint, waterPressure, manual));
-        };
-    // The gas calibration entry of the commissioning menu opens the same wizard.
-    factory.registerGasCalibrationWizard(DomainEventInteractionHandler::modelMakers().gasCalibrationWizard);
+    // Opened by the commissioning menu's entry and by the appliance's events.
+    factory.registerGasCalibrationWizard([](IGasCalibrationService *service, IProgressState *progress,
+                                            IMetaDataPoint *progressDataPoint, IWaterPressureService *waterPressure,
+                                            bool manual) {
+        return std::shared_ptr<DataModel>(std::make_shared<GasCalibrationWizardDataModel>(
+            service, progress, progressDataPoint, waterPressure, manual));
+    });
 }

@@ -1,5 +1,6 @@
 #include "app/datamodel.h"
 #include "app/domaineventinteractionhandler.h"
+#include "app/editorfactory.h"
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
 #include "app/qmlroot.h"
@@ -180,14 +181,17 @@ void TestDomainEventInteractionHandler::initTestCase()
                               [](INode *node) { return std::make_shared<LoadTestModel>(node); });
     factory.registerNodeModel(QStringLiteral("AutoFillingDataModel"),
                               [](INode *node) { return std::make_shared<FillingModel>(node); });
-    DomainEventInteractionHandler::ModelMakers &makers = DomainEventInteractionHandler::modelMakers();
-    makers.gasCalibrationWizard = [](IGasCalibrationService *, IProgressState *, IMetaDataPoint *dataPoint,
-                                     IWaterPressureService *, bool manual) {
+    factory.registerGasCalibrationWizard([](IGasCalibrationService *, IProgressState *, IMetaDataPoint *dataPoint,
+                                            IWaterPressureService *, bool manual) {
         return std::make_shared<WizardModel>(dataPoint, manual);
-    };
-    makers.enumInput = [](IMetaDataPointEnum *dataPoint, const QString &title, const QString &description) {
-        return std::make_shared<EditorModel>(dataPoint, title, description);
-    };
+    });
+    EditorFactory::instance().registerEditor(
+        QStringLiteral("EnumInputDataModel"),
+        [](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {
+            return tavrino::make_unique<Screen>(
+                std::make_shared<EditorModel>(dynamic_cast<IMetaDataPointEnum *>(dataPoint), title, description),
+                QStringLiteral("EnumParameterScreen"));
+        });
 }
 
 void TestDomainEventInteractionHandler::init()
@@ -225,7 +229,7 @@ void TestDomainEventInteractionHandler::cleanup()
 
 void TestDomainEventInteractionHandler::cleanupTestCase()
 {
-    DomainEventInteractionHandler::modelMakers() = {};
+    EditorFactory::instance().resetForTesting();
     ScreenModelFactory::instance().resetForTesting();
     QCoreApplication::removeTranslator(&m_translator);
     closeSampleDictionary();

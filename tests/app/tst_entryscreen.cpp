@@ -1,5 +1,7 @@
+#include "app/navigationmanager.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
+#include "pagefixture.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -55,15 +57,16 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void rootContract_data();
     void rootContract();
     void pagesStackAndUnstack();
     void pageSignalsAndModels();
     void brokenPageIsReported();
-    void pagesReadTheStyle_data();
-    void pagesReadTheStyle();
+    void pagesStandAlone();
     void buttonsReachThePage();
+    void buttonHandlerReachesThePage();
     void buttonsWithoutHandlerAreIgnored();
     void longBackGoesHome();
     void dialStepsChangeDirection();
@@ -76,37 +79,55 @@ private slots:
     void demoToolPressesTheUnitsButtons();
 
 private:
+    // A view of its own, for what the program's view cannot show again (the
+    // demo tool, the first value of a context property).
     void loadEntry(const QString &file = QStringLiteral("qrc:/qml/EntryScreen.qml"));
+    QObject *root() const { return m_view ? m_view->rootObject() : m_pages->root(); }
     bool call(const char *function, QVariant a = QVariant(), QVariant b = QVariant());
     // Runs a script on the root object, as QML callers do (they may leave
     // arguments out).
     void evaluate(const QString &script);
-    QQuickItem *child(const char *name) const { return m_view->rootObject()->findChild<QQuickItem *>(name); }
+    QQuickItem *child(const char *name) const { return root()->findChild<QQuickItem *>(name); }
     QList<QQuickItem *> pages() const { return child("pageArea")->childItems(); }
 
+    // The program's view with the entry screen, where the pages go.
+    std::unique_ptr<PageFixture> m_pages;
     std::unique_ptr<QtQuick1ApplicationViewer> m_view;
 };
 
 void TestEntryScreen::initTestCase()
 {
-    registerQmlEnums();
-    // The icons and the translations.
-    QVERIFY(QResource::registerResource(QStringLiteral("compiled_resources/branding.rcc")));
-    QVERIFY(QResource::registerResource(QStringLiteral("compiled_resources/translations.rcc")));
+    // With the icons and the translations.
+    m_pages = std::make_unique<PageFixture>();
 }
 
 void TestEntryScreen::init()
 {
-    m_view = std::make_unique<QtQuick1ApplicationViewer>();
+    m_view.reset();
 }
 
 void TestEntryScreen::cleanup()
 {
     m_view.reset();
+    // The pages the tests loaded by hand go the way they came.
+    for (int left = pages().size(); left > 0; --left) {
+        QVERIFY(call("clearPage"));
+        PageFixture::settle();
+    }
+    QVERIFY(pages().isEmpty());
+    evaluate(QStringLiteral("dropDialSteps(); clearNotification(); blinkingItems = 0"));
+    m_pages->clear();
+}
+
+void TestEntryScreen::cleanupTestCase()
+{
+    m_pages.reset();
 }
 
 void TestEntryScreen::loadEntry(const QString &file)
 {
+    if (!m_view)
+        m_view = std::make_unique<QtQuick1ApplicationViewer>();
     m_view->setMainQmlFile(file);
     QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(file));
     QVERIFY(m_view->rootObject());
@@ -114,7 +135,7 @@ void TestEntryScreen::loadEntry(const QString &file)
 
 bool TestEntryScreen::call(const char *function, QVariant a, QVariant b)
 {
-    QObject *root = m_view->rootObject();
+    QObject *root = this->root();
     if (!a.isValid())
         return QMetaObject::invokeMethod(root, function);
     if (!b.isValid())
@@ -124,7 +145,7 @@ bool TestEntryScreen::call(const char *function, QVariant a, QVariant b)
 
 void TestEntryScreen::evaluate(const QString &script)
 {
-    QQmlExpression expression(qmlContext(m_view->rootObject()), m_view->rootObject(), script);
+    QQmlExpression expression(qmlContext(root()), root(), script);
     expression.evaluate();
     QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
 }
@@ -170,7 +191,6 @@ void TestEntryScreen::rootContract()
 
 void TestEntryScreen::pagesStackAndUnstack()
 {
-    loadEntry();
     RecordingModel first(QStringLiteral("first"));
     RecordingModel second(QStringLiteral("second"));
 
@@ -207,7 +227,6 @@ void TestEntryScreen::pagesStackAndUnstack()
 
 void TestEntryScreen::pageSignalsAndModels()
 {
-    loadEntry();
     RecordingModel model(QStringLiteral("model"));
     QVERIFY(call("loadPage", page("ProbePage.qml"), QVariant::fromValue<QObject *>(&model)));
 
@@ -215,7 +234,7 @@ void TestEntryScreen::pageSignalsAndModels()
     QVERIFY(call("loadModel", QVariant::fromValue<QObject *>(&update)));
     QCOMPARE(model.calls.last(), QStringLiteral("loadModel update"));
 
-    QSignalSpy dial(m_view->rootObject(), SIGNAL(emitDialEvent(QVariant)));
+    QSignalSpy dial(root(), SIGNAL(emitDialEvent(QVariant)));
     QVERIFY(QMetaObject::invokeMethod(pages().at(0), "sendDialEvent",
                                       Q_ARG(QVariant, QVariant::fromValue<QObject *>(&update))));
     QCOMPARE(dial.count(), 1);
@@ -224,48 +243,26 @@ void TestEntryScreen::pageSignalsAndModels()
 
 void TestEntryScreen::brokenPageIsReported()
 {
-    loadEntry();
     RecordingModel model(QStringLiteral("model"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("BrokenPage\\.qml.*NoSuchType")));
+    m_pages->expectWarning(QRegularExpression(QStringLiteral("BrokenPage\\.qml.*NoSuchType")));
     QVERIFY(call("loadPage", page("BrokenPage.qml"), QVariant::fromValue<QObject *>(&model)));
     QCOMPARE(pages().size(), 0);
     QCOMPARE(child("statusBar")->property("titleList").toList().size(), 0);
 }
 
-void TestEntryScreen::pagesReadTheStyle_data()
+// Pages stand alone: the entry screen lends them no style object nor
+// highlight of its own; they read the shared Style and the kit.
+void TestEntryScreen::pagesStandAlone()
 {
-    QTest::addColumn<QString>("name");
-    for (const char *name : {"backgroundColor", "secondaryColor", "defaultColor", "menuRowHighlightColor",
-                             "normalTextColor", "menuRowHeight", "menuTextSize", "mainScreenBarrelTextSize",
-                             "defaultFont"})
-        QTest::newRow(name) << name;
-}
-
-// A page sees the entry screen's `mainStyleData`, which carries the values of
-// the shared style.
-void TestEntryScreen::pagesReadTheStyle()
-{
-    QFETCH(QString, name);
-    loadEntry();
-    RecordingModel model(QStringLiteral("model"));
-    QVERIFY(call("loadPage", page("PlainPage.qml"), QVariant::fromValue<QObject *>(&model)));
-    QCOMPARE(pages().size(), 1);
-
-    auto read = [](QObject *scope, const QString &expression) {
-        QQmlExpression reading(qmlContext(scope), scope, expression);
-        const QVariant value = reading.evaluate();
-        return reading.hasError() ? QVariant() : value;
-    };
-    const QVariant fromPage = read(pages().at(0), QStringLiteral("mainStyleData.") + name);
-    const QVariant fromStyle = read(m_view->rootObject(), QStringLiteral("Style.") + name);
-    QVERIFY(fromStyle.isValid());
-    QVERIFY(!fromStyle.toString().isEmpty());
-    QCOMPARE(fromPage, fromStyle);
+    for (const char *id : {"mainStyleData", "genericHighlight"}) {
+        QQmlExpression reading(qmlContext(root()), root(), QLatin1String(id));
+        reading.evaluate();
+        QVERIFY2(reading.hasError(), id);
+    }
 }
 
 void TestEntryScreen::buttonsReachThePage()
 {
-    loadEntry();
     RecordingModel model(QStringLiteral("model"));
     QVERIFY(call("loadPage", page("ProbePage.qml"), QVariant::fromValue<QObject *>(&model)));
     model.calls.clear();
@@ -281,9 +278,25 @@ void TestEntryScreen::buttonsReachThePage()
     QVERIFY(!child("generalNotification")->isVisible());
 }
 
+// A press from the button handler: the root's call reaches the page once
+// (the key event it sends the focus item along is no second press).
+void TestEntryScreen::buttonHandlerReachesThePage()
+{
+    RecordingModel model(QStringLiteral("model"));
+    QVERIFY(call("loadPage", page("ProbePage.qml"), QVariant::fromValue<QObject *>(&model)));
+    model.calls.clear();
+
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(m_pages->press(ButtonHandler::Up));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QVERIFY(m_pages->press(ButtonHandler::Select, ButtonHandler::LongPress));
+    QVERIFY(m_pages->press(ButtonHandler::Menu));
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QCOMPARE(model.calls, (QStringList{"down 1 1", "up 1 1", "select 1", "select 3", "menu 1", "back 1"}));
+}
+
 void TestEntryScreen::buttonsWithoutHandlerAreIgnored()
 {
-    loadEntry();
     RecordingModel model(QStringLiteral("model"));
     QVERIFY(call("loadPage", page("PlainPage.qml"), QVariant::fromValue<QObject *>(&model)));
 
@@ -303,17 +316,18 @@ void TestEntryScreen::buttonsWithoutHandlerAreIgnored()
 
 void TestEntryScreen::longBackGoesHome()
 {
-    loadEntry();
     RecordingModel model(QStringLiteral("model"));
     QVERIFY(call("loadPage", page("ProbePage.qml"), QVariant::fromValue<QObject *>(&model)));
     model.calls.clear();
+    QQmlContext *context = QtQuick1ApplicationViewer::instance()->rootContext();
 
     // Without a navigation manager the page gets the long press.
+    context->setContextProperty(QStringLiteral("navigationManager"), nullptr);
     QVERIFY(call("buttonBackPressed", 3));
     QCOMPARE(model.calls, QStringList{"back 3"});
 
     FakeNavigationManager navigation;
-    m_view->rootContext()->setContextProperty(QStringLiteral("navigationManager"), &navigation);
+    context->setContextProperty(QStringLiteral("navigationManager"), &navigation);
     model.calls.clear();
     QVERIFY(call("buttonBackPressed", 3));
     QCOMPARE(navigation.homeRequests, 1);
@@ -321,15 +335,15 @@ void TestEntryScreen::longBackGoesHome()
     QVERIFY(call("buttonBackPressed", 1));
     QCOMPARE(navigation.homeRequests, 1);
     QCOMPARE(model.calls, QStringList{"back 1"});
+    context->setContextProperty(QStringLiteral("navigationManager"), &m_pages->navigation());
 }
 
 void TestEntryScreen::dialStepsChangeDirection()
 {
-    loadEntry();
     RecordingModel model(QStringLiteral("model"));
     QVERIFY(call("loadPage", page("ProbePage.qml"), QVariant::fromValue<QObject *>(&model)));
     model.calls.clear();
-    QObject *root = m_view->rootObject();
+    QObject *root = this->root();
 
     QVERIFY(call("upClicks", 2));
     QCOMPARE(root->property("pendingUpSteps").toInt(), 2);
@@ -349,28 +363,26 @@ void TestEntryScreen::dialStepsChangeDirection()
 
 void TestEntryScreen::dialStepsDroppedByButtons()
 {
-    loadEntry();
     RecordingModel model(QStringLiteral("model"));
     QVERIFY(call("loadPage", page("ProbePage.qml"), QVariant::fromValue<QObject *>(&model)));
     model.calls.clear();
 
     QVERIFY(call("upClicks", 5));
     QVERIFY(call("buttonSelectPressed", 1));
-    QCOMPARE(m_view->rootObject()->property("pendingUpSteps").toInt(), 0);
+    QCOMPARE(root()->property("pendingUpSteps").toInt(), 0);
     QTest::qWait(50);
     QCOMPARE(model.calls, QStringList{"select 1"});
 }
 
 void TestEntryScreen::notifications()
 {
-    loadEntry();
     RecordingModel model(QStringLiteral("model"));
     QVERIFY(call("loadPage", page("ProbePage.qml"), QVariant::fromValue<QObject *>(&model)));
     QQuickItem *notification = child("generalNotification");
     QQuickItem *message = notification->findChild<QQuickItem *>("message");
     QVERIFY(!notification->isVisible());
 
-    QVERIFY(QMetaObject::invokeMethod(m_view->rootObject(), "setNotificationText", Q_ARG(QVariant, 2),
+    QVERIFY(QMetaObject::invokeMethod(root(), "setNotificationText", Q_ARG(QVariant, 2),
                                       Q_ARG(QVariant, QStringLiteral("Low water pressure")), Q_ARG(QVariant, 20)));
     QVERIFY(notification->isVisible());
     QCOMPARE(message->property("text").toString(), QStringLiteral("Low water pressure"));
@@ -386,7 +398,7 @@ void TestEntryScreen::notifications()
     QTRY_VERIFY_WITH_TIMEOUT(!notification->isVisible(), 3000);
 
     // A button press clears it.
-    QVERIFY(QMetaObject::invokeMethod(m_view->rootObject(), "setNotificationText", Q_ARG(QVariant, 0),
+    QVERIFY(QMetaObject::invokeMethod(root(), "setNotificationText", Q_ARG(QVariant, 0),
                                       Q_ARG(QVariant, QStringLiteral("Kept")), Q_ARG(QVariant, -1)));
     QVERIFY(call("buttonUpPressed", 1, 0));
     QVERIFY(!notification->isVisible());
@@ -400,8 +412,7 @@ void TestEntryScreen::notifications()
 
 void TestEntryScreen::blinkTimerRunsOnlyWhileSomethingBlinks()
 {
-    loadEntry();
-    QQuickItem *root = m_view->rootObject();
+    QObject *root = this->root();
     QObject *timer = root->findChild<QObject *>(QStringLiteral("blinkTimer"));
     QVERIFY(timer);
     // Nothing blinks on a fresh screen: no timer wakes the program up.
@@ -426,7 +437,6 @@ void TestEntryScreen::ignoredButtonTextIsTranslated()
     QTranslator german;
     QVERIFY(german.load(QStringLiteral(":/resources/translations/lang.de_DE.qm")));
     QCoreApplication::installTranslator(&german);
-    loadEntry();
     evaluate(QStringLiteral("handleButtonIgnored()"));
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(child("generalNotification")->findChild<QQuickItem *>("message")->property("text").toString(),
@@ -449,6 +459,7 @@ void TestEntryScreen::statusBarIconFollowsAccessLevel()
 {
     QFETCH(QVariant, mode);
     QFETCH(QString, icon);
+    m_view = std::make_unique<QtQuick1ApplicationViewer>();
     m_view->rootContext()->setContextProperty(QStringLiteral("resourcePath"), QStringLiteral("qrc:/resources/"));
     if (mode.isValid())
         m_view->rootContext()->setContextProperty(QStringLiteral("installerModeIcon"), mode);
@@ -465,6 +476,7 @@ void TestEntryScreen::statusBarIconFollowsAccessLevel()
 void TestEntryScreen::demoToolPressesTheUnitsButtons()
 {
     FakeButtonHandler buttons;
+    m_view = std::make_unique<QtQuick1ApplicationViewer>();
     m_view->rootContext()->setContextProperty(QStringLiteral("ButtonHandler"), &buttons);
     loadEntry(QStringLiteral("qrc:/qml/EntryScreenDemoTool.qml"));
     m_view->showExpanded();

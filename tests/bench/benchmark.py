@@ -3,10 +3,12 @@
 table. Started by scripts/bench.sh, which builds the programs, writes the
 dictionary and provides the display, the session bus and a scratch home.
 
-Every timed figure is paired: each run of the program goes with a run of its
-baseline, in alternating order, and the ratio is taken per pair, so that the
-load of a busy machine falls on both alike. Nothing here fails on a figure;
-it fails only when a program cannot be run or shows no frame.
+Every timed figure but the key press one is paired: each run of the program
+goes with a run of its baseline, in alternating order, and the ratio is taken
+per pair, so that the load of a busy machine falls on both alike. The key
+press figure has both its time stamps from the program itself. Nothing here
+fails on a figure; it fails only when a program cannot be run or shows no
+frame.
 """
 
 import argparse
@@ -20,13 +22,19 @@ import sys
 import time
 
 FRAME_CATEGORY = "qt.scenegraph.time.renderloop"
-# The render loop's own timing line marks the first frame on screen, in both
+# The program's own time stamps of each key it takes ("key <code>") and each
+# page it puts up ("page <address>").
+TIMING_CATEGORY = "tavrino.timing"
+# The render loop's own timing line marks each frame on screen, in both
 # programs alike; its time stamp is the monotonic clock the spawn is timed on.
 FRAME_ENV = {
-    "QT_LOGGING_RULES": FRAME_CATEGORY + "=true",
+    "QT_LOGGING_RULES": FRAME_CATEGORY + "=true;" + TIMING_CATEGORY + ".debug=true",
     "QT_MESSAGE_PATTERN": "%{time boot} %{category} %{message}",
 }
 FRAME_TIMEOUT = 60.0
+HOME_PAGES = ("qrc:/qml/MainScreen.qml", "qrc:/qml/GraphicalCascadeScreen.qml")
+KEY_RIGHT, KEY_LEFT = 0x01000014, 0x01000012
+NAVIGATION_PRESSES = 20
 
 
 class BenchError(Exception):
@@ -46,32 +54,68 @@ def spawn(command, cwd):
     return process, started
 
 
-def wait_first_frame(process, started, name):
-    """Seconds from the spawn to the end of the first frame."""
-    selector = selectors.DefaultSelector()
-    selector.register(process.stderr, selectors.EVENT_READ)
-    deadline = started + FRAME_TIMEOUT
-    pending = b""
-    try:
-        while time.monotonic() < deadline:
-            if not selector.select(timeout=max(0.0, deadline - time.monotonic())):
-                continue
-            chunk = os.read(process.stderr.fileno(), 65536)
+class Lines:
+    """The error output of a program, line by line, each with its time stamp
+    in seconds on the clock the spawn is timed on."""
+
+    def __init__(self, process, name):
+        self.process, self.name = process, name
+        self.pending = b""
+        self.ready = []
+        self.last = ""
+
+    def next(self, deadline):
+        while not self.ready:
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                return None
+            selector = selectors.DefaultSelector()
+            selector.register(self.process.stderr, selectors.EVENT_READ)
+            try:
+                if not selector.select(timeout=remaining):
+                    continue
+            finally:
+                selector.close()
+            chunk = os.read(self.process.stderr.fileno(), 65536)
             if not chunk:
-                raise BenchError("%s ended before its first frame (exit %s)" % (name, process.wait()))
-            pending += chunk
-            *lines, pending = pending.split(b"\n")
+                raise BenchError("%s ended (exit %s)" % (self.name, self.process.wait()))
+            self.pending += chunk
+            *lines, self.pending = self.pending.split(b"\n")
             for line in lines:
                 text = line.decode("utf-8", "replace")
-                if FRAME_CATEGORY not in text:
-                    continue
                 match = re.match(r"\s*(\d+)\.(\d+)\s", text)
-                if match:
-                    return int(match.group(1)) + int(match.group(2)) / 1000.0 - started
-                return time.monotonic() - started
-        raise BenchError("%s showed no frame within %d s" % (name, FRAME_TIMEOUT))
-    finally:
-        selector.close()
+                stamp = int(match.group(1)) + int(match.group(2)) / 1000.0 if match else time.monotonic()
+                self.ready.append((stamp, text))
+        return self.ready.pop(0)
+
+    def wait_for(self, what, predicate, timeout=FRAME_TIMEOUT):
+        """The time stamp of the next line the predicate accepts."""
+        deadline = time.monotonic() + timeout
+        while True:
+            line = self.next(deadline)
+            if line is None:
+                raise BenchError("%s: no %s within %d s" % (self.name, what, timeout))
+            if predicate(line[1]):
+                self.last = line[1]
+                return line[0]
+
+    def frame(self, what="frame", timeout=FRAME_TIMEOUT):
+        return self.wait_for(what, lambda text: FRAME_CATEGORY in text, timeout)
+
+    def page(self, pages, timeout=FRAME_TIMEOUT):
+        """The time stamp of the first frame after one of the pages went up."""
+        self.wait_for("page " + pages[0], lambda text: TIMING_CATEGORY in text and
+                      any(text.rstrip().endswith("page " + page) for page in pages), timeout)
+        return self.frame("frame of " + pages[0], timeout)
+
+    def key(self, code, timeout=FRAME_TIMEOUT):
+        return self.wait_for("key %d" % code, lambda text: TIMING_CATEGORY in text and
+                             text.rstrip().endswith("key %d" % code), timeout)
+
+
+def wait_first_frame(process, started, name):
+    """Seconds from the spawn to the end of the first frame."""
+    return Lines(process, name).frame("first frame") - started
 
 
 def drain(process):
@@ -122,8 +166,10 @@ def cpu_and_wakeups(pid):
 
 
 class Figure:
-    def __init__(self, name, unit, target, digits=0):
+    def __init__(self, name, unit, target, digits=0, paired=True):
         self.name, self.unit, self.target, self.digits = name, unit, target, digits
+        # A figure without a baseline of bare Qt.
+        self.paired = paired
         self.program, self.baseline = [], []
         self.note = None
 
@@ -136,42 +182,54 @@ class Figure:
 
     def row(self):
         fmt = "%%.%df %%s" % self.digits
-        if self.note:
+        if self.note and not self.program:
             return [self.name, "—", "—", "—", "0", "—", self.target + "; " + self.note]
         program = fmt % (median(self.program), self.unit)
-        baseline = fmt % (median(self.baseline), self.unit)
+        baseline = fmt % (median(self.baseline), self.unit) if self.paired else "—"
         ratios = self.ratios()
         if ratios and median(self.baseline) > 0:
             ratio = "%.2f" % median(ratios)
             spread = "%.2f / %.2f / %.2f" % (min(ratios), median(ratios), max(ratios))
         else:
             ratio, spread = "—", "—"
-        return [self.name, program, baseline, ratio, str(len(self.program)), spread, self.target]
+        target = self.target + ("; " + self.note if self.note else "")
+        return [self.name, program, baseline, ratio, str(len(self.program)), spread, target]
 
 
-def measure_start(args, start_figure, memory_figure):
-    program = ([os.path.join(args.build, "tavrino"), "--sim"], args.build, "tavrino --sim")
-    baseline = ([os.path.join(args.build, "bench", "bench_window")], args.build, "bare window")
+def measure_start(args, start_figure, memory_figure, home_figure):
+    build = args.program_build or args.build
+    program = ([os.path.join(build, "tavrino"), "--sim"], build, "tavrino --sim")
+    baseline = ([os.path.join(build, "bench", "bench_window")], build, "bare window")
     for run in range(args.runs):
         pair = {}
         for which in ((program, baseline) if run % 2 == 0 else (baseline, program)):
             command, cwd, name = which
             process, started = spawn(command, cwd)
+            home = None
             try:
-                frame = wait_first_frame(process, started, name)
+                lines = Lines(process, name)
+                frame = lines.frame("first frame") - started
+                if which is program:
+                    try:
+                        home = lines.page(HOME_PAGES) - started
+                    except BenchError as error:
+                        home_figure.note = "not measured: %s" % error
                 # What the first frame set off (the bus simulation, the
                 # status bar) is in the peak too.
                 time.sleep(args.linger)
             finally:
                 rss = stop(process)
-            pair[name] = (frame * 1000.0, rss)
+            pair[name] = (frame * 1000.0, rss, home)
         start_figure.add(pair["tavrino --sim"][0], pair["bare window"][0])
         memory_figure.add(pair["tavrino --sim"][1], pair["bare window"][1])
+        if pair["tavrino --sim"][2] is not None:
+            home_figure.add(pair["tavrino --sim"][2] * 1000.0, pair["bare window"][0])
 
 
 def measure_idle(args, cpu_figure, wakeup_figure):
-    program = ([os.path.join(args.build, "tavrino"), "--sim"], args.build, "tavrino --sim")
-    baseline = ([os.path.join(args.build, "bench", "bench_window")], args.build, "bare window")
+    build = args.program_build or args.build
+    program = ([os.path.join(build, "tavrino"), "--sim"], build, "tavrino --sim")
+    baseline = ([os.path.join(build, "bench", "bench_window")], build, "bare window")
     for run in range(args.idle_runs):
         pair = {}
         processes = []
@@ -238,12 +296,62 @@ def measure_instructions(args, figure):
     figure.add(instructions(program), instructions(baseline))
 
 
+def xdotool(*arguments):
+    subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+
+
+def page_of(text):
+    """The page address of a timing line that reports one, else None."""
+    match = re.search(TIMING_CATEGORY + r" page (\S+)\s*$", text)
+    return match.group(1) if match else None
+
+
 def measure_navigation(args, figure):
-    # Key press to the new page's first frame, through the program's own
-    # keyboard path (median target 16 ms), and start to the home screen
-    # shown against the bare window's first frame. Keys reach no button
-    # handler yet, so no key opens a page; measure both here once one does.
-    figure.note = "not measured: no key opens a page yet"
+    """Key press to the new page's first frame, through the program's own
+    keyboard path: once the home page has settled, the menu key opens the
+    main menu, the dial moves to its settings row, and then select opens the
+    settings menu and back returns, again and again. Both time stamps are the
+    program's own: when its key filter took the select key, and the first
+    frame after the new page went up. A page the presses did not ask for (an
+    error popup) ends the measuring; the presses timed so far count."""
+    menus = ("qrc:/qml/DialWrapMenu.qml", "qrc:/qml/ListViewMenu.qml")
+    build = args.program_build or args.build
+    process, _ = spawn([os.path.join(build, "tavrino"), "--sim"], build)
+    try:
+        lines = Lines(process, "tavrino --sim")
+        lines.page(HOME_PAGES)
+        # The sample installation is discovered twice at start-up: wait until
+        # no page has gone up for a while.
+        while True:
+            line = lines.next(time.monotonic() + args.settle)
+            if line is None:
+                break
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
+                                check=True, stdout=subprocess.PIPE, text=True).stdout.split()[0]
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "Delete")
+        lines.page(menus, timeout=5.0)
+        xdotool("key", "Down")
+        lines.frame("frame after the dial", timeout=5.0)
+        for _ in range(NAVIGATION_PRESSES):
+            xdotool("key", "Right")
+            pressed = lines.key(KEY_RIGHT)
+            lines.wait_for("a page", lambda text: page_of(text) is not None, timeout=5.0)
+            opened = page_of(lines.last)
+            if opened not in menus:
+                figure.note = "stopped: %s went up" % opened
+                break
+            shown = lines.frame("frame of " + opened)
+            figure.add((shown - pressed) * 1000.0, 0.0)
+            xdotool("key", "Left")
+            lines.key(KEY_LEFT)
+            lines.frame("frame after back")
+            time.sleep(0.05)
+    except (BenchError, subprocess.CalledProcessError, OSError, IndexError) as error:
+        figure.note = "not measured: %s" % error
+    finally:
+        stop(process)
 
 
 def print_table(figures, out):
@@ -259,6 +367,8 @@ def print_table(figures, out):
 def main():
     parser = argparse.ArgumentParser(description="Figures of the program against bare Qt.")
     parser.add_argument("--build", required=True, help="build directory with tavrino and bench/")
+    parser.add_argument("--program-build", help="build directory of tavrino and bench/bench_window for the start "
+                        "and idle figures, when not --build")
     parser.add_argument("--dictionary", required=True, help="dictionary file to load")
     parser.add_argument("--entries", type=int, default=0, help="entries of that file, for the table")
     parser.add_argument("--runs", type=int, default=10, help="paired runs of each timed figure")
@@ -277,10 +387,12 @@ def main():
     first = Figure(dictionary + ", first load in a fresh process", "ms", "≤ 1.3 ×", 1)
     later = Figure(dictionary + ", later loads", "ms", "≤ 1.2 ×", 1)
     counted = Figure(dictionary + ", instructions (callgrind)", "M", "≤ 1.2 ×")
-    navigation = Figure("key press to the new page's first frame", "ms", "median ≤ 16 ms")
+    home = Figure("start to the home page's first frame, against the bare window's first frame", "ms", "≤ 1.5 ×")
+    navigation = Figure("select on a menu row to the new page's first frame (keyboard, median of %d)"
+                        % NAVIGATION_PRESSES, "ms", "median ≤ 16 ms", 1, paired=False)
 
     try:
-        measure_start(args, start, memory)
+        measure_start(args, start, memory, home)
         measure_idle(args, cpu, wakeups)
         measure_dictionary(args, first, later)
         measure_instructions(args, counted)
@@ -289,7 +401,7 @@ def main():
         sys.stderr.write("bench: %s\n" % error)
         return 1
 
-    print_table([start, memory, cpu, wakeups, first, later, counted, navigation], sys.stdout)
+    print_table([start, home, memory, cpu, wakeups, first, later, counted, navigation], sys.stdout)
     return 0
 
 

@@ -9,6 +9,7 @@
 #include "app/errorhistoryrepresentation.h"
 #include "app/factoryresetrepresentation.h"
 #include "app/firmwareupdaterepresentation.h"
+#include "app/functiongroupmenus.h"
 #include "app/gascalibrationrepresentation.h"
 #include "app/gastypeselectionrepresentation.h"
 #include "app/holidayrepresentation.h"
@@ -27,8 +28,8 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "app/servicenotificationrepresentation.h"
-#include "app/specializedfunctiongrouprepresentation.h"
 #include "app/showversionrepresentation.h"
+#include "app/specializedfunctiongrouprepresentation.h"
 #include "app/staticmenurepresentation.h"
 #include "app/subindexselectionrepresentation.h"
 #include "app/systemoverviewrepresentation.h"
@@ -973,7 +974,7 @@ void TestServiceEntries::tileOpensItsMenu()
     MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(QStringLiteral("MainMenu"));
     description->setScreenName(QStringLiteral("ZoneMenuScreen"));
     uint32_t askedType = 0;
-    SpecializedFunctionGroupRepresentation::setMenuLookup([&](uint32_t type) {
+    FunctionGroupMenus::setLookup([&](uint32_t type) {
         askedType = type;
         return menu ? description : nullptr;
     });
@@ -984,7 +985,7 @@ void TestServiceEntries::tileOpensItsMenu()
 
     NavigationProbe probe;
     tile.onSelected();
-    SpecializedFunctionGroupRepresentation::setMenuLookup(nullptr);
+    FunctionGroupMenus::setLookup(nullptr);
     QCOMPARE(askedType, 0x01011001u);
     QStringList seen;
     for (const NavigationProbe::Opened &page : qAsConst(probe.opened))

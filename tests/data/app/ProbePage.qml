@@ -14,7 +14,7 @@ Item {
     function buttonBackPressed(pressType) { localDataModel.record("back " + pressType) }
     function buttonMenuPressed(pressType) { localDataModel.record("menu " + pressType) }
     function buttonVeryLongSelectPressed() { localDataModel.record("veryLongSelect") }
-    function detachModel() { localDataModel.record("detach") }
+    function detachModel() { if (localDataModel) localDataModel.record("detach") }
     function loadModel(model) { localDataModel.record("loadModel " + model.objectName) }
     function sendDialEvent(modelObject) { emitDialEvent(modelObject) }
 }

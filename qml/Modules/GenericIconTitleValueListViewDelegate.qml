@@ -1,0 +1,61 @@
+import QtQuick 2.5
+import "."
+
+// One row of a list of entries with a picture (modes, devices, overview
+// rows): the entry's icon (its selected variant while highlighted), its name
+// and its value at the right, from a row object (modelData) with the
+// properties icon, iconSelected, name and value.
+Item {
+    id: row
+
+    readonly property QtObject item: modelData
+    readonly property bool current: ListView.isCurrentItem
+
+    objectName: "row" + index
+    width: ListView.view ? ListView.view.width : 0
+    height: Style.menuRowHeight
+
+    Image {
+        id: rowIcon
+        objectName: "rowIcon"
+        anchors.left: parent.left
+        anchors.leftMargin: Style.margin
+        anchors.verticalCenter: parent.verticalCenter
+        readonly property string path: row.item === null ? ""
+                                       : row.current && row.item.iconSelected ? row.item.iconSelected
+                                                                              : (row.item.icon ? row.item.icon : "")
+        width: path !== "" ? Style.menuRowIconSize : 0
+        height: Style.menuRowIconSize
+        fillMode: Image.PreserveAspectFit
+        source: path
+    }
+
+    Text {
+        objectName: "titleText"
+        anchors.left: rowIcon.right
+        anchors.leftMargin: Style.margin
+        anchors.right: valueText.left
+        anchors.rightMargin: Style.margin
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        color: row.current ? Style.highlightedTextColor : Style.normalTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.menuTextSize
+        text: row.item !== null && row.item.name ? row.item.name : ""
+    }
+
+    Text {
+        id: valueText
+        objectName: "valueText"
+        anchors.right: parent.right
+        anchors.rightMargin: Style.margin + Style.dialClearance
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, row.width / 2)
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideLeft
+        color: Style.valueTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.menuValueTextSize
+        text: row.item !== null && row.item.value ? row.item.value : ""
+    }
+}

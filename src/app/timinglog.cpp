@@ -1,0 +1,3 @@
+#include "app/timinglog.h"
+
+Q_LOGGING_CATEGORY(timingLog, "tavrino.timing", QtWarningMsg)

@@ -1,0 +1,517 @@
+#include "app/editorfactory.h"
+#include "app/menudescription.h"
+#include "app/menudescriptionmanager.h"
+#include "app/qtquick1applicationviewer.h"
+#include "app/screenmodelfactory.h"
+#include "app/tilefactory.h"
+#include "app/vx7application.h"
+#include "main/registerscreens.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Names the program already asks for whose page or maker a later issue
+// brings, each with the issue it waits for. A name leaves this list with the
+// issue that builds it. A listed name that is built, or that nothing asks
+// for any more, fails the test too, so the list stays true; it is empty once
+// every screen is built.
+const struct
+{
+    const char *name;
+    const char *waitsFor;
+} notYetBuilt[] = {
+    // Pages.
+    {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
+    {"ConfirmScreen", "issue 61: quick-select and the confirmation pages"},
+    {"EnumParameterScreen", "issue 57: enumeration editor"},
+    {"ErrorHistoryScreen", "issue 81: error history"},
+    {"ErrorPopup", "issue 76: active error popups"},
+    {"FirmwareUpdateScreen", "issue 82: firmware update"},
+    {"HeatingCurveScreen", "issue 65: heating curve screen"},
+    {"InstallerOverview", "issue 73: installer overview"},
+    {"LicenseInformationScreen", "issue 75: licence information"},
+    {"LoadTestMenuScreen", "issue 80: load test"},
+    {"ModulatingBurnerGridView", "issue 80: burner modulation grid"},
+    {"MultipleIconListViews", "issue 59: layered function-group menu"},
+    {"MultipleListViews", "issue 59: generic parameter lists"},
+    {"OutputTestMenuScreen", "issue 81: output test"},
+    {"ScheduleScreen", "issue 62: schedule screen"},
+    {"SearchDatapointsScreen", "issue 67: datapoint search"},
+    {"WaterErrorPopup", "issue 76: water pressure error popup"},
+    {"WaterPressureFillingScreen", "issue 80: auto filling"},
+    // Data models.
+    {"ActivityNamesCoolingDataModel", "issue 62: activity names"},
+    {"ActivityNamesHeatingDataModel", "issue 62: activity names"},
+    {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
+    {"DeairationWizardDataModel", "issue 79: deaeration wizard"},
+    {"FactoryResetDataModel", "issue 82: installer actions"},
+    {"FirmwareUpdateDataModel", "issue 82: firmware update"},
+    {"InputTestDataModel", "issue 81: input test"},
+    {"InstallerOverviewDataModel", "issue 73: installer overview"},
+    {"OutputTestDataModel", "issue 81: output test"},
+    {"ResetCANDataModel", "issue 82: installer actions"},
+    {"RevertCommissioningDataModel", "issue 82: installer actions"},
+    {"SaveCommissioningDataModel", "issue 82: installer actions"},
+    {"ShowVersionDataModel", "issue 85: version information"},
+    {"SpecializedFunctionGroupDataModel", "issue 59: function-group menu screens"},
+    {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
+};
+
+// Upper-case texts with an underscore that are no translation ids.
+const struct
+{
+    const char *pattern;
+    const char *reason;
+} notTranslationIds[] = {
+    {"^FG[0-9A-F]{4}_[ABX]_[0-9A-Fa-f]{2}$", "the registered names of the function-group menus"},
+    {"^(QT|TAVRINO)_[A-Z0-9_]+$", "environment variables of Qt and of the program"},
+    {"^NOT_RUNNING$", "a state name of the plug-in framework"},
+};
+
+QString waitingFor(const QString &name)
+{
+    for (const auto &waiting : notYetBuilt) {
+        if (name == QLatin1String(waiting.name))
+            return QString::fromLatin1(waiting.waitsFor);
+    }
+    return QString();
+}
+
+// One source file with its comments blanked out (line breaks kept, so that
+// positions still tell the line).
+struct Source
+{
+    QString path;
+    QString code;
+
+    QString where(int position) const { return path + QLatin1Char(':') + QString::number(code.leftRef(position).count(QLatin1Char('\n')) + 1); }
+};
+
+QString blankComments(const QString &text)
+{
+    QString code = text;
+    enum { Code, Line, Block, String, Char } state = Code;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        const QChar next = i + 1 < code.size() ? code.at(i + 1) : QChar();
+        switch (state) {
+        case Code:
+            if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+                state = Line;
+                code[i] = QLatin1Char(' ');
+            } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+                state = Block;
+                code[i] = QLatin1Char(' ');
+            } else if (c == QLatin1Char('"')) {
+                state = String;
+            } else if (c == QLatin1Char('\'')) {
+                state = Char;
+            }
+            break;
+        case Line:
+            if (c == QLatin1Char('\n'))
+                state = Code;
+            else
+                code[i] = QLatin1Char(' ');
+            break;
+        case Block:
+            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                code[i] = code[i + 1] = QLatin1Char(' ');
+                ++i;
+                state = Code;
+            } else if (c != QLatin1Char('\n')) {
+                code[i] = QLatin1Char(' ');
+            }
+            break;
+        case String:
+        case Char:
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == (state == String ? QLatin1Char('"') : QLatin1Char('\'')) || c == QLatin1Char('\n'))
+                state = Code;
+            break;
+        }
+    }
+    return code;
+}
+
+QList<Source> readSources(const QString &folder, const QStringList &patterns)
+{
+    QList<Source> sources;
+    QDirIterator files(QStringLiteral(TAVRINO_SOURCE_DIR "/") + folder, patterns, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        sources.append({file.fileName().mid(int(qstrlen(TAVRINO_SOURCE_DIR)) + 1),
+                        blankComments(QString::fromUtf8(file.readAll()))});
+    }
+    std::sort(sources.begin(), sources.end(), [](const Source &a, const Source &b) { return a.path < b.path; });
+    return sources;
+}
+
+// A string literal, "…", starting at the position.
+QString literalAt(const QString &code, int position, int *end)
+{
+    int i = position + 1;
+    QString text;
+    while (i < code.size() && code.at(i) != QLatin1Char('"')) {
+        if (code.at(i) == QLatin1Char('\\'))
+            ++i;
+        if (i < code.size())
+            text += code.at(i);
+        ++i;
+    }
+    *end = i;
+    return text;
+}
+
+// The string literals of the call whose '(' is at the position, per
+// argument: those written straight into an argument, also when wrapped in
+// QStringLiteral and its like, but not those of a further call inside
+// ("openScreen(create(QStringLiteral("Model")), QStringLiteral("Page"))"
+// gives no literal for the first argument and "Page" for the second).
+QList<QStringList> callLiterals(const QString &code, int open)
+{
+    static const QStringList wrappers{"QStringLiteral", "QLatin1String", "fromLatin1", "fromUtf8", "QString"};
+    QList<QStringList> arguments{QStringList()};
+    QList<QString> callees;
+    int depth = 0;
+    for (int i = open; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('"')) {
+            int end = i;
+            const QString literal = literalAt(code, i, &end);
+            if (depth == 1 || (depth == 2 && wrappers.contains(callees.last())))
+                arguments.last().append(literal);
+            i = end;
+        } else if (c == QLatin1Char('\'')) {
+            // A character, or a script's text in single quotes.
+            int j = i + 1;
+            while (j < code.size() && code.at(j) != QLatin1Char('\'')) {
+                if (code.at(j) == QLatin1Char('\\'))
+                    ++j;
+                ++j;
+            }
+            i = j;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('{') || c == QLatin1Char('[')) {
+            int nameEnd = i;
+            while (nameEnd > 0 && code.at(nameEnd - 1).isSpace())
+                --nameEnd;
+            int start = nameEnd;
+            while (start > 0 && (code.at(start - 1).isLetterOrNumber() || code.at(start - 1) == QLatin1Char('_')))
+                --start;
+            callees.append(code.mid(start, nameEnd - start));
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char('}') || c == QLatin1Char(']')) {
+            --depth;
+            callees.removeLast();
+            if (depth == 0)
+                break;
+        } else if (c == QLatin1Char(',') && depth == 1) {
+            arguments.append(QStringList());
+        }
+    }
+    return arguments;
+}
+
+// Every name found, with the first place it is found at.
+using Asked = QMap<QString, QString>;
+
+void note(Asked &asked, const QString &name, const QString &where)
+{
+    if (!name.isEmpty() && !asked.contains(name))
+        asked.insert(name, where);
+}
+
+// Literals of every call of a callee matching the pattern: of all its
+// arguments, or of the first only.
+void scanCalls(const QList<Source> &sources, const QRegularExpression &callee, bool firstArgumentOnly, Asked &asked)
+{
+    for (const Source &source : sources) {
+        for (auto it = callee.globalMatch(source.code); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const int open = match.capturedEnd() - 1;
+            const QList<QStringList> arguments = callLiterals(source.code, open);
+            for (int i = 0; i < arguments.size() && (i == 0 || !firstArgumentOnly); ++i) {
+                for (const QString &literal : arguments.at(i))
+                    note(asked, literal, source.where(match.capturedStart()));
+            }
+        }
+    }
+}
+
+struct Translations
+{
+    QHash<QString, QString> english;
+    QHash<QString, QString> german;
+};
+
+QHash<QString, QString> readTs(const QString &path)
+{
+    QHash<QString, QString> texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString id;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("message"))
+            id = xml.attributes().value(QStringLiteral("id")).toString();
+        else if (xml.name() == QLatin1String("translation") && !id.isEmpty())
+            texts.insert(id, xml.readElementText());
+    }
+    return texts;
+}
+
+} // namespace
+
+// Every screen the program can show is complete: each page it asks for
+// compiles, each screen model, tile, editor and menu it asks for by name is
+// registered once the screen layers are handed in, and each text id it shows
+// has an English and a German text. What the code asks for is read from the
+// sources (src/, qml/) and from the menu descriptions; names a later issue
+// brings stand in notYetBuilt.
+class TestCompleteness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void pagesCompile_data();
+    void pagesCompile();
+    void makersRegistered_data();
+    void makersRegistered();
+    void menusRegistered_data();
+    void menusRegistered();
+    void textsTranslated_data();
+    void textsTranslated();
+    void notYetBuiltIsStillAsked();
+
+private:
+    QList<Source> m_cpp;
+    QList<Source> m_qml;
+    Asked m_pages;
+    Asked m_models;
+    Asked m_tiles;
+    Asked m_editors;
+    Asked m_menus;
+    Asked m_ids;
+};
+
+void TestCompleteness::initTestCase()
+{
+    registerScreens();
+    VX7Application::registerQmlTypes();
+    MenuDescriptionManager::instance().createMenuDescriptions();
+
+    m_cpp = readSources(QStringLiteral("src"), {"*.cpp", "*.h"});
+    m_qml = readSources(QStringLiteral("qml"), {"*.qml", "*.js"});
+    QVERIFY(m_cpp.size() > 100);
+    QVERIFY(m_qml.size() > 5);
+
+    // Pages: named where a screen is made, a menu's page set or a page
+    // opened; and the page of every menu description.
+    scanCalls(m_cpp,
+              QRegularExpression(QStringLiteral("\\b(make_unique\\s*<\\s*Screen\\s*>|setScreenName|openScreen|screenOf|"
+                                                "DefaultMenuItemRepresentation|WizardItemRepresentation|m_pageName)"
+                                                "\\s*\\(")),
+              false, m_pages);
+    for (MenuDescription *menu : MenuDescriptionManager::instance().menuDescriptions())
+        note(m_pages, menu->screenName(), QStringLiteral("menu description ") + menu->name());
+
+    // Makers, by the factory asked; a factory may be held in a variable.
+    const struct
+    {
+        const char *factory;
+        const char *calls;
+        Asked *asked;
+    } factories[] = {
+        {"ScreenModelFactory", "create|createForUnit|createForNode|createForMenu", &m_models},
+        {"TileFactory", "createForUnit|createForNode", &m_tiles},
+        {"EditorFactory", "create", &m_editors},
+    };
+    for (const auto &factory : factories) {
+        const QString name = QLatin1String(factory.factory);
+        for (const Source &source : m_cpp) {
+            QStringList receivers{QRegularExpression::escape(name + QStringLiteral("::instance()"))};
+            const QRegularExpression alias(name + QStringLiteral("\\s*&\\s*(\\w+)\\s*="));
+            for (auto it = alias.globalMatch(source.code); it.hasNext();)
+                receivers << it.next().captured(1);
+            scanCalls({source},
+                      QRegularExpression(QStringLiteral("(?:%1)\\s*\\.\\s*(?:%2)\\s*\\(")
+                                             .arg(receivers.join(QLatin1Char('|')), QLatin1String(factory.calls))),
+                      true, *factory.asked);
+        }
+    }
+    for (const Source &source : m_cpp) {
+        const QRegularExpression wizards(QStringLiteral("\\.\\s*create(DeairationWizard|GasCalibrationWizard)\\s*\\("));
+        for (auto it = wizards.globalMatch(source.code); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            note(m_models, match.captured(1) + QStringLiteral("DataModel"), source.where(match.capturedStart()));
+        }
+    }
+
+    // Menus asked for by name.
+    scanCalls(m_cpp,
+              QRegularExpression(QStringLiteral("\\b(findMenuDescription|findMenuDescriptionOrDummy|"
+                                                "StaticMenuRepresentation|MenuDescriptionWidgetRepresentation)\\s*\\(")),
+              true, m_menus);
+
+    // Text ids: what is looked up, and every upper-case text with an
+    // underscore, which is how the program writes its ids wherever they go.
+    scanCalls(m_cpp, QRegularExpression(QStringLiteral("\\b(qtTrId|QT_TRID_NOOP)\\s*\\(")), true, m_ids);
+    scanCalls(m_qml, QRegularExpression(QStringLiteral("\\b(qsTrId|QT_TRID_NOOP|translated)\\s*\\(")), true, m_ids);
+    const QRegularExpression idLike(QStringLiteral("\"([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)\""));
+    for (const QList<Source> *sources : {&m_cpp, &m_qml}) {
+        for (const Source &source : *sources) {
+            for (auto it = idLike.globalMatch(source.code); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                bool excluded = false;
+                for (const auto &exclusion : notTranslationIds)
+                    excluded = excluded || QRegularExpression(QLatin1String(exclusion.pattern)).match(match.captured(1)).hasMatch();
+                if (!excluded)
+                    note(m_ids, match.captured(1), source.where(match.capturedStart()));
+            }
+        }
+    }
+    QVERIFY(m_pages.contains(QStringLiteral("ListViewMenu")));
+    QVERIFY(m_models.contains(QStringLiteral("HeatingCurveDataModel")));
+    QVERIFY(m_ids.contains(QStringLiteral("ACTION_NOT_AVAILABLE")));
+}
+
+void TestCompleteness::pagesCompile_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("where");
+    for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+}
+
+void TestCompleteness::pagesCompile()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, where);
+    QQmlComponent component(QtQuick1ApplicationViewer::instance()->engine(),
+                            QUrl(QStringLiteral("qrc:/qml/") + page + QStringLiteral(".qml")));
+    const QString waits = waitingFor(page);
+    if (waits.isEmpty()) {
+        QVERIFY2(component.isReady(), qPrintable(QStringLiteral("page \"%1\" (asked in %2) does not compile: %3")
+                                                     .arg(page, where, component.errorString().trimmed())));
+    } else {
+        QVERIFY2(!component.isReady(),
+                 qPrintable(QStringLiteral("page \"%1\" is built: take it off the not-yet-built list").arg(page)));
+    }
+}
+
+void TestCompleteness::makersRegistered_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("registered");
+    const struct
+    {
+        const char *kind;
+        const Asked *asked;
+        std::function<bool(const QString &)> registered;
+    } kinds[] = {
+        {"data model", &m_models, [](const QString &name) { return ScreenModelFactory::instance().isRegistered(name); }},
+        {"tile", &m_tiles, [](const QString &name) { return TileFactory::instance().isRegistered(name); }},
+        {"editor", &m_editors, [](const QString &name) { return EditorFactory::instance().isRegistered(name); }},
+    };
+    for (const auto &kind : kinds) {
+        for (auto it = kind.asked->cbegin(); it != kind.asked->cend(); ++it) {
+            QTest::addRow("%s %s", kind.kind, qPrintable(it.key()))
+                << QString::fromLatin1(kind.kind) << it.key() << it.value() << kind.registered(it.key());
+        }
+    }
+}
+
+void TestCompleteness::makersRegistered()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, where);
+    QFETCH(bool, registered);
+    if (waitingFor(name).isEmpty()) {
+        QVERIFY2(registered, qPrintable(QStringLiteral("%1 \"%2\" (asked in %3) is registered by no screen layer")
+                                            .arg(kind, name, where)));
+    } else {
+        QVERIFY2(!registered, qPrintable(QStringLiteral("%1 \"%2\" is registered: take it off the not-yet-built list")
+                                             .arg(kind, name)));
+    }
+}
+
+void TestCompleteness::menusRegistered_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("where");
+    for (auto it = m_menus.cbegin(); it != m_menus.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+}
+
+void TestCompleteness::menusRegistered()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, where);
+    bool found = false;
+    for (MenuDescription *description : MenuDescriptionManager::instance().menuDescriptions())
+        found = found || description->name().compare(menu, Qt::CaseInsensitive) == 0;
+    QVERIFY2(found, qPrintable(QStringLiteral("menu \"%1\" (asked in %2) is in no catalogue").arg(menu, where)));
+}
+
+void TestCompleteness::textsTranslated_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("where");
+    for (auto it = m_ids.cbegin(); it != m_ids.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+}
+
+void TestCompleteness::textsTranslated()
+{
+    static const QHash<QString, QString> english =
+        readTs(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/translations/lang.en_GB.ts"));
+    static const QHash<QString, QString> german =
+        readTs(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/translations/lang.de_DE.ts"));
+    QVERIFY(!english.isEmpty() && !german.isEmpty());
+    QFETCH(QString, id);
+    QFETCH(QString, where);
+    for (const auto *language : {&english, &german}) {
+        const QString file = language == &english ? QStringLiteral("lang.en_GB.ts") : QStringLiteral("lang.de_DE.ts");
+        // A blank text is a text: it stands where a menu has no help text.
+        QVERIFY2(!language->value(id).isEmpty(),
+                 qPrintable(QStringLiteral("text id %1 (used in %2) has no text in %3").arg(id, where, file)));
+    }
+}
+
+void TestCompleteness::notYetBuiltIsStillAsked()
+{
+    for (const auto &waiting : notYetBuilt) {
+        const QString name = QLatin1String(waiting.name);
+        QVERIFY2(m_pages.contains(name) || m_models.contains(name) || m_tiles.contains(name) || m_editors.contains(name),
+                 qPrintable(QStringLiteral("\"%1\" is asked for nowhere: take it off the not-yet-built list").arg(name)));
+    }
+}
+
+QTEST_MAIN(TestCompleteness)
+#include "tst_completeness.moc"

@@ -1,0 +1,347 @@
+#include "app/functionunitwidgetdatamodel.h"
+#include "app/genericmenudatamodel.h"
+#include "app/menudescription.h"
+#include "app/menuitemrepresentation.h"
+#include "app/menurowtable.h"
+#include "app/navigationmanager.h"
+#include "app/staticmenurepresentation.h"
+#include "foundation/installermode.h"
+#include "datapointbench.h"
+#include "fakefunctionunit.h"
+#include "pagefixture.h"
+
+#include <QProcess>
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+// A menu over rows of a list made elsewhere (the rows go to the model).
+class ListMenu : public MenuDescription
+{
+public:
+    explicit ListMenu(const QString &title, const QString &description = QString())
+        : m_title(title)
+        , m_description(description)
+    {
+        setName(title);
+        setScreenName(QStringLiteral("ListViewMenu"));
+    }
+    QString title() const override { return m_title; }
+    QString description() const override { return m_description; }
+    QList<QObject *> createMenuItems() override
+    {
+        QList<QObject *> rows;
+        for (const QString &name : names) {
+            auto *row = new MenuItemRepresentation();
+            row->setName(name);
+            row->setDescription(name + QStringLiteral(" tells more"));
+            row->setSectionName(name.left(1));
+            rows.append(row);
+        }
+        return rows;
+    }
+    QStringList names;
+
+private:
+    QString m_title;
+    QString m_description;
+};
+
+// The parameter menu of a sample zone: rows of the row table (one only an
+// installer sees), a row that opens a further menu of the zone, and one more
+// datapoint.
+class ZoneMenu : public MenuDescription
+{
+public:
+    ZoneMenu()
+    {
+        setName(QStringLiteral("SampleZoneMenu"));
+        setScreenName(QStringLiteral("ListViewMenu"));
+        setFunctionUnitBased(true);
+        further.setFunctionUnitBased(true);
+    }
+    QString title() const override { return QStringLiteral("Living room"); }
+    QString description() const override { return QStringLiteral("The zone's settings"); }
+    QList<QObject *> createMenuItems(IFunctionUnit *unit) override
+    {
+        static const MenuRow head[] = {
+            {MenuRows::numeric, 0x3401, -1, 0.47F, RowAccess::AsDatapoint, "always"},
+            {MenuRows::enumeration, 0x341F, -1, 0.85F, RowAccess::AsDatapoint, "INST > 1"},
+            {MenuRows::enumeration, 0x341F, -1, 0.85F, RowAccess::ReadOnly, ""},
+        };
+        static const MenuRow tail[] = {{MenuRows::byKind, 0x3410, -1, 0.11F, RowAccess::ReadOnly, "always"}};
+        QList<QObject *> rows;
+        appendRows(unit, head, rows);
+        appendMenuItem(new StaticMenuRepresentation(&further, unit), rows);
+        appendRows(unit, tail, rows);
+        return rows;
+    }
+    ListMenu further{QStringLiteral("Further"), QStringLiteral("More of the zone")};
+};
+
+// Notes the presses the page hands to the model.
+class RecordingMenuModel : public GenericMenuDataModel
+{
+    Q_OBJECT
+public:
+    using GenericMenuDataModel::GenericMenuDataModel;
+    void handleLongSelectPress() override { calls << QStringLiteral("long"); }
+    void handleVeryLongSelectPress() override { calls << QStringLiteral("veryLong"); }
+    void goToMenu() override { calls << QStringLiteral("menu"); }
+    void setSelectedIndex(int index) override
+    {
+        calls << QStringLiteral("select %1").arg(index);
+        GenericMenuDataModel::setSelectedIndex(index);
+    }
+    QStringList calls;
+};
+
+} // namespace
+
+// The list pages "ListViewMenu" and "DialWrapMenu" on the real entry screen,
+// pressed through the button handler.
+class TestListViewMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void showsTheRowsAndOpensTheThirdOne();
+    void aPressMovesOneRow();
+    void endsStopOrWrap_data();
+    void endsStopOrWrap();
+    void pressesReachTheModel();
+    void hintDescriptionAndSections();
+    void rebuiltRowsKeepTheModelsRow();
+    void brokenBindingFails();
+    void fixtureFailsOnAQmlWarning();
+
+private:
+    int currentRow() const { return m_pages->find(QStringLiteral("menuList"))->property("currentIndex").toInt(); }
+    QStringList shownNames() const;
+    std::shared_ptr<RecordingMenuModel> listModel(const QStringList &names, const QString &description = QString());
+
+    DataPointBench m_bench{0, 1, QStringLiteral("Boiler - 1A")};
+    std::unique_ptr<FakeFunctionUnit> m_zone;
+    std::unique_ptr<PageFixture> m_pages;
+    std::unique_ptr<ZoneMenu> m_zoneMenu;
+    QList<std::shared_ptr<ListMenu>> m_menus;
+};
+
+void TestListViewMenu::initTestCase()
+{
+    QVERIFY(openSampleDictionary());
+    m_pages = std::make_unique<PageFixture>();
+}
+
+void TestListViewMenu::cleanupTestCase()
+{
+    m_pages.reset();
+    closeSampleDictionary();
+}
+
+void TestListViewMenu::init()
+{
+    m_bench.setUp();
+    m_zone = std::make_unique<FakeFunctionUnit>(&m_bench.node, &m_bench.handler, QStringLiteral("Living room"));
+    m_zone->functionGroupType = 0x02010101;
+    m_zoneMenu = std::make_unique<ZoneMenu>();
+    InstallerMode::instance().setAccessMode(InstallerModeType::User);
+}
+
+void TestListViewMenu::cleanup()
+{
+    m_pages->clear();
+    m_menus.clear();
+    m_zoneMenu.reset();
+    m_zone.reset();
+    m_bench.tearDown();
+}
+
+QStringList TestListViewMenu::shownNames() const
+{
+    QStringList names;
+    for (int row = 0;; ++row) {
+        QQuickItem *item = m_pages->find(QStringLiteral("row%1").arg(row));
+        if (!item)
+            return names;
+        names << item->findChild<QQuickItem *>(QStringLiteral("nameText"))->property("text").toString();
+    }
+}
+
+std::shared_ptr<RecordingMenuModel> TestListViewMenu::listModel(const QStringList &names, const QString &description)
+{
+    auto menu = std::make_shared<ListMenu>(QStringLiteral("Menu"), description);
+    menu->names = names;
+    m_menus << menu;
+    return std::make_shared<RecordingMenuModel>(menu.get());
+}
+
+void TestListViewMenu::showsTheRowsAndOpensTheThirdOne()
+{
+    auto zone = std::make_shared<FunctionUnitWidgetDataModel>(m_zone.get(), m_zoneMenu.get());
+    QVERIFY(m_pages->show(zone, QStringLiteral("ListViewMenu")));
+    // The installer's row is left out for a user; rows keep the table's order.
+    const QList<QObject *> rows = zone->menuItems();
+    QCOMPARE(rows.size(), 4);
+    QStringList names;
+    for (QObject *row : rows)
+        names << row->property("name").toString();
+    QCOMPARE(shownNames(), names);
+    QCOMPARE(names.at(2), QStringLiteral("Further"));
+    QCOMPARE(rows.at(1)->property("readOnly").toBool(), true);
+    QCOMPARE(m_pages->text(QStringLiteral("hintText")), QStringLiteral("The zone's settings"));
+
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QCOMPARE(currentRow(), 2);
+    QCOMPARE(m_pages->text(QStringLiteral("descriptionText")), QStringLiteral("More of the zone"));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QCOMPARE(m_pages->pages().size(), 2);
+    QCOMPARE(m_pages->text(QStringLiteral("hintText")), QStringLiteral("More of the zone"));
+
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QCOMPARE(m_pages->pages().size(), 1);
+    QCOMPARE(m_pages->page()->property("localDataModel").value<QObject *>(), zone.get());
+    // The rows were built anew; the highlight stays on the row left from.
+    QCOMPARE(shownNames(), names);
+    QCOMPARE(currentRow(), 2);
+    QCOMPARE(m_pages->text(QStringLiteral("descriptionText")), QStringLiteral("More of the zone"));
+}
+
+// The button handler sends each press twice, as the root's call and as a key
+// event to the focus item; the page acts on the call alone.
+void TestListViewMenu::aPressMovesOneRow()
+{
+    QVERIFY(m_pages->show(listModel({"Alpha", "Beta", "Gamma", "Delta"}), QStringLiteral("ListViewMenu")));
+    QSignalSpy clicks(&m_pages->buttons(), &ButtonHandler::MakeClick);
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QCOMPARE(currentRow(), 1);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(m_pages->press(ButtonHandler::Up));
+    QCOMPARE(currentRow(), 0);
+    QCOMPARE(clicks.count(), 2);
+}
+
+void TestListViewMenu::endsStopOrWrap_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("upFromFirst");
+    QTest::addColumn<int>("downFromLast");
+    QTest::newRow("list stops") << "ListViewMenu" << 0 << 2;
+    QTest::newRow("dial wraps") << "DialWrapMenu" << 2 << 0;
+}
+
+void TestListViewMenu::endsStopOrWrap()
+{
+    QFETCH(QString, page);
+    QFETCH(int, upFromFirst);
+    QFETCH(int, downFromLast);
+    QVERIFY(m_pages->show(listModel({"Alpha", "Beta", "Gamma"}), page));
+    QSignalSpy clicks(&m_pages->buttons(), &ButtonHandler::MakeClick);
+    QVERIFY(m_pages->press(ButtonHandler::Up));
+    QCOMPARE(currentRow(), upFromFirst);
+    // No click where nothing moved.
+    QCOMPARE(clicks.count(), upFromFirst == 0 ? 0 : 1);
+
+    while (currentRow() != 2)
+        QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QCOMPARE(currentRow(), downFromLast);
+}
+
+void TestListViewMenu::pressesReachTheModel()
+{
+    auto model = listModel({"Alpha", "Beta"});
+    QVERIFY(m_pages->show(model, QStringLiteral("ListViewMenu")));
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(m_pages->press(ButtonHandler::Select, ButtonHandler::LongPress));
+    QVERIFY(QMetaObject::invokeMethod(m_pages->root(), "buttonVeryLongSelectPressed"));
+    QVERIFY(m_pages->press(ButtonHandler::Menu));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QCOMPARE(model->calls, (QStringList{"long", "veryLong", "menu", "select 1"}));
+    QCOMPARE(model->currentIndex(), 1);
+
+    // Back goes back: with one screen only, nothing happens.
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QCOMPARE(m_pages->pages().size(), 1);
+}
+
+void TestListViewMenu::hintDescriptionAndSections()
+{
+    auto model = listModel({"Alpha", "Avocado", "Beta"}, QStringLiteral("Choose a fruit"));
+    QVERIFY(m_pages->show(model, QStringLiteral("ListViewMenu")));
+    QCOMPARE(m_pages->text(QStringLiteral("hintText")), QStringLiteral("Choose a fruit"));
+    QCOMPARE(m_pages->text(QStringLiteral("descriptionText")), QStringLiteral("Alpha tells more"));
+    auto separator = [this](int row) {
+        return m_pages->find(QStringLiteral("row%1").arg(row))
+            ->findChild<QQuickItem *>(QStringLiteral("sectionSeparator"))
+            ->isVisible();
+    };
+    QVERIFY(!separator(1) && !separator(2));
+    model->setSectionsEnabled(true);
+    // Between rows of different sections only.
+    QVERIFY(!separator(0));
+    QVERIFY(!separator(1));
+    QVERIFY(separator(2));
+
+    // Without a help text the hint takes no room.
+    model->setDescription(QString());
+    QQuickItem *hint = m_pages->find(QStringLiteral("hintBox"));
+    QVERIFY(!hint->isVisible());
+    QCOMPARE(hint->height(), 0.0);
+}
+
+void TestListViewMenu::rebuiltRowsKeepTheModelsRow()
+{
+    auto model = listModel({"Alpha", "Beta", "Gamma"});
+    QVERIFY(m_pages->show(model, QStringLiteral("ListViewMenu")));
+    model->setCurrentIndex(2);
+    QCOMPARE(currentRow(), 2);
+    // A shorter menu: the re-entry puts the model on its last row.
+    m_menus.last()->names = QStringList{"Alpha", "Beta"};
+    model->onBackReEntry();
+    m_pages->settle();
+    QCOMPARE(shownNames(), (QStringList{"Alpha", "Beta"}));
+    QCOMPARE(currentRow(), 1);
+}
+
+// Run on its own by fixtureFailsOnAQmlWarning, where it must fail: a page
+// with a broken binding.
+void TestListViewMenu::brokenBindingFails()
+{
+    if (!qEnvironmentVariableIsSet("TAVRINO_SHOW_BROKEN_BINDING"))
+        QSKIP("fails on purpose; fixtureFailsOnAQmlWarning runs it");
+    QVERIFY(m_pages->show(listModel({"Alpha"}), QStringLiteral("ListViewMenu")));
+    const QString brokenPage =
+        QUrl::fromLocalFile(QStringLiteral(TAVRINO_TEST_DATA_DIR "/app/BrokenBindingPage.qml")).toString();
+    QVERIFY(QMetaObject::invokeMethod(m_pages->root(), "loadPage", Q_ARG(QVariant, brokenPage),
+                                      Q_ARG(QVariant, QVariant::fromValue<QObject *>(m_menus.last().get()))));
+}
+
+// The page fixture fails the test function during which a QML warning
+// comes, without a check of the test's own.
+void TestListViewMenu::fixtureFailsOnAQmlWarning()
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TAVRINO_SHOW_BROKEN_BINDING"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("brokenBindingFails")});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAll());
+    // Qt Test ends with the number of failures.
+    QVERIFY(child.exitCode() > 0);
+    QVERIFY2(output.contains(QRegularExpression(QStringLiteral(
+                 "FAIL!  : TestListViewMenu::brokenBindingFails\\(\\) QML warning: \\S*BrokenBindingPage.qml:6: TypeError"))),
+             qPrintable(output));
+}
+
+QTEST_MAIN(TestListViewMenu)
+#include "tst_listviewmenu.moc"
