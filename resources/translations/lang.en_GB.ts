@@ -934,5 +934,10 @@
         <source>The installation changed: returning to %1</source>
         <translation>The installation changed: returning to %1</translation>
     </message>
+    <!-- The numeric editor's barrel page -->
+    <message id="RANGE">
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
 </context>
 </TS>
