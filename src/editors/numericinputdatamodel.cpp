@@ -23,6 +23,15 @@ bool sameNumber(double a, double b)
     return qFuzzyCompare(a, b);
 }
 
+// Stores the number unless it is the same; answers whether it changed.
+bool changeNumber(double &field, double value)
+{
+    if (sameNumber(value, field))
+        return false;
+    field = value;
+    return true;
+}
+
 } // namespace
 
 NumericInputDataModel::NumericInputDataModel(IMetaDataPointNumeric *dataPoint, const QString &title,
@@ -135,26 +144,20 @@ void NumericInputDataModel::setUnit(const QString &unit)
 
 void NumericInputDataModel::setValue(double value)
 {
-    if (sameNumber(value, m_value))
-        return;
-    m_value = value;
-    emit valueChanged(m_value);
+    if (changeNumber(m_value, value))
+        emit valueChanged(m_value);
 }
 
 void NumericInputDataModel::setMaxValue(double maxValue)
 {
-    if (sameNumber(maxValue, m_maxValue))
-        return;
-    m_maxValue = maxValue;
-    emit maxValueChanged(m_maxValue);
+    if (changeNumber(m_maxValue, maxValue))
+        emit maxValueChanged(m_maxValue);
 }
 
 void NumericInputDataModel::setMinValue(double minValue)
 {
-    if (sameNumber(minValue, m_minValue))
-        return;
-    m_minValue = minValue;
-    emit minValueChanged(m_minValue);
+    if (changeNumber(m_minValue, minValue))
+        emit minValueChanged(m_minValue);
 }
 
 void NumericInputDataModel::setPrecision(int precision)
@@ -167,10 +170,8 @@ void NumericInputDataModel::setPrecision(int precision)
 
 void NumericInputDataModel::setIncrement(double increment)
 {
-    if (sameNumber(increment, m_increment))
-        return;
-    m_increment = increment;
-    emit incrementChanged(m_increment);
+    if (changeNumber(m_increment, increment))
+        emit incrementChanged(m_increment);
 }
 
 void NumericInputDataModel::setValueList(const QStringList &valueList)

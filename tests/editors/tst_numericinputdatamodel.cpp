@@ -9,6 +9,7 @@
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
 #include "logcapture.h"
+#include "rawnumbers.h"
 
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -23,25 +24,15 @@ constexpr uint16_t ManualSetPoint = 0x3413; // I16, gain 0.1, °C, an array of t
 constexpr uint16_t ZoneMode = 0x341F;       // an enumeration
 constexpr uint8_t Zone = 1;
 
-// A properties record of the manual set point, limits and step in tenths.
+// Limits, step and values in tenths (the set point's gain is 0.1).
 DatapointProperties tenths(int minimum, int maximum, int step)
 {
-    DatapointProperties properties;
-    properties.objectIndex = ManualSetPoint;
-    properties.subIndex = Zone;
-    properties.minimum = minimum;
-    properties.maximum = maximum;
-    properties.increment = uint8_t(step);
-    return properties;
+    return rawProperties(ManualSetPoint, Zone, minimum, maximum, uint8_t(step));
 }
 
-// A value in tenths as the bus carries it (16 bits, little-endian).
 QByteArray tenthsBytes(int value)
 {
-    QByteArray bytes;
-    bytes.append(char(value & 0xFF));
-    bytes.append(char((value >> 8) & 0xFF));
-    return bytes;
+    return raw16Bytes(value);
 }
 
 QString statusBarTitle()

@@ -6,6 +6,7 @@
 #include "datapoints/asynchronousdatapointvalue.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "editors/editorscreenmodels.h"
+#include "editors/numericinputdatamodel.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/integratedsystemdiscovery.h"
@@ -14,6 +15,7 @@
 #include "fakefunctionunit.h"
 #include "faketimers.h"
 #include "pagefixture.h"
+#include "rawnumbers.h"
 #include "simulationfiles.h"
 
 #include <QFile>
@@ -39,23 +41,15 @@ public:
     QStringList returns;
 };
 
+// Limits, step and values in tenths (the set point's gain is 0.1).
 DatapointProperties tenths(int minimum, int maximum, int step)
 {
-    DatapointProperties properties;
-    properties.objectIndex = ManualSetPoint;
-    properties.subIndex = Zone;
-    properties.minimum = minimum;
-    properties.maximum = maximum;
-    properties.increment = uint8_t(step);
-    return properties;
+    return rawProperties(ManualSetPoint, Zone, minimum, maximum, uint8_t(step));
 }
 
 QByteArray tenthsBytes(int value)
 {
-    QByteArray bytes;
-    bytes.append(char(value & 0xFF));
-    bytes.append(char((value >> 8) & 0xFF));
-    return bytes;
+    return raw16Bytes(value);
 }
 
 // The boiler of the sample installation, found and assembled as "--sim"
@@ -111,6 +105,7 @@ private slots:
     void halfStepsOfferOnlyZeroAndFive();
     void evenStepsFromZero();
     void backStepsThroughTheBarrels();
+    void stepFinerThanTheScale();
     void barrelViewFunctions();
 
 private:
@@ -369,6 +364,29 @@ void TestNumericEditorPages::backStepsThroughTheBarrels()
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QCOMPARE(m_below->returns, QStringList{QStringLiteral("back")});
     QVERIFY(m_bench.bus.writes.isEmpty());
+}
+
+void TestNumericEditorPages::stepFinerThanTheScale()
+{
+    // 0 to 1 in steps of 0.0001: the barrels count thousandths, and every
+    // thousandth stays selectable. The model has no datapoint, so it keeps
+    // the numbers given here.
+    auto model = std::make_shared<NumericInputDataModel>(nullptr, QStringLiteral("Fine"), QString());
+    model->setPrecision(4);
+    model->setIncrement(0.0001);
+    model->setMaxValue(1.0);
+    model->setValue(0.25);
+    m_editor = model;
+    QVERIFY(m_pages->show(m_below, QStringLiteral("ListViewMenu")));
+    QVERIFY(m_pages->show(m_editor, QStringLiteral("NumericBarrelScreen")));
+    QCOMPARE(digits(), QStringLiteral("0250"));
+    QVERIFY(item(QStringLiteral("point0"))->isVisible());
+    QCOMPARE(item(QStringLiteral("digitBarrel3"))->property("hiddenEntries").toList(), QVariantList());
+
+    for (int press = 0; press < 3; ++press)
+        QVERIFY(m_pages->press(ButtonHandler::Select));
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QCOMPARE(digits(), QStringLiteral("0251"));
 }
 
 void TestNumericEditorPages::barrelViewFunctions()
