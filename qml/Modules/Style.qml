@@ -37,6 +37,20 @@ QtObject {
     // the page; rows keep their right end clear of it.
     readonly property int dialClearance: 12
 
+    // Editor pages: the wheels (BarrelView) and the value lists. The current
+    // entry's text is 1.5 times the barrel text size.
+    readonly property color activeMenuTextColor: "#ffffff"
+    readonly property color inactiveMenuTextColor: "#8fa1b1"
+    readonly property color centreLineColor: "#5a6b7a"
+    readonly property int centreLineHeight: 2
+    readonly property int barrelRadius: 5
+    readonly property int barrelAnimationMs: 300
+    readonly property int barrelSpacing: 5
+    readonly property int signBarrelWidth: 40
+    readonly property int digitBarrelWidth: 30
+    readonly property int barrelPointWidth: 5
+    readonly property int barrelUnitWidth: 30
+
     // The hint box above a list and the description box below it.
     readonly property int hintTextSize: 14
     readonly property int hintMaximumLines: 2

@@ -1026,5 +1026,10 @@
         <source>Activity</source>
         <translation>Aktivität</translation>
     </message>
+    <!-- The numeric editor's barrel page -->
+    <message id="RANGE">
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
 </context>
 </TS>

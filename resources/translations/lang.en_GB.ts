@@ -1026,5 +1026,10 @@
         <source>Activity</source>
         <translation>Activity</translation>
     </message>
+    <!-- The numeric editor's barrel page -->
+    <message id="RANGE">
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
 </context>
 </TS>
