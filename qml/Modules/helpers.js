@@ -15,3 +15,10 @@ function us(value) {
 // The press types the root hands to the pages' button functions.
 var shortPress = 1
 var longPress = 3
+
+// The translation of the text id, or the English text where no translation
+// is loaded.
+function translated(id, englishText) {
+    var text = qsTrId(id)
+    return text === id ? englishText : text
+}
