@@ -5,24 +5,12 @@
 #include "app/screen.h"
 #include "foundation/makeunique.h"
 #include "pagefixture.h"
+#include "reentryrecorder.h"
 
 #include <QQuickItem>
 #include <QtTest>
 
 namespace {
-
-// The screen a confirmation is opened from: notes how it is returned to.
-class BelowModel : public DataModel
-{
-    Q_OBJECT
-public:
-    BelowModel()
-        : DataModel(QStringLiteral("Below"), QString())
-    {}
-    void onBackReEntry() override { reEntries << QStringLiteral("back"); }
-    void onConfirmReEntry() override { reEntries << QStringLiteral("confirm"); }
-    QStringList reEntries;
-};
 
 // A quick-select confirmation steps its sequence back in its back re-entry.
 class SteppingConfirmModel : public QuickSelectConfirmDataModel
@@ -65,14 +53,14 @@ private:
     QString notification() const;
 
     std::unique_ptr<PageFixture> m_pages;
-    std::shared_ptr<BelowModel> m_below;
+    std::shared_ptr<ReEntryRecorder> m_below;
 };
 
 void TestConfirmScreen::initTestCase()
 {
     m_pages = std::make_unique<PageFixture>();
     NavigationManager::instance().setHomeScreenFactory([] {
-        return tavrino::make_unique<Screen>(std::make_shared<BelowModel>(), QStringLiteral("BackgroundOnlyScreen"));
+        return tavrino::make_unique<Screen>(std::make_shared<ReEntryRecorder>(), QStringLiteral("BackgroundOnlyScreen"));
     });
 }
 
@@ -84,7 +72,7 @@ void TestConfirmScreen::cleanupTestCase()
 
 void TestConfirmScreen::init()
 {
-    m_below = std::make_shared<BelowModel>();
+    m_below = std::make_shared<ReEntryRecorder>();
     QVERIFY(m_pages->show(m_below, QStringLiteral("BackgroundOnlyScreen")));
 }
 
@@ -248,7 +236,7 @@ void TestConfirmScreen::dialMovesOneEntryWithoutWrapping()
 void TestConfirmScreen::actionThatJumpsHomePopsNothingAfterwards()
 {
     NavigationManager &navigation = m_pages->navigation();
-    auto popup = std::make_shared<BelowModel>();
+    auto popup = std::make_shared<ReEntryRecorder>();
     auto confirm = std::make_shared<CallbackConfirmDataModel>(
         [&] {
             navigation.goToHome();

@@ -5,6 +5,7 @@
 #include "foundation/makeunique.h"
 #include "service/genericsequencemenudatamodel.h"
 #include "navigationprobe.h"
+#include "reentryrecorder.h"
 
 #include <QtTest>
 
@@ -37,19 +38,6 @@ public:
 
 private:
     QStringList *m_opened;
-};
-
-// Notes how the screen below the sequence is returned to.
-class BelowModel : public DataModel
-{
-    Q_OBJECT
-public:
-    BelowModel()
-        : DataModel(QString(), QString())
-    {}
-    void onBackReEntry() override { reEntries << QStringLiteral("back"); }
-    void onConfirmReEntry() override { reEntries << QStringLiteral("confirm"); }
-    QStringList reEntries;
 };
 
 } // namespace
@@ -122,7 +110,7 @@ void TestGenericSequenceMenuDataModel::withoutStepsLeavesConfirmed()
 {
     NavigationProbe probe;
     NavigationManager &navigation = NavigationManager::instance();
-    auto below = std::make_shared<BelowModel>();
+    auto below = std::make_shared<ReEntryRecorder>();
     navigation.showScreen(tavrino::make_unique<Screen>(below, QStringLiteral("BelowScreen")),
                           NavigationRequest(10, nullptr));
     auto model = std::make_shared<GenericSequenceMenuDataModel>(nullptr);

@@ -5,6 +5,7 @@
 #include "app/wizarditemrepresentation.h"
 #include "foundation/makeunique.h"
 #include "navigationprobe.h"
+#include "reentryrecorder.h"
 #include "service/wizardsequencemenudatamodel.h"
 
 #include <QtTest>
@@ -71,19 +72,6 @@ public:
     QStringList notifications;
 };
 
-// Notes how the screen below the sequence is returned to.
-class BelowModel : public DataModel
-{
-    Q_OBJECT
-public:
-    BelowModel()
-        : DataModel(QString(), QString())
-    {}
-    void onBackReEntry() override { reEntries << QStringLiteral("back"); }
-    void onConfirmReEntry() override { reEntries << QStringLiteral("confirm"); }
-    QStringList reEntries;
-};
-
 } // namespace
 
 class TestWizardSequenceMenuDataModel : public QObject
@@ -106,7 +94,7 @@ private:
     std::shared_ptr<CountingWizard> showWizard();
 
     Steps m_steps;
-    std::shared_ptr<BelowModel> m_below;
+    std::shared_ptr<ReEntryRecorder> m_below;
 };
 
 void TestWizardSequenceMenuDataModel::init()
@@ -128,7 +116,7 @@ QStringList TestWizardSequenceMenuDataModel::openedSteps(const NavigationProbe &
 
 std::shared_ptr<CountingWizard> TestWizardSequenceMenuDataModel::showWizard()
 {
-    m_below = std::make_shared<BelowModel>();
+    m_below = std::make_shared<ReEntryRecorder>();
     NavigationManager &navigation = NavigationManager::instance();
     navigation.showScreen(tavrino::make_unique<Screen>(m_below, QStringLiteral("BelowScreen")),
                           NavigationRequest(10, nullptr));
@@ -172,7 +160,7 @@ void TestWizardSequenceMenuDataModel::walksItsStepsWithTheDefaultChoice()
 void TestWizardSequenceMenuDataModel::chosenEndLeavesAtOnce()
 {
     NavigationProbe probe;
-    m_below = std::make_shared<BelowModel>();
+    m_below = std::make_shared<ReEntryRecorder>();
     NavigationManager &navigation = NavigationManager::instance();
     navigation.showScreen(tavrino::make_unique<Screen>(m_below, QStringLiteral("BelowScreen")),
                           NavigationRequest(10, nullptr));
@@ -227,7 +215,7 @@ void TestWizardSequenceMenuDataModel::coveredWhilePendingWaitsForTheCoverToLeave
     NavigationManager &navigation = NavigationManager::instance();
     std::shared_ptr<CountingWizard> wizard = showWizard();
     wizard->chosen = 2; // the end: the wizard would leave
-    auto popup = std::make_shared<BelowModel>();
+    auto popup = std::make_shared<ReEntryRecorder>();
     navigation.showScreen(tavrino::make_unique<Screen>(popup, QStringLiteral("ErrorPopup")), NavigationRequest(1, nullptr));
     QTest::qWait(20);
     QCOMPARE(probe.topModel(), std::shared_ptr<DataModel>(popup));
