@@ -251,27 +251,26 @@ Rectangle {
     }
 
     // Calls the current page's handler of the given name, or tells the user
-    // that the button does nothing here; true when the page handled it.
+    // that the button does nothing here: when the page has no such handler,
+    // or its handler answers false (not available now). True when the page
+    // handled it.
     function callPage(name, args) {
         var page = PageStack.currentPage
-        if (page && typeof page[name] === "function") {
-            page[name].apply(page, args)
+        if (page && typeof page[name] === "function" && page[name].apply(page, args) !== false)
             return true
-        }
         handleButtonIgnored()
         return false
     }
 
-    // Up and down reach the page one step at a time.
+    // Up and down reach the page one step at a time; the notice comes once.
     function stepPage(name, pressType, count) {
         clearNotification()
         var page = PageStack.currentPage
-        if (!page || typeof page[name] !== "function") {
+        var ignored = !page || typeof page[name] !== "function"
+        for (var i = 0; i < count && !ignored; ++i)
+            ignored = page[name](pressType, 1) === false
+        if (ignored)
             handleButtonIgnored()
-            return
-        }
-        for (var i = 0; i < count; ++i)
-            page[name](pressType, 1)
     }
 
     function buttonUpPressed(pressType, count) {

@@ -64,6 +64,24 @@ QtObject {
     readonly property int marqueePixelsPerSecond: 40
     readonly property int marqueePauseMs: 1500
 
+    // Confirmations: the dial list of a confirmation page and the overlay
+    // that slides in over a progress page.
+    readonly property int confirmListWidth: 200
+    readonly property int overlaySlideDuration: 200
+
+    // Progress and preparation pages: the bar is this much narrower than the
+    // screen; the check list is three menu rows high.
+    readonly property int progressBarHeight: 27
+    readonly property int progressBarInset: 240
+    readonly property int progressDividerWidth: 2
+    readonly property color progressTrackColor: "#24323f"
+    readonly property color progressFillColor: "#1f6fb2"
+    readonly property color progressDividerColor: "#d6e2ec"
+    readonly property int checkListRows: 3
+    readonly property int scrollBarWidth: 4
+    readonly property color scrollBarColor: "#8fa1b1"
+    readonly property color separatorColor: "#5a6b7a"
+
     // The status bar.
     readonly property int statusBarHeight: 31
     readonly property int statusBarTextSize: 16

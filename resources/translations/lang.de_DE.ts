@@ -350,6 +350,22 @@
         <source>This action is not available now</source>
         <translation>Diese Aktion ist jetzt nicht verfügbar</translation>
     </message>
+    <message id="CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="CONFIRM">
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="NO">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="YES">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
     <message id="BUS_CONNECT_TITLE">
         <source>Connecting</source>
         <translation>Verbindung</translation>

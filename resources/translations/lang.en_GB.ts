@@ -350,6 +350,22 @@
         <source>This action is not available now</source>
         <translation>This action is not available now</translation>
     </message>
+    <message id="CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="CONFIRM">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="NO">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="YES">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
     <message id="BUS_CONNECT_TITLE">
         <source>Connecting</source>
         <translation>Connecting</translation>

@@ -35,7 +35,6 @@ const struct
 } notYetBuilt[] = {
     // Pages.
     {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
-    {"ConfirmScreen", "issue 61: quick-select and the confirmation pages"},
     {"EnumParameterScreen", "issue 57: enumeration editor"},
     {"ErrorHistoryScreen", "issue 81: error history"},
     {"ErrorPopup", "issue 76: active error popups"},
