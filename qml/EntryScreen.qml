@@ -104,12 +104,6 @@ Rectangle {
         onTriggered: root.playDialStep()
     }
 
-    // A translated text, or the given English text while no translation has it.
-    function translated(id, englishText) {
-        var text = qsTrId(id)
-        return text === id ? englishText : text
-    }
-
     function loadPage(screen, injectedDataModel) {
         if (PageStack.currentPage)
             PageStack.currentPage.visible = false
@@ -187,7 +181,7 @@ Rectangle {
 
     function handleButtonIgnored(text) {
         //% "This action is not available now"
-        setNotificationText(0, text === undefined ? translated("ACTION_NOT_AVAILABLE", "This action is not available now")
+        setNotificationText(0, text === undefined ? Helpers.translated("ACTION_NOT_AVAILABLE", "This action is not available now")
                                                   : text)
     }
 

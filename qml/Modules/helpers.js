@@ -22,10 +22,3 @@ function translated(id, defaultText) {
 // The press types the root hands to the pages' button functions.
 var shortPress = 1
 var longPress = 3
-
-// The translation of the text id, or the English text where no translation
-// is loaded.
-function translated(id, englishText) {
-    var text = qsTrId(id)
-    return text === id ? englishText : text
-}
