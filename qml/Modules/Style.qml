@@ -37,6 +37,12 @@ QtObject {
     // the page; rows keep their right end clear of it.
     readonly property int dialClearance: 12
 
+    // The carousel of icons above a list ("MultipleIconListViews").
+    readonly property int carouselHeight: 64
+    readonly property int carouselEntryWidth: 112
+    readonly property int carouselIconSize: 30
+    readonly property int carouselTextSize: 12
+
     // The hint box above a list and the description box below it.
     readonly property int hintTextSize: 14
     readonly property int hintMaximumLines: 2

@@ -103,11 +103,7 @@ void GenericFunctionGroupDataModel::populateModelAtIndex(int index)
 
 bool GenericFunctionGroupDataModel::isRelatedToNode(INode *node)
 {
-    if (!node || !m_functionUnit)
-        return false;
-    const QList<FunctionUnit *> units = node->getFunctionUnits(false);
-    return std::any_of(units.cbegin(), units.cend(),
-                       [this](FunctionUnit *unit) { return unit && static_cast<IFunctionUnit *>(unit) == m_functionUnit; });
+    return isUnitOfNode(m_functionUnit, node);
 }
 
 bool GenericFunctionGroupDataModel::isRelatedToFunctionUnit(IFunctionUnit *functionUnit)

@@ -22,7 +22,7 @@ GenericMenuDataModel::GenericMenuDataModel(MenuDescription *menuDescription)
         return;
     setMenuDescription(menuDescription);
     if (menuDescription->isFunctionUnitBased())
-        connect(&m_itemRefreshTimer, &QTimer::timeout, this, &GenericMenuDataModel::updateMenuItems);
+        connectItemRefresh();
 }
 
 GenericMenuDataModel::~GenericMenuDataModel() = default;
@@ -82,6 +82,12 @@ void GenericMenuDataModel::reEnterMenu()
     startItemRefresh();
 }
 
+void GenericMenuDataModel::connectItemRefresh()
+{
+    connect(&m_itemRefreshTimer, &QTimer::timeout, this, &GenericMenuDataModel::updateMenuItems,
+            Qt::UniqueConnection);
+}
+
 void GenericMenuDataModel::startItemRefresh()
 {
     m_itemRefreshTimer.start(itemRefreshInterval);
@@ -125,10 +131,12 @@ void GenericMenuDataModel::setSelectedIndex(int index)
     if (!row)
         return;
     setCurrentIndex(index);
-    // The row's selection may replace this screen, so it runs once the
-    // caller (the page) has returned; dropped when the model or the row is
-    // gone by then.
-    QPointer<MenuItemRepresentation> selected(row);
+    activateLater(row);
+}
+
+void GenericMenuDataModel::activateLater(MenuItemRepresentation *item)
+{
+    QPointer<MenuItemRepresentation> selected(item);
     QTimer::singleShot(0, this, [this, selected] {
         if (selected)
             activateItem(selected);

@@ -46,7 +46,14 @@ protected:
     // onEntry and onBackReEntry after the check for a description.
     void enterMenu();
     void reEnterMenu();
+    // The periodic refresh of the rows' values: connected once, for a model
+    // whose description is found after construction; started on entry.
+    void connectItemRefresh();
     void startItemRefresh();
+    // Runs the row's activateItem once the caller (the page) has returned,
+    // since a selection may replace this screen; dropped when the model or
+    // the row is gone by then.
+    void activateLater(MenuItemRepresentation *item);
 
 private:
     MenuDescription *m_menuDescription = nullptr;
