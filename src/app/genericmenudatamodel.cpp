@@ -69,6 +69,15 @@ void GenericMenuDataModel::onBackReEntry()
 
 void GenericMenuDataModel::reEnterMenu()
 {
+    rebuildMenuItems();
+    if (m_menuDescription->isFunctionUnitBased())
+        updateMenuItems();
+    publishProperties();
+    startItemRefresh();
+}
+
+void GenericMenuDataModel::rebuildMenuItems()
+{
     setMenuItems(buildMenuItems());
     const int count = menuItems().size();
     if (currentIndex() >= count) {
@@ -76,10 +85,6 @@ void GenericMenuDataModel::reEnterMenu()
         publishProperties();
         setCurrentIndex(count - 1);
     }
-    if (m_menuDescription->isFunctionUnitBased())
-        updateMenuItems();
-    publishProperties();
-    startItemRefresh();
 }
 
 void GenericMenuDataModel::connectItemRefresh()

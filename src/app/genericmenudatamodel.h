@@ -46,6 +46,9 @@ protected:
     // onEntry and onBackReEntry after the check for a description.
     void enterMenu();
     void reEnterMenu();
+    // The rows built anew; a highlight past the new last row goes to the
+    // first row, the properties are published, then it goes to the last.
+    void rebuildMenuItems();
     // The periodic refresh of the rows' values: connected once, for a model
     // whose description is found after construction; started on entry.
     void connectItemRefresh();

@@ -71,13 +71,7 @@ void SpecializedFunctionGroupDataModel::onEntry()
 
 void SpecializedFunctionGroupDataModel::onBackReEntry()
 {
-    setMenuItems(buildMenuItems());
-    const int count = menuItems().size();
-    if (currentIndex() >= count) {
-        setCurrentIndex(0);
-        publishProperties();
-        setCurrentIndex(count - 1);
-    }
+    rebuildMenuItems();
     startItemRefresh();
 }
 
