@@ -132,6 +132,10 @@ Rectangle {
             PageStack.push(page)
             if (typeof page.emitDialEvent === "function")
                 page.emitDialEvent.connect(root.emitDialEvent)
+            if (typeof page.statusBarTitlePushed === "function") {
+                page.statusBarTitlePushed.connect(statusBar.pushTitle)
+                page.statusBarTitlePopped.connect(statusBar.popTitle)
+            }
             if (typeof page.localDataModelChanged === "function")
                 page.localDataModelChanged()
             page.forceActiveFocus()

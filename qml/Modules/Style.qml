@@ -50,6 +50,11 @@ QtObject {
     readonly property int digitBarrelWidth: 30
     readonly property int barrelPointWidth: 5
     readonly property int barrelUnitWidth: 30
+    // The carousel of icons above a list ("MultipleIconListViews").
+    readonly property int carouselHeight: 64
+    readonly property int carouselEntryWidth: 112
+    readonly property int carouselIconSize: 30
+    readonly property int carouselTextSize: 12
 
     // The hint box above a list and the description box below it.
     readonly property int hintTextSize: 14
