@@ -99,6 +99,17 @@ void DataModel::stopTimers()
     m_updateTimer.stop();
 }
 
+void DataModel::stopPeriodicUpdate()
+{
+    m_updateTimer.stop();
+}
+
+void DataModel::restartPeriodicUpdate()
+{
+    if (periodicUpdateEnabled)
+        m_updateTimer.start(updateInterval);
+}
+
 void DataModel::updateBaseModelContent()
 {
     if (m_state != DataModelState::Active)

@@ -130,6 +130,10 @@ private slots:
 protected:
     // Publishes an empty list; the rows shown so far are deleted later.
     void deleteMenuItems();
+    // The periodic refresh stopped, or started anew with the full
+    // updateInterval (for a screen that refreshed itself just now).
+    void stopPeriodicUpdate();
+    void restartPeriodicUpdate();
 
     // When false, the content is never refreshed by the timer.
     bool periodicUpdateEnabled = true;
