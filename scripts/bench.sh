@@ -16,6 +16,11 @@
 #
 #   BENCH_ENTRIES   entries of the generated dictionary (default 20000)
 #   BENCH_RUNS, BENCH_IDLE_SECONDS   override the runs and the idle period
+#   BENCH_PROGRAMS_FROM   a build directory whose tavrino and bare window the
+#                   start and idle figures use instead; only the dictionary
+#                   programs are then built here. The test command points it
+#                   at its sanitizer build: the run then only shows that the
+#                   benchmark works, its start and idle figures mean nothing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -33,7 +38,13 @@ entries="${BENCH_ENTRIES:-20000}"
 "$ROOT/scripts/install-deps.sh" xdotool
 BUILD="$ROOT/build-bench"
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BENCH=ON >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target tavrino bench_window bench_xmlpass bench_dictionary
+programs=()
+if [ -n "${BENCH_PROGRAMS_FROM:-}" ]; then
+  cmake --build "$BUILD" -j "$JOBS" --target bench_xmlpass bench_dictionary
+  programs=(--program-build "$BENCH_PROGRAMS_FROM")
+else
+  cmake --build "$BUILD" -j "$JOBS" --target tavrino bench_window bench_xmlpass bench_dictionary
+fi
 
 # The generator's counts scale with the entries, so that a small quick run
 # still has every part of the format.
@@ -53,6 +64,9 @@ export QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software
 export TZ=Europe/Amsterdam LC_ALL=C.UTF-8
 
 echo "Measuring: $runs paired runs, ${idle} s idle, dictionary of $entries entries."
+if [ -n "${BENCH_PROGRAMS_FROM:-}" ]; then
+  echo "Start and idle figures: programs of $BENCH_PROGRAMS_FROM (a check that they run, not a measurement)."
+fi
 xvfb-run -a -s "-screen 0 640x480x24" dbus-run-session -- \
   python3 "$ROOT/tests/bench/benchmark.py" --build "$BUILD" --dictionary "$dictionary" --entries "$entries" \
-    --runs "$runs" --loads "$loads" --idle-seconds "$idle" --settle "$settle"
+    --runs "$runs" --loads "$loads" --idle-seconds "$idle" --settle "$settle" "${programs[@]}"

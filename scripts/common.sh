@@ -7,6 +7,9 @@ JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # same sources still hits the cache.
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=1
+# The test build's precompiled header is newer than the sources that use it
+# and defines macros of its own; ccache then needs these to hit.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
 configure_and_build() {

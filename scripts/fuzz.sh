@@ -6,6 +6,8 @@
 #
 #   FUZZ_SECONDS  seconds per target (default 30; 0 skips fuzzing)
 #   FUZZ_TIMEOUT  seconds one input may take before it counts as a hang (default 10)
+#   FUZZ_BUILD    a clang test build that has the targets already (the test
+#                 command's): run those instead of building build-fuzz/
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -16,9 +18,13 @@ if [ "$FUZZ_SECONDS" = 0 ]; then
   exit 0
 fi
 
-"$ROOT/scripts/install-deps.sh"
-BUILD="$ROOT/build-fuzz"
-configure_and_build "$BUILD" -DTAVRINO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+if [ -n "${FUZZ_BUILD:-}" ]; then
+  BUILD="$FUZZ_BUILD"
+else
+  "$ROOT/scripts/install-deps.sh"
+  BUILD="$ROOT/build-fuzz"
+  configure_and_build "$BUILD" -DTAVRINO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+fi
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

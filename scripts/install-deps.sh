@@ -11,7 +11,7 @@ PACKAGES=(
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qttest
   dbus xvfb xauth x11-utils
   fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   python3 valgrind
   "$@"
 )

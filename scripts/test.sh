@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the sanitizers and runs the whole test
-# suite on a private D-Bus session bus, off-screen; runs the benchmark once in
-# its quick form on a small dictionary (scripts/bench.sh); then builds and runs
-# the fuzz targets (scripts/fuzz.sh; FUZZ_SECONDS=0 skips them).
+# Installs what is missing, builds with clang and the sanitizers and runs the
+# whole test suite on a private D-Bus session bus, off-screen; runs the
+# benchmark once in its quick form on a small dictionary (scripts/bench.sh);
+# then runs the fuzz targets for 10 s each (scripts/fuzz.sh; FUZZ_SECONDS sets
+# the time per target, 0 skips them; fuzz.sh alone gives each 30 s).
+# One build serves all three: the tests, the benchmark's program and the fuzz
+# targets (a clang test build has them).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$ROOT/scripts/install-deps.sh"
-configure_and_build "$ROOT/build-test" -DTAVRINO_SANITIZE=ON -DTAVRINO_TESTS=ON
+configure_and_build "$ROOT/build-test" -DCMAKE_CXX_COMPILER=clang++ -DTAVRINO_SANITIZE=ON -DTAVRINO_TESTS=ON
 
 # Tests never see the user's home, the real session or the system bus.
 SANDBOX="$(mktemp -d)"
@@ -24,6 +27,7 @@ status=0
 xvfb-run -a dbus-run-session -- ctest --output-on-failure -j "$JOBS" "$@" || status=$?
 # The benchmark once, small and short, so that it keeps working; its figures
 # never fail the tests.
-BENCH_ENTRIES=2000 BENCH_RUNS=1 BENCH_IDLE_SECONDS=2 "$ROOT/scripts/bench.sh" --quick || status=1
-"$ROOT/scripts/fuzz.sh" || status=1
+BENCH_ENTRIES=2000 BENCH_RUNS=1 BENCH_IDLE_SECONDS=2 BENCH_PROGRAMS_FROM="$ROOT/build-test" \
+  "$ROOT/scripts/bench.sh" --quick || status=1
+FUZZ_SECONDS="${FUZZ_SECONDS:-10}" FUZZ_BUILD="$ROOT/build-test" "$ROOT/scripts/fuzz.sh" || status=1
 exit "$status"

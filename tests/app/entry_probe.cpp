@@ -1,13 +1,14 @@
 // The program as it starts from its entry, except that its event loop ends by
-// itself, once running, with the exit code in TAVRINO_PROBE_EXIT_CODE, and
-// that it prints each start-up and shut-down step of the application as a
-// line "step <name>".
+// itself, once running (or TAVRINO_PROBE_RUN_MS milliseconds after start),
+// with the exit code in TAVRINO_PROBE_EXIT_CODE, and that it prints each
+// start-up and shut-down step of the application as a line "step <name>".
 
 #include "app/mainprocess.h"
 #include "app/vx7application.h"
 #include "main/registerscreens.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMetaEnum>
 #include <QThread>
 #include <QTimer>
@@ -22,10 +23,13 @@ void endEventLoopOnceRunning()
     const int code = qEnvironmentVariableIntValue("TAVRINO_PROBE_EXIT_CODE", &ok);
     if (!ok)
         return;
+    const int runMs = qEnvironmentVariableIntValue("TAVRINO_PROBE_RUN_MS");
     auto *timer = new QTimer(QCoreApplication::instance());
+    static QElapsedTimer clock;
+    clock.start();
     // Only the application's own loop, not one that start-up may nest.
-    QObject::connect(timer, &QTimer::timeout, [code] {
-        if (QThread::currentThread()->loopLevel() == 1)
+    QObject::connect(timer, &QTimer::timeout, [code, runMs] {
+        if (QThread::currentThread()->loopLevel() == 1 && clock.elapsed() >= runMs)
             QCoreApplication::exit(code);
     });
     timer->start(10);

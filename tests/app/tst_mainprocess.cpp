@@ -2,6 +2,7 @@
 #include "fakedeviceroot.h"
 #include "logcapture.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <stdexcept>
@@ -65,6 +66,7 @@ private slots:
     void eventLoopResultIsTheExitCode_data();
     void eventLoopResultIsTheExitCode();
     void missingBundlesAreReportedAndStartUpGoesOn();
+    void sampleInstallationHasEveryDatapointRead();
 
 private:
     // A working directory with the built bundles and the sample installation.
@@ -231,6 +233,36 @@ void TestMainProcess::missingBundlesAreReportedAndStartUpGoesOn()
         QVERIFY(line.contains(QStringLiteral("WARNING")));
         QVERIFY(line.contains(QStringLiteral("mainProcess()")));
     }
+}
+
+void TestMainProcess::sampleInstallationHasEveryDatapointRead()
+{
+    // Long enough for the first status polls of every node (every 2 s and
+    // every 5 s).
+    QTemporaryDir directory;
+    prepareWorkingDirectory(directory.path());
+    QProcess program;
+    program.setWorkingDirectory(directory.path());
+    QProcessEnvironment env = environment(0);
+    env.insert(QStringLiteral("TAVRINO_PROBE_RUN_MS"), QStringLiteral("6000"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(ENTRY_PROBE), {QStringLiteral("--sim")});
+    QVERIFY(program.waitForFinished(90000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString log = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY(log.contains(QStringLiteral("[Node at line 1 and node 1 has been added")));
+
+    // The simulation answers no service-tool command: the command status
+    // (0x4000) is the one datapoint it cannot have.
+    static const QRegularExpression gap(
+        QStringLiteral("Could not retrieve data for datapoint .*idx 0x(?!4000,)|Could not read HMI Display Info"
+                       "|Got \\d+ bytes at line"));
+    QStringList gaps;
+    for (const QString &line : log.split(QLatin1Char('\n'))) {
+        if (gap.match(line).hasMatch())
+            gaps << line;
+    }
+    QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestMainProcess)

@@ -108,9 +108,13 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
     WId window = 0;
     QTRY_VERIFY_WITH_TIMEOUT((window = programWindow()) != 0, 60000);
 
-    // The bar across the top, the page area below it.
+    // The bar across the top, the page area below it (without the dial at
+    // the right edge), and the page area above the notifications' strip:
+    // start-up's return to the home page after the discovery's changes
+    // announces itself there for a few seconds, and a slow start meets it.
     const QRect statusBar(0, 0, 480, 31);
-    const QRect pageArea(0, 31, 480 - 20, 272 - 31); // without the dial at the right edge
+    const QRect pageArea(0, 31, 480 - 20, 272 - 31);
+    const QRect abovePageNotifications(0, 31, 480 - 20, 272 - 31 - 52);
     auto is = [](QRgb colour) { return [colour](QRgb pixel) { return pixel == colour; }; };
 
     // Grabbed again until the bar and a page are drawn: the first frames can
@@ -121,7 +125,7 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
         return screenshot.size() == QSize(480, 272) && screenshot.pixel(240, 15) == statusBarColour
                && countPixels(screenshot, pageArea, is(backgroundColour)) < pageArea.width() * pageArea.height();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(pageDrawn(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(pageDrawn(), 60000);
     QVERIFY(m_program.state() == QProcess::Running);
 
     QDir().mkpath(QStringLiteral(TAVRINO_BUILD_DIR "/test-output"));
@@ -130,9 +134,10 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
     QVERIFY(countPixels(screenshot, statusBar, is(statusBarColour)) > statusBar.width() * statusBar.height() * 8 / 10);
     // Start-up shows a page there (the connect screen, then the home page):
     // text on the background.
-    const int background = countPixels(screenshot, pageArea, is(backgroundColour));
-    QVERIFY2(background > pageArea.width() * pageArea.height() * 9 / 10, qPrintable(QString::number(background)));
-    QVERIFY(background < pageArea.width() * pageArea.height());
+    const int background = countPixels(screenshot, abovePageNotifications, is(backgroundColour));
+    QVERIFY2(background > abovePageNotifications.width() * abovePageNotifications.height() * 9 / 10,
+             qPrintable(QString::number(background)));
+    QVERIFY(countPixels(screenshot, pageArea, is(backgroundColour)) < pageArea.width() * pageArea.height());
 
     // The access level's icon, drawn in white, at the left of the bar.
     const QRect icon(6, 3, 24, 24);

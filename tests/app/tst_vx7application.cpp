@@ -238,6 +238,14 @@ void TestVX7Application::connectScreenThenHome()
     QCOMPARE(NavigationManager::instance().screenCount(), 1);
     QVERIFY(ApplianceState::instance().isPolling());
     QVERIFY(m_startLog.contains(QStringLiteral("[Connecting to bus]")));
+    // The discovery's configuration changes bring the connect screen back
+    // once their grace period is over (the interval then starts afresh),
+    // then the home screen again. Waited for here, so that it cannot land in
+    // a later test that turns the event loop.
+    const auto *handler = m_application->findChild<DomainEventInteractionHandler *>();
+    QVERIFY(handler);
+    QTRY_COMPARE(handler->graceInterval(), int(DomainEventInteractionHandler::InitialGraceIntervalMs));
+    QTRY_COMPARE(NavigationManager::instance().currentScreen()->qmlName(), QStringLiteral("MainScreen"));
 }
 
 void TestVX7Application::devicesOfADesktop()

@@ -197,8 +197,9 @@ class Figure:
 
 
 def measure_start(args, start_figure, memory_figure, home_figure):
-    program = ([os.path.join(args.build, "tavrino"), "--sim"], args.build, "tavrino --sim")
-    baseline = ([os.path.join(args.build, "bench", "bench_window")], args.build, "bare window")
+    build = args.program_build or args.build
+    program = ([os.path.join(build, "tavrino"), "--sim"], build, "tavrino --sim")
+    baseline = ([os.path.join(build, "bench", "bench_window")], build, "bare window")
     for run in range(args.runs):
         pair = {}
         for which in ((program, baseline) if run % 2 == 0 else (baseline, program)):
@@ -226,8 +227,9 @@ def measure_start(args, start_figure, memory_figure, home_figure):
 
 
 def measure_idle(args, cpu_figure, wakeup_figure):
-    program = ([os.path.join(args.build, "tavrino"), "--sim"], args.build, "tavrino --sim")
-    baseline = ([os.path.join(args.build, "bench", "bench_window")], args.build, "bare window")
+    build = args.program_build or args.build
+    program = ([os.path.join(build, "tavrino"), "--sim"], build, "tavrino --sim")
+    baseline = ([os.path.join(build, "bench", "bench_window")], build, "bare window")
     for run in range(args.idle_runs):
         pair = {}
         processes = []
@@ -314,7 +316,8 @@ def measure_navigation(args, figure):
     frame after the new page went up. A page the presses did not ask for (an
     error popup) ends the measuring; the presses timed so far count."""
     menus = ("qrc:/qml/DialWrapMenu.qml", "qrc:/qml/ListViewMenu.qml")
-    process, _ = spawn([os.path.join(args.build, "tavrino"), "--sim"], args.build)
+    build = args.program_build or args.build
+    process, _ = spawn([os.path.join(build, "tavrino"), "--sim"], build)
     try:
         lines = Lines(process, "tavrino --sim")
         lines.page(HOME_PAGES)
@@ -364,6 +367,8 @@ def print_table(figures, out):
 def main():
     parser = argparse.ArgumentParser(description="Figures of the program against bare Qt.")
     parser.add_argument("--build", required=True, help="build directory with tavrino and bench/")
+    parser.add_argument("--program-build", help="build directory of tavrino and bench/bench_window for the start "
+                        "and idle figures, when not --build")
     parser.add_argument("--dictionary", required=True, help="dictionary file to load")
     parser.add_argument("--entries", type=int, default=0, help="entries of that file, for the table")
     parser.add_argument("--runs", type=int, default=10, help="paired runs of each timed figure")

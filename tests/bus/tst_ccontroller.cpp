@@ -17,9 +17,16 @@ namespace {
 const QString kService = QStringLiteral("nl.kvo.qx.plugins.Tavrino");
 const QString kPath = QStringLiteral("/nl/kvo/qx/plugins/Tavrino");
 
+// Waits for the reply, then delivers the signals that came in before it: the
+// bus keeps the order of one sender's messages, so a signal the peer sent
+// before replying is already queued for this thread once the reply is there.
+// Without this the wait can end before such a signal is counted.
 bool finished(const QDBusPendingCall &call)
 {
-    return QTest::qWaitFor([&call] { return call.isFinished(); }, 10000);
+    if (!QTest::qWaitFor([&call] { return call.isFinished(); }, 10000))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    return true;
 }
 
 } // namespace
@@ -482,6 +489,9 @@ void TestCController::eventQueries()
     QCOMPARE(m_peer.calls(), QStringList());
 
     plugin.Initialize();
+    // Activation logs from the event loop 100 ms later; on a slow machine it
+    // would land in the capture below.
+    QTRY_VERIFY(plugin.activatedAt >= 0);
     QVERIFY(m_peer.control(QStringLiteral("ClearCalls")));
     QVERIFY(m_peer.control(QStringLiteral("SetReply"), {QStringLiteral("ProcessEvent"), QByteArray::fromHex("0310")}));
     plugin.QueryEvent(QStringLiteral("ZUV.GETCURRENTNODEID"), QByteArray("p"), callback);

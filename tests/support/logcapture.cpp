@@ -22,9 +22,22 @@ LogCapture::LogCapture()
 LogCapture::~LogCapture()
 {
     std::fflush(stdout);
+    // Qt Test reports on standard output too: a check that fails while a
+    // capture is alive would otherwise leave no trace in the test's output.
+    const QStringList captured = lines();
     dup2(m_savedFd, STDOUT_FILENO);
     close(m_savedFd);
     close(m_fileFd);
+    bool incident = false;
+    for (const QString &line : captured) {
+        if (line.startsWith(QLatin1String("FAIL!")) || line.startsWith(QLatin1String("XPASS")))
+            incident = true;
+        else if (!line.startsWith(QLatin1Char(' ')))
+            incident = false;
+        if (incident)
+            std::fprintf(stdout, "%s\n", qPrintable(line));
+    }
+    std::fflush(stdout);
 }
 
 QString LogCapture::text() const

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Captures what the process writes on standard output (the log) for as long as
-// it lives, so tests can check the log lines the code under test writes.
+// it lives, so tests can check the log lines the code under test writes. Qt
+// Test's failure reports written meanwhile go on to the real output at the end.
 class LogCapture
 {
 public:
