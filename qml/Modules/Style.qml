@@ -126,4 +126,20 @@ QtObject {
     readonly property int scheduleTemperatureBoxWidth: 80
     readonly property color opaqueColor: "#f2f2f2"
     readonly property color opaqueTextColor: "#1a1a1a"
+    // The home screen: a grid of tiles (71 pixels, four columns, three rows
+    // in view) beside the detail panel of the highlighted tile.
+    readonly property int homeTileSize: 71
+    readonly property int homeColumns: 4
+    readonly property int homeVisibleRows: 3
+    readonly property int homeTileIconSize: 30
+    readonly property int homeTileTextMargin: 4
+    readonly property int homeScrollIndicatorWidth: 3
+    readonly property int homePanelMargin: 8
+    readonly property int homePanelSpacing: 4
+    readonly property int homeHeaderIconSize: 30
+    readonly property int homeStateIconSize: 16
+    readonly property int homeDetailIconSize: 24
+    readonly property int homeNameTextSize: 14
+    readonly property int homeBigValueTextSize: 22
+    readonly property int homeSmallTextSize: 11
 }

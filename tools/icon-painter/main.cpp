@@ -525,7 +525,8 @@ int main(int argc, char **argv)
     ok = paintIcon(folder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass) && ok;
     ok = paintIcon(selectedFolder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass, highlighted) && ok;
 
-    // The small icons of the cascade settings rows.
+    // The small icons of the cascade settings rows and of the home screen's
+    // tiles.
     const struct
     {
         const char *name;
@@ -539,6 +540,7 @@ int main(int argc, char **argv)
         {"Cascade_power_control", drawCascadePowerControl},
         {"Cascade_manual_heat_demand", drawCascadeManualHeatDemand},
         {"Cascade_low_loss_header", drawCascadeLowLossHeader},
+        {"Installer", drawInstaller},
     };
     const QString smallFolder = folder + QStringLiteral("/30x30");
     const QString smallSelectedFolder = selectedFolder + QStringLiteral("/30x30");
