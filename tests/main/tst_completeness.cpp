@@ -68,6 +68,10 @@ const struct
     {"ShowVersionDataModel", "issue 85: version information"},
     {"SpecializedFunctionGroupDataModel", "issue 59: function-group menu screens"},
     {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
+    // Editors.
+    {"NumericInputDataModel", "issue 56: numeric editor"},
+    {"TimeOfDayDataModel", "issue 57: time-of-day editors"},
+    {"TimeOfDayTimeStampDataModel", "issue 57: time-of-day editors"},
 };
 
 // Upper-case texts with an underscore that are no translation ids.
