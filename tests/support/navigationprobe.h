@@ -37,6 +37,8 @@ public:
 
     // The model of the screen on top, while it is not the probe's own.
     std::shared_ptr<DataModel> topModel() const;
+    // The notifications the screens showed: "<type> <text> <ms>", in order.
+    QStringList notifications() const;
 
 private:
     RecordingQmlRoot m_root;
