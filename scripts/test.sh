@@ -2,7 +2,8 @@
 # Installs what is missing, builds with clang and the sanitizers and runs the
 # whole test suite on a private D-Bus session bus, off-screen; runs the
 # benchmark once in its quick form on a small dictionary (scripts/bench.sh);
-# then runs the fuzz targets (scripts/fuzz.sh; FUZZ_SECONDS=0 skips them).
+# then runs the fuzz targets for 10 s each (scripts/fuzz.sh; FUZZ_SECONDS sets
+# the time per target, 0 skips them; fuzz.sh alone gives each 30 s).
 # One build serves all three: the tests, the benchmark's program and the fuzz
 # targets (a clang test build has them).
 set -euo pipefail
@@ -28,5 +29,5 @@ xvfb-run -a dbus-run-session -- ctest --output-on-failure -j "$JOBS" "$@" || sta
 # never fail the tests.
 BENCH_ENTRIES=2000 BENCH_RUNS=1 BENCH_IDLE_SECONDS=2 BENCH_PROGRAMS_FROM="$ROOT/build-test" \
   "$ROOT/scripts/bench.sh" --quick || status=1
-FUZZ_BUILD="$ROOT/build-test" "$ROOT/scripts/fuzz.sh" || status=1
+FUZZ_SECONDS="${FUZZ_SECONDS:-10}" FUZZ_BUILD="$ROOT/build-test" "$ROOT/scripts/fuzz.sh" || status=1
 exit "$status"
