@@ -102,4 +102,16 @@ QtObject {
     readonly property int producerTextSize: 11
     readonly property int pipeWidth: 4
     readonly property int pipeBoxHeight: 20
+
+    // The schedule page: its rows, the edit pop-up and its three boxes.
+    readonly property int scheduleRowHeight: 27
+    readonly property int schedulePopupX: 50
+    readonly property int schedulePopupY: 50
+    readonly property int schedulePopupWidth: 300
+    readonly property int schedulePopupRadius: 8
+    readonly property int scheduleTimeBoxWidth: 80
+    readonly property int scheduleActivityBoxWidth: 100
+    readonly property int scheduleTemperatureBoxWidth: 80
+    readonly property color opaqueColor: "#f2f2f2"
+    readonly property color opaqueTextColor: "#1a1a1a"
 }

@@ -966,5 +966,97 @@
         <source>The installation changed: returning to %1</source>
         <translation>Die Anlage hat sich geändert: zurück zu %1</translation>
     </message>
+    <message id="NO_SCHEDULED_TIMES">
+        <source>No scheduled times</source>
+        <translation>Keine Schaltzeiten</translation>
+    </message>
+    <message id="SCHEDULE_LOADING">
+        <source>Loading schedule</source>
+        <translation>Zeitprogramm wird geladen</translation>
+    </message>
+    <message id="SCHEDULE_COPY_FROM_TO">
+        <source>Copy Schedule from %1 to:</source>
+        <translation>Zeitprogramm von %1 kopieren nach:</translation>
+    </message>
+    <message id="SCHEDULE_ENTRY_EDIT">
+        <source>Edit schedule entry</source>
+        <translation>Schaltzeit bearbeiten</translation>
+    </message>
+    <message id="SCHEDULE_ADD_TIME_AND_ACTIVITY">
+        <source>Add time and Activity</source>
+        <translation>Zeit und Aktivität hinzufügen</translation>
+    </message>
+    <message id="SCHEDULE_COPY_TO_OTHER_DAY">
+        <source>Copy to other day</source>
+        <translation>Auf anderen Tag kopieren</translation>
+    </message>
+    <message id="SCHEDULE_SET_ACTIVITY_TEMP">
+        <source>Set activity temperatures</source>
+        <translation>Aktivitätstemperaturen einstellen</translation>
+    </message>
+    <message id="SCHEDULE_1">
+        <source>Schedule 1</source>
+        <translation>Zeitprogramm 1</translation>
+    </message>
+    <message id="SCHEDULE_2">
+        <source>Schedule 2</source>
+        <translation>Zeitprogramm 2</translation>
+    </message>
+    <message id="SCHEDULE_3">
+        <source>Schedule 3</source>
+        <translation>Zeitprogramm 3</translation>
+    </message>
+    <message id="WEEKDAY_MONDAY">
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message id="WEEKDAY_TUESDAY">
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message id="WEEKDAY_WEDNESDAY">
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message id="WEEKDAY_THURSDAY">
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message id="WEEKDAY_FRIDAY">
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message id="WEEKDAY_SATURDAY">
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message id="WEEKDAY_SUNDAY">
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message id="COPY_AND_FINISH">
+        <source>     Copy and finish</source>
+        <translation>     Kopieren und beenden</translation>
+    </message>
+    <message id="SCHEDUlE_MAX_SCHEDULE_POINTS_REACHED">
+        <source>Reached maximum schedule points</source>
+        <translation>Höchstzahl an Schaltzeiten erreicht</translation>
+    </message>
+    <message id="SCHEDULE_SELECT_DIFFERENT_TIME">
+        <source>Select a different time, please</source>
+        <translation>Bitte eine andere Zeit wählen</translation>
+    </message>
+    <message id="DELETE">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="SCHEDULE_COPIED_NOTIFICATION">
+        <source>Schedule copied</source>
+        <translation>Zeitprogramm kopiert</translation>
+    </message>
+    <message id="ACTIVITY_NAME">
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
 </context>
 </TS>

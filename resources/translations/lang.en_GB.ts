@@ -966,5 +966,97 @@
         <source>The installation changed: returning to %1</source>
         <translation>The installation changed: returning to %1</translation>
     </message>
+    <message id="NO_SCHEDULED_TIMES">
+        <source>No scheduled times</source>
+        <translation>No scheduled times</translation>
+    </message>
+    <message id="SCHEDULE_LOADING">
+        <source>Loading schedule</source>
+        <translation>Loading schedule</translation>
+    </message>
+    <message id="SCHEDULE_COPY_FROM_TO">
+        <source>Copy Schedule from %1 to:</source>
+        <translation>Copy Schedule from %1 to:</translation>
+    </message>
+    <message id="SCHEDULE_ENTRY_EDIT">
+        <source>Edit schedule entry</source>
+        <translation>Edit schedule entry</translation>
+    </message>
+    <message id="SCHEDULE_ADD_TIME_AND_ACTIVITY">
+        <source>Add time and Activity</source>
+        <translation>Add time and Activity</translation>
+    </message>
+    <message id="SCHEDULE_COPY_TO_OTHER_DAY">
+        <source>Copy to other day</source>
+        <translation>Copy to other day</translation>
+    </message>
+    <message id="SCHEDULE_SET_ACTIVITY_TEMP">
+        <source>Set activity temperatures</source>
+        <translation>Set activity temperatures</translation>
+    </message>
+    <message id="SCHEDULE_1">
+        <source>Schedule 1</source>
+        <translation>Schedule 1</translation>
+    </message>
+    <message id="SCHEDULE_2">
+        <source>Schedule 2</source>
+        <translation>Schedule 2</translation>
+    </message>
+    <message id="SCHEDULE_3">
+        <source>Schedule 3</source>
+        <translation>Schedule 3</translation>
+    </message>
+    <message id="WEEKDAY_MONDAY">
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message id="WEEKDAY_TUESDAY">
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message id="WEEKDAY_WEDNESDAY">
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message id="WEEKDAY_THURSDAY">
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message id="WEEKDAY_FRIDAY">
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message id="WEEKDAY_SATURDAY">
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message id="WEEKDAY_SUNDAY">
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message id="COPY_AND_FINISH">
+        <source>     Copy and finish</source>
+        <translation>     Copy and finish</translation>
+    </message>
+    <message id="SCHEDUlE_MAX_SCHEDULE_POINTS_REACHED">
+        <source>Reached maximum schedule points</source>
+        <translation>Reached maximum schedule points</translation>
+    </message>
+    <message id="SCHEDULE_SELECT_DIFFERENT_TIME">
+        <source>Select a different time, please</source>
+        <translation>Select a different time, please</translation>
+    </message>
+    <message id="DELETE">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="SCHEDULE_COPIED_NOTIFICATION">
+        <source>Schedule copied</source>
+        <translation>Schedule copied</translation>
+    </message>
+    <message id="ACTIVITY_NAME">
+        <source>Activity</source>
+        <translation>Activity</translation>
+    </message>
 </context>
 </TS>

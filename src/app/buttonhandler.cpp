@@ -1,12 +1,21 @@
 #include "app/buttonhandler.h"
 
+#include "app/accesshelper.h"
+#include "app/connecttobusdatamodel.h"
 #include "app/navigationmanager.h"
+#include "app/navigationrequest.h"
 #include "app/qmlroot.h"
 #include "app/qtquick1applicationviewer.h"
+#include "app/screen.h"
+#include "app/screenmodelfactory.h"
+#include "datapoints/inode.h"
 #include "foundation/databasemanager.h"
 #include "foundation/displaybrightnessevent.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/logger.h"
+#include "foundation/makeunique.h"
+#include "system/inodeprovider.h"
+#include "system/installationanswers.h"
 
 #include <QJSValue>
 #include <QKeyEvent>
@@ -16,9 +25,32 @@
 
 namespace {
 
+// The priority of the user's own navigation.
+const int userPriority = 10;
+const char loadTestPage[] = "LoadTestMenuScreen";
+
 QKeyEvent *keyPress(int key)
 {
     return new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(), false, 1);
+}
+
+// Settings entry 45: "false" while the commissioning wizard runs.
+bool wizardCompleted()
+{
+    return DatabaseManager::instance().getValue(DbEntry::WizardCompleted) == QLatin1String("true");
+}
+
+// Whether some active node offers the load test.
+bool loadTestSupported()
+{
+    INodeProvider *nodes = installationNodes();
+    if (!nodes)
+        return false;
+    for (INode *node : nodes->getActiveNodes()) {
+        if (node && node->isLoadTestSupported())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -128,8 +160,7 @@ void ButtonHandler::handleButtonPressed(int buttonId, int pressType, unsigned in
         break;
     case Back:
         // Going home with a long press is kept from the commissioning wizard.
-        if (pressType == LongPress
-            && DatabaseManager::instance().getValue(DbEntry::WizardCompleted) != QLatin1String("true")) {
+        if (pressType == LongPress && !wizardCompleted()) {
             HMIEventAggregator::postEvent(keyPress(Qt::Key_Left), 0);
             break;
         }
@@ -145,14 +176,53 @@ void ButtonHandler::handleButtonPressed(int buttonId, int pressType, unsigned in
 
 void ButtonHandler::handleButtonPressed(QVector<int> buttonIDs)
 {
-    // Button combinations are not acted on yet.
-    Q_UNUSED(buttonIDs)
+    // The installer's shortcuts are kept from the commissioning wizard.
+    if (!wizardCompleted() || m_inputDisabled)
+        return;
+    if (buttonIDs.contains(Menu) && buttonIDs.contains(Select))
+        AccessHelper::instance().showAccessDialog();
+    if (buttonIDs.contains(Menu) && buttonIDs.contains(Back))
+        openLoadTestMenu();
+}
+
+void ButtonHandler::openLoadTestMenu()
+{
+    if (!m_navigationManager || !loadTestSupported())
+        return;
+    const Screen *current = m_navigationManager->currentScreen();
+    if (current && current->qmlName() == QLatin1String(loadTestPage))
+        return;
+    std::shared_ptr<DataModel> model =
+        ScreenModelFactory::instance().createForNode(QStringLiteral("LoadTestDataModel"), nullptr);
+    if (!model)
+        return;
+    m_navigationManager->showScreen(tavrino::make_unique<Screen>(model, QLatin1String(loadTestPage)),
+                                    NavigationRequest(userPriority, nullptr));
 }
 
 void ButtonHandler::handleButtonVeryLongPressed(int buttonID)
 {
-    // Very long presses are not acted on yet.
-    Q_UNUSED(buttonID)
+    if (m_inputDisabled) {
+        LOGF(LogLevel::Warning, "Button input disabled");
+        return;
+    }
+    switch (buttonID) {
+    case Select:
+        QmlRoot::call("buttonVeryLongSelectPressed");
+        break;
+    case Menu:
+        // The way out of the commissioning wizard.
+        if (wizardCompleted() || !m_navigationManager)
+            break;
+        DatabaseManager::instance().setValue(DbEntry::WizardCompleted, QStringLiteral("true"));
+        m_navigationManager->showScreen(
+            tavrino::make_unique<Screen>(std::make_shared<ConnectToBusDataModel>(), QStringLiteral("ConnectToBusScreen")),
+            NavigationRequest(userPriority, nullptr));
+        ConnectToBusDataModel::connectToBus();
+        break;
+    default:
+        break;
+    }
 }
 
 void ButtonHandler::handleMagEncoderCrashed()

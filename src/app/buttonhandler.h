@@ -15,6 +15,12 @@ class QEvent;
 // gathers detents until they make a step. Input is off while the navigation
 // manager is in a critical section and while the display is faded out; key
 // presses are still posted then, so that the display wakes up.
+//
+// Outside the commissioning wizard (settings entry 45 "true"), Menu held with
+// Select opens the installer access dialog and Menu held with Back the
+// load-test menu, when a node offers the load test. A very long Menu press
+// during the wizard leaves it for the connect-to-bus screen; a very long
+// Select press goes to the QML root ("buttonVeryLongSelectPressed").
 // Published to QML as "ButtonHandler". GUI thread only.
 class ButtonHandler : public QObject
 {
@@ -56,6 +62,9 @@ private:
     // Steps the dial makes after turning by amount up (+1) or down (-1); 0
     // while the gathered rotation is within the threshold.
     int accumulate(int direction, double amount);
+    // Pushes a new load-test menu unless no node offers the test or the
+    // menu is on top already.
+    void openLoadTestMenu();
     void deliver(int key, const char *rootFunction, const QVariant &argument, bool toFocusItem);
 
     double m_accumulatedRotation = 0.0;

@@ -2,6 +2,7 @@
 
 #include "app/metadatapointrepresentation.h"
 #include "app/metadatapointrepresentationstructure.h"
+#include "app/unitrelation.h"
 #include "datapoints/idatapointpool.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapoint.h"
@@ -103,11 +104,7 @@ void GenericFunctionGroupDataModel::populateModelAtIndex(int index)
 
 bool GenericFunctionGroupDataModel::isRelatedToNode(INode *node)
 {
-    if (!node || !m_functionUnit)
-        return false;
-    const QList<FunctionUnit *> units = node->getFunctionUnits(false);
-    return std::any_of(units.cbegin(), units.cend(),
-                       [this](FunctionUnit *unit) { return unit && static_cast<IFunctionUnit *>(unit) == m_functionUnit; });
+    return nodeHoldsFunctionUnit(node, m_functionUnit);
 }
 
 bool GenericFunctionGroupDataModel::isRelatedToFunctionUnit(IFunctionUnit *functionUnit)

@@ -30,6 +30,8 @@
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/localtimeprovider.h"
 #include "foundation/logger.h"
+#include "hardware/buttonthread.h"
+#include "hardware/displaybrightnessthread.h"
 #include "hardware/qorwatchdogheartbeater.h"
 #include "hardware/vx7threadcontroller.h"
 #include "system/errorentry.h"
@@ -332,9 +334,9 @@ void VX7Application::On_active()
     CalculationHelper::instance().setPropertiesLookup([](uint16_t index, uint8_t subIndex) {
         return DataPointManager::instance()->getDataPointPropertiesRaw(index, subIndex);
     });
-    // Usage statistics; the button and display sources come with the device
-    // threads.
-    new DataCollector(this, nullptr, nullptr);
+    // Usage statistics: minutes with a button press and the time the screen
+    // is on, from the device threads started above.
+    new DataCollector(this, m_threadController->buttonThread(), m_threadController->displayBrightnessThread());
 
     // The first discovery blocks until every node has been read.
     auto *discovery = new SystemDiscovery(mapper->getBusQueryHandler(), integratedDiscovery, this);

@@ -5,3 +5,12 @@ BufferTankTimeProgramDataModel::BufferTankTimeProgramDataModel(IFunctionUnit *fu
 {
     setTexts("SCHEDULE_TANK_TITLE", "SCHEDULE_TANK_EDIT_DESCRIPTION");
 }
+
+void BufferTankTimeProgramDataModel::initializeTimePrograms()
+{
+    initializePrograms({0x3506}, false);
+    selectSchedule(0);
+}
+
+// No activity temperatures to open.
+void BufferTankTimeProgramDataModel::changeActivitySetpoints() {}

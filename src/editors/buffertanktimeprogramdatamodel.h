@@ -8,4 +8,9 @@ class BufferTankTimeProgramDataModel : public AbstractScheduleDataModel
     Q_OBJECT
 public:
     explicit BufferTankTimeProgramDataModel(IFunctionUnit *functionUnit);
+
+    void changeActivitySetpoints() override;
+
+protected:
+    void initializeTimePrograms() override;
 };

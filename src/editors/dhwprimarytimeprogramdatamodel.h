@@ -8,4 +8,9 @@ class DHWPrimaryTimeProgramDataModel : public AbstractScheduleDataModel
     Q_OBJECT
 public:
     explicit DHWPrimaryTimeProgramDataModel(IFunctionUnit *functionUnit);
+
+    void changeActivitySetpoints() override;
+
+protected:
+    void initializeTimePrograms() override;
 };

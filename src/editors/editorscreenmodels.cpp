@@ -4,6 +4,7 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "datapoints/imetadatapointenum.h"
+#include "editors/activitynamesdatamodel.h"
 #include "editors/buffertanktimeprogramdatamodel.h"
 #include "editors/dhwprimarytimeprogramdatamodel.h"
 #include "editors/enuminputdatamodel.h"
@@ -38,6 +39,10 @@ void registerEditorScreenModels()
     registerUnitModel<ZoneTimeProgramDHWDataModel>(factory, "ZoneTimeProgramDHWDataModel");
     registerUnitModel<DHWPrimaryTimeProgramDataModel>(factory, "DHWPrimaryTimeProgramDataModel");
     registerUnitModel<BufferTankTimeProgramDataModel>(factory, "BufferTankTimeProgramDataModel");
+    factory.registerModel(QStringLiteral("ActivityNamesHeatingDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<ActivityNamesHeatingDataModel>()); });
+    factory.registerModel(QStringLiteral("ActivityNamesCoolingDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<ActivityNamesCoolingDataModel>()); });
     factory.registerModel(QStringLiteral("SearchDatapointsDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<SearchDatapointsDataModel>()); });
 

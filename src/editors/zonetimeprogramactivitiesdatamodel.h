@@ -8,4 +8,9 @@ class ZoneTimeProgramActivitiesDataModel : public AbstractScheduleDataModel
     Q_OBJECT
 public:
     explicit ZoneTimeProgramActivitiesDataModel(IFunctionUnit *functionUnit);
+
+    void changeActivitySetpoints() override;
+
+protected:
+    void initializeTimePrograms() override;
 };

@@ -1,7 +1,19 @@
 #include "editors/zonetimeprogramcoolingdatamodel.h"
 
+#include "app/activitysetpointscoolingdatamodel.h"
+
 ZoneTimeProgramCoolingDataModel::ZoneTimeProgramCoolingDataModel(IFunctionUnit *functionUnit)
     : AbstractScheduleDataModel(functionUnit)
 {
     setTexts("SCHEDULE_COOLING_TITLE", "SCHEDULE_COOLING_EDIT_DESCRIPTION");
+}
+
+void ZoneTimeProgramCoolingDataModel::initializeTimePrograms()
+{
+    initializePrograms({0x3446}, true, CoolingProgram);
+}
+
+void ZoneTimeProgramCoolingDataModel::changeActivitySetpoints()
+{
+    showModel(std::make_shared<ActivitySetpointsCoolingDataModel>(functionUnit()), QStringLiteral("ListViewMenu"));
 }

@@ -7,5 +7,13 @@ class ZoneTimeProgramCoolingDataModel : public AbstractScheduleDataModel
 {
     Q_OBJECT
 public:
+    // The zone's cooling program is program 3 of its time program.
+    static constexpr int CoolingProgram = 3;
+
     explicit ZoneTimeProgramCoolingDataModel(IFunctionUnit *functionUnit);
+
+    void changeActivitySetpoints() override;
+
+protected:
+    void initializeTimePrograms() override;
 };

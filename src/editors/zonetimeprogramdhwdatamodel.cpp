@@ -5,3 +5,13 @@ ZoneTimeProgramDHWDataModel::ZoneTimeProgramDHWDataModel(IFunctionUnit *function
 {
     setTexts("SCHEDULE_DHW_TITLE", "SCHEDULE_DHW_EDIT_DESCRIPTION");
 }
+
+void ZoneTimeProgramDHWDataModel::initializeTimePrograms()
+{
+    initializePrograms({0x3431, 0x3438, 0x343F}, true);
+}
+
+void ZoneTimeProgramDHWDataModel::changeActivitySetpoints()
+{
+    showUnitMenu(QStringLiteral("DHWSMSSetpoints"));
+}

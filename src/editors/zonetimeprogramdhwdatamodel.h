@@ -8,4 +8,9 @@ class ZoneTimeProgramDHWDataModel : public AbstractScheduleDataModel
     Q_OBJECT
 public:
     explicit ZoneTimeProgramDHWDataModel(IFunctionUnit *functionUnit);
+
+    void changeActivitySetpoints() override;
+
+protected:
+    void initializeTimePrograms() override;
 };

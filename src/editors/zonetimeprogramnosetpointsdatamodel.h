@@ -8,4 +8,9 @@ class ZoneTimeProgramNoSetpointsDataModel : public AbstractScheduleDataModel
     Q_OBJECT
 public:
     explicit ZoneTimeProgramNoSetpointsDataModel(IFunctionUnit *functionUnit);
+
+    void changeActivitySetpoints() override;
+
+protected:
+    void initializeTimePrograms() override;
 };

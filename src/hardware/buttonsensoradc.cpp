@@ -1,12 +1,9 @@
 #include "hardware/buttonsensoradc.h"
 
 #include "foundation/logger.h"
-#include "hardware/deviceroot.h"
+#include "hardware/adcinput.h"
 
 #include <cstdlib>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 int ButtonSensorADC::Configure(int)
 {
@@ -15,32 +12,18 @@ int ButtonSensorADC::Configure(int)
 
 int ButtonSensorADC::Configure(int channel, int expectedLevel)
 {
-    mDevicePath = "/sys/bus/iio/devices/iio:device0/in_voltage" + std::to_string(channel) + "_raw";
+    mDevicePath = AdcInput::RawPath(channel);
     mExpectedLevel = expectedLevel;
     return 0;
 }
 
 int ButtonSensorADC::GetyRawADCValue()
 {
-    const int fd = ::open(DeviceRoot::resolve(mDevicePath).c_str(), O_RDONLY);
-    if (fd < 1) {
+    int value = -1;
+    const AdcInput::Read read = AdcInput::ReadRaw(mDevicePath, 10, value);
+    if (read == AdcInput::Read::CannotOpen)
         LOGF(LogLevel::Error, "Could not open device '%s'", mDevicePath.c_str());
-        if (fd == 0)
-            ::close(fd);
-        return -1;
-    }
-    char buffer[11] = {};
-    const ssize_t count = ::read(fd, buffer, 10);
-    ::close(fd);
-    if (count == 0) {
-        LOGF(LogLevel::Error, "Zero bytes read");
-        return -1;
-    }
-    // A failed read is no reading: parsed as 0 it would press every button
-    // of the ladder.
-    if (count < 0)
-        return -1;
-    return int(std::strtol(buffer, nullptr, 10));
+    return read == AdcInput::Read::Value ? value : -1;
 }
 
 int ButtonSensorADC::Intialise()

@@ -42,14 +42,7 @@ const char *ButtonThread::ButtonName(int buttonId)
 
 void ButtonThread::run()
 {
-    const std::string name = ThreadNameOf(Q_FUNC_INFO);
-    ThreadStart(name);
-    while (isInitialised() && !isStopRequested()) {
-        UpdateButtonPressData();
-        WatchDogPeriodicHeartbeat();
-        sleepMs(passMs);
-    }
-    ThreadEnd(name);
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs, [this] { UpdateButtonPressData(); });
 }
 
 void ButtonThread::UpdateButtonPressData()

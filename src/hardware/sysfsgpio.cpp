@@ -40,6 +40,17 @@ bool SysfsGpio::WriteLine(const std::string &devicePath, const std::string &text
     return true;
 }
 
+SysfsGpio::OutputStep SysfsGpio::SetUpOutput(int pin, GpioOutputValue &value)
+{
+    if (!WriteLine(ExportPath, std::to_string(pin)))
+        return OutputStep::Export;
+    if (!WriteLine(DirectionPath(pin), "out"))
+        return OutputStep::Direction;
+    if (!value.Open(ValuePath(pin)))
+        return OutputStep::Value;
+    return OutputStep::Done;
+}
+
 SysfsGpio::ReadResult SysfsGpio::ReadNumber(const std::string &devicePath, int &value)
 {
     const int fd = ::open(DeviceRoot::resolve(devicePath).c_str(), O_RDONLY);
@@ -52,4 +63,21 @@ SysfsGpio::ReadResult SysfsGpio::ReadNumber(const std::string &devicePath, int &
         return ReadResult::NothingRead;
     value = int(std::strtol(buffer, nullptr, 10));
     return ReadResult::Value;
+}
+
+bool GpioOutputValue::Open(const std::string &devicePath)
+{
+    if (m_file.is_open())
+        m_file.close();
+    m_file.clear();
+    m_file.open(DeviceRoot::resolve(devicePath), std::ios::out | std::ios::trunc);
+    return m_file.is_open();
+}
+
+void GpioOutputValue::Write(int level)
+{
+    if (!m_file.is_open())
+        return;
+    m_file << level << '\n';
+    m_file.flush();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fstream>
 #include <string>
+
+class GpioOutputValue;
 
 // The sysfs GPIO conventions the drivers share (buttons, LEDs, click output,
 // encoder power). Pin n from 0 to 159 is "pio" + port letter "A" to "E" (32
@@ -23,8 +26,28 @@ public:
     // newline, flushes and closes it; false when it cannot be opened.
     static bool WriteLine(const std::string &devicePath, const std::string &text);
 
+    // The steps of setting up an output pin, in order; Done when all worked.
+    enum class OutputStep { Done, Export, Direction, Value };
+    // Exports the pin, writes "out" to its direction file and opens its value
+    // file into `value`, stopping at the first file that cannot be opened.
+    static OutputStep SetUpOutput(int pin, GpioOutputValue &value);
+
     enum class ReadResult { Value, CannotOpen, NothingRead };
     // Opens the file read-only, reads up to 10 bytes as a decimal number and
     // closes it again.
     static ReadResult ReadNumber(const std::string &devicePath, int &value);
+};
+
+// The value file of an output pin, opened once and kept open: every level is
+// written with a newline and flushed at once.
+class GpioOutputValue
+{
+public:
+    bool Open(const std::string &devicePath);
+    bool IsOpen() const { return m_file.is_open(); }
+    // Nothing happens while the file is not open.
+    void Write(int level);
+
+private:
+    std::ofstream m_file;
 };

@@ -1,7 +1,12 @@
 #include "hardware/vx7threadcontroller.h"
 
+#include "foundation/databasemanager.h"
+#include "foundation/dbentries.h"
 #include "hardware/buttonthread.h"
+#include "hardware/clickerthread.h"
 #include "hardware/displaybrightnessthread.h"
+#include "hardware/ledthread.h"
+#include "hardware/magencoderresetthread.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "hardware/watchdogmonitor.h"
 
@@ -37,7 +42,7 @@ VX7ThreadController::VX7ThreadController(WatchDogFailureFunctor *failureFunctor,
 VX7ThreadController::~VX7ThreadController()
 {
     // A QThread must not be destroyed while it runs.
-    if (m_buttonThread || m_displayBrightnessThread)
+    if (m_buttonThread || m_displayBrightnessThread || m_clickerThread || m_ledThread || m_magEncoderResetThread)
         stopThreads();
     m_monitor.reset();
     m_pollTimer.reset();
@@ -46,7 +51,10 @@ VX7ThreadController::~VX7ThreadController()
 void VX7ThreadController::startThreads()
 {
     startButtonThread();
+    startClickerThread();
+    startLedThread();
     startDisplayBrightnessThread();
+    startMagEncoderResetThread();
 }
 
 void VX7ThreadController::startButtonThread()
@@ -58,6 +66,41 @@ void VX7ThreadController::startButtonThread()
     connect(m_buttonThread, static_cast<Combination>(&ButtonThread::buttonPressed), this,
             static_cast<RelayCombination>(&VX7ThreadController::buttonPressed));
     connect(m_buttonThread, &ButtonThread::buttonVeryLongPressed, this, &VX7ThreadController::buttonVeryLongPressed);
+}
+
+bool VX7ThreadController::clickerEnabledSetting()
+{
+    return DatabaseManager::instance().getValue(DbEntry::ClickerIsOn) == QLatin1String("true");
+}
+
+void VX7ThreadController::startClickerThread()
+{
+    m_clickerThread = new ClickerThread(m_monitor.get(), m_clocks);
+    m_clickerThread->SetClickerEnable(clickerEnabledSetting());
+    m_clickerThread->start(QThread::InheritPriority);
+    connect(this, &VX7ThreadController::dialClick, m_clickerThread, &ClickerThread::dialClick);
+    connect(&VX7PeripheralController::instance(), &VX7PeripheralController::clickerSettingChanged, this,
+            &VX7ThreadController::clickerSettingChanged);
+}
+
+void VX7ThreadController::startLedThread()
+{
+    m_ledThread = new LedThread(m_monitor.get(), m_clocks);
+    m_ledThread->start(QThread::InheritPriority);
+    VX7PeripheralController &peripherals = VX7PeripheralController::instance();
+    connect(&peripherals, &VX7PeripheralController::SetLedLockingMode, m_ledThread, &LedThread::SetLockingMode);
+    connect(&peripherals, &VX7PeripheralController::SetLedBlockingMode, m_ledThread, &LedThread::SetBlockingMode);
+    connect(&peripherals, &VX7PeripheralController::SetLedWarningMode, m_ledThread, &LedThread::SetWarningMode);
+    connect(&peripherals, &VX7PeripheralController::SetLedNoErrorMode, m_ledThread, &LedThread::SetNoErrorMode);
+    connect(m_ledThread, &LedThread::redLedStateChange, &peripherals, &VX7PeripheralController::redLedStateChange);
+}
+
+void VX7ThreadController::startMagEncoderResetThread()
+{
+    m_magEncoderResetThread = new MagEncoderResetThread(m_clocks);
+    m_magEncoderResetThread->start(QThread::InheritPriority);
+    connect(this, &VX7ThreadController::handleMagEncoderChrashed, m_magEncoderResetThread,
+            &MagEncoderResetThread::resetMagEncoder);
 }
 
 void VX7ThreadController::startDisplayBrightnessThread()
@@ -105,6 +148,23 @@ void VX7ThreadController::disconnectDisplayBrightnessDone()
                &VX7PeripheralController::instance(), &VX7PeripheralController::WakeUpAndEnableKeyPresses);
 }
 
+void VX7ThreadController::disconnectClickerThread()
+{
+    disconnect(this, &VX7ThreadController::dialClick, m_clickerThread, &ClickerThread::dialClick);
+    disconnect(&VX7PeripheralController::instance(), &VX7PeripheralController::clickerSettingChanged, this,
+               &VX7ThreadController::clickerSettingChanged);
+}
+
+void VX7ThreadController::disconnectLedModes()
+{
+    VX7PeripheralController &peripherals = VX7PeripheralController::instance();
+    disconnect(&peripherals, &VX7PeripheralController::SetLedLockingMode, m_ledThread, &LedThread::SetLockingMode);
+    disconnect(&peripherals, &VX7PeripheralController::SetLedBlockingMode, m_ledThread,
+               &LedThread::SetBlockingMode);
+    disconnect(&peripherals, &VX7PeripheralController::SetLedWarningMode, m_ledThread, &LedThread::SetWarningMode);
+    disconnect(&peripherals, &VX7PeripheralController::SetLedNoErrorMode, m_ledThread, &LedThread::SetNoErrorMode);
+}
+
 void VX7ThreadController::stopThreads()
 {
     if (m_buttonThread) {
@@ -116,10 +176,33 @@ void VX7ThreadController::stopThreads()
         m_displayBrightnessThread->RequestToStopThread();
         disconnectDisplayBrightnessDone();
     }
-    while (isRunning(m_buttonThread) || isRunning(m_displayBrightnessThread))
+    if (m_clickerThread) {
+        disconnectClickerThread();
+        m_clickerThread->RequestToStopThread();
+    }
+    if (m_ledThread) {
+        m_ledThread->RequestToStopThread();
+        // The phase signal goes with the thread object.
+        disconnectLedModes();
+    }
+    if (m_magEncoderResetThread) {
+        m_magEncoderResetThread->RequestToStopThread();
+        disconnect(this, &VX7ThreadController::handleMagEncoderChrashed, m_magEncoderResetThread,
+                   &MagEncoderResetThread::resetMagEncoder);
+    }
+    while (anyThreadRunning())
         m_clocks.sleep(stopWaitMs);
     deleteThread(m_buttonThread);
     deleteThread(m_displayBrightnessThread);
+    deleteThread(m_clickerThread);
+    deleteThread(m_ledThread);
+    deleteThread(m_magEncoderResetThread);
+}
+
+bool VX7ThreadController::anyThreadRunning() const
+{
+    return isRunning(m_buttonThread) || isRunning(m_clickerThread) || isRunning(m_displayBrightnessThread)
+           || isRunning(m_ledThread) || isRunning(m_magEncoderResetThread);
 }
 
 bool VX7ThreadController::isRunning(const QThread *thread)
@@ -157,6 +240,12 @@ void VX7ThreadController::buttonVeryLongPressed(int buttonID)
 void VX7ThreadController::MagEncoderChrashed()
 {
     emit handleMagEncoderChrashed();
+}
+
+void VX7ThreadController::clickerSettingChanged()
+{
+    if (m_clickerThread)
+        m_clickerThread->SetClickerEnable(clickerEnabledSetting());
 }
 
 void VX7ThreadController::SimulatorWatchdogPongTimeout()

@@ -8,7 +8,10 @@
 #include <memory>
 
 class ButtonThread;
+class ClickerThread;
 class DisplayBrightnessThread;
+class LedThread;
+class MagEncoderResetThread;
 class ITimer;
 class WatchDogFailureFunctor;
 class WatchDogMonitor;
@@ -21,9 +24,10 @@ class WatchDogMonitor;
 // the path of a hardware button.
 //
 // The threads and their timers live on the GUI thread; only their loops run
-// on their own threads, and their signals reach the controller queued. This
-// build starts the button and display-brightness threads; the click output,
-// LED and encoder-reset threads are not part of it yet. GUI thread only.
+// on their own threads, and their signals reach the controller queued. It
+// starts the button, click output, LED, display-brightness and encoder-reset
+// threads, in that order, and connects the LED, click and display threads to
+// the peripheral controller. GUI thread only.
 class VX7ThreadController : public QObject
 {
     Q_OBJECT
@@ -38,7 +42,7 @@ public:
 
     void startThreads();
     // Asks every device thread to stop, waits 500 ms at a time while one
-    // still runs, and deletes them.
+    // still runs, and deletes them. The threads may be started again.
     void stopThreads();
     void turnBackLightOn();
     void turnBackLightOff();
@@ -46,6 +50,12 @@ public:
     WatchDogMonitor *monitor() const { return m_monitor.get(); }
     ButtonThread *buttonThread() const { return m_buttonThread; }
     DisplayBrightnessThread *displayBrightnessThread() const { return m_displayBrightnessThread; }
+    ClickerThread *clickerThread() const { return m_clickerThread; }
+    LedThread *ledThread() const { return m_ledThread; }
+    MagEncoderResetThread *magEncoderResetThread() const { return m_magEncoderResetThread; }
+
+    // Settings entry 18 switches the click on with exactly "true".
+    static bool clickerEnabledSetting();
 
 signals:
     void handleButtonPressed(int buttonId, int pressType, unsigned int count);
@@ -59,14 +69,22 @@ public slots:
     void buttonPressed(QVector<int> buttonIDs);
     void buttonVeryLongPressed(int buttonID);
     void MagEncoderChrashed();
+    // Settings entry 18 changed: passed to the click output thread.
+    void clickerSettingChanged();
     void SimulatorWatchdogPongTimeout();
 
 private:
     void startButtonThread();
+    void startClickerThread();
+    void startLedThread();
     void startDisplayBrightnessThread();
+    void startMagEncoderResetThread();
     void disconnectButtonThread();
     void disconnectDisplayBrightnessRequests();
     void disconnectDisplayBrightnessDone();
+    void disconnectClickerThread();
+    void disconnectLedModes();
+    bool anyThreadRunning() const;
 
     static bool isRunning(const QThread *thread);
     template <typename Thread>
@@ -81,4 +99,7 @@ private:
     std::unique_ptr<WatchDogMonitor> m_monitor;
     ButtonThread *m_buttonThread = nullptr;
     DisplayBrightnessThread *m_displayBrightnessThread = nullptr;
+    ClickerThread *m_clickerThread = nullptr;
+    LedThread *m_ledThread = nullptr;
+    MagEncoderResetThread *m_magEncoderResetThread = nullptr;
 };

@@ -24,6 +24,19 @@ void WatchDogThreadHelper::ThreadEnd(const std::string &name)
         m_monitor->ThreadUnRegister(name, QThread::currentThreadId());
 }
 
+void WatchDogThreadHelper::runWatchedLoop(const std::string &name, unsigned int passMs,
+                                          const std::function<void()> &work)
+{
+    ThreadStart(name);
+    while (m_initialised && !m_stopRequested) {
+        if (work)
+            work();
+        WatchDogPeriodicHeartbeat();
+        sleepMs(passMs);
+    }
+    ThreadEnd(name);
+}
+
 void WatchDogThreadHelper::WatchDogPeriodicHeartbeat()
 {
     if (!m_initialised) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class WatchDogMonitor;
@@ -23,7 +24,8 @@ class WatchDogMonitor;
 //     }
 //     ThreadEnd(name);                        // unregisters
 //
-// A thread whose device did not open neither registers nor loops. The owner
+// runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), ms, work) runs exactly that. A
+// thread whose device did not open neither registers nor loops. The owner
 // stops a thread with RequestToStopThread, waits until isRunning() turns
 // false and deletes it. The object lives on the thread that made it (the GUI
 // thread); only run() runs on the new thread, so the flags are atomic.
@@ -56,6 +58,10 @@ public:
     static std::string ThreadNameOf(const char *qualifiedFunctionName);
 
 protected:
+    // The loop above for a thread named `name` (ThreadNameOf(Q_FUNC_INFO) in
+    // its run()): each pass runs the work, when there is any, pongs and
+    // sleeps the milliseconds.
+    void runWatchedLoop(const std::string &name, unsigned int passMs, const std::function<void()> &work = {});
     void setInitialised(bool initialised) { m_initialised = initialised; }
     WatchDogMonitor *monitor() const { return m_monitor; }
     const DeviceClocks &clocks() const { return m_clocks; }

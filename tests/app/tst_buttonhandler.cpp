@@ -1,14 +1,22 @@
+#include "app/accesshelper.h"
 #include "app/buttonhandler.h"
+#include "app/datamodel.h"
 #include "app/navigationmanager.h"
 #include "app/qmlroot.h"
 #include "app/qtquick1applicationviewer.h"
+#include "app/screen.h"
+#include "app/screenmodelfactory.h"
 #include "eventrecorder.h"
+#include "fakenode.h"
+#include "fakenodeprovider.h"
 #include "foundation/databasemanager.h"
 #include "foundation/displaybrightnessevent.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/jsonsettingsstore.h"
+#include "foundation/makeunique.h"
 #include "logcapture.h"
 #include "recordingqmlroot.h"
+#include "system/installationanswers.h"
 
 #include <QKeyEvent>
 #include <QQmlContext>
@@ -19,6 +27,22 @@
 #include <memory>
 
 using Presses = QList<QPair<int, unsigned int>>;
+
+namespace {
+
+// A node that offers the load test, or not.
+class LoadTestNode : public FakeNode
+{
+public:
+    LoadTestNode(uint8_t nodeId, bool supported)
+        : FakeNode(0, nodeId)
+        , supported(supported)
+    {}
+    bool isLoadTestSupported() override { return supported; }
+    bool supported;
+};
+
+} // namespace
 
 class TestButtonHandler : public QObject
 {
@@ -44,8 +68,18 @@ private slots:
     void dialClicker();
     void lostEncoderIsShown();
     void publishedToQml();
+    void combinations_data();
+    void combinations();
+    void loadTestMenuNotTwiceOnTop();
+    void combinationsWhileInputIsDisabled();
+    void veryLongPresses_data();
+    void veryLongPresses();
+    void veryLongPressWhileInputIsDisabled();
 
 private:
+    // The pages pushed since the last call, by name.
+    QStringList pushedPages();
+
     // The keys posted to the hub since the last call.
     QList<int> postedKeys();
 
@@ -54,6 +88,11 @@ private:
     EventRecorder m_hub;
     QList<int> m_keys;
     std::unique_ptr<ButtonHandler> m_handler;
+    LoadTestNode m_plainNode{1, false};
+    LoadTestNode m_boiler{2, true};
+    FakeNodeProvider m_nodes;
+    // The nodes the load-test menu was made with.
+    QList<INode *> m_loadTestNodes;
 };
 
 void TestButtonHandler::initTestCase()
@@ -66,6 +105,22 @@ void TestButtonHandler::initTestCase()
             m_keys << static_cast<QKeyEvent *>(event)->key();
     });
     HMIEventAggregator::addListener(&m_hub);
+
+    // The installation, the load-test menu and the access dialog, as the
+    // layers above hand them in.
+    InstallationAnswers answers;
+    answers.nodes = &m_nodes;
+    setInstallationAnswers(answers);
+    ScreenModelFactory::instance().registerNodeModel(QStringLiteral("LoadTestDataModel"), [this](INode *node) {
+        m_loadTestNodes << node;
+        return std::make_shared<DataModel>(QStringLiteral("Load test"), QString());
+    });
+    AccessHelper::instance().setDialogFactories(
+        [] {
+            return tavrino::make_unique<Screen>(std::make_shared<DataModel>(QStringLiteral("Code"), QString()),
+                                                QStringLiteral("CodeEntry"));
+        },
+        [](std::function<void()>) { return std::unique_ptr<Screen>(); });
 }
 
 void TestButtonHandler::init()
@@ -78,6 +133,9 @@ void TestButtonHandler::init()
 
 void TestButtonHandler::cleanup()
 {
+    NavigationManager::instance().clearScreens();
+    m_nodes.nodes.clear();
+    m_loadTestNodes.clear();
     m_handler.reset();
     QCoreApplication::sendPostedEvents(&HMIEventAggregator::instance());
 }
@@ -85,6 +143,9 @@ void TestButtonHandler::cleanup()
 void TestButtonHandler::cleanupTestCase()
 {
     HMIEventAggregator::removeListener(&m_hub);
+    setInstallationAnswers(InstallationAnswers());
+    ScreenModelFactory::instance().resetForTesting();
+    AccessHelper::instance().setDialogFactories(nullptr, nullptr);
     QmlRoot::setObject(nullptr);
     JsonSettingsStore::setApplicationFolderForTesting(QString());
 }
@@ -281,6 +342,129 @@ void TestButtonHandler::publishedToQml()
     QObject *published = qvariant_cast<QObject *>(
         QtQuick1ApplicationViewer::instance()->rootContext()->contextProperty(QStringLiteral("ButtonHandler")));
     QCOMPARE(published, m_handler.get());
+}
+
+QStringList TestButtonHandler::pushedPages()
+{
+    QStringList pages;
+    for (const QString &call : m_root.log()) {
+        if (call.startsWith(QLatin1String("loadPage ")))
+            pages << call.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+    }
+    m_root.clear();
+    return pages;
+}
+
+void TestButtonHandler::combinations_data()
+{
+    QTest::addColumn<QString>("wizardCompleted");
+    QTest::addColumn<bool>("nodeOffersLoadTest");
+    QTest::addColumn<QVector<int>>("buttons");
+    QTest::addColumn<QStringList>("pages");
+    const QVector<int> menuSelect{5, 3};
+    const QVector<int> menuBack{5, 4};
+    QTest::newRow("menu and select") << "true" << true << menuSelect << QStringList{"CodeEntry"};
+    QTest::newRow("select and menu") << "true" << true << QVector<int>{3, 5} << QStringList{"CodeEntry"};
+    QTest::newRow("menu and back") << "true" << true << menuBack << QStringList{"LoadTestMenuScreen"};
+    QTest::newRow("menu and back, no load test") << "true" << false << menuBack << QStringList();
+    QTest::newRow("all three: the dialog first")
+        << "true" << true << QVector<int>{3, 4, 5} << QStringList{"CodeEntry", "LoadTestMenuScreen"};
+    QTest::newRow("select and back") << "true" << true << QVector<int>{3, 4} << QStringList();
+    QTest::newRow("menu and select, wizard running") << "false" << true << menuSelect << QStringList();
+    QTest::newRow("menu and back, wizard running") << "false" << true << menuBack << QStringList();
+    QTest::newRow("menu and back, entry not set") << "" << true << menuBack << QStringList();
+}
+
+void TestButtonHandler::combinations()
+{
+    QFETCH(QString, wizardCompleted);
+    QFETCH(bool, nodeOffersLoadTest);
+    QFETCH(QVector<int>, buttons);
+    QVERIFY(DatabaseManager::instance().setValue(DbEntry::WizardCompleted, wizardCompleted));
+    // Some active node has to offer it.
+    m_nodes.nodes << &m_plainNode;
+    if (nodeOffersLoadTest)
+        m_nodes.nodes << &m_boiler;
+
+    m_handler->handleButtonPressed(buttons);
+    QTEST(pushedPages(), "pages");
+    // The load-test menu starts without a node.
+    for (INode *node : m_loadTestNodes)
+        QVERIFY(!node);
+    // Neither a key nor a button function: the screens are not told.
+    QVERIFY(postedKeys().isEmpty());
+}
+
+void TestButtonHandler::loadTestMenuNotTwiceOnTop()
+{
+    m_nodes.nodes << &m_boiler;
+    m_handler->handleButtonPressed(QVector<int>{5, 4});
+    m_handler->handleButtonPressed(QVector<int>{4, 5});
+    QCOMPARE(pushedPages(), QStringList{"LoadTestMenuScreen"});
+    QCOMPARE(m_loadTestNodes.size(), 1);
+    // Once another screen covers it, it may come again.
+    m_handler->handleButtonPressed(QVector<int>{5, 3});
+    m_handler->handleButtonPressed(QVector<int>{5, 4});
+    QCOMPARE(pushedPages(), (QStringList{"CodeEntry", "LoadTestMenuScreen"}));
+}
+
+void TestButtonHandler::combinationsWhileInputIsDisabled()
+{
+    m_nodes.nodes << &m_boiler;
+    m_handler->disableButtonInput();
+    LogCapture log;
+    m_handler->handleButtonPressed(QVector<int>{3, 4, 5});
+    QVERIFY(pushedPages().isEmpty());
+    QVERIFY(log.linesContaining(QStringLiteral("Tavrino:")).isEmpty());
+}
+
+void TestButtonHandler::veryLongPresses_data()
+{
+    QTest::addColumn<QString>("wizardCompleted");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("wizardCompletedAfter");
+    QTest::newRow("select") << "true" << 3 << QStringList{"buttonVeryLongSelectPressed"} << "true";
+    QTest::newRow("select, wizard running") << "false" << 3 << QStringList{"buttonVeryLongSelectPressed"} << "false";
+    QTest::newRow("menu, wizard running")
+        << "false" << 5 << QStringList{"loadPage qrc:/qml/ConnectToBusScreen.qml"} << "true";
+    QTest::newRow("menu, entry not set") << "" << 5 << QStringList{"loadPage qrc:/qml/ConnectToBusScreen.qml"}
+                                         << "true";
+    QTest::newRow("menu") << "true" << 5 << QStringList() << "true";
+    QTest::newRow("back") << "false" << 4 << QStringList() << "false";
+    QTest::newRow("up") << "false" << 1 << QStringList() << "false";
+}
+
+void TestButtonHandler::veryLongPresses()
+{
+    QFETCH(QString, wizardCompleted);
+    QFETCH(int, button);
+    QVERIFY(DatabaseManager::instance().setValue(DbEntry::WizardCompleted, wizardCompleted));
+    LogCapture log;
+    m_handler->handleButtonVeryLongPressed(button);
+    QTEST(m_root.log(), "calls");
+    QTEST(DatabaseManager::instance().getValue(DbEntry::WizardCompleted), "wizardCompletedAfter");
+    const bool connecting = !m_root.log().isEmpty() && button == 5;
+    // The connection starts at once, and lets the buttons act again.
+    QCOMPARE(log.contains(QStringLiteral("[Connecting to bus]")), connecting);
+    QVERIFY(!m_handler->isButtonInputDisabled());
+    QVERIFY(postedKeys().isEmpty());
+}
+
+void TestButtonHandler::veryLongPressWhileInputIsDisabled()
+{
+    QVERIFY(DatabaseManager::instance().setValue(DbEntry::WizardCompleted, QStringLiteral("false")));
+    m_handler->disableButtonInput();
+    for (int button : {3, 5}) {
+        LogCapture log;
+        m_handler->handleButtonVeryLongPressed(button);
+        const QStringList lines = log.linesContaining(QStringLiteral("Tavrino:"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("WARNING")));
+        QVERIFY(lines.first().contains(QStringLiteral("[Button input disabled]")));
+    }
+    QVERIFY(m_root.log().isEmpty());
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::WizardCompleted), QStringLiteral("false"));
 }
 
 QTEST_MAIN(TestButtonHandler)

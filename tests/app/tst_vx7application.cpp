@@ -1,5 +1,6 @@
 #include "app/buttonhandler.h"
 #include "app/commissioningtimechangehelper.h"
+#include "app/datamodel.h"
 #include "app/domaineventinteractionhandler.h"
 #include "app/erroreventhandler.h"
 #include "app/statusbarmodel.h"
@@ -14,6 +15,7 @@
 #include "bus/canipmessagehandler.h"
 #include "datapointbench.h"
 #include "datapoints/canipmanager.h"
+#include "datapoints/datacollector.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/metadatapointnumeric.h"
 #include "datapoints/rtcsystemtimeprovider.h"
@@ -23,8 +25,12 @@
 #include "foundation/databasemanager.h"
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/localtimeprovider.h"
+#include "foundation/makeunique.h"
 #include "hardware/buttonthread.h"
+#include "hardware/clickerthread.h"
 #include "hardware/displaybrightnessthread.h"
+#include "hardware/ledthread.h"
+#include "hardware/magencoderresetthread.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "hardware/vx7threadcontroller.h"
 #include "hardware/watchdogmonitor.h"
@@ -96,6 +102,8 @@ private slots:
     void printKeyTakesAScreenshot();
     void shutdownEndsLoopWith0();
     void standbyWakeUpGivesTheKeysBack();
+    void usageStatisticsFollowTheDevices();
+    void lostEncoderIsShownAndPowerCycled();
     // Leaves the application without its thread controller: last.
     void restartStopsTheThreadsInTheDark();
 
@@ -253,8 +261,16 @@ void TestVX7Application::devicesOfADesktop()
     // No buttons but the keyboard; the backlight has no brightness to report.
     QCOMPARE(m_startLog.count(QStringLiteral("[Real Hardware for the Buttons is not enabled]")), 1);
     QCOMPARE(m_startLog.count(QStringLiteral("[Could not open file '/sys/null']")), 1);
+    // No LEDs and no click output: only the display thread is watched.
+    QCOMPARE(m_startLog.count(QStringLiteral("[Real Hardware for the LED is not enabled]")), 1);
+    QCOMPARE(m_startLog.count(QStringLiteral("[Real Hardware for the Clicker is not enabled]")), 1);
+    QVERIFY(m_startLog.contains(QStringLiteral("[Cannot turn on - Led not configured]")));
+    QVERIFY(m_startLog.contains(QStringLiteral("[Cannot turn off - Led not configured]")));
     VX7ThreadController *controller = m_application->threadController();
     QVERIFY(controller->buttonThread()->wait(5000));
+    QVERIFY(controller->clickerThread()->wait(5000));
+    QVERIFY(controller->ledThread()->wait(5000));
+    QVERIFY(controller->magEncoderResetThread()->wait(5000));
     QTRY_COMPARE(controller->monitor()->threadCount(), 1);
     // No brightness was stored: the backlight came on at full.
     QCOMPARE(int(controller->displayBrightnessThread()->target()), 255);
@@ -285,6 +301,44 @@ void TestVX7Application::standbyWakeUpGivesTheKeysBack()
     QTRY_VERIFY(!buttons->isButtonInputDisabled());
     press(Qt::Key_D);
     QCOMPARE(buttonCalls(), QStringList{"buttonSelectPressed 1"});
+    QmlRoot::setObject(nullptr);
+}
+
+void TestVX7Application::usageStatisticsFollowTheDevices()
+{
+    const QList<DataCollector *> collectors = m_application->findChildren<DataCollector *>();
+    QCOMPARE(collectors.size(), 1);
+    DataCollector *collector = collectors.first();
+    VX7ThreadController *controller = m_application->threadController();
+
+    // A press of the unit's buttons counts a button minute.
+    collector->accumulateButtonPresses();
+    const quint32 minutes = collector->getButtonActivityCounter();
+    emit controller->buttonThread()->buttonPressed(3, 1, 0u);
+    collector->accumulateButtonPresses();
+    QCOMPARE(collector->getButtonActivityCounter(), minutes + 1);
+
+    // The screen going dark ends a screen-on spell, which hands on the
+    // gathered traces.
+    collector->logHMIUsage(QStringLiteral("probe"));
+    QVERIFY(!collector->recordedHMIUsage().isEmpty());
+    emit controller->displayBrightnessThread()->FadeToBlackDone();
+    QVERIFY(collector->recordedHMIUsage().isEmpty());
+}
+
+void TestVX7Application::lostEncoderIsShownAndPowerCycled()
+{
+    RecordingQmlRoot root;
+    QmlRoot::setObject(&root);
+    // A screen to show the notification on (the shut-down test ended the
+    // stack).
+    NavigationManager::instance().showScreen(
+        tavrino::make_unique<Screen>(std::make_shared<DataModel>(QString(), QString()), QStringLiteral("MainScreen")),
+        NavigationRequest(10, nullptr));
+    press(Qt::Key_7);
+    QVERIFY(m_application->threadController()->magEncoderResetThread()->isResetRequested());
+    QTRY_VERIFY(root.log().contains(QStringLiteral("setNotificationText 2 %1 5000")
+                                        .arg(qtTrId("ERROR_ROTARY_KNOB_DISCONNECTED"))));
     QmlRoot::setObject(nullptr);
 }
 

@@ -6,7 +6,10 @@
 #include "foundation/hmieventaggregator.h"
 #include "foundation/jsonsettingsstore.h"
 #include "hardware/buttonthread.h"
+#include "hardware/clickerthread.h"
 #include "hardware/displaybrightnessthread.h"
+#include "hardware/ledthread.h"
+#include "hardware/magencoderresetthread.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "hardware/vx7threadcontroller.h"
 #include "hardware/watchdogmonitor.h"
@@ -41,7 +44,14 @@ private slots:
     void buttonListsCrossThreads();
     void pollsTheWatchdogEveryFiveSeconds();
     void startsTheButtonAndDisplayThreads();
+    void startsEveryThreadInOrder();
     void peripheralsDriveTheDisplayThread();
+    void peripheralsDriveTheLeds();
+    void clickSetting_data();
+    void clickSetting();
+    void dialClicksReachTheClickOutput();
+    void lostEncoderIsPowerCycled();
+    void stopDeletesInOrder();
     void stopWaitsOnlyForRunningThreads();
     void threadsThatEndedByThemselvesAreNotWaitedFor();
     void destroyedWithRunningThreads();
@@ -132,7 +142,6 @@ void TestVX7ThreadController::startsTheButtonAndDisplayThreads()
     QVERIFY(controller.buttonThread()->wait(5000));
     QVERIFY(controller.displayBrightnessThread()->isInitialised());
     QTRY_COMPARE(controller.monitor()->threadCount(), 1);
-    QCOMPARE(log.linesContaining(QStringLiteral("Tavrino:")).size(), 2);
     QVERIFY(log.linesContaining(QStringLiteral("Real Hardware for the Buttons is not enabled")).first().contains(
         QStringLiteral("WARNING")));
     QVERIFY(log.linesContaining(QStringLiteral("Could not open file '/sys/null'")).first().contains(
@@ -148,6 +157,40 @@ void TestVX7ThreadController::startsTheButtonAndDisplayThreads()
     emit controller.buttonThread()->buttonPressed(3, 1, 0u);
     QCOMPARE(pressed.count(), 1);
 
+    controller.stopThreads();
+}
+
+void TestVX7ThreadController::startsEveryThreadInOrder()
+{
+    FakeDeviceRoot devices;
+    FakeDeviceClocks clocks;
+    VX7ThreadController controller(nullptr, clocks.clocks());
+    LogCapture log;
+    controller.startThreads();
+    QVERIFY(controller.buttonThread());
+    QVERIFY(controller.clickerThread());
+    QVERIFY(controller.ledThread());
+    QVERIFY(controller.displayBrightnessThread());
+    QVERIFY(controller.magEncoderResetThread());
+
+    // Each says what it lacks as it is made, in the order they start; the
+    // encoder-reset thread says nothing.
+    QStringList lines;
+    for (const QString &line : log.linesContaining(QStringLiteral("Tavrino:")))
+        lines << line.mid(line.lastIndexOf(QLatin1Char('[')));
+    QCOMPARE(lines, (QStringList{"[Real Hardware for the Buttons is not enabled]",
+                                 "[Real Hardware for the Clicker is not enabled]",
+                                 "[Real Hardware for the LED is not enabled]",
+                                 "[Cannot turn on - Led not configured]",
+                                 "[Cannot turn off - Led not configured]",
+                                 "[Could not open file '/sys/null']"}));
+
+    // Only the display thread has its device; the others end at once, and
+    // only it is watched.
+    QVERIFY(controller.clickerThread()->wait(5000));
+    QVERIFY(controller.ledThread()->wait(5000));
+    QVERIFY(controller.magEncoderResetThread()->wait(5000));
+    QTRY_COMPARE(controller.monitor()->threadCount(), 1);
     controller.stopThreads();
 }
 
@@ -183,6 +226,131 @@ void TestVX7ThreadController::peripheralsDriveTheDisplayThread()
     controller.turnBackLightOff();
 }
 
+void TestVX7ThreadController::peripheralsDriveTheLeds()
+{
+    FakeDeviceRoot devices;
+    FakeDeviceClocks clocks;
+    VX7ThreadController controller(nullptr, clocks.clocks());
+    controller.startThreads();
+    LedThread *leds = controller.ledThread();
+    VX7PeripheralController &peripherals = VX7PeripheralController::instance();
+    QCOMPARE(leds->mode(), int(LedThread::NoErrorMode));
+
+    emit peripherals.SetLedWarningMode();
+    QCOMPARE(leds->mode(), int(LedThread::WarningMode));
+    emit peripherals.SetLedBlockingMode();
+    QCOMPARE(leds->mode(), int(LedThread::BlockingMode));
+    emit peripherals.SetLedNoErrorMode();
+    QCOMPARE(leds->mode(), int(LedThread::NoErrorMode));
+
+    // The locking phase reaches the error popups through the peripheral
+    // controller.
+    QSignalSpy phases(&peripherals, &VX7PeripheralController::redLedStateChange);
+    emit peripherals.SetLedLockingMode();
+    QCOMPARE(leds->mode(), int(LedThread::LockingMode));
+    clocks.advance(1000);
+    QCOMPARE(phases.count(), 2);
+    QCOMPARE(phases.at(0).first().toBool(), true);
+    QCOMPARE(phases.at(1).first().toBool(), false);
+
+    controller.stopThreads();
+    emit peripherals.SetLedNoErrorMode();
+    clocks.advance(1000);
+    QCOMPARE(phases.count(), 2);
+}
+
+void TestVX7ThreadController::clickSetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("True") << "True" << false;
+    QTest::newRow("1") << "1" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestVX7ThreadController::clickSetting()
+{
+    QFETCH(QString, setting);
+    QFETCH(bool, enabled);
+    FakeDeviceRoot devices;
+    FakeDeviceClocks clocks;
+    VX7ThreadController controller(nullptr, clocks.clocks());
+    DatabaseManager::instance().setValue(DbEntry::ClickerIsOn, setting);
+    controller.startThreads();
+    ClickerThread *clicker = controller.clickerThread();
+    QCOMPARE(clicker->isClickerEnabled(), enabled);
+
+    // A change announced by the peripheral controller reaches the same
+    // thread.
+    DatabaseManager::instance().setValue(DbEntry::ClickerIsOn, enabled ? QStringLiteral("false") : QStringLiteral("true"));
+    emit VX7PeripheralController::instance().clickerSettingChanged();
+    QCOMPARE(controller.clickerThread(), clicker);
+    QCOMPARE(clicker->isClickerEnabled(), !enabled);
+
+    controller.stopThreads();
+    // Without a thread the slot does nothing.
+    controller.clickerSettingChanged();
+    emit VX7PeripheralController::instance().clickerSettingChanged();
+}
+
+void TestVX7ThreadController::dialClicksReachTheClickOutput()
+{
+    FakeDeviceRoot devices;
+    devices.addGpioPin(68);
+    FakeDeviceClocks clocks;
+    VX7ThreadController controller(nullptr, clocks.clocks());
+    DatabaseManager::instance().setValue(DbEntry::ClickerIsOn, QStringLiteral("true"));
+    controller.startThreads();
+    ClickerThread *clicker = controller.clickerThread();
+    QVERIFY(clicker->wait(5000));
+    // Set up as the unit's would be; the pass the loop would run, by hand.
+    QCOMPARE(clicker->InitialiseOutput(), 0);
+    emit controller.dialClick();
+    clicker->ClickPass();
+    QCOMPARE(devices.read(QStringLiteral("/sys/class/gpio/pioC4/value")), QByteArray("1\n0\n"));
+    controller.stopThreads();
+}
+
+void TestVX7ThreadController::lostEncoderIsPowerCycled()
+{
+    FakeDeviceRoot devices;
+    FakeDeviceClocks clocks;
+    VX7ThreadController controller(nullptr, clocks.clocks());
+    controller.startThreads();
+    QSignalSpy application(&controller, &VX7ThreadController::handleMagEncoderChrashed);
+    QVERIFY(!controller.magEncoderResetThread()->isResetRequested());
+    controller.MagEncoderChrashed();
+    QCOMPARE(application.count(), 1);
+    QVERIFY(controller.magEncoderResetThread()->isResetRequested());
+    controller.stopThreads();
+}
+
+void TestVX7ThreadController::stopDeletesInOrder()
+{
+    FakeDeviceRoot devices;
+    FakeDeviceClocks clocks;
+    VX7ThreadController controller(nullptr, clocks.clocks());
+    controller.startThreads();
+    QStringList deleted;
+    auto record = [&deleted](QThread *thread, const QString &name) {
+        connect(thread, &QObject::destroyed, thread, [&deleted, name] { deleted << name; });
+    };
+    record(controller.buttonThread(), QStringLiteral("button"));
+    record(controller.clickerThread(), QStringLiteral("clicker"));
+    record(controller.ledThread(), QStringLiteral("LED"));
+    record(controller.displayBrightnessThread(), QStringLiteral("display"));
+    record(controller.magEncoderResetThread(), QStringLiteral("encoder reset"));
+    controller.stopThreads();
+    QCOMPARE(deleted, (QStringList{"button", "display", "clicker", "LED", "encoder reset"}));
+    QVERIFY(!controller.clickerThread());
+    QVERIFY(!controller.ledThread());
+    QVERIFY(!controller.magEncoderResetThread());
+    // Nothing is connected to a deleted thread any more.
+    emit controller.dialClick();
+    controller.MagEncoderChrashed();
+}
+
 void TestVX7ThreadController::stopWaitsOnlyForRunningThreads()
 {
     FakeDeviceRoot devices;
@@ -208,8 +376,10 @@ void TestVX7ThreadController::threadsThatEndedByThemselvesAreNotWaitedFor()
     FakeDeviceClocks clocks;
     VX7ThreadController controller(nullptr, clocks.clocks());
     controller.startThreads();
-    QVERIFY(controller.buttonThread()->wait(5000));
-    QVERIFY(controller.displayBrightnessThread()->wait(5000));
+    for (QThread *thread : std::initializer_list<QThread *>{
+             controller.buttonThread(), controller.clickerThread(), controller.ledThread(),
+             controller.displayBrightnessThread(), controller.magEncoderResetThread()})
+        QVERIFY(thread->wait(5000));
     QCOMPARE(controller.monitor()->threadCount(), 0);
     clocks.clearSleeps();
 

@@ -48,13 +48,10 @@ const struct
     {"MultipleIconListViews", "issue 59: layered function-group menu"},
     {"MultipleListViews", "issue 59: generic parameter lists"},
     {"OutputTestMenuScreen", "issue 81: output test"},
-    {"ScheduleScreen", "issue 62: schedule screen"},
     {"SearchDatapointsScreen", "issue 67: datapoint search"},
     {"WaterErrorPopup", "issue 76: water pressure error popup"},
     {"WaterPressureFillingScreen", "issue 80: auto filling"},
     // Data models.
-    {"ActivityNamesCoolingDataModel", "issue 62: activity names"},
-    {"ActivityNamesHeatingDataModel", "issue 62: activity names"},
     {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
     {"DeairationWizardDataModel", "issue 79: deaeration wizard"},
     {"FactoryResetDataModel", "issue 82: installer actions"},

@@ -45,6 +45,7 @@ public:
     {
         record(QStringLiteral("buttonMenuPressed"), {pressType});
     }
+    Q_INVOKABLE void buttonVeryLongSelectPressed() { record(QStringLiteral("buttonVeryLongSelectPressed"), {}); }
 
     // "loadPage <address>", "clearPage", "clearPageHistory",
     // "setNotificationText <type> <text> <ms>", "upClicks <steps>", ... in

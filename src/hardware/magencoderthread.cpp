@@ -1,0 +1,48 @@
+#include "hardware/magencoderthread.h"
+
+#include "foundation/logger.h"
+#include "hardware/buttonthread.h"
+
+namespace {
+
+const unsigned int passMs = 100;
+
+using Press = void (ButtonThread::*)(int, int, unsigned int);
+using Combination = void (ButtonThread::*)(QVector<int>);
+using OwnPress = void (MagEncoderThread::*)(int, int, unsigned int);
+using OwnCombination = void (MagEncoderThread::*)(QVector<int>);
+
+} // namespace
+
+MagEncoderThread::MagEncoderThread(WatchDogMonitor *monitor, const DeviceClocks &clocks)
+    : WatchDogThreadHelper(monitor, clocks)
+    , m_encoder(std::make_unique<MagEncoder>())
+{
+    LOGF(LogLevel::Warning, "Real Hardware for the Mag Encoder is not enabled");
+    // Never started: only its signals are used.
+    m_buttons = std::make_unique<ButtonThread>(monitor, this->clocks());
+    connect(m_buttons.get(), static_cast<Press>(&ButtonThread::buttonPressed), this,
+            static_cast<OwnPress>(&MagEncoderThread::buttonPressed));
+    connect(m_buttons.get(), static_cast<Combination>(&ButtonThread::buttonPressed), this,
+            static_cast<OwnCombination>(&MagEncoderThread::buttonPressed));
+    connect(m_buttons.get(), &ButtonThread::buttonVeryLongPressed, this, &MagEncoderThread::buttonVeryLongPressed);
+    connect(m_buttons.get(), &ButtonThread::DeviceInteraction, this, &MagEncoderThread::DeviceInteraction);
+    setInitialised(true);
+}
+
+MagEncoderThread::~MagEncoderThread() = default;
+
+void MagEncoderThread::initializeSensor()
+{
+    if (m_encoder->Initialise(0, 0) == 0) {
+        m_sensorReady = true;
+        return;
+    }
+    LOGF(LogLevel::Error, "Could not intialise the Mag Encoder driver");
+    m_sensorReady = false;
+}
+
+void MagEncoderThread::run()
+{
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs);
+}

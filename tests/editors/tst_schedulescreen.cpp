@@ -1,0 +1,345 @@
+#include "app/datamodel.h"
+#include "app/navigationmanager.h"
+#include "editors/buffertanktimeprogramdatamodel.h"
+#include "editors/zonetimeprogramactivitiesdatamodel.h"
+#include "fakeschedule.h"
+#include "pagefixture.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+const QStringList Names {"Sleep", "Home", "Away", "Morning", "Evening", "Custom"};
+const QList<double> Temperatures {16.0, 20.0, 15.0, 21.0, 20.5, 19.0};
+
+using Slot = FakeDayProgram::Slot;
+using B = ButtonHandler;
+
+} // namespace
+
+// The schedule page on the real entry screen, driven by the buttons, over a
+// time program that keeps each day as the appliance would.
+class TestScheduleScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void threeProgramsOfferTheChoice();
+    void oneProgramLeavesFromTheDays();
+    void rowsShowTimesAndTemperatures();
+    void emptyDayShowsTheLoadingTexts();
+    void timeWrapsRoundMidnight();
+    void temperatureStaysWithinItsLimits();
+    void activityWithoutTemperatureShowsDashes();
+    void sixEntriesAreTheMost();
+    void takenTimeIsRefused();
+    void backOutOfTheEditor();
+    void deleteTheLastEntry();
+    void copyMondayToWednesdayAndFriday();
+
+private:
+    // Shows the zone's program 0 on Monday, past the choice.
+    std::shared_ptr<AbstractScheduleDataModel> showZone(const QList<Slot> &monday,
+                                                        const QList<double> &temperatures = Temperatures);
+    bool press(B::Button button, int times = 1);
+    QStringList rowTexts(const QString &column);
+    QString notice() const;
+    int property(const char *name) const { return m_pages->page()->property(name).toInt(); }
+
+    std::unique_ptr<PageFixture> m_pages;
+    std::unique_ptr<FakeScheduleUnit> m_unit;
+    FakeWeekProgram *m_week = nullptr;
+};
+
+void TestScheduleScreen::initTestCase()
+{
+    m_pages = std::make_unique<PageFixture>();
+}
+
+void TestScheduleScreen::cleanupTestCase()
+{
+    m_pages.reset();
+}
+
+void TestScheduleScreen::cleanup()
+{
+    m_pages->clear();
+    m_unit.reset();
+}
+
+std::shared_ptr<AbstractScheduleDataModel> TestScheduleScreen::showZone(const QList<Slot> &monday,
+                                                                        const QList<double> &temperatures)
+{
+    m_unit = std::make_unique<FakeScheduleUnit>();
+    for (uint8_t program = 0; program < 3; ++program)
+        m_unit->timeProgram.addWeek(program, 0x3431 + 7 * program, Names, temperatures);
+    m_week = m_unit->timeProgram.week(0);
+    m_week->day(0).store(monday);
+    auto model = std::make_shared<ZoneTimeProgramActivitiesDataModel>(m_unit.get());
+    if (!m_pages->show(model, QStringLiteral("ScheduleScreen")))
+        return nullptr;
+    if (!press(B::Select)) // the first schedule
+        return nullptr;
+    return model;
+}
+
+bool TestScheduleScreen::press(B::Button button, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        if (!m_pages->press(button))
+            return false;
+    }
+    return true;
+}
+
+QStringList TestScheduleScreen::rowTexts(const QString &column)
+{
+    QStringList texts;
+    for (int row = 0;; ++row) {
+        QQuickItem *item = m_pages->find(QStringLiteral("row%1").arg(row));
+        if (!item)
+            return texts;
+        texts << item->findChild<QQuickItem *>(column)->property("text").toString();
+    }
+}
+
+QString TestScheduleScreen::notice() const
+{
+    QQuickItem *box = m_pages->findInRoot(QStringLiteral("generalNotification"));
+    if (!box || !box->isVisible())
+        return QString();
+    return box->findChild<QQuickItem *>(QStringLiteral("message"))->property("text").toString();
+}
+
+void TestScheduleScreen::threeProgramsOfferTheChoice()
+{
+    m_unit = std::make_unique<FakeScheduleUnit>();
+    for (uint8_t program = 0; program < 3; ++program)
+        m_unit->timeProgram.addWeek(program, 0x3431 + 7 * program, Names, Temperatures);
+    m_unit->timeProgram.week(1)->day(0).store({{7, 0, 1, 0}});
+    auto base = std::make_shared<DataModel>(QStringLiteral("Base"), QString());
+    QVERIFY(m_pages->show(base, QStringLiteral("ListViewMenu")));
+    auto model = std::make_shared<ZoneTimeProgramActivitiesDataModel>(m_unit.get());
+    QVERIFY(m_pages->show(model, QStringLiteral("ScheduleScreen")));
+    QVERIFY(m_pages->find(QStringLiteral("scheduleChoice"))->isVisible());
+
+    QVERIFY(press(B::Down));
+    QVERIFY(press(B::Select));
+    QCOMPARE(model->selectedSchedule(), 1);
+    QVERIFY(!m_pages->find(QStringLiteral("scheduleChoice"))->isVisible());
+    QCOMPARE(rowTexts(QStringLiteral("time")), QStringList {"7:00"});
+
+    // Back from the days returns to the choice, and back from there leaves.
+    QVERIFY(press(B::Back));
+    QVERIFY(m_pages->find(QStringLiteral("scheduleChoice"))->isVisible());
+    QVERIFY(press(B::Back));
+    QCOMPARE(m_pages->page()->property("localDataModel").value<QObject *>(), base.get());
+}
+
+void TestScheduleScreen::oneProgramLeavesFromTheDays()
+{
+    m_unit = std::make_unique<FakeScheduleUnit>();
+    m_unit->timeProgram.addWeek(0, 0x3506, {"Buffer low", "Buffer high"}).day(0).store({{6, 0, 1, 0}});
+    auto base = std::make_shared<DataModel>(QStringLiteral("Base"), QString());
+    QVERIFY(m_pages->show(base, QStringLiteral("ListViewMenu")));
+    auto model = std::make_shared<BufferTankTimeProgramDataModel>(m_unit.get());
+    QVERIFY(m_pages->show(model, QStringLiteral("ScheduleScreen")));
+    QVERIFY(!m_pages->find(QStringLiteral("scheduleChoice"))->isVisible());
+    QCOMPARE(rowTexts(QStringLiteral("activity")), QStringList {"Buffer high"});
+    // No temperatures: neither the column nor the row to set them.
+    QVERIFY(!m_pages->find(QStringLiteral("row0"))->findChild<QQuickItem *>(QStringLiteral("temperature"))->isVisible());
+    QVERIFY(!m_pages->find(QStringLiteral("setpointsRow"))->isVisible());
+
+    QVERIFY(press(B::Back));
+    QCOMPARE(m_pages->page()->property("localDataModel").value<QObject *>(), base.get());
+}
+
+void TestScheduleScreen::rowsShowTimesAndTemperatures()
+{
+    QVERIFY(showZone({{6, 0, 1, 0}, {6, 10, 5, 22.5}, {23, 50, 0, 0}}));
+    QCOMPARE(rowTexts(QStringLiteral("time")), (QStringList {"6:00", "6:10", "23:50"}));
+    QCOMPARE(rowTexts(QStringLiteral("activity")), (QStringList {"Home", "Custom", "Sleep"}));
+    QCOMPARE(rowTexts(QStringLiteral("temperature")).size(), 3);
+    QVERIFY(rowTexts(QStringLiteral("temperature")).at(1).startsWith(QStringLiteral("22.5")));
+
+    // Select the days, then the entries: down moves along and on to "add".
+    QVERIFY(press(B::Select));
+    QCOMPARE(property("mainFocusItem"), 2);
+    QVERIFY(press(B::Down, 3));
+    QCOMPARE(property("mainFocusItem"), 3);
+    QVERIFY(press(B::Down, 3));
+    QCOMPARE(property("mainFocusItem"), 5);
+    QVERIFY(press(B::Back));
+    QCOMPARE(property("mainFocusItem"), 1);
+}
+
+void TestScheduleScreen::emptyDayShowsTheLoadingTexts()
+{
+    QVERIFY(showZone({}));
+    QVERIFY(!m_pages->find(QStringLiteral("entryList"))->isVisible());
+    QCOMPARE(m_pages->text(QStringLiteral("noScheduleText")), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(m_pages->text(QStringLiteral("noScheduleText")), QStringLiteral("Loading schedule"), 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pages->text(QStringLiteral("noScheduleText")), QStringLiteral("No scheduled times"),
+                              3000);
+
+    // A day with switch points shows its list.
+    m_week->day(1).store({{8, 0, 1, 0}});
+    QVERIFY(press(B::Down));
+    QTRY_COMPARE(rowTexts(QStringLiteral("time")), QStringList {"8:00"});
+    QVERIFY(m_pages->find(QStringLiteral("entryList"))->isVisible());
+}
+
+void TestScheduleScreen::timeWrapsRoundMidnight()
+{
+    auto model = showZone({{6, 0, 1, 0}, {23, 50, 0, 0}});
+    QVERIFY(model);
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Down));
+    QVERIFY(press(B::Select)); // the pop-up of 23:50
+    QCOMPARE(m_pages->text(QStringLiteral("liveTime")), QStringLiteral("23:50"));
+    QVERIFY(press(B::Down));
+    QCOMPARE(m_pages->text(QStringLiteral("liveTime")), QStringLiteral("0:00"));
+    QVERIFY(press(B::Up));
+    QCOMPARE(m_pages->text(QStringLiteral("liveTime")), QStringLiteral("23:50"));
+    QVERIFY(press(B::Down, 2));
+    QVERIFY(press(B::Select));
+    // 0:10 comes first now; the cursor follows the entry.
+    QCOMPARE(rowTexts(QStringLiteral("time")), (QStringList {"0:10", "6:00"}));
+    QCOMPARE(property("entryCursor"), 0);
+    QCOMPARE(property("editEntryFocusItem"), 2);
+}
+
+void TestScheduleScreen::temperatureStaysWithinItsLimits()
+{
+    QVERIFY(showZone({{6, 0, 5, 34.5}}));
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Select)); // pop-up
+    QVERIFY(press(B::Select)); // time kept
+    QVERIFY(press(B::Select)); // own activity kept: on to the temperature
+    QCOMPARE(property("editEntryFocusItem"), 3);
+    QSignalSpy clicks(&m_pages->buttons(), &ButtonHandler::MakeClick);
+    QVERIFY(press(B::Down));
+    QCOMPARE(m_pages->text(QStringLiteral("liveActivityTemperature")), QStringLiteral("35.0\u00b0C"));
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(press(B::Down));
+    QCOMPARE(m_pages->text(QStringLiteral("liveActivityTemperature")), QStringLiteral("35.0\u00b0C"));
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(press(B::Select));
+    QCOMPARE(m_week->day(0).stored().at(0).value, 35.0);
+    QVERIFY(!m_pages->find(QStringLiteral("editPopup"))->isVisible());
+}
+
+void TestScheduleScreen::activityWithoutTemperatureShowsDashes()
+{
+    QVERIFY(showZone({{6, 0, 0, 0}}, Temperatures.mid(0, 2)));
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Select)); // on to the activity
+    QVERIFY(press(B::Down));
+    QCOMPARE(m_pages->text(QStringLiteral("liveActivityName")), QStringLiteral("Home"));
+    QVERIFY(m_pages->text(QStringLiteral("liveActivityTemperature")).startsWith(QStringLiteral("20.0")));
+    QVERIFY(press(B::Down));
+    QCOMPARE(m_pages->text(QStringLiteral("liveActivityName")), QStringLiteral("Away"));
+    QCOMPARE(m_pages->text(QStringLiteral("liveActivityTemperature")), QStringLiteral("--"));
+}
+
+void TestScheduleScreen::sixEntriesAreTheMost()
+{
+    QVERIFY(showZone({{6, 0, 0, 0}, {7, 0, 0, 0}, {8, 0, 0, 0}, {9, 0, 0, 0}, {10, 0, 0, 0}, {11, 0, 0, 0}}));
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Down, 6)); // past the last entry to "add"
+    QCOMPARE(property("mainFocusItem"), 3);
+    const int writes = m_week->day(0).writes;
+    QVERIFY(press(B::Select));
+    QCOMPARE(notice(), QStringLiteral("Reached maximum schedule points"));
+    QCOMPARE(m_week->day(0).writes, writes);
+    QVERIFY(!m_pages->find(QStringLiteral("editPopup"))->isVisible());
+}
+
+void TestScheduleScreen::takenTimeIsRefused()
+{
+    QVERIFY(showZone({{6, 0, 1, 0}, {6, 20, 0, 0}}));
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Select)); // the pop-up of 6:00
+    QVERIFY(press(B::Down, 2));
+    QVERIFY(press(B::Select));
+    QCOMPARE(notice(), QStringLiteral("Select a different time, please"));
+    QCOMPARE(property("editEntryFocusItem"), 1);
+    QCOMPARE(m_week->day(0).writes, 0);
+}
+
+void TestScheduleScreen::backOutOfTheEditor()
+{
+    QVERIFY(showZone({{8, 0, 1, 0}}));
+    // Added, then backed out of: gone again.
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Down)); // "add"
+    QVERIFY(press(B::Select));
+    QVERIFY(m_pages->find(QStringLiteral("editPopup"))->isVisible());
+    QCOMPARE(m_week->day(0).stored().size(), 2);
+    QVERIFY(press(B::Back));
+    QCOMPARE(m_week->day(0).stored().size(), 1);
+    QCOMPARE(rowTexts(QStringLiteral("time")), QStringList {"8:00"});
+
+    // An existing one keeps what was confirmed before backing out.
+    QVERIFY(press(B::Up)); // to the entries
+    QCOMPARE(property("mainFocusItem"), 2);
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Down));
+    QVERIFY(press(B::Select)); // 8:10 confirmed
+    QVERIFY(press(B::Down));   // activity not confirmed
+    QVERIFY(press(B::Back));
+    QCOMPARE(m_week->day(0).stored().size(), 1);
+    QCOMPARE(m_week->day(0).stored().at(0).minute, 10);
+    QCOMPARE(m_week->day(0).stored().at(0).activity, 1);
+}
+
+void TestScheduleScreen::deleteTheLastEntry()
+{
+    QVERIFY(showZone({{8, 0, 1, 0}}));
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Select)); // time kept
+    QVERIFY(press(B::Down, 6)); // past the six activities to "Delete"
+    QCOMPARE(m_pages->text(QStringLiteral("liveActivityName")), QStringLiteral("Delete"));
+    QVERIFY(press(B::Select));
+    QVERIFY(m_week->day(0).stored().isEmpty());
+    QCOMPARE(property("focusItem"), 1);
+    QCOMPARE(property("mainFocusItem"), 3);
+}
+
+void TestScheduleScreen::copyMondayToWednesdayAndFriday()
+{
+    QVERIFY(showZone({{6, 30, 1, 0}}));
+    QVERIFY(press(B::Select));
+    QVERIFY(press(B::Down, 2)); // entry, "add", copy
+    QCOMPARE(property("mainFocusItem"), 4);
+    QVERIFY(press(B::Select));
+    QCOMPARE(property("focusItem"), 2);
+    QCOMPARE(m_pages->text(QStringLiteral("hintText")), QStringLiteral("Copy Schedule from Monday to:"));
+    QCOMPARE(property("copyCursor"), 1);
+    QVERIFY(press(B::Up)); // never onto the source
+    QCOMPARE(property("copyCursor"), 1);
+    QVERIFY(press(B::Down));
+    QVERIFY(press(B::Select)); // Wednesday
+    QVERIFY(press(B::Down));
+    QVERIFY(press(B::Select)); // Friday
+    QCOMPARE(m_pages->text(QStringLiteral("copy2")), QStringLiteral(" \u2713 Wednesday"));
+    QVERIFY(press(B::Down, 8)); // stops at "Copy and finish"
+    QCOMPARE(property("copyCursor"), 7);
+    QVERIFY(press(B::Select));
+    QCOMPARE(m_week->copies.size(), 2);
+    QCOMPARE(m_week->copies.at(0).second, QList<uint8_t> {2});
+    QCOMPARE(m_week->copies.at(1).second, QList<uint8_t> {4});
+    QCOMPARE(m_week->day(4).stored().size(), 1);
+    QCOMPARE(property("focusItem"), 1);
+    QCOMPARE(property("mainFocusItem"), 1);
+}
+
+QTEST_MAIN(TestScheduleScreen)
+#include "tst_schedulescreen.moc"
