@@ -1162,5 +1162,22 @@
         <source>Installer access is required to change the cascade settings.</source>
         <translation>Für die Kaskadeneinstellungen ist der Installateurzugang nötig.</translation>
     </message>
+    <!-- Installer code entry -->
+    <message id="INSTALLER_ACCESS_CODE_TITLE">
+        <source>Installer code</source>
+        <translation>Installateurcode</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_CODE_DESCRIPTION">
+        <source>Enter the four-digit installer code.</source>
+        <translation>Geben Sie den vierstelligen Installateurcode ein.</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_GRANTED_NOTIFICATION">
+        <source>Installer access granted.</source>
+        <translation>Installateurzugang freigegeben.</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_INCORRECT_NOTIFICATION">
+        <source>Incorrect code.</source>
+        <translation>Falscher Code.</translation>
+    </message>
 </context>
 </TS>

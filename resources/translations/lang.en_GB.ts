@@ -1162,5 +1162,22 @@
         <source>Installer access is required to change the cascade settings.</source>
         <translation>Installer access is required to change the cascade settings.</translation>
     </message>
+    <!-- Installer code entry -->
+    <message id="INSTALLER_ACCESS_CODE_TITLE">
+        <source>Installer code</source>
+        <translation>Installer code</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_CODE_DESCRIPTION">
+        <source>Enter the four-digit installer code.</source>
+        <translation>Enter the four-digit installer code.</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_GRANTED_NOTIFICATION">
+        <source>Installer access granted.</source>
+        <translation>Installer access granted.</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_INCORRECT_NOTIFICATION">
+        <source>Incorrect code.</source>
+        <translation>Incorrect code.</translation>
+    </message>
 </context>
 </TS>

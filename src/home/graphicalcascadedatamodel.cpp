@@ -1,5 +1,6 @@
 #include "home/graphicalcascadedatamodel.h"
 
+#include "app/codeentrydatamodel.h"
 #include "app/functiongroupmenus.h"
 #include "app/menudescription.h"
 #include "app/navigationmanager.h"
@@ -20,6 +21,7 @@
 #include "home/cascadeproducerinstance.h"
 #include "system/functionunit.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <type_traits>
@@ -45,6 +47,27 @@ void change(GraphicalCascadeDataModel *model, T &stored, const T &value, Signal 
         return;
     stored = value;
     emit(model->*changed)(stored);
+}
+
+// The unit's settings menu in place of the screen on top (the overview, or
+// the code entry over it). The settings model is made first; closing and
+// showing run from the event loop, as closing may release the model that
+// asked (and the call-back running it), which the queued call holds nothing of.
+void openCascadeSettings(IFunctionUnit *unit)
+{
+    MenuDescription *menu = FunctionGroupMenus::find(unit->getFunctionGroupType());
+    if (!menu)
+        return;
+    std::shared_ptr<DataModel> settings =
+        ScreenModelFactory::instance().createForUnit(QStringLiteral("LayeredFunctionGroupDataModel"), unit);
+    if (!settings)
+        return;
+    const QString page = menu->screenName();
+    QTimer::singleShot(0, &NavigationManager::instance(), [settings, page] {
+        NavigationManager &navigation = NavigationManager::instance();
+        navigation.confirmAndExit();
+        navigation.showScreen(tavrino::make_unique<Screen>(settings, page), NavigationRequest(10, nullptr));
+    });
 }
 
 } // namespace
@@ -238,24 +261,21 @@ void GraphicalCascadeDataModel::settingsButtonPushed()
         return;
     // The access level as it is now: the cached flag follows it only at the
     // next refresh.
-    if (InstallerMode::instance().getAccessMode() <= 1)
-        return; // The code entry comes with its screen; until then a User gets nothing.
-    MenuDescription *menu = FunctionGroupMenus::find(unit->getFunctionGroupType());
-    if (!menu)
+    if (InstallerMode::instance().getAccessMode() > 1) {
+        openCascadeSettings(unit);
         return;
-    std::shared_ptr<DataModel> settings =
-        ScreenModelFactory::instance().createForUnit(QStringLiteral("LayeredFunctionGroupDataModel"), unit);
-    if (!settings)
-        return;
-    NavigationManager &navigation = NavigationManager::instance();
-    const QString page = menu->screenName();
-    // Closing may release this model (the overview opened from a tile): the
-    // push runs from the event loop with nothing of it.
-    QTimer::singleShot(0, &navigation, [settings, page] {
-        NavigationManager &navigation = NavigationManager::instance();
-        navigation.confirmAndExit();
-        navigation.showScreen(tavrino::make_unique<Screen>(settings, page), NavigationRequest(10, nullptr));
-    });
+    }
+    // After the right code: the settings in place of the code entry, unless
+    // the overview went meanwhile.
+    QPointer<GraphicalCascadeDataModel> overview(this);
+    auto entry = std::make_shared<CodeEntryDataModel>(
+        [unit, overview] {
+            if (overview)
+                openCascadeSettings(unit);
+        },
+        qtTrId("CASCADE_INSTALLER_ACCESS_REQUIRED_HINTTEXT"));
+    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(entry, QStringLiteral("CodeEntry")),
+                                             NavigationRequest(10, nullptr));
 }
 
 #define CASCADE_SETTER(setter, member, type, signal) \

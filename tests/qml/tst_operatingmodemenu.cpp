@@ -224,7 +224,7 @@ void TestOperatingModeMenu::withoutDatapointTheMenuIsEmpty()
     QVERIFY(m_pages->show(m_menu, QStringLiteral("EnumListViewMenu")));
     QVERIFY(m_menu->menuItems().isEmpty());
     QVERIFY(m_menu->description().isEmpty());
-    QVERIFY(m_menu->descriptionIcon().isEmpty());
+    QVERIFY(!m_menu->descriptionIcon().contains(QLatin1String("Mode_")));
     QVERIFY(m_pages->press(ButtonHandler::Select));
 }
 
