@@ -271,38 +271,24 @@ void SystemConfigurationAssembler::assembleFunctionUnits(Node *node, const Syste
             continue;
 
         FunctionUnit *found = findUnit(node, groupId, -1, group.connectionSide, group.functionGroupType);
-        if (isElectrical(groupId, group)) {
-            if (auto *unit = dynamic_cast<ElectricalFunctionUnit *>(found)) {
+        // The found unit of the expected kind takes the record; without one a
+        // new unit is made.
+        const auto place = [&](auto *unit, const char *updatedKind, const char *addedKind) {
+            if (unit) {
                 unit->updateFunctionGroup(group);
-                LOG_CHANGE("Electrical function group at line %d, node %d has been updated", line, id);
+                LOG_CHANGE("%s function group at line %d, node %d has been updated", updatedKind, line, id);
                 emit systemConfigurationChanged(unit, ConfigurationChangeType::Updated);
             } else {
                 FunctionUnit *created = added(createFunctionGroupUnit(node, group));
-                LOG_CHANGE("Electric function group at line %d, node %d has been added", line, id);
+                LOG_CHANGE("%s function group at line %d, node %d has been added", addedKind, line, id);
                 emit systemConfigurationChanged(created, ConfigurationChangeType::Added);
             }
-            continue;
-        }
-        if (isBufferTank(groupId, group)) {
-            if (auto *unit = dynamic_cast<BufferTankFunctionUnit *>(found)) {
-                unit->updateFunctionGroup(group);
-                LOG_CHANGE("Buffer tank function group at line %d, node %d has been updated", line, id);
-                emit systemConfigurationChanged(unit, ConfigurationChangeType::Updated);
-            } else {
-                FunctionUnit *created = added(createFunctionGroupUnit(node, group));
-                LOG_CHANGE("Buffer tank function group at line %d, node %d has been added", line, id);
-                emit systemConfigurationChanged(created, ConfigurationChangeType::Added);
-            }
-            continue;
-        }
-        if (auto *unit = dynamic_cast<GenericFunctionUnit *>(found)) {
-            unit->updateFunctionGroup(group);
-            LOG_CHANGE("Generic function group at line %d, node %d has been updated", line, id);
-            emit systemConfigurationChanged(unit, ConfigurationChangeType::Updated);
-        } else {
-            FunctionUnit *created = added(createFunctionGroupUnit(node, group));
-            LOG_CHANGE("Generic function group at line %d, node %d has been added", line, id);
-            emit systemConfigurationChanged(created, ConfigurationChangeType::Added);
-        }
+        };
+        if (isElectrical(groupId, group))
+            place(dynamic_cast<ElectricalFunctionUnit *>(found), "Electrical", "Electric");
+        else if (isBufferTank(groupId, group))
+            place(dynamic_cast<BufferTankFunctionUnit *>(found), "Buffer tank", "Buffer tank");
+        else
+            place(dynamic_cast<GenericFunctionUnit *>(found), "Generic", "Generic");
     }
 }
