@@ -39,7 +39,6 @@ const struct
     {"ErrorHistoryScreen", "issue 81: error history"},
     {"ErrorPopup", "issue 76: active error popups"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
-    {"HeatingCurveScreen", "issue 65: heating curve screen"},
     {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
     {"LoadTestMenuScreen", "issue 80: load test"},
