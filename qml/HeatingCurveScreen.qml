@@ -31,9 +31,10 @@ Rectangle {
     Rectangle {
         id: frame
         x: 15
-        y: 80
+        // 80 from the top where the page is that high; else as high as fits.
+        y: Math.max(0, Math.min(80, page.height - height))
         width: page.width * 0.75
-        height: 220
+        height: Math.min(220, page.height)
         color: Style.backgroundColor
 
         HeatingCurve {

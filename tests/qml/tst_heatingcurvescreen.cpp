@@ -125,7 +125,10 @@ bool TestHeatingCurveScreen::open()
     QPainter painter(&image);
     curve->paint(&painter);
     if (!qEnvironmentVariableIsEmpty("HEATING_CURVE_SCREENSHOT")) {
+        // By hand: a picture of the page.
         curve->window()->show();
+        if (!QTest::qWaitForWindowExposed(curve->window()))
+            return false;
         curve->window()->grabWindow().save(qEnvironmentVariable("HEATING_CURVE_SCREENSHOT"));
     }
     return true;
