@@ -1108,5 +1108,25 @@
         <source>Range</source>
         <translation>Bereich</translation>
     </message>
+    <message id="SLOPE">
+        <source>Slope </source>
+        <translation>Steilheit </translation>
+    </message>
+    <message id="BASE">
+        <source>Base </source>
+        <translation>Fußpunkt </translation>
+    </message>
+    <message id="HEATING_CURVE_MAX">
+        <source>Max </source>
+        <translation>Max </translation>
+    </message>
+    <message id="TEMPERATURE_CIRCUIT">
+        <source>Flow temperature</source>
+        <translation>Vorlauftemperatur</translation>
+    </message>
+    <message id="TEMPERATURE_OUTSIDE">
+        <source>Outdoor temperature</source>
+        <translation>Außentemperatur</translation>
+    </message>
 </context>
 </TS>

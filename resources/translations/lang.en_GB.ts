@@ -1108,5 +1108,25 @@
         <source>Range</source>
         <translation>Range</translation>
     </message>
+    <message id="SLOPE">
+        <source>Slope </source>
+        <translation>Slope </translation>
+    </message>
+    <message id="BASE">
+        <source>Base </source>
+        <translation>Base </translation>
+    </message>
+    <message id="HEATING_CURVE_MAX">
+        <source>Max </source>
+        <translation>Max </translation>
+    </message>
+    <message id="TEMPERATURE_CIRCUIT">
+        <source>Flow temperature</source>
+        <translation>Flow temperature</translation>
+    </message>
+    <message id="TEMPERATURE_OUTSIDE">
+        <source>Outdoor temperature</source>
+        <translation>Outdoor temperature</translation>
+    </message>
 </context>
 </TS>

@@ -39,7 +39,6 @@ const struct
     {"ErrorHistoryScreen", "issue 81: error history"},
     {"ErrorPopup", "issue 76: active error popups"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
-    {"HeatingCurveScreen", "issue 65: heating curve screen"},
     {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
     {"LoadTestMenuScreen", "issue 80: load test"},
@@ -62,7 +61,6 @@ const struct
     {"ShowVersionDataModel", "issue 85: version information"},
     {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
     // Editors.
-    {"NumericInputDataModel", "issue 56: numeric editor"},
     {"TimeOfDayDataModel", "issue 57: time-of-day editors"},
     {"TimeOfDayTimeStampDataModel", "issue 57: time-of-day editors"},
 };
