@@ -66,8 +66,16 @@ void GenericWizardMenuDataModel::finish()
 {
     m_settings.setValue(DbEntry::WizardCompleted, QStringLiteral("true"));
     disableUserAttentionRequired();
-    blockInterruptions(false);
-    QTimer::singleShot(0, [] { NavigationManager::instance().confirmAndExit(); });
+    // Once: the end lets held-back error popups through, and one may come
+    // over the wizard before it has left. Shown again when that popup
+    // closes, the wizard leaves without letting it come back.
+    if (m_blocking)
+        blockInterruptions(false);
+    // Only the wizard's own screen: never the popup that came over it.
+    QTimer::singleShot(0, this, [this] {
+        if (state() == DataModelState::Active)
+            NavigationManager::instance().confirmAndExit();
+    });
 }
 
 void GenericWizardMenuDataModel::blockInterruptions(bool block)
