@@ -138,6 +138,8 @@ Rectangle {
             PageStack.push(page)
             if (typeof page.emitDialEvent === "function")
                 page.emitDialEvent.connect(root.emitDialEvent)
+            if (typeof page.buttonIgnored === "function")
+                page.buttonIgnored.connect(function () { root.handleButtonIgnored() })
             if (typeof page.localDataModelChanged === "function")
                 page.localDataModelChanged()
             page.forceActiveFocus()

@@ -38,7 +38,6 @@ const struct
     {"ConfirmScreen", "issue 61: quick-select and the confirmation pages"},
     {"EnumParameterScreen", "issue 57: enumeration editor"},
     {"ErrorHistoryScreen", "issue 81: error history"},
-    {"ErrorPopup", "issue 76: active error popups"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
     {"HeatingCurveScreen", "issue 65: heating curve screen"},
     {"InstallerOverview", "issue 73: installer overview"},
