@@ -104,12 +104,6 @@ Rectangle {
         onTriggered: root.playDialStep()
     }
 
-    // A translated text, or the given English text while no translation has it.
-    function translated(id, englishText) {
-        var text = qsTrId(id)
-        return text === id ? englishText : text
-    }
-
     function loadPage(screen, injectedDataModel) {
         if (PageStack.currentPage)
             PageStack.currentPage.visible = false
@@ -138,8 +132,10 @@ Rectangle {
             PageStack.push(page)
             if (typeof page.emitDialEvent === "function")
                 page.emitDialEvent.connect(root.emitDialEvent)
-            if (typeof page.buttonIgnored === "function")
-                page.buttonIgnored.connect(function () { root.handleButtonIgnored() })
+            if (typeof page.statusBarTitlePushed === "function") {
+                page.statusBarTitlePushed.connect(statusBar.pushTitle)
+                page.statusBarTitlePopped.connect(statusBar.popTitle)
+            }
             if (typeof page.localDataModelChanged === "function")
                 page.localDataModelChanged()
             page.forceActiveFocus()
@@ -189,7 +185,7 @@ Rectangle {
 
     function handleButtonIgnored(text) {
         //% "This action is not available now"
-        setNotificationText(0, text === undefined ? translated("ACTION_NOT_AVAILABLE", "This action is not available now")
+        setNotificationText(0, text === undefined ? Helpers.translated("ACTION_NOT_AVAILABLE", "This action is not available now")
                                                   : text)
     }
 
@@ -253,27 +249,26 @@ Rectangle {
     }
 
     // Calls the current page's handler of the given name, or tells the user
-    // that the button does nothing here; true when the page handled it.
+    // that the button does nothing here: when the page has no such handler,
+    // or its handler answers false (not available now). True when the page
+    // handled it.
     function callPage(name, args) {
         var page = PageStack.currentPage
-        if (page && typeof page[name] === "function") {
-            page[name].apply(page, args)
+        if (page && typeof page[name] === "function" && page[name].apply(page, args) !== false)
             return true
-        }
         handleButtonIgnored()
         return false
     }
 
-    // Up and down reach the page one step at a time.
+    // Up and down reach the page one step at a time; the notice comes once.
     function stepPage(name, pressType, count) {
         clearNotification()
         var page = PageStack.currentPage
-        if (!page || typeof page[name] !== "function") {
+        var ignored = !page || typeof page[name] !== "function"
+        for (var i = 0; i < count && !ignored; ++i)
+            ignored = page[name](pressType, 1) === false
+        if (ignored)
             handleButtonIgnored()
-            return
-        }
-        for (var i = 0; i < count; ++i)
-            page[name](pressType, 1)
     }
 
     function buttonUpPressed(pressType, count) {

@@ -27,8 +27,6 @@ Rectangle {
     readonly property real bodyHeight: Math.min(Style.screenHeight * Style.errorBodyScreenRatio,
                                                 height - topBar.y - Style.errorTopBarHeight)
 
-    signal buttonIgnored()
-
     color: Style.backgroundColor
     focus: true
     clip: true
@@ -279,7 +277,8 @@ Rectangle {
             localDataModel.dismissCurrentError()
             confirmExit()
         } else {
-            buttonIgnored()
+            // A lockout is not hidden: not available.
+            return false
         }
     }
 

@@ -37,6 +37,25 @@ QtObject {
     // the page; rows keep their right end clear of it.
     readonly property int dialClearance: 12
 
+    // Editor pages: the wheels (BarrelView) and the value lists. The current
+    // entry's text is 1.5 times the barrel text size.
+    readonly property color activeMenuTextColor: "#ffffff"
+    readonly property color inactiveMenuTextColor: "#8fa1b1"
+    readonly property color centreLineColor: "#5a6b7a"
+    readonly property int centreLineHeight: 2
+    readonly property int barrelRadius: 5
+    readonly property int barrelAnimationMs: 300
+    readonly property int barrelSpacing: 5
+    readonly property int signBarrelWidth: 40
+    readonly property int digitBarrelWidth: 30
+    readonly property int barrelPointWidth: 5
+    readonly property int barrelUnitWidth: 30
+    // The carousel of icons above a list ("MultipleIconListViews").
+    readonly property int carouselHeight: 64
+    readonly property int carouselEntryWidth: 112
+    readonly property int carouselIconSize: 30
+    readonly property int carouselTextSize: 12
+
     // The hint box above a list and the description box below it.
     readonly property int hintTextSize: 14
     readonly property int hintMaximumLines: 2
@@ -49,6 +68,24 @@ QtObject {
     // rests this long at each end.
     readonly property int marqueePixelsPerSecond: 40
     readonly property int marqueePauseMs: 1500
+
+    // Confirmations: the dial list of a confirmation page and the overlay
+    // that slides in over a progress page.
+    readonly property int confirmListWidth: 200
+    readonly property int overlaySlideDuration: 200
+
+    // Progress and preparation pages: the bar is this much narrower than the
+    // screen; the check list is three menu rows high.
+    readonly property int progressBarHeight: 27
+    readonly property int progressBarInset: 240
+    readonly property int progressDividerWidth: 2
+    readonly property color progressTrackColor: "#24323f"
+    readonly property color progressFillColor: "#1f6fb2"
+    readonly property color progressDividerColor: "#d6e2ec"
+    readonly property int checkListRows: 3
+    readonly property int scrollBarWidth: 4
+    readonly property color scrollBarColor: "#8fa1b1"
+    readonly property color separatorColor: "#5a6b7a"
 
     // The status bar.
     readonly property int statusBarHeight: 31

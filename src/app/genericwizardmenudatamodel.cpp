@@ -66,12 +66,14 @@ void GenericWizardMenuDataModel::finish()
 {
     m_settings.setValue(DbEntry::WizardCompleted, QStringLiteral("true"));
     disableUserAttentionRequired();
-    // Once: the end lets held-back error popups through, and one may come
-    // over the wizard before it has left. Shown again when that popup
-    // closes, the wizard leaves without letting it come back.
+    // Once: the end lets held-back error popups through. Shown again when
+    // such a popup closes, the wizard must not let the popup come back.
     if (m_blocking)
         blockInterruptions(false);
-    // Only the wizard's own screen: never the popup that came over it.
+    // Leaves on the next turn, and only while the wizard is still on top:
+    // a popup that the unblocking let in meanwhile must not be taken away
+    // in its place (the popup would come back, and the wizard finish again,
+    // in a loop). Once the popup leaves, the re-entry finishes again.
     QTimer::singleShot(0, this, [this] {
         if (state() == DataModelState::Active)
             NavigationManager::instance().confirmAndExit();

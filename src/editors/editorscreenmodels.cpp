@@ -4,11 +4,13 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "datapoints/imetadatapointenum.h"
+#include "datapoints/imetadatapointnumeric.h"
 #include "editors/activitynamesdatamodel.h"
 #include "editors/buffertanktimeprogramdatamodel.h"
 #include "editors/dhwprimarytimeprogramdatamodel.h"
 #include "editors/enuminputdatamodel.h"
 #include "editors/heatingcurvedatamodel.h"
+#include "editors/numericinputdatamodel.h"
 #include "editors/screeddryingdatamodel.h"
 #include "editors/searchdatapointsdatamodel.h"
 #include "editors/zonetimeprogramactivitiesdatamodel.h"
@@ -46,7 +48,8 @@ void registerEditorScreenModels()
     factory.registerModel(QStringLiteral("SearchDatapointsDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<SearchDatapointsDataModel>()); });
 
-    // The editors, by the kind of datapoint they edit.
+    // The editors, by the kind of datapoint they edit; a maker refuses a
+    // datapoint of another kind (or none).
     EditorFactory &editors = EditorFactory::instance();
     editors.registerEditor(QStringLiteral("EnumInputDataModel"),
                            [](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {
@@ -56,5 +59,17 @@ void registerEditorScreenModels()
                                return tavrino::make_unique<Screen>(
                                    std::make_shared<EnumInputDataModel>(enumeration, title, description),
                                    QStringLiteral("EnumParameterScreen"));
+                           });
+    // A range of more than 50 steps goes on the digit barrels.
+    editors.registerEditor(QStringLiteral("NumericInputDataModel"),
+                           [](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {
+                               auto *numeric = dynamic_cast<IMetaDataPointNumeric *>(dataPoint);
+                               if (!numeric)
+                                   return std::unique_ptr<Screen>();
+                               return tavrino::make_unique<Screen>(
+                                   std::make_shared<NumericInputDataModel>(numeric, title, description),
+                                   NumericInputDataModel::useBarrelScreen(numeric)
+                                       ? QStringLiteral("NumericBarrelScreen")
+                                       : QStringLiteral("NumericListScreen"));
                            });
 }

@@ -1,11 +1,11 @@
 #include "editors/enuminputdatamodel.h"
 
+#include "datapoints/imetadatapointenum.h"
+
 EnumInputDataModel::EnumInputDataModel(IMetaDataPointEnum *dataPoint, const QString &title,
                                        const QString &description)
-    : DataModel(QString(), QString())
+    : DatapointInputDataModel(dataPoint, title, description)
     , m_dataPoint(dataPoint)
-    , m_givenTitle(title)
-    , m_givenDescription(description)
 {}
 
 EnumInputDataModel::~EnumInputDataModel() = default;

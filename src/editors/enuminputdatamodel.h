@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/datamodel.h"
+#include "editors/datapointinputdatamodel.h"
 
 #include <QString>
 
@@ -11,9 +11,10 @@ class IMetaDataPointEnum;
 // one written on confirmation. An empty title or description is taken from
 // the object dictionary when the editor opens.
 //
-// So far only what opens it: the datapoint and the given texts; the value
-// list and the write come with the editors.
-class EnumInputDataModel : public DataModel
+// So far only what opens it: the datapoint, the given texts and the title and
+// description of the editor base; the value list and the write come with the
+// enumeration editor.
+class EnumInputDataModel : public DatapointInputDataModel
 {
     Q_OBJECT
 public:
@@ -22,11 +23,7 @@ public:
     ~EnumInputDataModel() override;
 
     IMetaDataPointEnum *dataPoint() const { return m_dataPoint; }
-    QString givenTitle() const { return m_givenTitle; }
-    QString givenDescription() const { return m_givenDescription; }
 
 private:
     IMetaDataPointEnum *m_dataPoint;
-    QString m_givenTitle;
-    QString m_givenDescription;
 };

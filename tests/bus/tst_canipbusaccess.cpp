@@ -1,12 +1,11 @@
 #include "bus/busquerycaniprouter.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busqueryzuvv2.h"
+#include "deviceconfigfolder.h"
 #include "exceptiontext.h"
-#include "foundation/jsonsettingsstore.h"
 #include "frameworkstandinpeer.h"
 #include "logcapture.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -536,17 +535,13 @@ void TestCanipBusAccess::authenticationFromTheDeviceConfiguration()
     QFETCH(int, authentication);
     QFETCH(bool, warning);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    if (!deviceConfig.isNull()) {
-        QFile file(folder.filePath(QStringLiteral("DeviceConfig.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(deviceConfig);
-    }
-    JsonSettingsStore::setApplicationFolderForTesting(folder.path());
     LogCapture capture;
-    std::unique_ptr<IBusQuery> busQuery = makeBusQuery(execution);
-    JsonSettingsStore::setApplicationFolderForTesting(QString());
+    std::unique_ptr<IBusQuery> busQuery;
+    {
+        DeviceConfigFolder folder(deviceConfig);
+        QVERIFY(folder.isValid());
+        busQuery = makeBusQuery(execution);
+    }
 
     QByteArray value;
     QVERIFY(busQuery->getCanData(0, 0x10, 0x3410, 2, &value));

@@ -1,10 +1,11 @@
 #include "bus/canipclient.h"
 #include "bus/canipmessage.h"
+#include "deviceconfigfolder.h"
 #include "fakecanipclient.h"
-#include "foundation/jsonsettingsstore.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 class TestCANIPClient : public QObject
 {
@@ -54,19 +55,16 @@ void TestCANIPClient::sendMessagePassesReceiverAndMember()
 
 void TestCANIPClient::authenticationComesFromTheDeviceConfiguration()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QFile file(folder.filePath(QStringLiteral("DeviceConfig.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"CanipMessageAuthentication": "7"})");
-    file.close();
-    JsonSettingsStore::setApplicationFolderForTesting(folder.path());
-    FakeCANIPClient client;
-    JsonSettingsStore::setApplicationFolderForTesting(QString());
+    std::unique_ptr<FakeCANIPClient> client;
+    {
+        DeviceConfigFolder folder(R"({"CanipMessageAuthentication": "7"})");
+        QVERIFY(folder.isValid());
+        client = std::make_unique<FakeCANIPClient>();
+    }
 
-    client.sendMessage(CANIPMessage());
-    QCOMPARE(client.calls.size(), 1);
-    QCOMPARE(client.calls.at(0).authentication, 7);
+    client->sendMessage(CANIPMessage());
+    QCOMPARE(client->calls.size(), 1);
+    QCOMPARE(client->calls.at(0).authentication, 7);
 }
 
 void TestCANIPClient::blockingFormsLeaveTheReply()

@@ -1,8 +1,7 @@
 #include "bus/frameworkcredentials.h"
-#include "foundation/jsonsettingsstore.h"
+#include "deviceconfigfolder.h"
 #include "logcapture.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 // The authentication values come from the device configuration, with the
@@ -12,15 +11,9 @@ class TestFrameworkCredentials : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void values_data();
     void values();
 };
-
-void TestFrameworkCredentials::cleanup()
-{
-    JsonSettingsStore::setApplicationFolderForTesting(QString());
-}
 
 void TestFrameworkCredentials::values_data()
 {
@@ -42,14 +35,8 @@ void TestFrameworkCredentials::values_data()
 void TestFrameworkCredentials::values()
 {
     QFETCH(QByteArray, deviceConfig);
-    QTemporaryDir folder;
+    DeviceConfigFolder folder(deviceConfig);
     QVERIFY(folder.isValid());
-    if (!deviceConfig.isNull()) {
-        QFile file(folder.filePath(QStringLiteral("DeviceConfig.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(deviceConfig);
-    }
-    JsonSettingsStore::setApplicationFolderForTesting(folder.path());
 
     LogCapture capture;
     QTEST(FrameworkCredentials::datapointAuthentication(), "datapoint");

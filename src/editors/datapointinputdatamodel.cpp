@@ -1,0 +1,37 @@
+#include "editors/datapointinputdatamodel.h"
+
+#include "datapoints/imetadatapoint.h"
+#include "dictionary/objectdictionaryhelper.h"
+
+namespace {
+
+constexpr int ShortName = 1;
+constexpr int LongDescription = 3;
+
+} // namespace
+
+DatapointInputDataModel::DatapointInputDataModel(IMetaDataPoint *dataPoint, const QString &title,
+                                                 const QString &description)
+    : DataModel(QString(), QString())
+    , m_dataPoint(dataPoint)
+    , m_givenTitle(title)
+    , m_givenDescription(description)
+{}
+
+DatapointInputDataModel::~DatapointInputDataModel() = default;
+
+void DatapointInputDataModel::onEntry()
+{
+    if (!m_dataPoint)
+        return;
+    const ObjectDictionaryHelper *dictionary = ObjectDictionaryHelper::getInstance();
+    // The description first, then the title; the setters signal a change only.
+    setDescription(!m_givenDescription.isEmpty()
+                       ? m_givenDescription
+                       : dictionary->getDataPointName(m_dataPoint->getIndex(), m_dataPoint->getSubIndex(),
+                                                      LongDescription));
+    setTitle(!m_givenTitle.isEmpty()
+                 ? m_givenTitle
+                 : m_dataPoint->getOwnerName() + QStringLiteral(": ")
+                       + dictionary->getDataPointName(m_dataPoint->getIndex(), m_dataPoint->getSubIndex(), ShortName));
+}

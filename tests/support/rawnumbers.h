@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dictionary/datapointproperties.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+// Raw bus numbers of a numeric datapoint, for tests that set its limits and
+// value on a fake bus.
+
+// A properties record with raw limits and step (before the gain).
+inline DatapointProperties rawProperties(uint16_t index, uint8_t subIndex, int32_t minimum, int32_t maximum,
+                                         uint8_t step)
+{
+    DatapointProperties properties;
+    properties.objectIndex = index;
+    properties.subIndex = subIndex;
+    properties.minimum = minimum;
+    properties.maximum = maximum;
+    properties.increment = step;
+    return properties;
+}
+
+// A raw 16-bit value as the bus carries it (little-endian).
+inline QByteArray raw16Bytes(int value)
+{
+    QByteArray bytes;
+    bytes.append(char(value & 0xFF));
+    bytes.append(char((value >> 8) & 0xFF));
+    return bytes;
+}
