@@ -54,9 +54,9 @@ private:
     void showConfigurationNumberScreen(INode *node);
 
     NavigationManager *m_navigationManager;
-    // Each node's latest entry by node id. The entries belong to the nodes'
+    // Each node's latest entry by node id and line. The entries belong to the nodes'
     // error states; one that is gone is dropped.
-    std::map<uint8_t, QPointer<ErrorEntry>> m_activeErrors;
+    std::map<uint16_t, QPointer<ErrorEntry>> m_activeErrors;
     // (group << 8) | code of the error last taken over as current.
     uint16_t m_lastErrorKey = 0;
     // Copies by their time stamp in milliseconds since the epoch, as text.

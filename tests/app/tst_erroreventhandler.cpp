@@ -72,8 +72,8 @@ private:
 class ErrorNode : public FakeNode
 {
 public:
-    explicit ErrorNode(uint8_t nodeId)
-        : FakeNode(0, nodeId, QStringLiteral("Device %1").arg(nodeId))
+    explicit ErrorNode(uint8_t nodeId, uint8_t lineId = 0)
+        : FakeNode(lineId, nodeId, QStringLiteral("Device %1").arg(nodeId))
     {}
     IErrorState *getErrorState() override { return &errorState; }
     IWaterPressureService *getWaterPressureService() override { return &pressure; }
@@ -119,6 +119,7 @@ private slots:
     void missingConfigurationNumbersOpenTheirScreen();
     void suppressedErrorClearsTheCurrentOne();
     void newOccurrenceCountAloneChangesNothing();
+    void sameNodeIdOnAnotherLine();
     void waterPressureErrorOpensTheWaterPopup();
     void configurationChangeReevaluatesOnceAfterTheLast();
     void listensOnTheHub();
@@ -383,6 +384,30 @@ void TestErrorEventHandler::suppressedErrorClearsTheCurrentOne()
 
     // Already clear: no further event.
     report(3, 4);
+    QCOMPARE(postedPriorityEvents(), 0);
+}
+
+// The second line's node 1 has no error: the first line's node 1 keeps its
+// error current, and its popup stays.
+void TestErrorEventHandler::sameNodeIdOnAnotherLine()
+{
+    report(1, 3);
+    QCOMPARE(postedPriorityEvents(), 1);
+    ErrorNode otherLine(1, 1);
+    ErrorEntry noError;
+    noError.setNode(&otherLine);
+    ErrorEvent event(&noError);
+    deliver(event);
+    QCOMPARE(m_handler->currentError().errorCode(), 10);
+    QCOMPARE(m_handler->currentError().node(), &node(1));
+    QCOMPARE(postedPriorityEvents(), 0);
+    // Its own error of the same priority does not take over (lower node id,
+    // then lower line).
+    noError.setErrorPriority(3);
+    noError.setErrorGroup(1);
+    noError.setErrorCode(20);
+    deliver(event);
+    QCOMPARE(m_handler->currentError().node(), &node(1));
     QCOMPARE(postedPriorityEvents(), 0);
 }
 
