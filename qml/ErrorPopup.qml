@@ -198,6 +198,11 @@ Rectangle {
         from: 0
         to: page.bodyHeight
         duration: Style.errorBodyAnimationMs
+        // Open, the body follows the room left to it (a hint of two lines).
+        onRunningChanged: {
+            if (!running && !page.leaving)
+                body.height = Qt.binding(function () { return page.bodyHeight })
+        }
     }
 
     SequentialAnimation {

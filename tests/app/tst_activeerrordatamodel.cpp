@@ -4,6 +4,7 @@
 #include "app/qmlroot.h"
 #include "app/screen.h"
 #include "appliance/errorpriorityevent.h"
+#include "commandnode.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/metadatapointstring.h"
@@ -26,22 +27,6 @@
 #include <memory>
 
 namespace {
-
-// The node of an error: notes the commands sent to it and answers as told.
-class CommandNode : public FakeNode
-{
-public:
-    CommandNode()
-        : FakeNode(0, 2, QStringLiteral("Boiler"))
-    {}
-    bool sendCommand(uint8_t command, uint8_t subCommand, ReplyCallback) override
-    {
-        sent << QStringLiteral("%1/%2").arg(command, 0, 16).arg(subCommand);
-        return accepts;
-    }
-    QStringList sent;
-    bool accepts = true;
-};
 
 // A plain screen to go back to, or to cover the popup with.
 class PlainModel : public DataModel

@@ -2,7 +2,7 @@
 #include "app/activewatererrordatamodel.h"
 #include "app/navigationmanager.h"
 #include "appliance/errorpriorityevent.h"
-#include "fakenode.h"
+#include "commandnode.h"
 #include "foundation/hmieventaggregator.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "pagefixture.h"
@@ -14,21 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// The node of the error: notes the commands sent to it.
-class CommandNode : public FakeNode
-{
-public:
-    CommandNode()
-        : FakeNode(0, 1, QStringLiteral("Boiler"))
-    {}
-    bool sendCommand(uint8_t command, uint8_t subCommand, ReplyCallback) override
-    {
-        sent << QStringLiteral("%1/%2").arg(command, 0, 16).arg(subCommand);
-        return true;
-    }
-    QStringList sent;
-};
 
 class BaseModel : public DataModel
 {
