@@ -104,9 +104,7 @@ void ErrorEventHandler::handleErrorEntry(ErrorEntry *entry)
 {
     if (!entry || !entry->node())
         return;
-    // Node ids repeat on the lines of the bus: keyed by node id, then line,
-    // so that ties still go to the lower node id.
-    m_activeErrors[uint16_t(entry->node()->getNodeId() << 8 | entry->node()->getLineId())] = entry;
+    m_activeErrors[entry->node()->getAddress()] = entry;
 
     QList<ErrorEntry *> errors;
     for (auto it = m_activeErrors.begin(); it != m_activeErrors.end();) {
@@ -130,7 +128,6 @@ void ErrorEventHandler::handleErrorEntry(ErrorEntry *entry)
     const uint16_t key = errorKey(*candidate);
     const bool unchanged = m_currentError.node() && m_currentNode && candidate->node()
         && m_currentError.node()->getNodeId() == candidate->node()->getNodeId()
-        && m_currentError.node()->getLineId() == candidate->node()->getLineId()
         && m_currentError.errorPriority() == candidate->errorPriority()
         && m_currentError.powerDownResetRequired() == candidate->powerDownResetRequired() && key == m_lastErrorKey;
     if (unchanged)

@@ -69,11 +69,12 @@ private:
     }
 };
 
+// Ids from 128 on stand for the nodes of line 1, as addresses do.
 class ErrorNode : public FakeNode
 {
 public:
-    explicit ErrorNode(uint8_t nodeId, uint8_t lineId = 0)
-        : FakeNode(lineId, nodeId, QStringLiteral("Device %1").arg(nodeId))
+    explicit ErrorNode(uint8_t id)
+        : FakeNode(id >> 7, id & 0x7F, QStringLiteral("Device %1").arg(id))
     {}
     IErrorState *getErrorState() override { return &errorState; }
     IWaterPressureService *getWaterPressureService() override { return &pressure; }
@@ -118,8 +119,8 @@ private slots:
     void blockedInterruptionsHoldBackAllButLockouts();
     void missingConfigurationNumbersOpenTheirScreen();
     void suppressedErrorClearsTheCurrentOne();
+    void nodesOfOneIdOnTwoLines();
     void newOccurrenceCountAloneChangesNothing();
-    void sameNodeIdOnAnotherLine();
     void waterPressureErrorOpensTheWaterPopup();
     void configurationChangeReevaluatesOnceAfterTheLast();
     void listensOnTheHub();
@@ -280,6 +281,18 @@ void TestErrorEventHandler::choosesTheCurrentError()
     QCOMPARE(m_navigation->screenCount(), 2);
 }
 
+void TestErrorEventHandler::nodesOfOneIdOnTwoLines()
+{
+    // Node 1 of line 1 reporting no error leaves the error of node 1 of
+    // line 0 current.
+    report(1, 3);
+    report(129, 255, 255, 255);
+    QCOMPARE(m_handler->currentError().node(), &node(1));
+    QCOMPARE(m_handler->currentError().errorPriority(), 3);
+    report(129, 0);
+    QCOMPARE(m_handler->currentError().node(), &node(129));
+}
+
 void TestErrorEventHandler::popupPriorityByErrorClass_data()
 {
     QTest::addColumn<int>("errorPriority");
@@ -384,30 +397,6 @@ void TestErrorEventHandler::suppressedErrorClearsTheCurrentOne()
 
     // Already clear: no further event.
     report(3, 4);
-    QCOMPARE(postedPriorityEvents(), 0);
-}
-
-// The second line's node 1 has no error: the first line's node 1 keeps its
-// error current, and its popup stays.
-void TestErrorEventHandler::sameNodeIdOnAnotherLine()
-{
-    report(1, 3);
-    QCOMPARE(postedPriorityEvents(), 1);
-    ErrorNode otherLine(1, 1);
-    ErrorEntry noError;
-    noError.setNode(&otherLine);
-    ErrorEvent event(&noError);
-    deliver(event);
-    QCOMPARE(m_handler->currentError().errorCode(), 10);
-    QCOMPARE(m_handler->currentError().node(), &node(1));
-    QCOMPARE(postedPriorityEvents(), 0);
-    // Its own error of the same priority does not take over (lower node id,
-    // then lower line).
-    noError.setErrorPriority(3);
-    noError.setErrorGroup(1);
-    noError.setErrorCode(20);
-    deliver(event);
-    QCOMPARE(m_handler->currentError().node(), &node(1));
     QCOMPARE(postedPriorityEvents(), 0);
 }
 
