@@ -20,7 +20,9 @@ ErrorPopup {
                 minValue: waterPage.pressure("gaugeMinimumValue")
                 maxValue: waterPage.pressure("gaugeMaximumValue")
                 operatingRangeMinValue: waterPage.pressure("currentMinimumWaterPressure")
-                operatingRangeNominalValue: waterPage.pressure("operationalWaterPressure")
+                // Read again whenever the scale changes: the gauge keeps the
+                // nominal value within the maximum it had when it was set.
+                operatingRangeNominalValue: Math.min(waterPage.pressure("operationalWaterPressure"), gauge.maxValue)
                 operatingRangeMaxValue: waterPage.pressure("currentMaximumWaterPressure")
                 currentValue: waterPage.pressure("currentWaterPressure")
             }

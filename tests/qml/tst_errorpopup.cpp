@@ -5,6 +5,7 @@
 #include "commandnode.h"
 #include "foundation/hmieventaggregator.h"
 #include "hardware/vx7peripheralcontroller.h"
+#include "home/createhomescreen.h"
 #include "pagefixture.h"
 #include "system/errorentry.h"
 
@@ -43,6 +44,7 @@ private slots:
     void lockoutWithTheBlinkerHidden();
     void blinkerFollowsTheLedUntilHidden();
     void otherErrorIsDismissedWithSelect();
+    void waterPopupShowsThePressure();
 
 private:
     std::shared_ptr<ActiveErrorDataModel> showPopup(int priority, bool forceBlinkingOff);
@@ -57,6 +59,8 @@ private:
 
 void TestErrorPopup::initTestCase()
 {
+    // The gauge is a painted type of the home layer.
+    registerHomeScreen();
     m_pages = std::make_unique<PageFixture>();
     QVERIFY(m_english.load(QStringLiteral(":/resources/translations/lang.en_GB.qm")));
     QCoreApplication::installTranslator(&m_english);
@@ -188,6 +192,31 @@ void TestErrorPopup::otherErrorIsDismissedWithSelect()
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QTRY_COMPARE(m_pages->navigation().screenCount(), 1);
     QVERIFY(m_node.sent.isEmpty());
+}
+
+void TestErrorPopup::waterPopupShowsThePressure()
+{
+    m_current.setErrorGroup(2);
+    m_current.setErrorCode(6);
+    m_current.setErrorPriority(3);
+    HMIEventAggregator::postEvent(new ErrorPriorityEvent(&m_current), 0);
+    QCoreApplication::sendPostedEvents(&HMIEventAggregator::instance());
+    QVERIFY(m_pages->show(std::make_shared<BaseModel>(), QStringLiteral("BackgroundOnlyScreen")));
+    auto popup = std::make_shared<ActiveWaterErrorDataModel>(nullptr, false);
+    QVERIFY(m_pages->show(popup, QStringLiteral("WaterErrorPopup")));
+    popup->setCurrentWaterPressure(0.64);
+    // The scale may come after the operating range.
+    popup->setGaugeMaximumValue(4.0);
+    QCOMPARE(m_pages->text(QStringLiteral("waterPressure")), QStringLiteral("0.6 bar"));
+    QQuickItem *gauge = m_pages->find(QStringLiteral("waterGauge"));
+    QVERIFY(gauge);
+    QCOMPARE(gauge->width(), 155.0);
+    QCOMPARE(gauge->property("currentValue").toDouble(), 0.64);
+    QCOMPARE(gauge->property("maxValue").toDouble(), popup->gaugeMaximumValue());
+    QCOMPARE(gauge->property("operatingRangeNominalValue").toDouble(), 2.0);
+    QCOMPARE(m_pages->text(QStringLiteral("errorCode")), QStringLiteral("Error code: E.01.10"));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QTRY_COMPARE(m_pages->navigation().screenCount(), 1);
 }
 
 QTEST_MAIN(TestErrorPopup)
