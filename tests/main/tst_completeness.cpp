@@ -37,7 +37,6 @@ const struct
     {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
     {"EnumParameterScreen", "issue 57: enumeration editor"},
     {"ErrorHistoryScreen", "issue 81: error history"},
-    {"ErrorPopup", "issue 76: active error popups"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
     {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
@@ -45,7 +44,6 @@ const struct
     {"ModulatingBurnerGridView", "issue 80: burner modulation grid"},
     {"OutputTestMenuScreen", "issue 81: output test"},
     {"SearchDatapointsScreen", "issue 67: datapoint search"},
-    {"WaterErrorPopup", "issue 76: water pressure error popup"},
     {"WaterPressureFillingScreen", "issue 80: auto filling"},
     // Data models.
     {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
