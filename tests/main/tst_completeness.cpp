@@ -48,7 +48,6 @@ const struct
     {"MultipleIconListViews", "issue 59: layered function-group menu"},
     {"MultipleListViews", "issue 59: generic parameter lists"},
     {"OutputTestMenuScreen", "issue 81: output test"},
-    {"SearchDatapointsScreen", "issue 67: datapoint search"},
     {"WaterErrorPopup", "issue 76: water pressure error popup"},
     {"WaterPressureFillingScreen", "issue 80: auto filling"},
     // Data models.
