@@ -50,6 +50,11 @@ QtObject {
     readonly property int digitBarrelWidth: 30
     readonly property int barrelPointWidth: 5
     readonly property int barrelUnitWidth: 30
+    // The datapoint search: its character barrels, the one in focus
+    // underlaid, and the switch between barrels and result list.
+    readonly property int searchBarrelWidth: 40
+    readonly property color searchBarrelFocusColor: "#24323f"
+    readonly property int searchSwitchMs: 200
     // The carousel of icons above a list ("MultipleIconListViews").
     readonly property int carouselHeight: 64
     readonly property int carouselEntryWidth: 112

@@ -236,6 +236,22 @@
         <source>Datapoints of all devices of the installation</source>
         <translation>Datenpunkte aller Geräte der Anlage</translation>
     </message>
+    <message id="DATAPOINTS_SEARCH_HELPTEXT">
+        <source>Choose the five characters of a symbolic name; * stands for any character</source>
+        <translation>Die fünf Zeichen eines symbolischen Namens wählen; * steht für jedes Zeichen</translation>
+    </message>
+    <message id="DATAPOINTS_MATCHING_FOUND">
+        <source>matching datapoints found</source>
+        <translation>passende Datenpunkte gefunden</translation>
+    </message>
+    <message id="DATAPOINT_FIND_BY_SYMBOLIC_NAME">
+        <source>Find datapoint by symbolic name. Selecting %1 will include all possibilities for that symbol</source>
+        <translation>Datenpunkt über den symbolischen Namen suchen. %1 schließt alle Möglichkeiten für dieses Zeichen ein</translation>
+    </message>
+    <message id="DATAPOINTS_MORE_THEN_30_MATCHING">
+        <source>30 or more matching datapoints were found. Only the first 30 matches are shown.</source>
+        <translation>30 oder mehr passende Datenpunkte gefunden. Nur die ersten 30 werden gezeigt.</translation>
+    </message>
     <message id="ZONE_PARENT_DEVICE_NAME">
         <source>Device</source>
         <translation>Gerät</translation>

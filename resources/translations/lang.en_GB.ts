@@ -236,6 +236,22 @@
         <source>Datapoints of all devices of the installation</source>
         <translation>Datapoints of all devices of the installation</translation>
     </message>
+    <message id="DATAPOINTS_SEARCH_HELPTEXT">
+        <source>Choose the five characters of a symbolic name; * stands for any character</source>
+        <translation>Choose the five characters of a symbolic name; * stands for any character</translation>
+    </message>
+    <message id="DATAPOINTS_MATCHING_FOUND">
+        <source>matching datapoints found</source>
+        <translation>matching datapoints found</translation>
+    </message>
+    <message id="DATAPOINT_FIND_BY_SYMBOLIC_NAME">
+        <source>Find datapoint by symbolic name. Selecting %1 will include all possibilities for that symbol</source>
+        <translation>Find datapoint by symbolic name. Selecting %1 will include all possibilities for that symbol</translation>
+    </message>
+    <message id="DATAPOINTS_MORE_THEN_30_MATCHING">
+        <source>30 or more matching datapoints were found. Only the first 30 matches are shown.</source>
+        <translation>30 or more matching datapoints were found. Only the first 30 matches are shown.</translation>
+    </message>
     <message id="ZONE_PARENT_DEVICE_NAME">
         <source>Device</source>
         <translation>Device</translation>

@@ -43,7 +43,6 @@ const struct
     {"LoadTestMenuScreen", "issue 80: load test"},
     {"ModulatingBurnerGridView", "issue 80: burner modulation grid"},
     {"OutputTestMenuScreen", "issue 81: output test"},
-    {"SearchDatapointsScreen", "issue 67: datapoint search"},
     {"WaterPressureFillingScreen", "issue 80: auto filling"},
     // Data models.
     {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
