@@ -13,6 +13,8 @@ Item {
     property alias horizontalAlignment: label.horizontalAlignment
     readonly property int overflow: Math.max(0, Math.ceil(label.implicitWidth - width))
     readonly property bool scrolling: scroller.running
+    // A list scrolls only the text of its current row.
+    property bool active: true
 
     clip: true
     implicitHeight: label.implicitHeight
@@ -29,7 +31,7 @@ Item {
 
     SequentialAnimation {
         id: scroller
-        running: marquee.visible && marquee.overflow > 0
+        running: marquee.visible && marquee.active && marquee.overflow > 0
         loops: Animation.Infinite
         onRunningChanged: {
             if (!running)

@@ -126,4 +126,22 @@ QtObject {
     readonly property int scheduleTemperatureBoxWidth: 80
     readonly property color opaqueColor: "#f2f2f2"
     readonly property color opaqueTextColor: "#1a1a1a"
+
+    // Error history: seven rows, the badge colour by the error's priority,
+    // and the details that slide in over the list.
+    readonly property int errorHistoryRows: 7
+    readonly property int errorBadgeSize: 24
+    readonly property color errorLockingColor: "red"
+    readonly property color errorBlockingColor: "#FF7800"
+    readonly property color errorOtherColor: "grey"
+    readonly property int errorDetailWidth: 375
+    readonly property int errorDetailHeight: 235
+    readonly property int errorDateWidth: 56
+    readonly property int trendLogRowHeight: 22
+
+    // Output test: the pop-ups over the page.
+    readonly property int popupWidth: 320
+    readonly property int popupHeight: 150
+    readonly property int popupRadius: 8
+    readonly property int popupValueTextSize: 24
 }
