@@ -52,11 +52,12 @@ Rectangle {
         currentIndex: -1
         delegate: GenericDatapointDelegate {}
         onMoved: page.emitDialEvent({ "makeClick": true })
+        // New rows: the highlight goes where the model has it.
         onModelChanged: {
-            if (page.focusArea === 1)
+            if (page.focusArea === 1 || !page.localDataModel)
                 currentIndex = -1
             else
-                showIndex(Math.max(0, currentIndex))
+                showIndex(Math.max(0, page.localDataModel.currentIndex))
         }
     }
 
@@ -129,7 +130,7 @@ Rectangle {
                       + Helpers.translated("OUTPUT_VALUE", "output value")
             }
             Text {
-                objectName: "valueText"
+                objectName: "popupValue"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
