@@ -129,6 +129,7 @@ Rectangle {
                 return
             }
             statusBar.appendTitle(injectedDataModel)
+            lendBlink(page)
             PageStack.push(page)
             if (typeof page.emitDialEvent === "function")
                 page.emitDialEvent.connect(root.emitDialEvent)
@@ -146,6 +147,28 @@ Rectangle {
         }
     }
 
+    // A page that blinks declares blinkOpacity, which follows the root's
+    // phase, and blinking; it counts among the blinking items while it is
+    // visible and blinking.
+    function lendBlink(page) {
+        if (page.blinkOpacity === undefined)
+            return
+        page.blinkOpacity = Qt.binding(function () { return root.blinkOpacity })
+        if (page.blinking === undefined)
+            return
+        var counted = false
+        var follow = function () {
+            var now = page.visible && page.blinking === true
+            if (now !== counted) {
+                counted = now
+                root.blinkingItems += now ? 1 : -1
+            }
+        }
+        page.blinkingChanged.connect(follow)
+        page.visibleChanged.connect(follow)
+        follow()
+    }
+
     function clearPage() {
         var page = PageStack.currentPage
         if (!page || PageStack.count() === 0)
@@ -153,6 +176,8 @@ Rectangle {
         if (typeof page.detachModel === "function")
             page.detachModel()
         statusBar.removeLastTitle()
+        // A hidden page blinks no more.
+        page.visible = false
         page.destroy()
         PageStack.pop()
         if (PageStack.currentPage) {

@@ -115,6 +115,31 @@ QtObject {
     readonly property color housingBorderColor: "#9aa5af"
     readonly property color bezelColor: "#111111"
 
+    // The gauges: the range arcs of a dial, its corners.
+    readonly property color gaugeOperationalColor: "green"
+    readonly property color gaugeAboveNominalColor: "orange"
+    readonly property color gaugeAlarmColor: "red"
+    readonly property int gaugeRadius: 20
+
+    // The cascade drawings: producers, their rings, pipes and marks.
+    readonly property color producerBodyColor: "#ffffff"
+    readonly property color producerShadeColor: "#000000"
+    readonly property color producerOutlineColor: "#000000"
+    readonly property real producerShadeOpacity: 0.5
+    readonly property color producerRingColor: "lightgrey"
+    readonly property color producerHousingColor: "#4a4a4a"
+    readonly property color producerLabelColor: "#707070"
+    readonly property color producerErrorColor: "#ffc800"
+    readonly property real producerErrorDimOpacity: 0.4
+    readonly property color producerRankColor: "#4a4a4a"
+    readonly property color producerPipeTextColor: "lightgrey"
+    readonly property color flowPipeColor: "#d21033"
+    readonly property color returnPipeColor: "#1C90E7"
+    readonly property color pipeTextColor: "#ffffff"
+    readonly property int producerTextSize: 11
+    readonly property int pipeWidth: 4
+    readonly property int pipeBoxHeight: 20
+
     // The schedule page: its rows, the edit pop-up and its three boxes.
     readonly property int scheduleRowHeight: 27
     readonly property int schedulePopupX: 50
@@ -126,6 +151,22 @@ QtObject {
     readonly property int scheduleTemperatureBoxWidth: 80
     readonly property color opaqueColor: "#f2f2f2"
     readonly property color opaqueTextColor: "#1a1a1a"
+    // The home screen: a grid of tiles (71 pixels, four columns, three rows
+    // in view) beside the detail panel of the highlighted tile.
+    readonly property int homeTileSize: 71
+    readonly property int homeColumns: 4
+    readonly property int homeVisibleRows: 3
+    readonly property int homeTileIconSize: 30
+    readonly property int homeTileTextMargin: 4
+    readonly property int homeScrollIndicatorWidth: 3
+    readonly property int homePanelMargin: 8
+    readonly property int homePanelSpacing: 4
+    readonly property int homeHeaderIconSize: 30
+    readonly property int homeStateIconSize: 16
+    readonly property int homeDetailIconSize: 24
+    readonly property int homeNameTextSize: 14
+    readonly property int homeBigValueTextSize: 22
+    readonly property int homeSmallTextSize: 11
 
     // Error history: seven rows, the badge colour by the error's priority,
     // and the details that slide in over the list.
