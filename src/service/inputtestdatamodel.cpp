@@ -1,6 +1,5 @@
 #include "service/inputtestdatamodel.h"
 
-#include "app/metadatapointrepresentation.h"
 #include "datapoints/imetadatapoint.h"
 #include "datapoints/inode.h"
 
@@ -30,13 +29,6 @@ void InputTestDataModel::populateModel()
         return;
     m_rows.clear();
     const QVector<IMetaDataPoint *> dataPoints = node->getInputTestDataPoints();
-    for (IMetaDataPoint *dataPoint : dataPoints) {
-        if (!dataPoint)
-            continue;
-        MetaDataPointRepresentation *row = MetaDataPointRepresentation::create(dataPoint, true);
-        if (!row)
-            continue;
-        row->setReadOnly(true);
-        appendRow(row);
-    }
+    for (IMetaDataPoint *dataPoint : dataPoints)
+        appendDatapointItem(dataPoint, true);
 }
