@@ -107,7 +107,7 @@ Rectangle {
                 font.pixelSize: Style.menuValueTextSize
                 // Only the current row scrolls.
                 text: entryRow.entry ? Helpers.us(entryRow.entry.shortName) : ""
-                active: entryRow.ListView.isCurrentItem
+                paused: !entryRow.ListView.isCurrentItem
             }
             Text {
                 id: day
@@ -178,7 +178,7 @@ Rectangle {
                 width: parent.width
                 font.pixelSize: Style.menuValueTextSize
                 text: page.shownEntry ? Helpers.us(page.shownEntry.deviceName) : ""
-                active: page.detailsOpen
+                paused: !page.detailsOpen
             }
             Text {
                 objectName: "detailWhen"

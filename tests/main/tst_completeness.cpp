@@ -36,15 +36,12 @@ const struct
     // Pages.
     {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
     {"EnumParameterScreen", "issue 57: enumeration editor"},
-    {"ErrorPopup", "issue 76: active error popups"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
-    {"HeatingCurveScreen", "issue 65: heating curve screen"},
     {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
     {"LoadTestMenuScreen", "issue 80: load test"},
     {"ModulatingBurnerGridView", "issue 80: burner modulation grid"},
     {"SearchDatapointsScreen", "issue 67: datapoint search"},
-    {"WaterErrorPopup", "issue 76: water pressure error popup"},
     {"WaterPressureFillingScreen", "issue 80: auto filling"},
     // Data models.
     {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
@@ -58,7 +55,6 @@ const struct
     {"ShowVersionDataModel", "issue 85: version information"},
     {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
     // Editors.
-    {"NumericInputDataModel", "issue 56: numeric editor"},
     {"TimeOfDayDataModel", "issue 57: time-of-day editors"},
     {"TimeOfDayTimeStampDataModel", "issue 57: time-of-day editors"},
 };
