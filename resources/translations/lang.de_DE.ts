@@ -1152,10 +1152,6 @@
         <source>Press and hold %1 to clear the history</source>
         <translation>%1 gedrückt halten, um den Verlauf zu löschen</translation>
     </message>
-    <message id="ERROR_CODE">
-        <source>Error code</source>
-        <translation>Fehlercode</translation>
-    </message>
     <message id="OCCURED">
         <source>occurred</source>
         <translation>aufgetreten</translation>

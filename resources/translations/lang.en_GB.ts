@@ -1152,10 +1152,6 @@
         <source>Press and hold %1 to clear the history</source>
         <translation>Press and hold %1 to clear the history</translation>
     </message>
-    <message id="ERROR_CODE">
-        <source>Error code</source>
-        <translation>Error code</translation>
-    </message>
     <message id="OCCURED">
         <source>occurred</source>
         <translation>occurred</translation>
