@@ -1147,6 +1147,7 @@
     <message id="TEMPERATURE_OUTSIDE">
         <source>Outdoor temperature</source>
         <translation>Außentemperatur</translation>
+    </message>
     <!-- Output test, input test and error history -->
     <message id="ERROR_HISTORY_PRESS_AND_HOLD_TO_RESET">
         <source>Press and hold %1 to clear the history</source>
