@@ -190,4 +190,21 @@ QtObject {
     readonly property int errorTextSize: 15
     readonly property int errorGaugeDiameter: 155
     readonly property int errorGaugeTicks: 10
+    // Error history: seven rows, the badge colour by the error's priority,
+    // and the details that slide in over the list.
+    readonly property int errorHistoryRows: 7
+    readonly property int errorBadgeSize: 24
+    readonly property color errorLockingColor: "red"
+    readonly property color errorBlockingColor: "#FF7800"
+    readonly property color errorOtherColor: "grey"
+    readonly property int errorDetailWidth: 375
+    readonly property int errorDetailHeight: 235
+    readonly property int errorDateWidth: 56
+    readonly property int trendLogRowHeight: 22
+
+    // Output test: the pop-ups over the page.
+    readonly property int popupWidth: 320
+    readonly property int popupHeight: 150
+    readonly property int popupRadius: 8
+    readonly property int popupValueTextSize: 24
 }

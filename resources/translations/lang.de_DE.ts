@@ -1164,5 +1164,78 @@
         <source>Outdoor temperature</source>
         <translation>Außentemperatur</translation>
     </message>
+    <!-- Output test, input test and error history -->
+    <message id="ERROR_HISTORY_PRESS_AND_HOLD_TO_RESET">
+        <source>Press and hold %1 to clear the history</source>
+        <translation>%1 gedrückt halten, um den Verlauf zu löschen</translation>
+    </message>
+    <message id="OCCURED">
+        <source>occurred</source>
+        <translation>aufgetreten</translation>
+    </message>
+    <message id="TIMES">
+        <source>times</source>
+        <translation>Mal</translation>
+    </message>
+    <message id="TIME">
+        <source>time</source>
+        <translation>Mal</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEARING_NOTIFICATION">
+        <source>Clearing the error history...</source>
+        <translation>Fehlerverlauf wird gelöscht...</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEARED_NOTIFICATION">
+        <source>The error history has been cleared</source>
+        <translation>Der Fehlerverlauf wurde gelöscht</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION">
+        <source>The error history could not be cleared on every device</source>
+        <translation>Der Fehlerverlauf konnte nicht auf allen Geräten gelöscht werden</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTING_NOTIFICATION">
+        <source>Starting device mode...</source>
+        <translation>Gerätemodus wird gestartet...</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_NOTIFICATION">
+        <source>Device mode started</source>
+        <translation>Gerätemodus gestartet</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION">
+        <source>Device mode could not be started on every device</source>
+        <translation>Gerätemodus konnte nicht auf allen Geräten gestartet werden</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STOPPING_NOTIFICATION">
+        <source>Stopping device mode...</source>
+        <translation>Gerätemodus wird beendet...</translation>
+    </message>
+    <message id="OUTPUT_TEST_CHANGE_VALUES_DESCRIPTION">
+        <source>Change the output value of </source>
+        <translation>Ausgangswert ändern: </translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_SENT_NOTIFICATION">
+        <source>Sending the command</source>
+        <translation>Befehl wird gesendet</translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_DECLINED_NOTIFICATION">
+        <source>The device declined the command</source>
+        <translation>Das Gerät hat den Befehl abgelehnt</translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_ACCEPTED_NOTIFICATION">
+        <source>The device accepted the command</source>
+        <translation>Das Gerät hat den Befehl angenommen</translation>
+    </message>
+    <message id="DEVICE_MODE_PRESS_AND_HOLD_TO_START">
+        <source>Press and hold %1 button to start device mode</source>
+        <translation>Taste %1 gedrückt halten, um den Gerätemodus zu starten</translation>
+    </message>
+    <message id="CHANGE">
+        <source>Change</source>
+        <translation>Ändern:</translation>
+    </message>
+    <message id="OUTPUT_VALUE">
+        <source>output value</source>
+        <translation>Ausgangswert</translation>
+    </message>
 </context>
 </TS>

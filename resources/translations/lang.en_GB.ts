@@ -1164,5 +1164,78 @@
         <source>Outdoor temperature</source>
         <translation>Outdoor temperature</translation>
     </message>
+    <!-- Output test, input test and error history -->
+    <message id="ERROR_HISTORY_PRESS_AND_HOLD_TO_RESET">
+        <source>Press and hold %1 to clear the history</source>
+        <translation>Press and hold %1 to clear the history</translation>
+    </message>
+    <message id="OCCURED">
+        <source>occurred</source>
+        <translation>occurred</translation>
+    </message>
+    <message id="TIMES">
+        <source>times</source>
+        <translation>times</translation>
+    </message>
+    <message id="TIME">
+        <source>time</source>
+        <translation>time</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEARING_NOTIFICATION">
+        <source>Clearing the error history...</source>
+        <translation>Clearing the error history...</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEARED_NOTIFICATION">
+        <source>The error history has been cleared</source>
+        <translation>The error history has been cleared</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION">
+        <source>The error history could not be cleared on every device</source>
+        <translation>The error history could not be cleared on every device</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTING_NOTIFICATION">
+        <source>Starting device mode...</source>
+        <translation>Starting device mode...</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_NOTIFICATION">
+        <source>Device mode started</source>
+        <translation>Device mode started</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION">
+        <source>Device mode could not be started on every device</source>
+        <translation>Device mode could not be started on every device</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STOPPING_NOTIFICATION">
+        <source>Stopping device mode...</source>
+        <translation>Stopping device mode...</translation>
+    </message>
+    <message id="OUTPUT_TEST_CHANGE_VALUES_DESCRIPTION">
+        <source>Change the output value of </source>
+        <translation>Change the output value of </translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_SENT_NOTIFICATION">
+        <source>Sending the command</source>
+        <translation>Sending the command</translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_DECLINED_NOTIFICATION">
+        <source>The device declined the command</source>
+        <translation>The device declined the command</translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_ACCEPTED_NOTIFICATION">
+        <source>The device accepted the command</source>
+        <translation>The device accepted the command</translation>
+    </message>
+    <message id="DEVICE_MODE_PRESS_AND_HOLD_TO_START">
+        <source>Press and hold %1 button to start device mode</source>
+        <translation>Press and hold %1 button to start device mode</translation>
+    </message>
+    <message id="CHANGE">
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message id="OUTPUT_VALUE">
+        <source>output value</source>
+        <translation>output value</translation>
+    </message>
 </context>
 </TS>

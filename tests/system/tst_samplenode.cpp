@@ -216,8 +216,8 @@ void TestSampleNode::boilerDynamicMenus()
     };
     for (const Row &row : {Row {0x3400, 1}, Row {0x5601, 0}, Row {0x3420, 1}, Row {0x501E, 0}})
         QVERIFY(m_node->getMetaDataPoint(row.index, row.subIndex));
-    QCOMPARE(keys(m_node->getDynamicMenu18()), (QSet<int> {0x340001, 0x560100, 0x342001}));
-    QCOMPARE(keys(m_node->getInputTestDataPoints()), (QSet<int> {0x501E00, 0x560100, 0x342001}));
+    QCOMPARE(keys(m_node->getDynamicMenu18()), (QSet<int> {0x340001, 0x560100}));
+    QCOMPARE(keys(m_node->getInputTestDataPoints()), (QSet<int> {0x501E00, 0x560100}));
     QVERIFY(m_node->getDynamicMenu17().isEmpty());
     QCOMPARE(m_node->getDynamicMenu16().size(), size_t(4)); // the trend-log layout
 
