@@ -11,6 +11,8 @@ Item {
     property alias color: label.color
     property alias font: label.font
     property alias horizontalAlignment: label.horizontalAlignment
+    // False keeps the text still (e.g. on every row but the highlighted one).
+    property bool active: true
     readonly property int overflow: Math.max(0, Math.ceil(label.implicitWidth - width))
     readonly property bool scrolling: scroller.running
 
@@ -29,7 +31,7 @@ Item {
 
     SequentialAnimation {
         id: scroller
-        running: marquee.visible && marquee.overflow > 0
+        running: marquee.visible && marquee.active && marquee.overflow > 0
         loops: Animation.Infinite
         onRunningChanged: {
             if (!running)

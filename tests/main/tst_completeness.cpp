@@ -36,7 +36,6 @@ const struct
     // Pages.
     {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
     {"ConfirmScreen", "issue 61: quick-select and the confirmation pages"},
-    {"EnumParameterScreen", "issue 57: enumeration editor"},
     {"ErrorHistoryScreen", "issue 81: error history"},
     {"ErrorPopup", "issue 76: active error popups"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},

@@ -335,6 +335,125 @@ void drawCascadeLowLossHeader(QPainter &p)
 
 } // namespace
 
+// The zone pictures: a house for all zones, a room's furniture for the
+// rooms, a thermometer outside, a tap for hot water, a clock for a schedule
+// and a radiator for a zone with no picture of its own.
+void drawHouseOutline(QPainter &p)
+{
+    QPainterPath house;
+    house.moveTo(3, 11);
+    house.lineTo(12, 3);
+    house.lineTo(21, 11);
+    p.drawPath(house);
+    p.drawRect(QRectF(5.5, 10, 13, 11));
+}
+
+void drawAllZone(QPainter &p)
+{
+    drawHouseOutline(p);
+    p.drawLine(QPointF(12, 10), QPointF(12, 21));
+    p.drawLine(QPointF(5.5, 15.5), QPointF(18.5, 15.5));
+}
+
+void drawBedroom(QPainter &p)
+{
+    p.drawLine(QPointF(3, 6), QPointF(3, 20));
+    p.drawLine(QPointF(3, 16), QPointF(21, 16));
+    p.drawLine(QPointF(21, 12), QPointF(21, 20));
+    p.drawRoundedRect(QRectF(5, 10, 5, 4), 1.5, 1.5);
+    p.drawLine(QPointF(11, 12), QPointF(21, 12));
+}
+
+void drawLivingroom(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(3, 11, 18, 6), 2, 2);
+    p.drawRoundedRect(QRectF(6, 6, 12, 5), 1.5, 1.5);
+    p.drawLine(QPointF(5, 17), QPointF(5, 20));
+    p.drawLine(QPointF(19, 17), QPointF(19, 20));
+}
+
+void drawStudy(QPainter &p)
+{
+    p.drawLine(QPointF(2, 12), QPointF(22, 12));
+    p.drawLine(QPointF(4, 12), QPointF(4, 21));
+    p.drawLine(QPointF(20, 12), QPointF(20, 21));
+    p.drawRect(QRectF(8, 4, 8, 6));
+    p.drawLine(QPointF(12, 10), QPointF(12, 12));
+}
+
+void drawOutdoorSensor(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(10, 2, 4, 14), 2, 2);
+    p.drawEllipse(QPointF(12, 18.5), 3.5, 3.5);
+    p.drawLine(QPointF(16, 6), QPointF(19, 6));
+    p.drawLine(QPointF(16, 10), QPointF(19, 10));
+}
+
+void drawKitchen(QPainter &p)
+{
+    p.drawRect(QRectF(4, 4, 16, 17));
+    p.drawLine(QPointF(4, 9), QPointF(20, 9));
+    p.drawEllipse(QPointF(12, 15), 3.5, 3.5);
+    p.drawEllipse(QPointF(8, 6.5), 0.8, 0.8);
+    p.drawEllipse(QPointF(16, 6.5), 0.8, 0.8);
+}
+
+void drawBasement(QPainter &p)
+{
+    p.drawLine(QPointF(2, 9), QPointF(22, 9));
+    QPainterPath stairs;
+    stairs.moveTo(4, 9);
+    stairs.lineTo(4, 13);
+    stairs.lineTo(8, 13);
+    stairs.lineTo(8, 17);
+    stairs.lineTo(12, 17);
+    stairs.lineTo(12, 21);
+    stairs.lineTo(20, 21);
+    p.drawPath(stairs);
+}
+
+void drawSwimmingPool(QPainter &p)
+{
+    for (int row = 0; row < 2; ++row) {
+        QPainterPath wave;
+        const double y = 14 + row * 5;
+        wave.moveTo(2, y);
+        for (int i = 0; i < 5; ++i)
+            wave.quadTo(4 + i * 4, y - (i % 2 ? -2 : 2), 6 + i * 4, y);
+        p.drawPath(wave);
+    }
+    p.drawLine(QPointF(8, 3), QPointF(8, 12));
+    p.drawLine(QPointF(16, 3), QPointF(16, 12));
+    p.drawLine(QPointF(8, 6), QPointF(16, 6));
+}
+
+void drawDHW(QPainter &p)
+{
+    p.drawLine(QPointF(3, 8), QPointF(15, 8));
+    p.drawLine(QPointF(15, 8), QPointF(15, 12));
+    p.drawLine(QPointF(9, 4), QPointF(9, 8));
+    p.drawLine(QPointF(6, 4), QPointF(12, 4));
+    QPainterPath drop;
+    drop.moveTo(15, 15);
+    drop.cubicTo(12, 19, 13, 22, 15, 22);
+    drop.cubicTo(17, 22, 18, 19, 15, 15);
+    p.drawPath(drop);
+}
+
+void drawScheduling(QPainter &p)
+{
+    p.drawEllipse(QPointF(12, 12), 9, 9);
+    p.drawLine(QPointF(12, 12), QPointF(12, 6));
+    p.drawLine(QPointF(12, 12), QPointF(16, 14));
+}
+
+void drawCHOn(QPainter &p)
+{
+    for (int i = 0; i < 4; ++i)
+        p.drawRoundedRect(QRectF(4 + i * 4.2, 5, 3, 15), 1.5, 1.5);
+    p.drawLine(QPointF(2, 18), QPointF(22, 18));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -416,6 +535,30 @@ int main(int argc, char **argv)
         const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");
         ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
         ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
+    }
+
+    // The zone pictures, in both variants.
+    const struct
+    {
+        const char *name;
+        void (*draw)(QPainter &);
+    } zoneIcons[] = {
+        {"All_zone", drawAllZone},
+        {"Bedroom", drawBedroom},
+        {"Livingroom", drawLivingroom},
+        {"Study", drawStudy},
+        {"Outdoor_sensor", drawOutdoorSensor},
+        {"Kitchen", drawKitchen},
+        {"Basement", drawBasement},
+        {"Swimming_pool", drawSwimmingPool},
+        {"DHW_v1", drawDHW},
+        {"Scheduling", drawScheduling},
+        {"CH_On", drawCHOn},
+    };
+    for (const auto &icon : zoneIcons) {
+        const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");
+        ok = paintIcon(folder + file, icon.draw) && ok;
+        ok = paintIcon(selectedFolder + file, icon.draw, highlighted) && ok;
     }
     return ok ? 0 : 1;
 }
