@@ -104,12 +104,6 @@ Rectangle {
         onTriggered: root.playDialStep()
     }
 
-    // A translated text, or the given English text while no translation has it.
-    function translated(id, englishText) {
-        var text = qsTrId(id)
-        return text === id ? englishText : text
-    }
-
     function loadPage(screen, injectedDataModel) {
         if (PageStack.currentPage)
             PageStack.currentPage.visible = false
@@ -135,9 +129,14 @@ Rectangle {
                 return
             }
             statusBar.appendTitle(injectedDataModel)
+            lendBlink(page)
             PageStack.push(page)
             if (typeof page.emitDialEvent === "function")
                 page.emitDialEvent.connect(root.emitDialEvent)
+            if (typeof page.statusBarTitlePushed === "function") {
+                page.statusBarTitlePushed.connect(statusBar.pushTitle)
+                page.statusBarTitlePopped.connect(statusBar.popTitle)
+            }
             if (typeof page.localDataModelChanged === "function")
                 page.localDataModelChanged()
             page.forceActiveFocus()
@@ -148,6 +147,28 @@ Rectangle {
         }
     }
 
+    // A page that blinks declares blinkOpacity, which follows the root's
+    // phase, and blinking; it counts among the blinking items while it is
+    // visible and blinking.
+    function lendBlink(page) {
+        if (page.blinkOpacity === undefined)
+            return
+        page.blinkOpacity = Qt.binding(function () { return root.blinkOpacity })
+        if (page.blinking === undefined)
+            return
+        var counted = false
+        var follow = function () {
+            var now = page.visible && page.blinking === true
+            if (now !== counted) {
+                counted = now
+                root.blinkingItems += now ? 1 : -1
+            }
+        }
+        page.blinkingChanged.connect(follow)
+        page.visibleChanged.connect(follow)
+        follow()
+    }
+
     function clearPage() {
         var page = PageStack.currentPage
         if (!page || PageStack.count() === 0)
@@ -155,6 +176,8 @@ Rectangle {
         if (typeof page.detachModel === "function")
             page.detachModel()
         statusBar.removeLastTitle()
+        // A hidden page blinks no more.
+        page.visible = false
         page.destroy()
         PageStack.pop()
         if (PageStack.currentPage) {
@@ -187,7 +210,7 @@ Rectangle {
 
     function handleButtonIgnored(text) {
         //% "This action is not available now"
-        setNotificationText(0, text === undefined ? translated("ACTION_NOT_AVAILABLE", "This action is not available now")
+        setNotificationText(0, text === undefined ? Helpers.translated("ACTION_NOT_AVAILABLE", "This action is not available now")
                                                   : text)
     }
 
@@ -251,27 +274,26 @@ Rectangle {
     }
 
     // Calls the current page's handler of the given name, or tells the user
-    // that the button does nothing here; true when the page handled it.
+    // that the button does nothing here: when the page has no such handler,
+    // or its handler answers false (not available now). True when the page
+    // handled it.
     function callPage(name, args) {
         var page = PageStack.currentPage
-        if (page && typeof page[name] === "function") {
-            page[name].apply(page, args)
+        if (page && typeof page[name] === "function" && page[name].apply(page, args) !== false)
             return true
-        }
         handleButtonIgnored()
         return false
     }
 
-    // Up and down reach the page one step at a time.
+    // Up and down reach the page one step at a time; the notice comes once.
     function stepPage(name, pressType, count) {
         clearNotification()
         var page = PageStack.currentPage
-        if (!page || typeof page[name] !== "function") {
+        var ignored = !page || typeof page[name] !== "function"
+        for (var i = 0; i < count && !ignored; ++i)
+            ignored = page[name](pressType, 1) === false
+        if (ignored)
             handleButtonIgnored()
-            return
-        }
-        for (var i = 0; i < count; ++i)
-            page[name](pressType, 1)
     }
 
     function buttonUpPressed(pressType, count) {

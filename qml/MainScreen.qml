@@ -1,27 +1,344 @@
-import QtQuick 2.5
+import QtQuick 2.7
 import "Modules"
 
-// The home screen; for now it shows its model's title, and the menu button
-// opens the main menu.
+// The home screen: the installation's tiles in a grid of four columns, and
+// beside it the detail panel of the highlighted tile. The dial moves the
+// highlight in reading order, stopping at the first and the last tile;
+// select opens what the tile stands for, back goes back and the menu button
+// opens the main menu. The page keeps its own highlight: it starts at the
+// first tile and tells the model each move.
 Rectangle {
+    id: page
+
     property QtObject localDataModel: null
+    // The root's blink phase (1 or 0.5), lent while the page blinks: a tile
+    // whose blink is on, or a detail icon that alternates.
+    property real blinkOpacity: 1.0
+    readonly property bool blinking: visible && (anyTileBlinks || detail("detailAlternateIcon") !== "")
+
+    readonly property var tiles: localDataModel ? localDataModel.menuItems : []
+    readonly property var details: localDataModel ? localDataModel.detailItems : ({})
+    readonly property bool anyTileBlinks: {
+        for (var i = 0; i < tiles.length; ++i) {
+            if (tiles[i] && tiles[i].blink)
+                return true
+        }
+        return false
+    }
+    // The highlighted tile, kept across new tile lists.
+    property int current: 0
+
+    signal emitDialEvent(var modelObject)
 
     color: Style.backgroundColor
+    focus: true
 
-    Text {
-        objectName: "title"
+    // A key of the detail map; a missing one reads as the empty text.
+    function detail(key) {
+        return Helpers.us(details[key])
+    }
+
+    Row {
         anchors.centerIn: parent
-        width: parent.width - 20
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        color: Style.normalTextColor
-        font.family: Style.defaultFont
-        font.pixelSize: Style.pageTextSize
-        text: localDataModel ? localDataModel.title : ""
+        spacing: Style.margin
+
+        Item {
+            width: Style.homeScrollIndicatorWidth
+            height: grid.height
+
+            Rectangle {
+                id: scrollIndicator
+                objectName: "scrollIndicator"
+                readonly property real shown: grid.contentHeight > 0 ? Math.min(1, grid.height / grid.contentHeight) : 1
+                visible: grid.rows > Style.homeVisibleRows
+                width: parent.width
+                height: parent.height * shown
+                y: grid.contentHeight > grid.height
+                   ? (parent.height - height) * grid.contentY / (grid.contentHeight - grid.height) : 0
+                radius: width / 2
+                color: Style.menuRowHighlightColor
+            }
+        }
+
+        GridView {
+            id: grid
+            objectName: "tileGrid"
+            readonly property int rows: Math.ceil(count / Style.homeColumns)
+            width: cellWidth * Style.homeColumns
+            height: cellHeight * Style.homeVisibleRows
+            cellWidth: Math.floor(Style.homeTileSize * 0.85)
+            cellHeight: Style.homeTileSize + 5
+            clip: true
+            // The buttons move it, never the keys or a finger.
+            interactive: false
+            keyNavigationEnabled: false
+            highlightFollowsCurrentItem: false
+            model: page.tiles
+            onCountChanged: page.showCurrent()
+            onModelChanged: page.showCurrent()
+
+            delegate: Item {
+                id: cell
+                readonly property QtObject tile: modelData
+                readonly property bool isCurrent: GridView.isCurrentItem
+                readonly property string iconPath: tile === null ? ""
+                                                   : isCurrent && tile.iconSelected !== "" ? tile.iconSelected
+                                                                                           : tile.icon
+                readonly property bool hasIcon: tile !== null && tile.icon !== ""
+
+                objectName: "tile" + index
+                width: grid.cellWidth
+                height: grid.cellHeight
+
+                Rectangle {
+                    objectName: "tileFrame"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    radius: width / 4
+                    border.width: 2
+                    border.color: Style.menuRowHighlightColor
+                    color: cell.isCurrent ? Style.menuRowHighlightColor : "transparent"
+
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * Style.homeTileTextMargin
+
+                        Item {
+                            width: parent.width
+                            height: cell.hasIcon ? Style.homeTileIconSize : 0
+
+                            Image {
+                                objectName: "tileIcon"
+                                anchors.centerIn: parent
+                                width: Style.homeTileIconSize
+                                height: width
+                                fillMode: Image.PreserveAspectFit
+                                visible: cell.hasIcon
+                                source: cell.hasIcon ? cell.iconPath : ""
+                                opacity: cell.tile !== null && cell.tile.blink ? page.blinkOpacity : 1.0
+                            }
+                        }
+
+                        MarqueeText {
+                            objectName: "tileValue"
+                            width: parent.width
+                            height: implicitHeight * (cell.hasIcon ? 1 : 2)
+                            horizontalAlignment: Text.AlignHCenter
+                            font.pixelSize: Math.round(Style.hintTextSize * 0.88)
+                            color: cell.isCurrent ? Style.highlightedTextColor : Style.normalTextColor
+                            text: cell.tile !== null ? Helpers.us(cell.tile.value) : ""
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: panel
+            objectName: "detailPanel"
+            width: Math.round(0.65 * page.width / 2)
+            height: grid.height
+            radius: 25
+            border.width: 2
+            border.color: Style.menuRowHighlightColor
+            color: "transparent"
+
+            Column {
+                anchors.fill: parent
+                anchors.margins: Style.homePanelMargin
+                spacing: Style.homePanelSpacing
+
+                // Header: the icon with its text, the name and three state
+                // icons.
+                Row {
+                    width: parent.width
+                    spacing: Style.homePanelSpacing
+
+                    Column {
+                        width: Style.homeHeaderIconSize
+
+                        Image {
+                            objectName: "headerIcon"
+                            width: Style.homeHeaderIconSize
+                            height: width
+                            fillMode: Image.PreserveAspectFit
+                            source: page.detail("headerIcon")
+                        }
+
+                        MarqueeText {
+                            objectName: "headerIconText"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            font.pixelSize: Style.homeSmallTextSize
+                            text: page.detail("headerIconText")
+                        }
+                    }
+
+                    Column {
+                        width: parent.width - Style.homeHeaderIconSize - parent.spacing
+                        spacing: Style.homePanelSpacing / 2
+
+                        MarqueeText {
+                            objectName: "headerNameText2"
+                            width: parent.width
+                            font.pixelSize: Style.homeNameTextSize
+                            text: page.detail("headerNameText2")
+                        }
+
+                        Row {
+                            spacing: Style.homePanelSpacing / 2
+
+                            Repeater {
+                                model: 3
+
+                                Image {
+                                    readonly property string key: "headerStateIcon" + (index + 1)
+                                    objectName: key
+                                    width: Style.homeStateIconSize
+                                    height: width
+                                    fillMode: Image.PreserveAspectFit
+                                    source: page.detail(key)
+                                    opacity: page.detail(key + "Rotate") === "true" ? 1.0 : 0.0
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Style.menuRowHighlightColor
+                }
+
+                // The big value and its caption.
+                Text {
+                    objectName: "bigItemValueText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Style.normalTextColor
+                    font.family: Style.defaultFont
+                    font.pixelSize: Style.homeBigValueTextSize
+                    text: page.detail("bigItemValueText")
+                }
+
+                Text {
+                    objectName: "bigItemUnitText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: Style.valueTextColor
+                    font.family: Style.defaultFont
+                    font.pixelSize: Style.homeSmallTextSize
+                    text: page.detail("bigItemUnitText")
+                }
+
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Style.menuRowHighlightColor
+                }
+
+                // The detail area: an icon column beside three lines.
+                Row {
+                    width: parent.width
+                    spacing: Style.homePanelSpacing
+
+                    Column {
+                        id: detailIconColumn
+                        objectName: "detailIconColumn"
+                        readonly property string alternate: page.detail("detailAlternateIcon")
+                        readonly property string shown: alternate !== "" && page.blinkOpacity === 1.0
+                                                        ? alternate : page.detail("detailIcon")
+                        visible: shown !== "" || page.detail("detailIconText") !== ""
+                        width: visible ? Style.homeDetailIconSize : 0
+
+                        Image {
+                            objectName: "detailIcon"
+                            width: Style.homeDetailIconSize
+                            height: width
+                            fillMode: Image.PreserveAspectFit
+                            source: detailIconColumn.shown
+                        }
+
+                        MarqueeText {
+                            objectName: "detailIconText"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            font.pixelSize: Style.homeSmallTextSize
+                            text: page.detail("detailIconText")
+                        }
+                    }
+
+                    Column {
+                        width: parent.width - detailIconColumn.width - (detailIconColumn.visible ? parent.spacing : 0)
+
+                        Repeater {
+                            model: 3
+
+                            MarqueeText {
+                                objectName: "detailTextLine" + (index + 1)
+                                width: parent.width
+                                font.pixelSize: Style.homeSmallTextSize
+                                text: page.detail("detailTextLine" + (index + 1))
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Puts the grid's highlight on the page's tile, the last one when the
+    // list got shorter; no click.
+    function showCurrent() {
+        if (grid.count === 0)
+            return
+        current = Math.max(0, Math.min(current, grid.count - 1))
+        grid.currentIndex = current
+        grid.positionViewAtIndex(current, GridView.Contain)
+    }
+
+    function moveBy(steps) {
+        if (grid.count === 0)
+            return
+        var to = Math.max(0, Math.min(current + steps, grid.count - 1))
+        if (to === current)
+            return
+        current = to
+        showCurrent()
+        if (localDataModel)
+            localDataModel.setHighlightedIndex(to)
+        emitDialEvent({ "makeClick": true })
+    }
+
+    function buttonUpPressed(pressType, count) {
+        moveBy(-(count === undefined ? 1 : count))
+    }
+
+    function buttonDownPressed(pressType, count) {
+        moveBy(count === undefined ? 1 : count)
+    }
+
+    function buttonSelectPressed(pressType) {
+        if (localDataModel && grid.count > 0)
+            localDataModel.setSelectedIndex(current)
+    }
+
+    function buttonBackPressed(pressType) {
+        if (localDataModel)
+            localDataModel.goBack()
     }
 
     function buttonMenuPressed(pressType) {
         if (localDataModel)
             localDataModel.goToMenu()
+    }
+
+    function detachModel() {
+        localDataModel = null
     }
 }

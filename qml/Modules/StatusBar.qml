@@ -12,8 +12,17 @@ Rectangle {
     height: Style.statusBarHeight
     color: Style.secondaryColor
 
-    // The data models of the pages on the stack, each as { name: model }.
+    // The data models of the pages on the stack, each as { name: model }, and
+    // the titles a page pushed for a level of its own, as { name: text,
+    // subTitle: true }. Always replaced by a new list, so that bindings on it
+    // follow.
     property var titleList: []
+    // The last entry's text when it is a page's own title, shown after the
+    // screen's title.
+    readonly property string subTitle: {
+        var last = titleList.length > 0 ? titleList[titleList.length - 1] : null
+        return last !== null && last.subTitle === true ? last.name : ""
+    }
 
     // The program's status bar model; none until it is published.
     readonly property QtObject model: typeof StatusBarModel === "undefined" ? null : StatusBarModel
@@ -42,20 +51,35 @@ Rectangle {
     }
 
     function appendTitle(model) {
-        var list = titleList
+        var list = titleList.slice()
         list.push({ "name": model })
         titleList = list
     }
 
     function removeLastTitle() {
-        var list = titleList
+        var list = titleList.slice()
         list.pop()
+        titleList = list
+    }
+
+    // A page went down a level of its own: the level's title shows after the
+    // screen's until the page takes it back (before the page goes).
+    function pushTitle(text) {
+        var list = titleList.slice()
+        list.push({ "name": text, "subTitle": true })
+        titleList = list
+    }
+
+    function popTitle() {
+        var list = titleList.slice()
+        if (list.length > 0 && list[list.length - 1].subTitle === true)
+            list.pop()
         titleList = list
     }
 
     // Keeps the first and the last title.
     function removeMiddleTitles() {
-        var list = titleList
+        var list = titleList.slice()
         if (list.length >= 3)
             list.splice(1, list.length - 2)
         titleList = list
@@ -83,7 +107,8 @@ Rectangle {
         color: Style.normalTextColor
         font.family: Style.defaultFont
         font.pixelSize: Style.statusBarTextSize
-        text: typeof statusBarTitle === "undefined" ? "" : statusBarTitle
+        text: (typeof statusBarTitle === "undefined" ? "" : statusBarTitle)
+              + (statusBar.subTitle !== "" ? " \u203a " + statusBar.subTitle : "")
     }
 
     Row {

@@ -67,6 +67,11 @@ QtObject {
     readonly property int functionKeyBorder: 3
     readonly property int keyTextSize: 14
     readonly property int cursorBlinkMs: 500
+    // The carousel of icons above a list ("MultipleIconListViews").
+    readonly property int carouselHeight: 64
+    readonly property int carouselEntryWidth: 112
+    readonly property int carouselIconSize: 30
+    readonly property int carouselTextSize: 12
 
     // The hint box above a list and the description box below it.
     readonly property int hintTextSize: 14
@@ -80,6 +85,24 @@ QtObject {
     // rests this long at each end.
     readonly property int marqueePixelsPerSecond: 40
     readonly property int marqueePauseMs: 1500
+
+    // Confirmations: the dial list of a confirmation page and the overlay
+    // that slides in over a progress page.
+    readonly property int confirmListWidth: 200
+    readonly property int overlaySlideDuration: 200
+
+    // Progress and preparation pages: the bar is this much narrower than the
+    // screen; the check list is three menu rows high.
+    readonly property int progressBarHeight: 27
+    readonly property int progressBarInset: 240
+    readonly property int progressDividerWidth: 2
+    readonly property color progressTrackColor: "#24323f"
+    readonly property color progressFillColor: "#1f6fb2"
+    readonly property color progressDividerColor: "#d6e2ec"
+    readonly property int checkListRows: 3
+    readonly property int scrollBarWidth: 4
+    readonly property color scrollBarColor: "#8fa1b1"
+    readonly property color separatorColor: "#5a6b7a"
 
     // The status bar.
     readonly property int statusBarHeight: 31
@@ -120,4 +143,20 @@ QtObject {
     readonly property int scheduleTemperatureBoxWidth: 80
     readonly property color opaqueColor: "#f2f2f2"
     readonly property color opaqueTextColor: "#1a1a1a"
+    // The home screen: a grid of tiles (71 pixels, four columns, three rows
+    // in view) beside the detail panel of the highlighted tile.
+    readonly property int homeTileSize: 71
+    readonly property int homeColumns: 4
+    readonly property int homeVisibleRows: 3
+    readonly property int homeTileIconSize: 30
+    readonly property int homeTileTextMargin: 4
+    readonly property int homeScrollIndicatorWidth: 3
+    readonly property int homePanelMargin: 8
+    readonly property int homePanelSpacing: 4
+    readonly property int homeHeaderIconSize: 30
+    readonly property int homeStateIconSize: 16
+    readonly property int homeDetailIconSize: 24
+    readonly property int homeNameTextSize: 14
+    readonly property int homeBigValueTextSize: 22
+    readonly property int homeSmallTextSize: 11
 }

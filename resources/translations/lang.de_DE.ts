@@ -220,6 +220,35 @@
         <source>An OpenTherm device controls the hot water</source>
         <translation>Ein OpenTherm-Gerät regelt das Warmwasser</translation>
     </message>
+    <!-- Titles of the function-group menus, and the zones' OpenTherm row -->
+    <message id="ZONE_SETUP_TITLE">
+        <source>Zone setup</source>
+        <translation>Zoneneinstellungen</translation>
+    </message>
+    <message id="DHW_SETUP_TITLE">
+        <source>Hot-water setup</source>
+        <translation>Warmwassereinstellungen</translation>
+    </message>
+    <message id="TANK_SETUP_TITLE">
+        <source>Buffer tank setup</source>
+        <translation>Pufferspeichereinstellungen</translation>
+    </message>
+    <message id="OUTDOOR_SENSOR_SETUP_TITLE">
+        <source>Outdoor sensor setup</source>
+        <translation>Außenfühlereinstellungen</translation>
+    </message>
+    <message id="CASCADE_SETUP_TITLE">
+        <source>Cascade setup</source>
+        <translation>Kaskadeneinstellungen</translation>
+    </message>
+    <message id="ZONE_OPEN_THERM_CONNECTED">
+        <source>OpenTherm device connected</source>
+        <translation>OpenTherm-Gerät angeschlossen</translation>
+    </message>
+    <message id="ZONE_OPEN_THERM_CONNECTED_DESCRIPTION">
+        <source>An OpenTherm device controls the zone: set the zone on that device</source>
+        <translation>Ein OpenTherm-Gerät regelt die Zone: die Zone wird an diesem Gerät eingestellt</translation>
+    </message>
     <message id="ANTI_LEGIONELLA_TITLE">
         <source>Anti-legionella</source>
         <translation>Legionellenschutz</translation>
@@ -349,6 +378,22 @@
     <message id="ACTION_NOT_AVAILABLE_NOTIFICATION">
         <source>This action is not available now</source>
         <translation>Diese Aktion ist jetzt nicht verfügbar</translation>
+    </message>
+    <message id="CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="CONFIRM">
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="NO">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="YES">
+        <source>Yes</source>
+        <translation>Ja</translation>
     </message>
     <message id="BUS_CONNECT_TITLE">
         <source>Connecting</source>

@@ -220,6 +220,35 @@
         <source>An OpenTherm device controls the hot water</source>
         <translation>An OpenTherm device controls the hot water</translation>
     </message>
+    <!-- Titles of the function-group menus, and the zones' OpenTherm row -->
+    <message id="ZONE_SETUP_TITLE">
+        <source>Zone setup</source>
+        <translation>Zone setup</translation>
+    </message>
+    <message id="DHW_SETUP_TITLE">
+        <source>Hot-water setup</source>
+        <translation>Hot-water setup</translation>
+    </message>
+    <message id="TANK_SETUP_TITLE">
+        <source>Buffer tank setup</source>
+        <translation>Buffer tank setup</translation>
+    </message>
+    <message id="OUTDOOR_SENSOR_SETUP_TITLE">
+        <source>Outdoor sensor setup</source>
+        <translation>Outdoor sensor setup</translation>
+    </message>
+    <message id="CASCADE_SETUP_TITLE">
+        <source>Cascade setup</source>
+        <translation>Cascade setup</translation>
+    </message>
+    <message id="ZONE_OPEN_THERM_CONNECTED">
+        <source>OpenTherm device connected</source>
+        <translation>OpenTherm device connected</translation>
+    </message>
+    <message id="ZONE_OPEN_THERM_CONNECTED_DESCRIPTION">
+        <source>An OpenTherm device controls the zone: set the zone on that device</source>
+        <translation>An OpenTherm device controls the zone: set the zone on that device</translation>
+    </message>
     <message id="ANTI_LEGIONELLA_TITLE">
         <source>Anti-legionella</source>
         <translation>Anti-legionella</translation>
@@ -349,6 +378,22 @@
     <message id="ACTION_NOT_AVAILABLE_NOTIFICATION">
         <source>This action is not available now</source>
         <translation>This action is not available now</translation>
+    </message>
+    <message id="CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="CONFIRM">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="NO">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="YES">
+        <source>Yes</source>
+        <translation>Yes</translation>
     </message>
     <message id="BUS_CONNECT_TITLE">
         <source>Connecting</source>

@@ -3,11 +3,15 @@
 #include "app/navigationmanager.h"
 #include "app/ownedrows.h"
 #include "app/qmlroot.h"
+#include "datapoints/inode.h"
 #include "foundation/blockingwaithelper.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/iconpaths.h"
 #include "foundation/userattentionevent.h"
 
+#include "system/functionunit.h"
+
+#include <algorithm>
 #include <typeinfo>
 
 namespace {
@@ -97,6 +101,27 @@ void DataModel::stopTimers()
 {
     m_userAttentionTimer.stop();
     m_updateTimer.stop();
+}
+
+void DataModel::stopPeriodicUpdate()
+{
+    m_updateTimer.stop();
+}
+
+void DataModel::restartPeriodicUpdate()
+{
+    if (periodicUpdateEnabled && m_state == DataModelState::Active)
+        m_updateTimer.start(updateInterval);
+}
+
+bool DataModel::isUnitOfNode(IFunctionUnit *functionUnit, INode *node)
+{
+    if (!node || !functionUnit)
+        return false;
+    const QList<FunctionUnit *> units = node->getFunctionUnits(false);
+    return std::any_of(units.cbegin(), units.cend(), [functionUnit](FunctionUnit *unit) {
+        return unit && static_cast<IFunctionUnit *>(unit) == functionUnit;
+    });
 }
 
 void DataModel::updateBaseModelContent()

@@ -130,6 +130,14 @@ private slots:
 protected:
     // Publishes an empty list; the rows shown so far are deleted later.
     void deleteMenuItems();
+    // Holds the periodic refresh, and starts it again with updateInterval
+    // (only while the screen is on top): for a model that must not refresh
+    // while the user scrolls.
+    void stopPeriodicUpdate();
+    void restartPeriodicUpdate();
+    // For isRelatedToNode of a model of one function unit: whether the unit
+    // is one of the node's own, hidden groups left out.
+    static bool isUnitOfNode(IFunctionUnit *functionUnit, INode *node);
 
     // When false, the content is never refreshed by the timer.
     bool periodicUpdateEnabled = true;

@@ -18,6 +18,7 @@
 #include "system/loadtestmodechangeevent.h"
 #include "system/servicenotificationchangeevent.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <limits>
@@ -87,6 +88,8 @@ bool DomainEventInteractionHandler::eventFilter(QObject *watched, QEvent *event)
     Q_UNUSED(watched)
     const int type = event->type();
     if (type == SystemConfigurationChangeEvent::eventType()) {
+        if (m_takingStartingPoint)
+            return false;
         const auto *change = static_cast<SystemConfigurationChangeEvent *>(event);
         handleConfigurationChanged(change->getDomainObject(), change->getChangeType());
     } else if (type == LoadTestModeChangeEvent::eventType()) {
@@ -107,6 +110,14 @@ bool DomainEventInteractionHandler::eventFilter(QObject *watched, QEvent *event)
         later(selection->getNode(), [this, eventType](INode *node) { handleTessavanGasTypeSelection(node, eventType); });
     }
     return false;
+}
+
+void DomainEventInteractionHandler::takeStartingPoint(const std::function<void()> &handOver)
+{
+    m_takingStartingPoint = true;
+    handOver();
+    QCoreApplication::sendPostedEvents(&HMIEventAggregator::instance(), SystemConfigurationChangeEvent::eventType());
+    m_takingStartingPoint = false;
 }
 
 void DomainEventInteractionHandler::later(INode *node, std::function<void(INode *)> handle)

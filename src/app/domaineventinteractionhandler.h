@@ -41,6 +41,13 @@ public:
     // The wait before the next return to the connect-to-bus screen.
     int graceInterval() const { return m_graceInterval; }
 
+    // Runs the hand-over of the installation's first structure. The
+    // configuration changes it posts describe where the installation starts,
+    // not a change of it: they are delivered to every listener before this
+    // returns, and send nobody back. A change that comes later does, after
+    // its grace period.
+    void takeStartingPoint(const std::function<void()> &handOver);
+
 public slots:
     void handleConfigurationChanged(DomainObject *changedObject, ConfigurationChangeType changeType);
     void handleServiceNotification(INode *node, bool notificationState);
@@ -61,5 +68,6 @@ private:
 
     NavigationManager *m_navigationManager;
     int m_graceInterval = InitialGraceIntervalMs;
+    bool m_takingStartingPoint = false;
     QTimer m_graceTimer{this};
 };

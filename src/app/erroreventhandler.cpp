@@ -104,7 +104,7 @@ void ErrorEventHandler::handleErrorEntry(ErrorEntry *entry)
 {
     if (!entry || !entry->node())
         return;
-    m_activeErrors[entry->node()->getNodeId()] = entry;
+    m_activeErrors[entry->node()->getAddress()] = entry;
 
     QList<ErrorEntry *> errors;
     for (auto it = m_activeErrors.begin(); it != m_activeErrors.end();) {

@@ -54,9 +54,11 @@ private:
     void showConfigurationNumberScreen(INode *node);
 
     NavigationManager *m_navigationManager;
-    // Each node's latest entry by node id. The entries belong to the nodes'
-    // error states; one that is gone is dropped.
-    std::map<uint8_t, QPointer<ErrorEntry>> m_activeErrors;
+    // Each node's latest entry by the node's address ((node id & 0x7F) |
+    // line id << 7), so that node 1 of line 1 does not replace the entry of
+    // node 1 of line 0. The entries belong to the nodes' error states; one
+    // that is gone is dropped.
+    std::map<int, QPointer<ErrorEntry>> m_activeErrors;
     // (group << 8) | code of the error last taken over as current.
     uint16_t m_lastErrorKey = 0;
     // Copies by their time stamp in milliseconds since the epoch, as text.

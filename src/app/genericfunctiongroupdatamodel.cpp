@@ -2,7 +2,6 @@
 
 #include "app/metadatapointrepresentation.h"
 #include "app/metadatapointrepresentationstructure.h"
-#include "app/unitrelation.h"
 #include "datapoints/idatapointpool.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapoint.h"
@@ -104,7 +103,7 @@ void GenericFunctionGroupDataModel::populateModelAtIndex(int index)
 
 bool GenericFunctionGroupDataModel::isRelatedToNode(INode *node)
 {
-    return nodeHoldsFunctionUnit(node, m_functionUnit);
+    return isUnitOfNode(m_functionUnit, node);
 }
 
 bool GenericFunctionGroupDataModel::isRelatedToFunctionUnit(IFunctionUnit *functionUnit)

@@ -22,7 +22,7 @@ GenericMenuDataModel::GenericMenuDataModel(MenuDescription *menuDescription)
         return;
     setMenuDescription(menuDescription);
     if (menuDescription->isFunctionUnitBased())
-        connect(&m_itemRefreshTimer, &QTimer::timeout, this, &GenericMenuDataModel::updateMenuItems);
+        connectItemRefresh();
 }
 
 GenericMenuDataModel::~GenericMenuDataModel() = default;
@@ -69,6 +69,15 @@ void GenericMenuDataModel::onBackReEntry()
 
 void GenericMenuDataModel::reEnterMenu()
 {
+    rebuildMenuItems();
+    if (m_menuDescription->isFunctionUnitBased())
+        updateMenuItems();
+    publishProperties();
+    startItemRefresh();
+}
+
+void GenericMenuDataModel::rebuildMenuItems()
+{
     setMenuItems(buildMenuItems());
     const int count = menuItems().size();
     if (currentIndex() >= count) {
@@ -76,10 +85,12 @@ void GenericMenuDataModel::reEnterMenu()
         publishProperties();
         setCurrentIndex(count - 1);
     }
-    if (m_menuDescription->isFunctionUnitBased())
-        updateMenuItems();
-    publishProperties();
-    startItemRefresh();
+}
+
+void GenericMenuDataModel::connectItemRefresh()
+{
+    connect(&m_itemRefreshTimer, &QTimer::timeout, this, &GenericMenuDataModel::updateMenuItems,
+            Qt::UniqueConnection);
 }
 
 void GenericMenuDataModel::startItemRefresh()
@@ -125,10 +136,12 @@ void GenericMenuDataModel::setSelectedIndex(int index)
     if (!row)
         return;
     setCurrentIndex(index);
-    // The row's selection may replace this screen, so it runs once the
-    // caller (the page) has returned; dropped when the model or the row is
-    // gone by then.
-    QPointer<MenuItemRepresentation> selected(row);
+    activateLater(row);
+}
+
+void GenericMenuDataModel::activateLater(MenuItemRepresentation *item)
+{
+    QPointer<MenuItemRepresentation> selected(item);
     QTimer::singleShot(0, this, [this, selected] {
         if (selected)
             activateItem(selected);

@@ -46,7 +46,17 @@ protected:
     // onEntry and onBackReEntry after the check for a description.
     void enterMenu();
     void reEnterMenu();
+    // The rows built anew; a highlight past the new last row goes to the
+    // first row, the properties are published, then it goes to the last.
+    void rebuildMenuItems();
+    // The periodic refresh of the rows' values: connected once, for a model
+    // whose description is found after construction; started on entry.
+    void connectItemRefresh();
     void startItemRefresh();
+    // Runs the row's activateItem once the caller (the page) has returned,
+    // since a selection may replace this screen; dropped when the model or
+    // the row is gone by then.
+    void activateLater(MenuItemRepresentation *item);
 
 private:
     MenuDescription *m_menuDescription = nullptr;

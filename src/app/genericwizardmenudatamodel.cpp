@@ -67,7 +67,14 @@ void GenericWizardMenuDataModel::finish()
     m_settings.setValue(DbEntry::WizardCompleted, QStringLiteral("true"));
     disableUserAttentionRequired();
     blockInterruptions(false);
-    QTimer::singleShot(0, [] { NavigationManager::instance().confirmAndExit(); });
+    // Leaves on the next turn, and only while the wizard is still on top:
+    // a popup that the unblocking let in meanwhile must not be taken away
+    // in its place (the popup would come back, and the wizard finish again,
+    // in a loop). Once the popup leaves, the re-entry finishes again.
+    QTimer::singleShot(0, this, [this] {
+        if (state() == DataModelState::Active)
+            NavigationManager::instance().confirmAndExit();
+    });
 }
 
 void GenericWizardMenuDataModel::blockInterruptions(bool block)

@@ -1,6 +1,10 @@
 #include "app/holidaydatamodel.h"
 
 #include "datapoints/ifunctionunit.h"
+#include "datapoints/imetadatapointnumeric.h"
+#include "datapoints/imetadatapointtimestamp.h"
+#include "system/functionunit.h"
+#include "system/functionunitmapper.h"
 #include "system/installationanswers.h"
 
 namespace {
@@ -9,6 +13,20 @@ namespace {
 bool isPrimaryHotWaterUnit(IFunctionUnit *functionUnit)
 {
     return functionUnit && installationDHWFunctionUnits(false, false).contains(functionUnit);
+}
+
+template <class Kind> bool has(FunctionUnit *unit, uint16_t index)
+{
+    return dynamic_cast<Kind *>(unit->getMetaDataPoint(index, -1)) != nullptr;
+}
+
+template <class Kind> FunctionUnit *firstWith(const QList<FunctionUnit *> &units, uint16_t index)
+{
+    for (FunctionUnit *unit : units) {
+        if (has<Kind>(unit, index))
+            return unit;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -30,6 +48,17 @@ HolidayDataModel::HolidayDataModel(IFunctionUnit *functionUnit)
 }
 
 HolidayDataModel::~HolidayDataModel() = default;
+
+FunctionUnit *HolidayDataModel::findHolidayFunctionUnit()
+{
+    FunctionUnitMapper *registry = FunctionUnitMapper::instance();
+    const QList<FunctionUnit *> zones = registry->getZoneFunctionUnits(true, true, true, false);
+    if (FunctionUnit *unit = firstWith<IMetaDataPointNumeric>(zones, 0x340A))
+        return unit;
+    if (FunctionUnit *unit = firstWith<IMetaDataPointTimestamp>(zones, 0x3421))
+        return unit;
+    return firstWith<IMetaDataPointTimestamp>(registry->getDHWFunctionUnits(false, false), 0x365E);
+}
 
 int HolidayDataModel::getHolidayStartDatapointId(IFunctionUnit *functionUnit)
 {

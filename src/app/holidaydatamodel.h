@@ -2,6 +2,7 @@
 
 #include "app/datamodel.h"
 
+class FunctionUnit;
 class IFunctionUnit;
 
 // The holiday screen: of one unit, or of all zones and primary hot-water
@@ -20,6 +21,11 @@ public:
     explicit HolidayDataModel(IFunctionUnit *functionUnit);
     ~HolidayDataModel() override;
 
+    // The unit whose holiday stands for the installation's: the first zone
+    // with a holiday set point (0x340A), else the first zone with a holiday
+    // start (0x3421), else the first primary hot-water unit with one
+    // (0x365E); null without. Only the presence of the datapoints counts.
+    static FunctionUnit *findHolidayFunctionUnit();
     // 0x365E for a primary hot-water unit, else 0x3421.
     static int getHolidayStartDatapointId(IFunctionUnit *functionUnit);
     // 0x365F for a primary hot-water unit, else 0x3422.

@@ -44,3 +44,21 @@ void TileFactory::resetForTesting()
     m_unitTiles.clear();
     m_nodeTiles.clear();
 }
+
+QString zoneTileClassName(uint32_t functionGroupType)
+{
+    if ((functionGroupType & 0xFFFF) != 0x0101)
+        return QString();
+    // Bit n of a mask stands for subtype n + 1; subtype 0 wraps to 255.
+    const auto n = uint8_t((functionGroupType >> 24) - 1);
+    if (n > 31)
+        return QString();
+    const uint32_t bit = 1u << n;
+    if (bit & 0x80001DC0u)
+        return QStringLiteral("DHWZoneRepresentation");
+    if (bit & 0x200u)
+        return QStringLiteral("ProcessHeatZoneRepresentation");
+    if (bit & 0x3Fu)
+        return QStringLiteral("CHZoneRepresentation");
+    return QString();
+}

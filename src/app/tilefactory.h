@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 class FunctionUnit;
 class INode;
 class SpecializedFunctionGroupRepresentation;
@@ -55,3 +57,10 @@ private:
     NamedMakers<SpecializedFunctionGroupRepresentation *, FunctionUnit *> m_unitTiles{"tile"};
     NamedMakers<SpecializedFunctionGroupRepresentation *, INode *> m_nodeTiles{"tile"};
 };
+
+// The tile class of a zone unit, by the subtype of its function-group type:
+// "CHZoneRepresentation" for 1 to 6, "DHWZoneRepresentation" for 7 to 9, 11
+// to 13 and 32, "ProcessHeatZoneRepresentation" for 10. Empty for any other
+// subtype, and for a unit of another group than 0x0101: those get no zone
+// tile. The home screen asks the factory for the class named here.
+QString zoneTileClassName(uint32_t functionGroupType);

@@ -348,7 +348,11 @@ void VX7Application::On_active()
     connect(discovery, &AbstractSystemDiscovery::systemConfigurationUpdated, configurationChanges,
             &SystemConfigurationChangeHandler::onSystemConfigurationChanged);
     record(Step::ConnectConfigurationChangeHandler);
-    configurationChanges->onSystemConfigurationChanged(discovery->getSystemDiscoveryStructure());
+    // The first structure is where the installation starts: its additions
+    // send nobody back to the connect-to-bus screen.
+    m_domainEventHandler->takeStartingPoint([configurationChanges, discovery] {
+        configurationChanges->onSystemConfigurationChanged(discovery->getSystemDiscoveryStructure());
+    });
     record(Step::HandFirstStructure);
 
     // Zone lists come through the CANIP manager, which follows the zone this

@@ -6,7 +6,6 @@
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
 #include "app/screen.h"
-#include "app/unitrelation.h"
 #include "datapoints/idaytimeprogram.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/itimeprogram.h"
@@ -103,7 +102,7 @@ void AbstractScheduleDataModel::onExit()
 
 bool AbstractScheduleDataModel::isRelatedToNode(INode *node)
 {
-    return nodeHoldsFunctionUnit(node, m_currentFunctionUnit);
+    return isUnitOfNode(m_currentFunctionUnit, node);
 }
 
 bool AbstractScheduleDataModel::isRelatedToFunctionUnit(IFunctionUnit *functionUnit)

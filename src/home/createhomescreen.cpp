@@ -1,9 +1,11 @@
 #include "home/createhomescreen.h"
 
 #include "app/homescreenselection.h"
+#include "app/installeroverview.h"
 #include "app/navigationmanager.h"
 #include "app/screenmodelfactory.h"
 #include "app/screen.h"
+#include "app/tilefactory.h"
 #include "foundation/makeunique.h"
 #include "home/graphicalcascadedatamodel.h"
 #include "home/mainscreendatamodel.h"
@@ -24,4 +26,6 @@ void registerHomeScreen()
     ScreenModelFactory::instance().registerModel(QStringLiteral("MainScreenDataModel"), [] {
         return std::shared_ptr<DataModel>(std::make_shared<MainScreenDataModel>());
     });
+    // The installer access tile lives beside the main menu's entry.
+    TileFactory::instance().registerUnitTile<InstallerOverview>(QStringLiteral("InstallerOverview"));
 }

@@ -8,6 +8,7 @@ class Screen;
 // when the installation is shown as a cascade, else the main screen. Not
 // pushed; the caller does that with priority 10.
 std::unique_ptr<Screen> createHomeScreen();
-// Hands createHomeScreen to the navigation manager, and the main screen's
-// model to the screen-model factory (the system overview entry opens it).
+// Hands createHomeScreen to the navigation manager, the main screen's model
+// to the screen-model factory (the system overview entry opens it), and the
+// installer access tile to the tile factory.
 void registerHomeScreen();

@@ -8,4 +8,6 @@ class BufferTankDisabledMenuDescription : public SpecializedFunctionGroupMenuDes
     Q_OBJECT
 public:
     BufferTankDisabledMenuDescription();
+
+    QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
 };

@@ -5,3 +5,8 @@ BufferTankOneSensorMenuDescription::BufferTankOneSensorMenuDescription()
     setName(QStringLiteral("FG0501_B_02"));
     setScreenName(QStringLiteral("ListViewMenu"));
 }
+
+QString BufferTankOneSensorMenuDescription::titleForFunctionUnit(IFunctionUnit *functionUnit) const
+{
+    return titleWithUnitName("TANK_SETUP_TITLE", functionUnit);
+}

@@ -8,4 +8,6 @@ class BufferTankOneSensorMenuDescription : public SpecializedFunctionGroupMenuDe
     Q_OBJECT
 public:
     BufferTankOneSensorMenuDescription();
+
+    QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
 };

@@ -8,4 +8,6 @@ class BufferTankTwoSensorMenuDescription : public SpecializedFunctionGroupMenuDe
     Q_OBJECT
 public:
     BufferTankTwoSensorMenuDescription();
+
+    QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
 };

@@ -8,4 +8,6 @@ class DHWPrimaryMenuDescription : public SpecializedFunctionGroupMenuDescription
     Q_OBJECT
 public:
     DHWPrimaryMenuDescription();
+
+    QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
 };

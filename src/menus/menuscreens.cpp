@@ -1,11 +1,22 @@
 #include "menus/menuscreens.h"
 
 #include "app/functiongroupmenus.h"
+#include "app/screenmodelfactory.h"
+#include "menus/layeredfunctiongroupdatamodel.h"
 #include "menus/menudescriptioncatalogue.h"
+#include "menus/specializedfunctiongroupdatamodel.h"
 #include "menus/specializedfunctiongroupmenudescription.h"
 
 void registerMenuScreens()
 {
     registerMenuDescriptionCatalogue();
     FunctionGroupMenus::setLookup(&getFunctionGroupMenuDescription);
+
+    ScreenModelFactory &models = ScreenModelFactory::instance();
+    models.registerUnitModel(QStringLiteral("SpecializedFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {
+        return std::make_shared<SpecializedFunctionGroupDataModel>(functionUnit);
+    });
+    models.registerUnitModel(QStringLiteral("LayeredFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {
+        return std::make_shared<LayeredFunctionGroupDataModel>(functionUnit);
+    });
 }

@@ -8,4 +8,6 @@ class OutdoorSensorMenuDescription : public SpecializedFunctionGroupMenuDescript
     Q_OBJECT
 public:
     OutdoorSensorMenuDescription();
+
+    QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
 };

@@ -8,4 +8,6 @@ class ProducerManagerAlgorithmB : public SpecializedFunctionGroupMenuDescription
     Q_OBJECT
 public:
     ProducerManagerAlgorithmB();
+
+    QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
 };

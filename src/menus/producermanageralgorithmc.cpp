@@ -7,3 +7,9 @@ ProducerManagerAlgorithmC::ProducerManagerAlgorithmC()
     // Rows that do not apply stay in the list, invisible.
     setKeepHiddenItems(true);
 }
+
+QString ProducerManagerAlgorithmC::titleForFunctionUnit(IFunctionUnit *functionUnit) const
+{
+    Q_UNUSED(functionUnit)
+    return qtTrId("CASCADE_SETUP_TITLE");
+}

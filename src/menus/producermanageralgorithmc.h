@@ -8,4 +8,6 @@ class ProducerManagerAlgorithmC : public SpecializedFunctionGroupMenuDescription
     Q_OBJECT
 public:
     ProducerManagerAlgorithmC();
+
+    QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
 };

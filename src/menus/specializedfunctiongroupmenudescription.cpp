@@ -1,6 +1,11 @@
 #include "menus/specializedfunctiongroupmenudescription.h"
 
 #include "app/menudescriptionmanager.h"
+#include "app/menuitemrepresentation.h"
+#include "appliance/rulesengine.h"
+#include "datapoints/ifunctionunit.h"
+
+#include <algorithm>
 
 SpecializedFunctionGroupMenuDescription::SpecializedFunctionGroupMenuDescription()
 {
@@ -24,8 +29,37 @@ QList<QObject *> SpecializedFunctionGroupMenuDescription::createMenuItems(IFunct
 
 QList<QObject *> SpecializedFunctionGroupMenuDescription::createFunctionGroupMenuItems(IFunctionUnit *functionUnit)
 {
+    QList<QObject *> rows;
+    if (!functionUnit)
+        return rows;
+    RulesEngine::instance().invalidate();
+    appendFunctionGroupMenuItems(functionUnit, rows);
+    sortMenuItems(rows);
+    return rows;
+}
+
+void SpecializedFunctionGroupMenuDescription::appendFunctionGroupMenuItems(IFunctionUnit *functionUnit,
+                                                                           QList<QObject *> &rows) const
+{
     Q_UNUSED(functionUnit)
-    return QList<QObject *>();
+    Q_UNUSED(rows)
+}
+
+QString SpecializedFunctionGroupMenuDescription::titleForFunctionUnit(IFunctionUnit *functionUnit) const
+{
+    return functionUnit ? functionUnit->getName() : QString();
+}
+
+QString SpecializedFunctionGroupMenuDescription::titleWithUnitName(const char *titleId, IFunctionUnit *functionUnit)
+{
+    return qtTrId(titleId) + QStringLiteral(": ") + (functionUnit ? functionUnit->getName() : QString());
+}
+
+void sortMenuItems(QList<QObject *> &rows)
+{
+    // Stable, so that rows alike in order and name keep the order they were
+    // appended in.
+    std::stable_sort(rows.begin(), rows.end(), menuItemLargerThan);
 }
 
 QString functionGroupMenuKey(uint32_t functionGroupType)

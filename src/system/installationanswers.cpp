@@ -1,9 +1,15 @@
 #include "system/installationanswers.h"
 
+#include "datapoints/inode.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
+#include "system/inodeprovider.h"
+
+#include <algorithm>
 
 namespace {
+
+const uint16_t ServiceNotificationState = 0x5048;
 
 InstallationAnswers &answers()
 {
@@ -40,4 +46,17 @@ INodeProvider *installationNodes()
     if (answers().nodes)
         return answers().nodes;
     return FunctionUnitMapper::instance();
+}
+
+bool isServiceIndicationPresent()
+{
+    const QList<INode *> nodes = installationNodes()->getActiveNodes();
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [](INode *node) { return node->getMetaDataPoint(ServiceNotificationState, 0) != nullptr; });
+}
+
+bool isLoadTestActive()
+{
+    const QList<INode *> nodes = installationNodes()->getActiveNodes();
+    return std::any_of(nodes.begin(), nodes.end(), [](INode *node) { return node->isLoadTestSupported(); });
 }

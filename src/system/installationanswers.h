@@ -29,3 +29,10 @@ IFunctionUnit *installationFunctionUnitByType(uint16_t id, int variant, int subt
 QList<IFunctionUnit *> installationDHWFunctionUnits(bool includeDHWZones, bool onlyBoostCapable);
 // The registry, unless a node provider was handed in.
 INodeProvider *installationNodes();
+
+// Whether some active node has the service-notification state (0x5048) in
+// its pool; the value is not read.
+bool isServiceIndicationPresent();
+// Whether some active node offers the chimney-sweep load test
+// (INode::isLoadTestSupported); not whether a test runs.
+bool isLoadTestActive();

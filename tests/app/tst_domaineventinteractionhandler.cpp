@@ -129,6 +129,7 @@ private slots:
 
     void configurationChangesReturnOnceAfterAGrowingGrace();
     void graceStopsGrowingBeforeItOverflows();
+    void theFirstStructureSendsNobodyBack();
     void serviceNotification();
     void serviceNotificationOnItsOwnScreenRefreshes();
     void loadTestIsPushedEvenWhenShown_data();
@@ -294,6 +295,31 @@ void TestDomainEventInteractionHandler::graceStopsGrowingBeforeItOverflows()
     }
     QVERIFY(previous > std::numeric_limits<int>::max() / 1.25);
     graceTimer()->stop();
+}
+
+void TestDomainEventInteractionHandler::theFirstStructureSendsNobodyBack()
+{
+    EventRecorder others;
+    HMIEventAggregator::addListener(&others);
+    m_handler->takeStartingPoint([] {
+        for (int i = 0; i < 3; ++i)
+            HMIEventAggregator::postEvent(new SystemConfigurationChangeEvent(), 0);
+    });
+    // Every listener had them before the start-up went on; none is left for
+    // the event loop, and no return to the connect-to-bus screen waits.
+    QCOMPARE(others.count(SystemConfigurationChangeEvent::eventType()), 3);
+    QVERIFY(!graceTimer()->isActive());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(others.count(SystemConfigurationChangeEvent::eventType()), 3);
+    QVERIFY(!graceTimer()->isActive());
+    QCOMPARE(m_handler->graceInterval(), DomainEventInteractionHandler::InitialGraceIntervalMs);
+
+    // A change discovered later still returns, after its grace.
+    post(new SystemConfigurationChangeEvent());
+    QVERIFY(graceTimer()->isActive());
+    QCOMPARE(graceTimer()->interval(), 50);
+    graceTimer()->stop();
+    HMIEventAggregator::removeListener(&others);
 }
 
 void TestDomainEventInteractionHandler::serviceNotification()

@@ -69,11 +69,12 @@ private:
     }
 };
 
+// Ids from 128 on stand for the nodes of line 1, as addresses do.
 class ErrorNode : public FakeNode
 {
 public:
-    explicit ErrorNode(uint8_t nodeId)
-        : FakeNode(0, nodeId, QStringLiteral("Device %1").arg(nodeId))
+    explicit ErrorNode(uint8_t id)
+        : FakeNode(id >> 7, id & 0x7F, QStringLiteral("Device %1").arg(id))
     {}
     IErrorState *getErrorState() override { return &errorState; }
     IWaterPressureService *getWaterPressureService() override { return &pressure; }
@@ -118,6 +119,7 @@ private slots:
     void blockedInterruptionsHoldBackAllButLockouts();
     void missingConfigurationNumbersOpenTheirScreen();
     void suppressedErrorClearsTheCurrentOne();
+    void nodesOfOneIdOnTwoLines();
     void newOccurrenceCountAloneChangesNothing();
     void waterPressureErrorOpensTheWaterPopup();
     void configurationChangeReevaluatesOnceAfterTheLast();
@@ -277,6 +279,18 @@ void TestErrorEventHandler::choosesTheCurrentError()
     QCOMPARE(last->toString(), QStringLiteral("HMIEvent, type=ErrorPriorityEvent, current_error_priority=%1")
                                    .arg(m_handler->currentError().errorPriority()));
     QCOMPARE(m_navigation->screenCount(), 2);
+}
+
+void TestErrorEventHandler::nodesOfOneIdOnTwoLines()
+{
+    // Node 1 of line 1 reporting no error leaves the error of node 1 of
+    // line 0 current.
+    report(1, 3);
+    report(129, 255, 255, 255);
+    QCOMPARE(m_handler->currentError().node(), &node(1));
+    QCOMPARE(m_handler->currentError().errorPriority(), 3);
+    report(129, 0);
+    QCOMPARE(m_handler->currentError().node(), &node(129));
 }
 
 void TestErrorEventHandler::popupPriorityByErrorClass_data()

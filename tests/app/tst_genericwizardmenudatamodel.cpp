@@ -66,6 +66,7 @@ private slots:
     void opensTheFirstOpenStep();
     void returnsToTheNextOpenStep();
     void withoutOpenStepsItFinishesAtOnce();
+    void popupBeforeTheRemovalStays();
     void menuButtonDoesNothing();
     void leftUnfinishedAllowsInterruptionsAgain();
 
@@ -224,6 +225,27 @@ void TestGenericWizardMenuDataModel::withoutOpenStepsItFinishesAtOnce()
     QCOMPARE(topTitle(), QStringLiteral("Base"));
     QCOMPARE(m_navigation->screenCount(), 1);
     QCOMPARE(m_root.log().mid(1), QStringList({"loadPage qrc:/qml/BackgroundOnlyScreen.qml", "clearPage"}));
+}
+
+// The unblocking lets a held-back popup in before the wizard's deferred
+// removal: the popup stays, and the wizard leaves once the popup has gone.
+void TestGenericWizardMenuDataModel::popupBeforeTheRemovalStays()
+{
+    addSteps({0});
+    auto wizard = pushWizard();
+    QVERIFY(wizard);
+    QVERIFY(m_navigation->showScreen(
+        tavrino::make_unique<Screen>(std::make_shared<StepModel>(QStringLiteral("Popup"), 1), QStringLiteral("ErrorPopup")),
+        NavigationRequest(1, nullptr)));
+    QCoreApplication::processEvents();
+    QCOMPARE(topTitle(), QStringLiteral("Popup"));
+    QCOMPARE(m_navigation->screenCount(), 3);
+
+    m_navigation->goBack();
+    QCOMPARE(topTitle(), QStringLiteral("Wizard"));
+    QCoreApplication::processEvents();
+    QCOMPARE(topTitle(), QStringLiteral("Base"));
+    QCOMPARE(m_navigation->screenCount(), 1);
 }
 
 void TestGenericWizardMenuDataModel::menuButtonDoesNothing()

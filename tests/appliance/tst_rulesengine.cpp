@@ -5,6 +5,7 @@
 #include "datapoints/asynchronousdatapointvalue.h"
 #include "fakebusquery.h"
 #include "fakefunctionunit.h"
+#include "fakeinstallation.h"
 #include "fakenode.h"
 #include "fakenodeprovider.h"
 #include "foundation/installermode.h"
@@ -330,15 +331,12 @@ void TestRulesEngine::hotWaterOpenThermFromTheStatusRecord()
     state.setNodeProvider(&nodes);
     state.setBusQueryHandler(&m_handler);
     state.clear();
-    QByteArray record(24, '\0');
-    record[3] = char(0x10);
-    m_bus.setValue(0, 1, 0x503F, 0, record);
+    FakeInstallation::setStatusByte(m_bus, 0, 1, 3, 0x10);
 
     const QList<Rule> rules {
         rule(RuleCombination::OR, m_engine.dhwOpenThermPresentCondition, RuleComparison::EQUAL, 1)};
     QVERIFY(RulesEngine::evaluate(rules, m_unitA.get()));
-    record[3] = 0;
-    m_bus.setValue(0, 1, 0x503F, 0, record);
+    FakeInstallation::setStatusByte(m_bus, 0, 1, 3, 0);
     state.clear();
     m_engine.invalidate();
     QVERIFY(!RulesEngine::evaluate(rules, m_unitA.get()));

@@ -261,6 +261,7 @@ void TestDatapointEditors::zoneIconsFollowTheValues()
     QCOMPARE(model.iconList().at(8), image("unselected", "DHW_v1"));
     QCOMPARE(model.iconList().at(11), image("unselected", "DHW_v1"));
     QCOMPARE(model.iconSelectedList().last(), image("selected", "Scheduling"));
+    QCOMPARE(model.valueList().first(), QStringLiteral("All zones"));
     model.onEntry();
     QCOMPARE(icons.count(), 1);
 }

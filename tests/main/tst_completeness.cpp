@@ -35,7 +35,6 @@ const struct
 } notYetBuilt[] = {
     // Pages.
     {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
-    {"ConfirmScreen", "issue 61: quick-select and the confirmation pages"},
     {"ErrorHistoryScreen", "issue 81: error history"},
     {"ErrorPopup", "issue 76: active error popups"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
@@ -44,8 +43,6 @@ const struct
     {"LicenseInformationScreen", "issue 75: licence information"},
     {"LoadTestMenuScreen", "issue 80: load test"},
     {"ModulatingBurnerGridView", "issue 80: burner modulation grid"},
-    {"MultipleIconListViews", "issue 59: layered function-group menu"},
-    {"MultipleListViews", "issue 59: generic parameter lists"},
     {"OutputTestMenuScreen", "issue 81: output test"},
     {"SearchDatapointsScreen", "issue 67: datapoint search"},
     {"WaterErrorPopup", "issue 76: water pressure error popup"},
@@ -62,7 +59,6 @@ const struct
     {"RevertCommissioningDataModel", "issue 82: installer actions"},
     {"SaveCommissioningDataModel", "issue 82: installer actions"},
     {"ShowVersionDataModel", "issue 85: version information"},
-    {"SpecializedFunctionGroupDataModel", "issue 59: function-group menu screens"},
     {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
 };
 

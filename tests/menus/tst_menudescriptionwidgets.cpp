@@ -21,6 +21,7 @@
 #include "system/installationanswers.h"
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
+#include "fakeinstallation.h"
 #include "navigationprobe.h"
 
 #include <QResource>
@@ -53,13 +54,6 @@ std::vector<std::unique_ptr<MenuDescriptionWidgetRepresentation>> cascadeRows(IF
     rows.emplace_back(new CascadeManualHeatDemand(unit));
     rows.emplace_back(new CascadeLowLossHeader(unit));
     return rows;
-}
-
-QByteArray statusRecord(bool dhwOpenTherm)
-{
-    QByteArray record(24, '\0');
-    record[3] = dhwOpenTherm ? char(0x10) : char(0);
-    return record;
 }
 
 } // namespace
@@ -276,7 +270,8 @@ void TestMenuDescriptionWidgets::hotWaterRows()
     m_unit->ownSubIndex = 1;
     InstallerMode::instance().setAccessMode(InstallerModeType::InstallerModeEnum(accessMode));
     setEnum(0x5414, openTherm, 1);
-    m_bench.bus.setValue(Line, Node, 0x503F, 0, statusRecord(dhwOpenTherm));
+    // Byte 3 bit 4: a hot-water OpenTherm device.
+    FakeInstallation::setStatusByte(m_bench.bus, Line, Node, 3, dhwOpenTherm ? 0x10 : 0);
     RulesEngine::instance().invalidate();
     QCOMPARE(AntiLegionella(m_unit.get()).isAvailable(), antiLegionella);
     QCOMPARE(ActivitySetpointsDHWSMS(m_unit.get()).isAvailable(), setpoints);

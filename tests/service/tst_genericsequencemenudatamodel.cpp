@@ -2,8 +2,10 @@
 #include "app/menudescription.h"
 #include "app/navigationmanager.h"
 #include "app/screen.h"
+#include "foundation/makeunique.h"
 #include "service/genericsequencemenudatamodel.h"
 #include "navigationprobe.h"
+#include "reentryrecorder.h"
 
 #include <QtTest>
 
@@ -48,6 +50,7 @@ private slots:
     void walksItsSteps();
     void leavesPastEitherEnd_data();
     void leavesPastEitherEnd();
+    void withoutStepsLeavesConfirmed();
 };
 
 void TestGenericSequenceMenuDataModel::walksItsSteps()
@@ -101,6 +104,20 @@ void TestGenericSequenceMenuDataModel::leavesPastEitherEnd()
     QCOMPARE(probe.topModel(), std::shared_ptr<DataModel>(model));
     QTRY_VERIFY(!probe.topModel());
     QCOMPARE(opened.size(), 1);
+}
+
+void TestGenericSequenceMenuDataModel::withoutStepsLeavesConfirmed()
+{
+    NavigationProbe probe;
+    NavigationManager &navigation = NavigationManager::instance();
+    auto below = std::make_shared<ReEntryRecorder>();
+    navigation.showScreen(tavrino::make_unique<Screen>(below, QStringLiteral("BelowScreen")),
+                          NavigationRequest(10, nullptr));
+    auto model = std::make_shared<GenericSequenceMenuDataModel>(nullptr);
+    navigation.showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("BackgroundOnlyScreen")),
+                          NavigationRequest(10, nullptr));
+    QTRY_COMPARE(below->reEntries, QStringList{"confirm"});
+    QCOMPARE(probe.topModel(), std::shared_ptr<DataModel>(below));
 }
 
 QTEST_MAIN(TestGenericSequenceMenuDataModel)

@@ -24,6 +24,17 @@ QByteArray FakeInstallation::text(const char *value)
     return QByteArray(value) + '\0';
 }
 
+void FakeInstallation::setStatusByte(FakeBusQuery &bus, uint8_t line, uint8_t node, int byte, uint8_t value)
+{
+    static const int recordSize = 24;
+    QByteArray record = bus.value(line, node, 0x503F, 0);
+    if (record.size() != recordSize)
+        record = QByteArray(recordSize, '\0');
+    if (byte >= 0 && byte < recordSize)
+        record[byte] = char(value);
+    bus.setValue(line, node, 0x503F, 0, record);
+}
+
 void FakeInstallation::install(FakeBusQuery &bus)
 {
     // The boiler, which also tells the line's highest node id.

@@ -40,6 +40,10 @@ public:
     static SystemDiscoveryNode thisUnit();
     static SystemDiscoveryNode heatPump();
 
+    // Byte `byte` (0 to 23) of the node's 24-byte status record (0x503F),
+    // the other bytes as they were (0 when the node had none).
+    static void setStatusByte(FakeBusQuery &bus, uint8_t line, uint8_t node, int byte, uint8_t value);
+
     // Datapoint values as the bus carries them.
     static QByteArray u8(uint8_t value);
     static QByteArray u16(uint16_t value);

@@ -37,6 +37,8 @@ public:
 
     // The model of the screen on top, while it is not the probe's own.
     std::shared_ptr<DataModel> topModel() const;
+    // The stand-in root, with every call the program made on it.
+    const RecordingQmlRoot &root() const { return m_root; }
 
 private:
     RecordingQmlRoot m_root;

@@ -3,6 +3,8 @@
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapointstring.h"
 #include "datapoints/imetadatapointtimestamp.h"
+#include "fakeinstallation.h"
+#include "foundation/installermode.h"
 #include "foundation/kvodate.h"
 
 #include <cmath>
@@ -36,6 +38,17 @@ void UnitBench::tearDown()
 {
     node.reset();
     bench.tearDown();
+    setAccessLevel(InstallerModeType::User);
+}
+
+void UnitBench::setAccessLevel(InstallerModeType::InstallerModeEnum level)
+{
+    InstallerMode::instance().setAccessMode(level);
+}
+
+void UnitBench::setStatusByte(int byte, uint8_t value)
+{
+    FakeInstallation::setStatusByte(bench.bus, Line, NodeId, byte, value);
 }
 
 void UnitBench::setByte(uint16_t index, uint8_t subIndex, uint8_t value)

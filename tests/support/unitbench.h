@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datapointbench.h"
+#include "foundation/installermodetype.h"
 #include "scriptednode.h"
 #include "system/iactivitynameprovider.h"
 #include "system/systemdiscoveryzone.h"
@@ -37,9 +38,16 @@ public:
     static SystemDiscoveryZone zone(uint8_t type, uint8_t subIndex, bool primary = false,
                                     const char *functionGroupId = "0101");
 
-    // For init() and cleanup(): a new bus and node, then none.
+    // For init() and cleanup(): a new bus and node, then none; tearDown also
+    // puts the access level back to User.
     void setUp();
     void tearDown();
+
+    // The access level of the person at the unit (InstallerMode).
+    static void setAccessLevel(InstallerModeType::InstallerModeEnum level);
+    // Byte `byte` (0 to 23) of the node's status record (0x503F), the others
+    // kept.
+    void setStatusByte(int byte, uint8_t value);
 
     // One byte (an enumeration).
     void setByte(uint16_t index, uint8_t subIndex, uint8_t value);

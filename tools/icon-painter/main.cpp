@@ -333,126 +333,141 @@ void drawCascadeLowLossHeader(QPainter &p)
     p.drawLine(QPointF(15, 17), QPointF(21, 17));
 }
 
-} // namespace
-
-// The zone pictures: a house for all zones, a room's furniture for the
-// rooms, a thermometer outside, a tap for hot water, a clock for a schedule
-// and a radiator for a zone with no picture of its own.
-void drawHouseOutline(QPainter &p)
+// The pictures of the zones, as the user chooses them for a zone.
+void drawHouse(QPainter &p)
 {
     QPainterPath house;
     house.moveTo(3, 11);
     house.lineTo(12, 3);
     house.lineTo(21, 11);
+    house.moveTo(5, 9.5);
+    house.lineTo(5, 21);
+    house.lineTo(19, 21);
+    house.lineTo(19, 9.5);
     p.drawPath(house);
-    p.drawRect(QRectF(5.5, 10, 13, 11));
 }
 
-void drawAllZone(QPainter &p)
+void drawAllZones(QPainter &p)
 {
-    drawHouseOutline(p);
-    p.drawLine(QPointF(12, 10), QPointF(12, 21));
-    p.drawLine(QPointF(5.5, 15.5), QPointF(18.5, 15.5));
+    drawHouse(p);
+    p.setBrush(p.pen().color());
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column)
+            p.drawRect(QRectF(8.5 + column * 4, 12 + row * 4, 2.5, 2.5));
+    }
 }
 
 void drawBedroom(QPainter &p)
 {
-    p.drawLine(QPointF(3, 6), QPointF(3, 20));
-    p.drawLine(QPointF(3, 16), QPointF(21, 16));
-    p.drawLine(QPointF(21, 12), QPointF(21, 20));
-    p.drawRoundedRect(QRectF(5, 10, 5, 4), 1.5, 1.5);
-    p.drawLine(QPointF(11, 12), QPointF(21, 12));
+    p.drawLine(QPointF(3, 7), QPointF(3, 20));
+    p.drawLine(QPointF(3, 17), QPointF(21, 17));
+    p.drawLine(QPointF(21, 13), QPointF(21, 20));
+    p.drawRoundedRect(QRectF(9, 12, 12, 5), 1.5, 1.5);
+    p.drawEllipse(QPointF(6.5, 13.5), 2, 1.8);
 }
 
-void drawLivingroom(QPainter &p)
+void drawLivingRoom(QPainter &p)
 {
-    p.drawRoundedRect(QRectF(3, 11, 18, 6), 2, 2);
-    p.drawRoundedRect(QRectF(6, 6, 12, 5), 1.5, 1.5);
-    p.drawLine(QPointF(5, 17), QPointF(5, 20));
-    p.drawLine(QPointF(19, 17), QPointF(19, 20));
+    // A sofa.
+    p.drawRoundedRect(QRectF(6, 8, 12, 7), 2, 2);
+    p.drawRoundedRect(QRectF(3, 12, 18, 6), 2, 2);
+    p.drawLine(QPointF(5, 18), QPointF(5, 21));
+    p.drawLine(QPointF(19, 18), QPointF(19, 21));
 }
 
 void drawStudy(QPainter &p)
 {
-    p.drawLine(QPointF(2, 12), QPointF(22, 12));
-    p.drawLine(QPointF(4, 12), QPointF(4, 21));
-    p.drawLine(QPointF(20, 12), QPointF(20, 21));
-    p.drawRect(QRectF(8, 4, 8, 6));
-    p.drawLine(QPointF(12, 10), QPointF(12, 12));
+    // A desk with a lamp.
+    p.drawLine(QPointF(2, 14), QPointF(22, 14));
+    p.drawLine(QPointF(4, 14), QPointF(4, 21));
+    p.drawLine(QPointF(20, 14), QPointF(20, 21));
+    p.drawLine(QPointF(14, 14), QPointF(16, 6));
+    p.drawLine(QPointF(16, 6), QPointF(20, 9));
+    p.drawLine(QPointF(18, 10), QPointF(21, 8));
 }
 
-void drawOutdoorSensor(QPainter &p)
+void drawOutdoor(QPainter &p)
 {
-    p.drawRoundedRect(QRectF(10, 2, 4, 14), 2, 2);
-    p.drawEllipse(QPointF(12, 18.5), 3.5, 3.5);
-    p.drawLine(QPointF(16, 6), QPointF(19, 6));
-    p.drawLine(QPointF(16, 10), QPointF(19, 10));
+    // A thermometer in the sun.
+    p.drawEllipse(QPointF(17, 7), 3, 3);
+    p.drawRoundedRect(QRectF(6, 3, 4, 13), 2, 2);
+    p.setBrush(p.pen().color());
+    p.drawEllipse(QPointF(8, 18), 3, 3);
 }
 
 void drawKitchen(QPainter &p)
 {
-    p.drawRect(QRectF(4, 4, 16, 17));
-    p.drawLine(QPointF(4, 9), QPointF(20, 9));
-    p.drawEllipse(QPointF(12, 15), 3.5, 3.5);
-    p.drawEllipse(QPointF(8, 6.5), 0.8, 0.8);
-    p.drawEllipse(QPointF(16, 6.5), 0.8, 0.8);
+    // A pot on the stove.
+    p.drawRoundedRect(QRectF(5, 9, 14, 9), 2, 2);
+    p.drawLine(QPointF(2, 11), QPointF(5, 11));
+    p.drawLine(QPointF(19, 11), QPointF(22, 11));
+    p.drawLine(QPointF(10, 6), QPointF(14, 6));
+    p.drawLine(QPointF(3, 21), QPointF(21, 21));
 }
 
 void drawBasement(QPainter &p)
 {
-    p.drawLine(QPointF(2, 9), QPointF(22, 9));
+    // Stairs going down.
     QPainterPath stairs;
-    stairs.moveTo(4, 9);
-    stairs.lineTo(4, 13);
-    stairs.lineTo(8, 13);
-    stairs.lineTo(8, 17);
-    stairs.lineTo(12, 17);
-    stairs.lineTo(12, 21);
-    stairs.lineTo(20, 21);
+    stairs.moveTo(3, 5);
+    stairs.lineTo(8, 5);
+    stairs.lineTo(8, 10);
+    stairs.lineTo(13, 10);
+    stairs.lineTo(13, 15);
+    stairs.lineTo(18, 15);
+    stairs.lineTo(18, 20);
+    stairs.lineTo(22, 20);
     p.drawPath(stairs);
+}
+
+void drawWaves(QPainter &p, qreal y)
+{
+    QPainterPath wave;
+    wave.moveTo(2, y);
+    for (int i = 0; i < 4; ++i)
+        wave.quadTo(4.5 + i * 5, y - 3, 7 + i * 5, y);
+    p.drawPath(wave);
 }
 
 void drawSwimmingPool(QPainter &p)
 {
-    for (int row = 0; row < 2; ++row) {
-        QPainterPath wave;
-        const double y = 14 + row * 5;
-        wave.moveTo(2, y);
-        for (int i = 0; i < 5; ++i)
-            wave.quadTo(4 + i * 4, y - (i % 2 ? -2 : 2), 6 + i * 4, y);
-        p.drawPath(wave);
-    }
-    p.drawLine(QPointF(8, 3), QPointF(8, 12));
-    p.drawLine(QPointF(16, 3), QPointF(16, 12));
+    p.drawLine(QPointF(8, 3), QPointF(8, 14));
+    p.drawLine(QPointF(16, 3), QPointF(16, 14));
     p.drawLine(QPointF(8, 6), QPointF(16, 6));
+    p.drawLine(QPointF(8, 10), QPointF(16, 10));
+    drawWaves(p, 17);
+    drawWaves(p, 21);
 }
 
-void drawDHW(QPainter &p)
+void drawHotWater(QPainter &p)
 {
-    p.drawLine(QPointF(3, 8), QPointF(15, 8));
-    p.drawLine(QPointF(15, 8), QPointF(15, 12));
-    p.drawLine(QPointF(9, 4), QPointF(9, 8));
-    p.drawLine(QPointF(6, 4), QPointF(12, 4));
+    // A drop of water over a flame's glow.
     QPainterPath drop;
-    drop.moveTo(15, 15);
-    drop.cubicTo(12, 19, 13, 22, 15, 22);
-    drop.cubicTo(17, 22, 18, 19, 15, 15);
+    drop.moveTo(12, 2);
+    drop.cubicTo(6, 10, 5, 14, 6, 16);
+    drop.cubicTo(8, 22, 16, 22, 18, 16);
+    drop.cubicTo(19, 14, 18, 10, 12, 2);
     p.drawPath(drop);
+    p.drawLine(QPointF(9, 15), QPointF(11, 18));
 }
 
 void drawScheduling(QPainter &p)
 {
+    // A clock.
     p.drawEllipse(QPointF(12, 12), 9, 9);
     p.drawLine(QPointF(12, 12), QPointF(12, 6));
     p.drawLine(QPointF(12, 12), QPointF(16, 14));
 }
 
-void drawCHOn(QPainter &p)
+void drawCentralHeating(QPainter &p)
 {
+    // A radiator.
     for (int i = 0; i < 4; ++i)
-        p.drawRoundedRect(QRectF(4 + i * 4.2, 5, 3, 15), 1.5, 1.5);
-    p.drawLine(QPointF(2, 18), QPointF(22, 18));
+        p.drawRoundedRect(QRectF(3.5 + i * 4.5, 5, 3.5, 14), 1.5, 1.5);
+    p.drawLine(QPointF(2, 16), QPointF(22, 16));
 }
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -510,7 +525,8 @@ int main(int argc, char **argv)
     ok = paintIcon(folder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass) && ok;
     ok = paintIcon(selectedFolder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass, highlighted) && ok;
 
-    // The small icons of the cascade settings rows.
+    // The small icons of the cascade settings rows and of the home screen's
+    // tiles.
     const struct
     {
         const char *name;
@@ -524,6 +540,7 @@ int main(int argc, char **argv)
         {"Cascade_power_control", drawCascadePowerControl},
         {"Cascade_manual_heat_demand", drawCascadeManualHeatDemand},
         {"Cascade_low_loss_header", drawCascadeLowLossHeader},
+        {"Installer", drawInstaller},
     };
     const QString smallFolder = folder + QStringLiteral("/30x30");
     const QString smallSelectedFolder = selectedFolder + QStringLiteral("/30x30");
@@ -536,24 +553,16 @@ int main(int argc, char **argv)
         ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
         ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
     }
-
-    // The zone pictures, in both variants.
+    // The zones' pictures, in both variants.
     const struct
     {
         const char *name;
         void (*draw)(QPainter &);
     } zoneIcons[] = {
-        {"All_zone", drawAllZone},
-        {"Bedroom", drawBedroom},
-        {"Livingroom", drawLivingroom},
-        {"Study", drawStudy},
-        {"Outdoor_sensor", drawOutdoorSensor},
-        {"Kitchen", drawKitchen},
-        {"Basement", drawBasement},
-        {"Swimming_pool", drawSwimmingPool},
-        {"DHW_v1", drawDHW},
-        {"Scheduling", drawScheduling},
-        {"CH_On", drawCHOn},
+        {"All_zone", drawAllZones},     {"Bedroom", drawBedroom},           {"Livingroom", drawLivingRoom},
+        {"Study", drawStudy},           {"Outdoor_sensor", drawOutdoor},    {"Kitchen", drawKitchen},
+        {"Basement", drawBasement},     {"Swimming_pool", drawSwimmingPool}, {"DHW_v1", drawHotWater},
+        {"Scheduling", drawScheduling}, {"CH_On", drawCentralHeating},
     };
     for (const auto &icon : zoneIcons) {
         const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/datamodel.h"
+
+// The model of a confirmation page ("ConfirmScreen", "BooleanQuestionScreen"):
+// the page shows the description above a two-entry dial list, and only the
+// confirming entry runs the action. The title goes to the status bar.
+//
+// Confirming (onBaseConfirmed) runs onConfirmed while the confirmation is
+// still the top screen and takes the confirmation away with clearPage on the
+// next turn of the event loop, so the screen below gets its confirm
+// re-entry. The queued clearPage is dropped once the model is gone or has
+// been taken off the stack meanwhile (an action that jumps home), and it
+// waits for the action to return when the action runs the event loop (a
+// notification's wait). An action that pushes or pops screens itself pairs
+// with a clearPage override, since the default pops whatever is on top.
+class ConfirmDataModel : public DataModel
+{
+    Q_OBJECT
+public:
+    // Empty title and description; subclasses set them.
+    ConfirmDataModel();
+    ~ConfirmDataModel() override;
+
+    // The user declined; nothing by default.
+    Q_INVOKABLE virtual void onCanceled();
+    // The confirmed action.
+    virtual void onConfirmed() = 0;
+    // Takes the confirmation off the screen: the navigation manager's
+    // confirmAndExit by default.
+    virtual void clearPage();
+
+    // What the page calls for the confirming entry.
+    Q_INVOKABLE void onBaseConfirmed();
+
+private:
+    void runQueuedClearPage();
+
+    // Actions running (a press during an action's wait confirms again).
+    int m_confirming = 0;
+    bool m_clearPageWaiting = false;
+};

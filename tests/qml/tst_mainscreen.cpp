@@ -1,0 +1,251 @@
+#include "app/specializedfunctiongrouprepresentation.h"
+#include "app/tilefactory.h"
+#include "foundation/iconpaths.h"
+#include "home/mainscreendatamodel.h"
+#include "pagefixture.h"
+#include "tileinstallation.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+// A zone tile that counts its selections.
+class CountingTile : public SpecializedFunctionGroupRepresentation
+{
+public:
+    using SpecializedFunctionGroupRepresentation::SpecializedFunctionGroupRepresentation;
+    void onSelected() override { ++selections; }
+    int selections = 0;
+};
+
+QString icon(const char *name, bool selected = false)
+{
+    return getIconPath(QLatin1String(name), selected, true);
+}
+
+} // namespace
+
+// The page "MainScreen" on the real entry screen: the grid of tiles and the
+// detail panel, pressed through the button handler.
+class TestMainScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void theDialMovesTheHighlight();
+    void selectOpensTheHighlightedTile();
+    void tiles();
+    void detailPanel();
+    void scrollIndicator_data();
+    void scrollIndicator();
+
+private:
+    // The home screen over that many zones, shown once its details loaded.
+    std::shared_ptr<MainScreenDataModel> showZones(int count);
+    QQuickItem *inTile(int tile, const char *objectName) const;
+    int highlighted() const { return m_pages->page()->property("current").toInt(); }
+
+    TileInstallation m_home;
+    std::unique_ptr<PageFixture> m_pages;
+};
+
+void TestMainScreen::initTestCase()
+{
+    TileInstallation::loadDictionary();
+    m_pages = std::make_unique<PageFixture>();
+}
+
+void TestMainScreen::cleanupTestCase()
+{
+    m_pages.reset();
+    TileInstallation::unloadDictionary();
+}
+
+void TestMainScreen::init()
+{
+    m_home.setUp();
+    TileFactory::instance().resetForTesting();
+    TileFactory::instance().registerUnitTile(QStringLiteral("CHZoneRepresentation"), [](FunctionUnit *unit) {
+        auto *tile = new CountingTile(unit);
+        tile->init();
+        return tile;
+    });
+}
+
+void TestMainScreen::cleanup()
+{
+    m_pages->clear();
+    TileFactory::instance().resetForTesting();
+    m_home.tearDown();
+}
+
+std::shared_ptr<MainScreenDataModel> TestMainScreen::showZones(int count)
+{
+    TileInstallation::TileNode *boiler = m_home.node(0, 1);
+    for (int zone = 1; zone <= count; ++zone)
+        m_home.unit(boiler, 0x0101, 0, 0x02, QStringLiteral("Zone %1").arg(zone), zone);
+    auto model = std::make_shared<MainScreenDataModel>();
+    if (!m_pages->show(model, QStringLiteral("MainScreen")))
+        return nullptr;
+    QTimer *details = model->findChild<QTimer *>(QStringLiteral("detailTimer"));
+    if (!QTest::qWaitFor([details] { return !details->isActive(); }, 5000))
+        return nullptr;
+    return model;
+}
+
+QQuickItem *TestMainScreen::inTile(int tile, const char *objectName) const
+{
+    QQuickItem *cell = m_pages->find(QStringLiteral("tile%1").arg(tile));
+    return cell ? cell->findChild<QQuickItem *>(QLatin1String(objectName)) : nullptr;
+}
+
+void TestMainScreen::theDialMovesTheHighlight()
+{
+    const auto model = showZones(6);
+    QVERIFY(model);
+    QCOMPARE(model->statusOverviewItems().size(), 6);
+    // Four to a row, in reading order.
+    QQuickItem *first = m_pages->find(QStringLiteral("tile0"));
+    QQuickItem *fifth = m_pages->find(QStringLiteral("tile4"));
+    QVERIFY(first && fifth);
+    QCOMPARE(fifth->x(), first->x());
+    QVERIFY(fifth->y() > first->y());
+    QCOMPARE(m_pages->find(QStringLiteral("tile1"))->y(), first->y());
+    QCOMPARE(m_pages->text(QStringLiteral("headerNameText2")), QStringLiteral("Zone 1"));
+
+    QSignalSpy clicks(&m_pages->buttons(), &ButtonHandler::MakeClick);
+    QVERIFY(m_pages->press(ButtonHandler::Up));
+    QCOMPARE(highlighted(), 0);
+    QCOMPARE(clicks.size(), 0);
+    for (int step = 1; step <= 5; ++step) {
+        QVERIFY(m_pages->press(ButtonHandler::Down));
+        QCOMPARE(highlighted(), step);
+        QCOMPARE(model->currentIndex(), step);
+    }
+    QCOMPARE(clicks.size(), 5);
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QCOMPARE(highlighted(), 5);
+    QCOMPARE(clicks.size(), 5);
+    QVERIFY(inTile(5, "tileFrame")->property("color").value<QColor>()
+            != inTile(4, "tileFrame")->property("color").value<QColor>());
+    // The details follow once the highlight rests.
+    QTRY_COMPARE(m_pages->text(QStringLiteral("headerNameText2")), QStringLiteral("Zone 6"));
+}
+
+void TestMainScreen::selectOpensTheHighlightedTile()
+{
+    const auto model = showZones(3);
+    QVERIFY(model);
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QCOMPARE(static_cast<CountingTile *>(model->statusOverviewItems().at(0))->selections, 0);
+    QCOMPARE(static_cast<CountingTile *>(model->statusOverviewItems().at(1))->selections, 1);
+}
+
+void TestMainScreen::tiles()
+{
+    const auto model = showZones(3);
+    QVERIFY(model);
+    const QList<SpecializedFunctionGroupRepresentation *> &tiles = model->statusOverviewItems();
+    for (int i : {0, 1}) {
+        tiles.at(i)->setIcon(icon("Installer"));
+        tiles.at(i)->setIconSelected(icon("Installer", true));
+    }
+    tiles.at(2)->setValue(QStringLiteral("21.5 °C"));
+
+    // The highlighted tile shows its selected icon.
+    QCOMPARE(inTile(0, "tileIcon")->property("source").toUrl().toString(), icon("Installer", true));
+    QCOMPARE(inTile(1, "tileIcon")->property("source").toUrl().toString(), icon("Installer"));
+    // Without an icon the value takes two rows.
+    QCOMPARE(inTile(2, "tileValue")->height(), 2 * inTile(1, "tileValue")->height());
+    QCOMPARE(inTile(2, "tileValue")->property("text").toString(), QStringLiteral("21.5 °C"));
+
+    // A blinking tile's icon follows the root's phase, and the root's blink
+    // runs for it.
+    QQuickItem *root = m_pages->root();
+    QObject *blinkTimer = root->findChild<QObject *>(QStringLiteral("blinkTimer"));
+    QVERIFY(!blinkTimer->property("running").toBool());
+    tiles.at(1)->setBlink(true);
+    QVERIFY(blinkTimer->property("running").toBool());
+    root->setProperty("blinkOpacity", 0.5);
+    QCOMPARE(inTile(1, "tileIcon")->opacity(), 0.5);
+    QCOMPARE(inTile(0, "tileIcon")->opacity(), 1.0);
+    tiles.at(1)->setBlink(false);
+    QCOMPARE(inTile(1, "tileIcon")->opacity(), 1.0);
+    QVERIFY(!blinkTimer->property("running").toBool());
+}
+
+void TestMainScreen::detailPanel()
+{
+    const auto model = showZones(2);
+    QVERIFY(model);
+    // The map set here stays: no refresh replaces it.
+    model->findChild<QTimer *>(QStringLiteral("updateTimer"))->stop();
+    QQuickItem *root = m_pages->root();
+    root->setProperty("blinkOpacity", 1.0);
+    model->setDetailItems({
+        {"headerNameText2", "Boiler"},
+        {"headerStateIcon1", icon("Installer")},
+        {"headerStateIcon1Rotate", "true"},
+        {"headerStateIcon2", icon("Installer")},
+        {"headerStateIcon2Rotate", "false"},
+        {"headerStateIcon3", icon("Installer")},
+        {"headerStateIcon3Rotate", "TRUE"},
+        {"bigItemValueText", "1.5"},
+        {"bigItemUnitText", "bar"},
+        {"detailIcon", icon("Installer")},
+        {"detailAlternateIcon", icon("Installer", true)},
+        {"detailTextLine1", "Line one"},
+    });
+    QCOMPARE(m_pages->text(QStringLiteral("headerNameText2")), QStringLiteral("Boiler"));
+    QCOMPARE(m_pages->find(QStringLiteral("headerStateIcon1"))->opacity(), 1.0);
+    QCOMPARE(m_pages->find(QStringLiteral("headerStateIcon2"))->opacity(), 0.0);
+    QCOMPARE(m_pages->find(QStringLiteral("headerStateIcon3"))->opacity(), 0.0);
+    QCOMPARE(m_pages->text(QStringLiteral("bigItemValueText")), QStringLiteral("1.5"));
+    QCOMPARE(m_pages->text(QStringLiteral("bigItemUnitText")), QStringLiteral("bar"));
+    QCOMPARE(m_pages->text(QStringLiteral("detailTextLine1")), QStringLiteral("Line one"));
+    // Keys the map lacks show as nothing.
+    QCOMPARE(m_pages->text(QStringLiteral("detailTextLine2")), QString());
+    QCOMPARE(m_pages->text(QStringLiteral("headerIconText")), QString());
+
+    // The alternate icon in the full phase, the detail icon in the other;
+    // the page blinks while it has one.
+    QObject *blinkTimer = root->findChild<QObject *>(QStringLiteral("blinkTimer"));
+    QVERIFY(blinkTimer->property("running").toBool());
+    QQuickItem *detailIcon = m_pages->find(QStringLiteral("detailIcon"));
+    QCOMPARE(detailIcon->property("source").toUrl().toString(), icon("Installer", true));
+    root->setProperty("blinkOpacity", 0.5);
+    QCOMPARE(detailIcon->property("source").toUrl().toString(), icon("Installer"));
+    QVERIFY(m_pages->find(QStringLiteral("detailIconColumn"))->isVisible());
+
+    // Without an icon and its text the column takes no room.
+    model->setDetailItems({{"detailTextLine1", "Line one"}});
+    QVERIFY(!m_pages->find(QStringLiteral("detailIconColumn"))->isVisible());
+    QVERIFY(!blinkTimer->property("running").toBool());
+    QCOMPARE(m_pages->find(QStringLiteral("headerStateIcon1"))->opacity(), 0.0);
+}
+
+void TestMainScreen::scrollIndicator_data()
+{
+    QTest::addColumn<int>("zones");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("three rows fit") << 12 << false;
+    QTest::newRow("a fourth row is hidden") << 13 << true;
+}
+
+void TestMainScreen::scrollIndicator()
+{
+    QFETCH(int, zones);
+    const auto model = showZones(zones);
+    QVERIFY(model);
+    QTEST(m_pages->find(QStringLiteral("scrollIndicator"))->isVisible(), "shown");
+}
+
+QTEST_MAIN(TestMainScreen)
+#include "tst_mainscreen.moc"

@@ -1,0 +1,276 @@
+#include "app/navigationmanager.h"
+#include "app/screen.h"
+#include "fakeprogressstate.h"
+#include "pagefixture.h"
+#include "service/preparationlandingdatamodel.h"
+#include "service/progressdatamodel.h"
+#include "service/sectionmodel.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+// A progress step that allows what the test lets it and counts the calls.
+class OperationModel : public ProgressDataModel
+{
+    Q_OBJECT
+public:
+    explicit OperationModel(IProgressState *state)
+        : ProgressDataModel(state, nullptr)
+    {}
+    bool isAbortAllowed() override { return abortAllowed; }
+    void abort() override { ++aborts; }
+    QString confirmAbortText() override { return QStringLiteral("Stop the deaeration?"); }
+    bool isDismissAllowed() override { return dismissAllowed; }
+    void dismiss() override { ++dismissals; }
+
+    bool abortAllowed = true;
+    bool dismissAllowed = false;
+    int aborts = 0;
+    int dismissals = 0;
+};
+
+class LandingModel : public PreparationLandingDataModel
+{
+    Q_OBJECT
+public:
+    void handleLongSelectPress() override { ++starts; }
+    void goBack() override { ++backs; }
+    int starts = 0;
+    int backs = 0;
+};
+
+} // namespace
+
+// "ProgressScreen" and "PreparationLandingScreen" on the real entry screen,
+// pressed through the button handler.
+class TestProgressScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void showsTheProgress();
+    void backAbortsOnlyThroughTheOverlay();
+    void notAvailableWithoutAbortOrDismiss();
+    void dismissWhereAllowed();
+    void landingStartsOnLongSelect();
+    void landingScrollsOnlyALongList();
+
+private:
+    QString notification() const;
+    void clearNotification();
+    bool overlayIn() const;
+
+    std::unique_ptr<PageFixture> m_pages;
+    FakeProgressState m_state;
+};
+
+void TestProgressScreen::initTestCase()
+{
+    m_pages = std::make_unique<PageFixture>();
+}
+
+void TestProgressScreen::cleanupTestCase()
+{
+    m_pages.reset();
+}
+
+void TestProgressScreen::cleanup()
+{
+    m_pages->clear();
+    m_state = FakeProgressState();
+}
+
+QString TestProgressScreen::notification() const
+{
+    QQuickItem *box = m_pages->findInRoot(QStringLiteral("generalNotification"));
+    return box && box->isVisible() ? box->property("text").toString() : QString();
+}
+
+void TestProgressScreen::clearNotification()
+{
+    QVERIFY(QMetaObject::invokeMethod(m_pages->root(), "clearNotification"));
+}
+
+// The overlay has slid in all the way.
+bool TestProgressScreen::overlayIn() const
+{
+    QQuickItem *overlay = m_pages->find(QStringLiteral("confirmOverlay"));
+    return overlay && overlay->property("shown").toBool() && overlay->x() == 0.0;
+}
+
+void TestProgressScreen::showsTheProgress()
+{
+    auto model = std::make_shared<OperationModel>(&m_state);
+    model->setHintText(QStringLiteral("Deaeration runs"));
+    QObject owner;
+    QList<QObject *> sections;
+    for (int end : {30, 60, 100}) {
+        auto *section = new SectionModel(&owner);
+        section->setEndPercentage(end);
+        section->setStageName(QStringLiteral("stage %1").arg(end));
+        sections << section;
+    }
+    model->setSectionList(sections);
+    QVERIFY(m_pages->show(model, QStringLiteral("ProgressScreen")));
+    m_state.percentage = 45;
+    m_state.remainingSeconds = 425;
+    model->updateModelContent();
+    QCOMPARE(m_pages->text(QStringLiteral("hintText")), QStringLiteral("Deaeration runs"));
+    QCOMPARE(m_pages->text(QStringLiteral("progressLabel")), QStringLiteral("45%"));
+    QCOMPARE(m_pages->text(QStringLiteral("timeRemaining")), QStringLiteral("07:05"));
+    QCOMPARE(m_pages->text(QStringLiteral("statusText")), QStringLiteral("stage 60"));
+
+    QQuickItem *bar = m_pages->find(QStringLiteral("progressBar"));
+    QCOMPARE(bar->width(), m_pages->page()->width() - 240);
+    QCOMPARE(bar->height(), 27.0);
+    QQuickItem *fill = bar->findChild<QQuickItem *>(QStringLiteral("progressFill"));
+    QCOMPARE(fill->width(), bar->width() * 0.45);
+    // Dividers at 30 and 60, none at the end.
+    int dividers = 0;
+    for (QQuickItem *child : bar->childItems())
+        dividers += child->objectName() == QLatin1String("sectionDivider") && child->isVisible() ? 1 : 0;
+    QCOMPARE(dividers, 2);
+    // The bar holds to its width.
+    model->setProgress(130);
+    QCOMPARE(fill->width(), bar->width());
+    // The overlay waits off the page.
+    QVERIFY(!m_pages->find(QStringLiteral("confirmOverlay"))->property("shown").toBool());
+    QCOMPARE(m_pages->find(QStringLiteral("confirmOverlay"))->x(), m_pages->page()->width());
+}
+
+void TestProgressScreen::backAbortsOnlyThroughTheOverlay()
+{
+    auto model = std::make_shared<OperationModel>(&m_state);
+    QVERIFY(m_pages->show(model, QStringLiteral("ProgressScreen")));
+    QQuickItem *dial = m_pages->find(QStringLiteral("overlayDial"));
+
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QTRY_VERIFY(overlayIn());
+    QCOMPARE(m_pages->text(QStringLiteral("overlayHint")), QStringLiteral("Stop the deaeration?"));
+    QCOMPARE(dial->property("currentIndex").toInt(), 0); // on "Cancel"
+    // Back again hides it; nothing is aborted.
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QVERIFY(!m_pages->find(QStringLiteral("confirmOverlay"))->property("shown").toBool());
+    QCOMPARE(notification(), QString());
+
+    // "Cancel" hides it as well.
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QVERIFY(!m_pages->find(QStringLiteral("confirmOverlay"))->property("shown").toBool());
+    QCOMPARE(model->aborts, 0);
+
+    // "Confirm" aborts, once; the overlay keeps its entry when shown again.
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QSignalSpy clicks(&m_pages->buttons(), &ButtonHandler::MakeClick);
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(m_pages->press(ButtonHandler::Down)); // no wrap
+    QCOMPARE(dial->property("currentIndex").toInt(), 1);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QCOMPARE(model->aborts, 1);
+    QVERIFY(!m_pages->find(QStringLiteral("confirmOverlay"))->property("shown").toBool());
+    QCOMPARE(model->dismissals, 0);
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QTRY_VERIFY(overlayIn());
+    QCOMPARE(dial->property("currentIndex").toInt(), 1);
+    // The menu button is not available, shown or not.
+    QVERIFY(m_pages->press(ButtonHandler::Menu));
+    QCOMPARE(notification(), QStringLiteral("This action is not available now"));
+    QCOMPARE(model->aborts, 1);
+}
+
+void TestProgressScreen::notAvailableWithoutAbortOrDismiss()
+{
+    auto model = std::make_shared<OperationModel>(&m_state);
+    model->abortAllowed = false;
+    QVERIFY(m_pages->show(model, QStringLiteral("ProgressScreen")));
+    for (ButtonHandler::Button button :
+         {ButtonHandler::Back, ButtonHandler::Select, ButtonHandler::Up, ButtonHandler::Down, ButtonHandler::Menu}) {
+        clearNotification();
+        QVERIFY(m_pages->press(button));
+        QCOMPARE(notification(), QStringLiteral("This action is not available now"));
+    }
+    QVERIFY(!m_pages->find(QStringLiteral("confirmOverlay"))->property("shown").toBool());
+    QCOMPARE(model->aborts, 0);
+    QCOMPARE(model->dismissals, 0);
+    QCOMPARE(m_pages->navigation().screenCount(), 1);
+}
+
+void TestProgressScreen::dismissWhereAllowed()
+{
+    auto model = std::make_shared<OperationModel>(&m_state);
+    model->dismissAllowed = true;
+    QVERIFY(m_pages->show(model, QStringLiteral("ProgressScreen")));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QVERIFY(m_pages->press(ButtonHandler::Select, ButtonHandler::LongPress));
+    QCOMPARE(model->dismissals, 2);
+    QCOMPARE(notification(), QString());
+}
+
+void TestProgressScreen::landingStartsOnLongSelect()
+{
+    auto model = std::make_shared<LandingModel>();
+    model->setHintText(QStringLiteral("Before the calibration"));
+    model->setTaskDescription(QStringLiteral("The burner runs at full and low load."));
+    model->setCheckList({QStringLiteral("Gas valve open"), QStringLiteral("Flue clear")});
+    model->setLeadTimeInfo(QStringLiteral("About 10 minutes"));
+    QVERIFY(m_pages->show(model, QStringLiteral("PreparationLandingScreen")));
+    QCOMPARE(m_pages->text(QStringLiteral("taskDescription")), QStringLiteral("The burner runs at full and low load."));
+    QCOMPARE(m_pages->text(QStringLiteral("row1")), QStringLiteral("\u2022 Flue clear"));
+    QCOMPARE(m_pages->text(QStringLiteral("leadTimeInfo")), QStringLiteral("About 10 minutes"));
+    QVERIFY(!m_pages->find(QStringLiteral("scrollBar"))->isVisible());
+
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QCOMPARE(notification(), QStringLiteral("This action is not available now"));
+    QCOMPARE(model->starts, 0);
+    QVERIFY(m_pages->press(ButtonHandler::Select, ButtonHandler::LongPress));
+    QCOMPARE(model->starts, 1);
+    // The list fits: the dial is not available.
+    for (ButtonHandler::Button button : {ButtonHandler::Up, ButtonHandler::Down, ButtonHandler::Menu}) {
+        clearNotification();
+        QVERIFY(m_pages->press(button));
+        QCOMPARE(notification(), QStringLiteral("This action is not available now"));
+    }
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QCOMPARE(model->backs, 1);
+}
+
+void TestProgressScreen::landingScrollsOnlyALongList()
+{
+    auto model = std::make_shared<LandingModel>();
+    QStringList checks;
+    for (int i = 1; i <= 8; ++i)
+        checks << QStringLiteral("Check number %1").arg(i);
+    model->setCheckList(checks);
+    QVERIFY(m_pages->show(model, QStringLiteral("PreparationLandingScreen")));
+    QVERIFY(m_pages->find(QStringLiteral("scrollBar"))->isVisible());
+    QQuickItem *list = m_pages->find(QStringLiteral("checkList"));
+    QSignalSpy clicks(&m_pages->buttons(), &ButtonHandler::MakeClick);
+    QVERIFY(m_pages->press(ButtonHandler::Up)); // at the top already
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(notification(), QString());
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QCOMPARE(list->property("currentIndex").toInt(), 1);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(list->property("contentY").toReal() > 0);
+    // Down to the end, where it stops.
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(list->property("atYEnd").toBool());
+    const int stopped = clicks.count();
+    QVERIFY(stopped < 13);
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QCOMPARE(clicks.count(), stopped);
+    QVERIFY(m_pages->press(ButtonHandler::Up));
+    QCOMPARE(clicks.count(), stopped + 1);
+    QCOMPARE(notification(), QString());
+}
+
+QTEST_MAIN(TestProgressScreen)
+#include "tst_progressscreen.moc"
