@@ -222,7 +222,7 @@ void TestDatapointEditors::enumSelectWritesTheText()
     EnumInputDataModel model(zoneDataPoint<IMetaDataPointEnum>(ZoneIcon), QString(), QString());
     model.onEntry();
     QCOMPARE(model.valueList(), QStringList({"Bedroom", "Living room", "Study"}));
-    QCOMPARE(model.title(), QStringLiteral("Living room: Zone icon"));
+    QCOMPARE(model.title(), QStringLiteral("Living room: Icon"));
 
     model.setSelectedIndex(2);
     QCOMPARE(m_bench.bus.writes.size(), 1);

@@ -71,6 +71,7 @@ const struct
     {"^FG[0-9A-F]{4}_[ABX]_[0-9A-Fa-f]{2}$", "the registered names of the function-group menus"},
     {"^(QT|TAVRINO)_[A-Z0-9_]+$", "environment variables of Qt and of the program"},
     {"^NOT_RUNNING$", "a state name of the plug-in framework"},
+    {"^SCAN_RESULTS$", "a command of the Wi-Fi supplicant"},
 };
 
 QString waitingFor(const QString &name)

@@ -5,6 +5,7 @@
 #include "datapoints/imetadatapointstring.h"
 #include "datapoints/imetadatapointtimestamp.h"
 #include "editors/editorscreenmodels.h"
+#include "belowmodel.h"
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
 #include "fixedlocaltime.h"
@@ -24,17 +25,6 @@ constexpr uint16_t ZoneIcon = 0x3463;       // enumeration 1 to 13
 constexpr uint16_t LinkedRoomUnit = 0x3464; // structure
 constexpr uint16_t HolidayStart = 0x3421;   // timestamp
 constexpr uint16_t PumpSpeed = 0x3402;      // U8, gain 1
-
-// The screen below the editor: how the editor left.
-class BelowModel : public DataModel
-{
-    Q_OBJECT
-public:
-    BelowModel() : DataModel(QStringLiteral("Below"), QString()) {}
-    void onBackReEntry() override { returns << QStringLiteral("back"); }
-    void onConfirmReEntry() override { returns << QStringLiteral("confirm"); }
-    QStringList returns;
-};
 
 } // namespace
 
