@@ -13,6 +13,8 @@ Item {
     property alias horizontalAlignment: label.horizontalAlignment
     // While paused the text rests at its start.
     property bool paused: false
+    // False keeps the text still (e.g. on every row but the highlighted one).
+    property bool active: true
     readonly property int overflow: Math.max(0, Math.ceil(label.implicitWidth - width))
     readonly property bool scrolling: scroller.running
 
@@ -31,7 +33,7 @@ Item {
 
     SequentialAnimation {
         id: scroller
-        running: marquee.visible && !marquee.paused && marquee.overflow > 0
+        running: marquee.visible && marquee.active && !marquee.paused && marquee.overflow > 0
         loops: Animation.Infinite
         onRunningChanged: {
             if (!running)

@@ -55,6 +55,23 @@ QtObject {
     readonly property int searchBarrelWidth: 40
     readonly property color searchBarrelFocusColor: "#24323f"
     readonly property int searchSwitchMs: 200
+    readonly property int enumRowSpacing: 5
+    readonly property int enumMarkWidth: 15
+    readonly property int iconSmallHeight: 30
+    // Time and date barrels.
+    readonly property int yearBarrelWidth: 80
+    readonly property int timeBarrelWidth: 40
+    readonly property int timeBarrelSpacing: 20
+    readonly property int dateTimeGap: 10
+    readonly property real barrelHeadingScale: 0.8
+    // The dial keyboard.
+    readonly property int keyWidth: 55
+    readonly property int keyHeight: 25
+    readonly property int keyRadius: 4
+    readonly property int keyBorder: 1
+    readonly property int functionKeyBorder: 3
+    readonly property int keyTextSize: 14
+    readonly property int cursorBlinkMs: 500
     // The carousel of icons above a list ("MultipleIconListViews").
     readonly property int carouselHeight: 64
     readonly property int carouselEntryWidth: 112

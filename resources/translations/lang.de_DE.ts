@@ -1237,5 +1237,30 @@
         <source>output value</source>
         <translation>Ausgangswert</translation>
     </message>
+    <!-- The date and time barrels and the text editor -->
+    <message id="YEAR">
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message id="MONTH">
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message id="DAY">
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="HOUR">
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message id="MINUTE">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="MAX_CHARS_REACHED">
+        <source>Maximum number of characters reached.</source>
+        <translation>Maximale Anzahl an Zeichen erreicht.</translation>
+    </message>
 </context>
 </TS>

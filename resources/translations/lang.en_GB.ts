@@ -1237,5 +1237,30 @@
         <source>output value</source>
         <translation>output value</translation>
     </message>
+    <!-- The date and time barrels and the text editor -->
+    <message id="YEAR">
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message id="MONTH">
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message id="DAY">
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message id="HOUR">
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message id="MINUTE">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="MAX_CHARS_REACHED">
+        <source>Maximum number of characters reached.</source>
+        <translation>Maximum number of characters reached.</translation>
+    </message>
 </context>
 </TS>

@@ -35,7 +35,6 @@ const struct
 } notYetBuilt[] = {
     // Pages.
     {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
-    {"EnumParameterScreen", "issue 57: enumeration editor"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
     {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
