@@ -52,9 +52,6 @@ const struct
     {"SaveCommissioningDataModel", "issue 82: installer actions"},
     {"ShowVersionDataModel", "issue 85: version information"},
     {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
-    // Editors.
-    {"TimeOfDayDataModel", "issue 57: time-of-day editors"},
-    {"TimeOfDayTimeStampDataModel", "issue 57: time-of-day editors"},
 };
 
 // Upper-case texts with an underscore that are no translation ids.
