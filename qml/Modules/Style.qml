@@ -50,6 +50,28 @@ QtObject {
     readonly property int digitBarrelWidth: 30
     readonly property int barrelPointWidth: 5
     readonly property int barrelUnitWidth: 30
+    // The datapoint search: its character barrels, the one in focus
+    // underlaid, and the switch between barrels and result list.
+    readonly property int searchBarrelWidth: 40
+    readonly property color searchBarrelFocusColor: "#24323f"
+    readonly property int searchSwitchMs: 200
+    readonly property int enumRowSpacing: 5
+    readonly property int enumMarkWidth: 15
+    readonly property int iconSmallHeight: 30
+    // Time and date barrels.
+    readonly property int yearBarrelWidth: 80
+    readonly property int timeBarrelWidth: 40
+    readonly property int timeBarrelSpacing: 20
+    readonly property int dateTimeGap: 10
+    readonly property real barrelHeadingScale: 0.8
+    // The dial keyboard.
+    readonly property int keyWidth: 55
+    readonly property int keyHeight: 25
+    readonly property int keyRadius: 4
+    readonly property int keyBorder: 1
+    readonly property int functionKeyBorder: 3
+    readonly property int keyTextSize: 14
+    readonly property int cursorBlinkMs: 500
     // The carousel of icons above a list ("MultipleIconListViews").
     readonly property int carouselHeight: 64
     readonly property int carouselEntryWidth: 112
@@ -180,4 +202,39 @@ QtObject {
     readonly property int homeNameTextSize: 14
     readonly property int homeBigValueTextSize: 22
     readonly property int homeSmallTextSize: 11
+
+    // The error popups: the top bar, the body that opens below it, the
+    // circle behind the error icon by the error's class, and the gauge of
+    // the water-pressure popup.
+    readonly property int errorTopBarHeight: 34
+    readonly property int errorIconCircleSize: 28
+    readonly property real errorBodyScreenRatio: 0.7
+    readonly property int errorBodyAnimationMs: 200
+    readonly property int errorMarqueeDelayMs: 1000
+    readonly property color errorLockingColor: "red"
+    readonly property color errorBlockingColor: "#FF7800"
+    readonly property color errorOtherColor: "grey"
+    readonly property color errorBodyColor: "#24323f"
+    readonly property color errorBodyBlinkColor: "red"
+    readonly property int errorDescriptionLines: 3
+    readonly property int errorTextSize: 15
+    readonly property int errorGaugeDiameter: 155
+    readonly property int errorGaugeTicks: 10
+    // Error history: seven rows, the badge colour by the error's priority,
+    // and the details that slide in over the list.
+    readonly property int errorHistoryRows: 7
+    readonly property int errorBadgeSize: 24
+    readonly property color errorLockingColor: "red"
+    readonly property color errorBlockingColor: "#FF7800"
+    readonly property color errorOtherColor: "grey"
+    readonly property int errorDetailWidth: 375
+    readonly property int errorDetailHeight: 235
+    readonly property int errorDateWidth: 56
+    readonly property int trendLogRowHeight: 22
+
+    // Output test: the pop-ups over the page.
+    readonly property int popupWidth: 320
+    readonly property int popupHeight: 150
+    readonly property int popupRadius: 8
+    readonly property int popupValueTextSize: 24
 }

@@ -236,6 +236,22 @@
         <source>Datapoints of all devices of the installation</source>
         <translation>Datenpunkte aller Geräte der Anlage</translation>
     </message>
+    <message id="DATAPOINTS_SEARCH_HELPTEXT">
+        <source>Choose the five characters of a symbolic name; * stands for any character</source>
+        <translation>Die fünf Zeichen eines symbolischen Namens wählen; * steht für jedes Zeichen</translation>
+    </message>
+    <message id="DATAPOINTS_MATCHING_FOUND">
+        <source>matching datapoints found</source>
+        <translation>passende Datenpunkte gefunden</translation>
+    </message>
+    <message id="DATAPOINT_FIND_BY_SYMBOLIC_NAME">
+        <source>Find datapoint by symbolic name. Selecting %1 will include all possibilities for that symbol</source>
+        <translation>Datenpunkt über den symbolischen Namen suchen. %1 schließt alle Möglichkeiten für dieses Zeichen ein</translation>
+    </message>
+    <message id="DATAPOINTS_MORE_THEN_30_MATCHING">
+        <source>30 or more matching datapoints were found. Only the first 30 matches are shown.</source>
+        <translation>30 oder mehr passende Datenpunkte gefunden. Nur die ersten 30 werden gezeigt.</translation>
+    </message>
     <message id="ZONE_PARENT_DEVICE_NAME">
         <source>Device</source>
         <translation>Gerät</translation>
@@ -974,6 +990,26 @@
         <source>The error could not be reset</source>
         <translation>Der Fehler konnte nicht zurückgesetzt werden</translation>
     </message>
+    <message id="ERROR_TO_MANY_RESETS_PERFORMED">
+        <source>Too many resets; switch the appliance off and on again</source>
+        <translation>Zu viele Rücksetzungen; Gerät aus- und wieder einschalten</translation>
+    </message>
+    <message id="ERROR_PRESS_AND_HOLD_TO_RESET">
+        <source>Press and hold %1 to reset</source>
+        <translation>%1 gedrückt halten zum Zurücksetzen</translation>
+    </message>
+    <message id="ERROR_PRESS_BTN_TO_HIDE">
+        <source>Press %1 to hide</source>
+        <translation>%1 drücken zum Ausblenden</translation>
+    </message>
+    <message id="ERROR_CODE">
+        <source>Error code</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message id="BAR">
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
     <message id="CN_NUMBERS_LOCATE_BOILER_DESCRIPTION">
         <source>The configuration numbers are on the type plate of the boiler</source>
         <translation>Die Konfigurationsnummern stehen auf dem Typenschild des Kessels</translation>
@@ -1178,6 +1214,123 @@
     <message id="INSTALLER_ACCESS_INCORRECT_NOTIFICATION">
         <source>Incorrect code.</source>
         <translation>Falscher Code.</translation>
+    <message id="SLOPE">
+        <source>Slope </source>
+        <translation>Steilheit </translation>
+    </message>
+    <message id="BASE">
+        <source>Base </source>
+        <translation>Fußpunkt </translation>
+    </message>
+    <message id="HEATING_CURVE_MAX">
+        <source>Max </source>
+        <translation>Max </translation>
+    </message>
+    <message id="TEMPERATURE_CIRCUIT">
+        <source>Flow temperature</source>
+        <translation>Vorlauftemperatur</translation>
+    </message>
+    <message id="TEMPERATURE_OUTSIDE">
+        <source>Outdoor temperature</source>
+        <translation>Außentemperatur</translation>
+    </message>
+    <!-- Output test, input test and error history -->
+    <message id="ERROR_HISTORY_PRESS_AND_HOLD_TO_RESET">
+        <source>Press and hold %1 to clear the history</source>
+        <translation>%1 gedrückt halten, um den Verlauf zu löschen</translation>
+    </message>
+    <message id="OCCURED">
+        <source>occurred</source>
+        <translation>aufgetreten</translation>
+    </message>
+    <message id="TIMES">
+        <source>times</source>
+        <translation>Mal</translation>
+    </message>
+    <message id="TIME">
+        <source>time</source>
+        <translation>Mal</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEARING_NOTIFICATION">
+        <source>Clearing the error history...</source>
+        <translation>Fehlerverlauf wird gelöscht...</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEARED_NOTIFICATION">
+        <source>The error history has been cleared</source>
+        <translation>Der Fehlerverlauf wurde gelöscht</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION">
+        <source>The error history could not be cleared on every device</source>
+        <translation>Der Fehlerverlauf konnte nicht auf allen Geräten gelöscht werden</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTING_NOTIFICATION">
+        <source>Starting device mode...</source>
+        <translation>Gerätemodus wird gestartet...</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_NOTIFICATION">
+        <source>Device mode started</source>
+        <translation>Gerätemodus gestartet</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION">
+        <source>Device mode could not be started on every device</source>
+        <translation>Gerätemodus konnte nicht auf allen Geräten gestartet werden</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STOPPING_NOTIFICATION">
+        <source>Stopping device mode...</source>
+        <translation>Gerätemodus wird beendet...</translation>
+    </message>
+    <message id="OUTPUT_TEST_CHANGE_VALUES_DESCRIPTION">
+        <source>Change the output value of </source>
+        <translation>Ausgangswert ändern: </translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_SENT_NOTIFICATION">
+        <source>Sending the command</source>
+        <translation>Befehl wird gesendet</translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_DECLINED_NOTIFICATION">
+        <source>The device declined the command</source>
+        <translation>Das Gerät hat den Befehl abgelehnt</translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_ACCEPTED_NOTIFICATION">
+        <source>The device accepted the command</source>
+        <translation>Das Gerät hat den Befehl angenommen</translation>
+    </message>
+    <message id="DEVICE_MODE_PRESS_AND_HOLD_TO_START">
+        <source>Press and hold %1 button to start device mode</source>
+        <translation>Taste %1 gedrückt halten, um den Gerätemodus zu starten</translation>
+    </message>
+    <message id="CHANGE">
+        <source>Change</source>
+        <translation>Ändern:</translation>
+    </message>
+    <message id="OUTPUT_VALUE">
+        <source>output value</source>
+        <translation>Ausgangswert</translation>
+    </message>
+    <!-- The date and time barrels and the text editor -->
+    <message id="YEAR">
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message id="MONTH">
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message id="DAY">
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="HOUR">
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message id="MINUTE">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="MAX_CHARS_REACHED">
+        <source>Maximum number of characters reached.</source>
+        <translation>Maximale Anzahl an Zeichen erreicht.</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,22 @@
         <source>Datapoints of all devices of the installation</source>
         <translation>Datapoints of all devices of the installation</translation>
     </message>
+    <message id="DATAPOINTS_SEARCH_HELPTEXT">
+        <source>Choose the five characters of a symbolic name; * stands for any character</source>
+        <translation>Choose the five characters of a symbolic name; * stands for any character</translation>
+    </message>
+    <message id="DATAPOINTS_MATCHING_FOUND">
+        <source>matching datapoints found</source>
+        <translation>matching datapoints found</translation>
+    </message>
+    <message id="DATAPOINT_FIND_BY_SYMBOLIC_NAME">
+        <source>Find datapoint by symbolic name. Selecting %1 will include all possibilities for that symbol</source>
+        <translation>Find datapoint by symbolic name. Selecting %1 will include all possibilities for that symbol</translation>
+    </message>
+    <message id="DATAPOINTS_MORE_THEN_30_MATCHING">
+        <source>30 or more matching datapoints were found. Only the first 30 matches are shown.</source>
+        <translation>30 or more matching datapoints were found. Only the first 30 matches are shown.</translation>
+    </message>
     <message id="ZONE_PARENT_DEVICE_NAME">
         <source>Device</source>
         <translation>Device</translation>
@@ -974,6 +990,26 @@
         <source>The error could not be reset</source>
         <translation>The error could not be reset</translation>
     </message>
+    <message id="ERROR_TO_MANY_RESETS_PERFORMED">
+        <source>Too many resets; switch the appliance off and on again</source>
+        <translation>Too many resets; switch the appliance off and on again</translation>
+    </message>
+    <message id="ERROR_PRESS_AND_HOLD_TO_RESET">
+        <source>Press and hold %1 to reset</source>
+        <translation>Press and hold %1 to reset</translation>
+    </message>
+    <message id="ERROR_PRESS_BTN_TO_HIDE">
+        <source>Press %1 to hide</source>
+        <translation>Press %1 to hide</translation>
+    </message>
+    <message id="ERROR_CODE">
+        <source>Error code</source>
+        <translation>Error code</translation>
+    </message>
+    <message id="BAR">
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
     <message id="CN_NUMBERS_LOCATE_BOILER_DESCRIPTION">
         <source>The configuration numbers are on the type plate of the boiler</source>
         <translation>The configuration numbers are on the type plate of the boiler</translation>
@@ -1178,6 +1214,123 @@
     <message id="INSTALLER_ACCESS_INCORRECT_NOTIFICATION">
         <source>Incorrect code.</source>
         <translation>Incorrect code.</translation>
+    <message id="SLOPE">
+        <source>Slope </source>
+        <translation>Slope </translation>
+    </message>
+    <message id="BASE">
+        <source>Base </source>
+        <translation>Base </translation>
+    </message>
+    <message id="HEATING_CURVE_MAX">
+        <source>Max </source>
+        <translation>Max </translation>
+    </message>
+    <message id="TEMPERATURE_CIRCUIT">
+        <source>Flow temperature</source>
+        <translation>Flow temperature</translation>
+    </message>
+    <message id="TEMPERATURE_OUTSIDE">
+        <source>Outdoor temperature</source>
+        <translation>Outdoor temperature</translation>
+    </message>
+    <!-- Output test, input test and error history -->
+    <message id="ERROR_HISTORY_PRESS_AND_HOLD_TO_RESET">
+        <source>Press and hold %1 to clear the history</source>
+        <translation>Press and hold %1 to clear the history</translation>
+    </message>
+    <message id="OCCURED">
+        <source>occurred</source>
+        <translation>occurred</translation>
+    </message>
+    <message id="TIMES">
+        <source>times</source>
+        <translation>times</translation>
+    </message>
+    <message id="TIME">
+        <source>time</source>
+        <translation>time</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEARING_NOTIFICATION">
+        <source>Clearing the error history...</source>
+        <translation>Clearing the error history...</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEARED_NOTIFICATION">
+        <source>The error history has been cleared</source>
+        <translation>The error history has been cleared</translation>
+    </message>
+    <message id="ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION">
+        <source>The error history could not be cleared on every device</source>
+        <translation>The error history could not be cleared on every device</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTING_NOTIFICATION">
+        <source>Starting device mode...</source>
+        <translation>Starting device mode...</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_NOTIFICATION">
+        <source>Device mode started</source>
+        <translation>Device mode started</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION">
+        <source>Device mode could not be started on every device</source>
+        <translation>Device mode could not be started on every device</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STOPPING_NOTIFICATION">
+        <source>Stopping device mode...</source>
+        <translation>Stopping device mode...</translation>
+    </message>
+    <message id="OUTPUT_TEST_CHANGE_VALUES_DESCRIPTION">
+        <source>Change the output value of </source>
+        <translation>Change the output value of </translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_SENT_NOTIFICATION">
+        <source>Sending the command</source>
+        <translation>Sending the command</translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_DECLINED_NOTIFICATION">
+        <source>The device declined the command</source>
+        <translation>The device declined the command</translation>
+    </message>
+    <message id="OUTPUT_TEST_COMMAND_ACCEPTED_NOTIFICATION">
+        <source>The device accepted the command</source>
+        <translation>The device accepted the command</translation>
+    </message>
+    <message id="DEVICE_MODE_PRESS_AND_HOLD_TO_START">
+        <source>Press and hold %1 button to start device mode</source>
+        <translation>Press and hold %1 button to start device mode</translation>
+    </message>
+    <message id="CHANGE">
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message id="OUTPUT_VALUE">
+        <source>output value</source>
+        <translation>output value</translation>
+    </message>
+    <!-- The date and time barrels and the text editor -->
+    <message id="YEAR">
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message id="MONTH">
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message id="DAY">
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message id="HOUR">
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message id="MINUTE">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="MAX_CHARS_REACHED">
+        <source>Maximum number of characters reached.</source>
+        <translation>Maximum number of characters reached.</translation>
     </message>
 </context>
 </TS>

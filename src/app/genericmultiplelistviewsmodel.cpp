@@ -117,9 +117,12 @@ void GenericMultipleListViewsModel::indexSelected(int index)
 void GenericMultipleListViewsModel::appendNodeDatapointItem(INode *node, uint16_t objectIndex, int subIndex,
                                                             bool readOnly)
 {
-    if (!node)
-        return;
-    IMetaDataPoint *dataPoint = node->getMetaDataPoint(objectIndex, subIndex);
+    if (node)
+        appendDatapointItem(node->getMetaDataPoint(objectIndex, subIndex), readOnly);
+}
+
+void GenericMultipleListViewsModel::appendDatapointItem(IMetaDataPoint *dataPoint, bool readOnly)
+{
     if (!dataPoint)
         return;
     MetaDataPointRepresentation *row = MetaDataPointRepresentation::create(dataPoint, true);

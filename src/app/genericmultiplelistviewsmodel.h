@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class IMetaDataPoint;
 class INode;
 
 // The model of screens that show several named lists side by side: a
@@ -88,6 +89,9 @@ protected:
     // Appends the row of the node's datapoint, of the datapoint's kind and
     // numbered as an array element; nothing when the node lacks it.
     void appendNodeDatapointItem(INode *node, uint16_t objectIndex, int subIndex, bool readOnly);
+    // Appends the row of the datapoint's kind, numbered as an array element;
+    // nothing for a null datapoint or a kind without a row.
+    void appendDatapointItem(IMetaDataPoint *dataPoint, bool readOnly);
     // Appends a row built by the subclass; the model becomes its parent.
     void appendRow(QObject *row);
     // Refreshes only the datapoint rows around the highlight that the page

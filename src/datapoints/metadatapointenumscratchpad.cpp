@@ -30,8 +30,9 @@ uint8_t MetaDataPointEnumScratchPad::getValue(bool *ok, int readMode)
     Q_UNUSED(readMode)
     if (!m_loaded)
         loadBuffer();
+    // Not ok until a value was read or set.
     if (ok)
-        *ok = true;
+        *ok = m_committable;
     return m_buffer;
 }
 

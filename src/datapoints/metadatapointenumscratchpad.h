@@ -20,7 +20,8 @@ public:
 
     using MetaDataPointEnum::setValue;
 
-    // The buffer; loads it first when it was never filled. Always ok.
+    // The buffer; loads it first when it was never filled. Ok once a value
+    // was read from the device or set, not after a failed load.
     uint8_t getValue(bool *ok, int readMode) override;
     // Edits the buffer; nothing is written. Always true.
     bool setValue(uint8_t value) override;

@@ -3,16 +3,25 @@
 #include "app/editorfactory.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
+#include "app/screenqmltypes.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/imetadatapointnumeric.h"
+#include "datapoints/imetadatapointstring.h"
+#include "datapoints/imetadatapointstructure.h"
+#include "datapoints/imetadatapointtimestamp.h"
 #include "editors/activitynamesdatamodel.h"
 #include "editors/buffertanktimeprogramdatamodel.h"
 #include "editors/dhwprimarytimeprogramdatamodel.h"
 #include "editors/enuminputdatamodel.h"
+#include "editors/heatingcurve.h"
 #include "editors/heatingcurvedatamodel.h"
 #include "editors/numericinputdatamodel.h"
 #include "editors/screeddryingdatamodel.h"
 #include "editors/searchdatapointsdatamodel.h"
+#include "editors/structureinputdatamodel.h"
+#include "editors/textinputdatamodel.h"
+#include "editors/timeofdaydatamodel.h"
+#include "editors/timestampinputdatamodel.h"
 #include "editors/zonetimeprogramactivitiesdatamodel.h"
 #include "editors/zonetimeprogramcoolingdatamodel.h"
 #include "editors/zonetimeprogramdhwdatamodel.h"
@@ -28,10 +37,27 @@ template <class Model> void registerUnitModel(ScreenModelFactory &factory, const
     });
 }
 
+// An editor of the datapoint kind Kind on its page; the maker refuses a
+// datapoint of another kind (or none).
+template <class Model, class Kind> void registerEditor(EditorFactory &editors, const char *className, const char *page)
+{
+    const QString pageName = QString::fromLatin1(page);
+    editors.registerEditor(QString::fromLatin1(className),
+                           [pageName](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {
+                               auto *typed = dynamic_cast<Kind *>(dataPoint);
+                               if (!typed)
+                                   return std::unique_ptr<Screen>();
+                               return tavrino::make_unique<Screen>(std::make_shared<Model>(typed, title, description),
+                                                                   pageName);
+                           });
+}
+
 } // namespace
 
 void registerEditorScreenModels()
 {
+    ScreenQmlTypes::add(&registerHeatingCurveType);
+
     ScreenModelFactory &factory = ScreenModelFactory::instance();
     registerUnitModel<HeatingCurveDataModel>(factory, "HeatingCurveDataModel");
     registerUnitModel<ScreedDryingDataModel>(factory, "ScreedDryingDataModel");
@@ -51,15 +77,16 @@ void registerEditorScreenModels()
     // The editors, by the kind of datapoint they edit; a maker refuses a
     // datapoint of another kind (or none).
     EditorFactory &editors = EditorFactory::instance();
-    editors.registerEditor(QStringLiteral("EnumInputDataModel"),
-                           [](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {
-                               auto *enumeration = dynamic_cast<IMetaDataPointEnum *>(dataPoint);
-                               if (!enumeration)
-                                   return std::unique_ptr<Screen>();
-                               return tavrino::make_unique<Screen>(
-                                   std::make_shared<EnumInputDataModel>(enumeration, title, description),
-                                   QStringLiteral("EnumParameterScreen"));
-                           });
+    registerEditor<EnumInputDataModel, IMetaDataPointEnum>(editors, "EnumInputDataModel", "EnumParameterScreen");
+    registerEditor<ZoneIconDataModel, IMetaDataPointEnum>(editors, "ZoneIconDataModel", "EnumParameterScreen");
+    registerEditor<TextInputDataModel, IMetaDataPointString>(editors, "TextInputDataModel", "TextInputScreen");
+    registerEditor<TimestampInputDataModel, IMetaDataPointTimestamp>(editors, "TimestampInputDataModel",
+                                                                     "SetTimestampScreen");
+    registerEditor<TimeOfDayDataModel, IMetaDataPointNumeric>(editors, "TimeOfDayDataModel", "TimeOfDayScreen");
+    registerEditor<TimeOfDayTimeStampDataModel, IMetaDataPointTimestamp>(editors, "TimeOfDayTimeStampDataModel",
+                                                                         "TimeOfDayScreen");
+    registerEditor<StructureInputDataModel, IMetaDataPointStructure>(editors, "StructureInputDataModel",
+                                                                     "ListViewMenu");
     // A range of more than 50 steps goes on the digit barrels.
     editors.registerEditor(QStringLiteral("NumericInputDataModel"),
                            [](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {

@@ -3,6 +3,9 @@
 // The editors layer's hook: hands the makers of this layer's screen models
 // that menu rows open (heating curve, screed drying, schedules, datapoint
 // search) to the ScreenModelFactory and its datapoint editors to the
-// EditorFactory (the enumeration editor, which opens the gas type an
-// appliance asks for, and the numeric editor on its list or barrel page).
+// EditorFactory, one editor per kind of datapoint: enumeration (also the gas
+// type an appliance asks for) and zone icon on "EnumParameterScreen",
+// numeric on its list or barrel page, text on "TextInputScreen", timestamp
+// on "SetTimestampScreen", time of day and time left until a timestamp on
+// "TimeOfDayScreen", structure on "ListViewMenu".
 void registerEditorScreenModels();

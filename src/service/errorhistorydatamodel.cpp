@@ -1,10 +1,24 @@
 #include "service/errorhistorydatamodel.h"
 
 #include "app/ownedrows.h"
+#include "datapoints/inode.h"
+#include "foundation/logger.h"
+#include "system/errorentry.h"
+#include "system/errortrendlogentry.h"
+#include "system/functionunitmapper.h"
+#include "system/ierrorstate.h"
+
+#include <algorithm>
 
 ErrorHistoryDataModel::ErrorHistoryDataModel()
     : DataModel(qtTrId("ERROR_HISTORY_TITLE"), qtTrId("ERROR_HISTORY_DESCRIPTION"))
-{}
+{
+    // Tests find the timer by this name.
+    m_reloadTimer.setObjectName(QStringLiteral("reloadTimer"));
+    m_reloadTimer.setSingleShot(true);
+    m_reloadTimer.setInterval(ReloadDelayMs);
+    connect(&m_reloadTimer, &QTimer::timeout, this, &ErrorHistoryDataModel::reloadErrorHistory);
+}
 
 ErrorHistoryDataModel::~ErrorHistoryDataModel()
 {
@@ -15,10 +29,98 @@ ErrorHistoryDataModel::~ErrorHistoryDataModel()
     qDeleteAll(entries);
 }
 
+void ErrorHistoryDataModel::onEntry()
+{
+    publishProperties();
+    loadErrorEntries();
+}
+
+void ErrorHistoryDataModel::onFinish()
+{
+    m_reloadTimer.stop();
+}
+
+bool ErrorHistoryDataModel::isShownBefore(const ErrorEntry *left, const ErrorEntry *right)
+{
+    const QDateTime leftTime = left->timestamp();
+    const QDateTime rightTime = right->timestamp();
+    if (leftTime.isValid() != rightTime.isValid())
+        return leftTime.isValid();
+    if (leftTime.isValid() && leftTime != rightTime)
+        return leftTime > rightTime;
+    if (left->errorPriority() != right->errorPriority())
+        return left->errorPriority() > right->errorPriority();
+    return left->errorGroup() < right->errorGroup();
+}
+
+void ErrorHistoryDataModel::loadErrorEntries()
+{
+    QList<ErrorEntry *> entries;
+    const QList<INode *> nodes = FunctionUnitMapper::instance()->getActiveNodes();
+    for (INode *node : nodes) {
+        IErrorState *errorState = node ? node->getErrorState() : nullptr;
+        if (errorState)
+            entries += errorState->getErrorHistory();
+    }
+    std::stable_sort(entries.begin(), entries.end(), &ErrorHistoryDataModel::isShownBefore);
+
+    QList<QObject *> objects;
+    objects.reserve(entries.size());
+    for (ErrorEntry *entry : qAsConst(entries))
+        objects.append(entry);
+    setErrorEntries(objects);
+    publishProperties();
+}
+
 void ErrorHistoryDataModel::clearEntries()
 {
     setErrorTrendLogEntries({});
     setErrorEntries({});
+}
+
+void ErrorHistoryDataModel::reloadErrorHistory()
+{
+    clearEntries();
+    loadErrorEntries();
+}
+
+void ErrorHistoryDataModel::clearErrorHistory()
+{
+    setNotificationText(1, qtTrId("ERROR_HISTORY_CLEARING_NOTIFICATION"), NotificationMs);
+    bool allCleared = true;
+    const QList<INode *> nodes = FunctionUnitMapper::instance()->getActiveNodes();
+    for (INode *node : nodes) {
+        IErrorState *errorState = node ? node->getErrorState() : nullptr;
+        if (!errorState || errorState->resetErrorHistory())
+            continue;
+        allCleared = false;
+        LOGF(LogLevel::Error, "Clearing the error history failed for node %d (line %d)", node->getNodeId(),
+             node->getLineId());
+    }
+    if (allCleared)
+        setNotificationText(0, qtTrId("ERROR_HISTORY_CLEARED_NOTIFICATION"), NotificationMs);
+    else
+        setNotificationText(2, qtTrId("ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION"), NotificationMs);
+    m_reloadTimer.start();
+}
+
+bool ErrorHistoryDataModel::populateErrorDetails(int index)
+{
+    bool shown = false;
+    if (index >= 0 && index < m_errorEntries.size()) {
+        if (auto *entry = qobject_cast<ErrorEntry *>(m_errorEntries.at(index))) {
+            QList<ErrorTrendLogEntry *> log;
+            entry->getErrorTrendLog(log);
+            QList<QObject *> objects;
+            objects.reserve(log.size());
+            for (ErrorTrendLogEntry *line : qAsConst(log))
+                objects.append(line);
+            setErrorTrendLogEntries(objects);
+            shown = true;
+        }
+    }
+    publishProperties();
+    return shown;
 }
 
 void ErrorHistoryDataModel::setErrorEntries(const QList<QObject *> &entries)

@@ -4,8 +4,10 @@
 #include "service/autofillingdatamodel.h"
 #include "service/errorhistorydatamodel.h"
 #include "service/gascalibrationwizarddatamodel.h"
+#include "service/inputtestdatamodel.h"
 #include "service/genericsequencemenudatamodel.h"
 #include "service/loadtestdatamodel.h"
+#include "service/outputtestdatamodel.h"
 #include "service/resetcountersdatamodel.h"
 #include "service/resetxelbusdatamodel.h"
 #include "service/servicenotificationdatamodel.h"
@@ -21,6 +23,11 @@ void registerServiceScreenModels()
     });
     factory.registerModel(QStringLiteral("ErrorHistoryDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<ErrorHistoryDataModel>()); });
+    factory.registerModel(QStringLiteral("OutputTestDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<OutputTestDataModel>()); });
+    factory.registerNodeModel(QStringLiteral("InputTestDataModel"), [](INode *node) {
+        return std::shared_ptr<DataModel>(std::make_shared<InputTestDataModel>(node));
+    });
     factory.registerMenuModel(QStringLiteral("GenericSequenceMenuDataModel"), [](MenuDescription *menu) {
         return std::shared_ptr<DataModel>(std::make_shared<GenericSequenceMenuDataModel>(menu));
     });

@@ -302,19 +302,24 @@ void TestMetaDataPointEnum::scratchPadCommitsOnlyAKnownValue()
     MetaDataPointEnumScratchPad pad(gasType.get());
     bool ok = false;
     QCOMPARE(int(pad.getValue(&ok, 0)), 0);
-    QVERIFY(ok);
+    QVERIFY(!ok);
+    QVERIFY(pad.getValueDescription(0).isEmpty());
     QVERIFY(!pad.commit());
     QCOMPARE(capture.count(refused), 2);
     QVERIFY(m_bench.bus.writes.isEmpty());
 
     // A choice of the user is written.
     QVERIFY(pad.setValue(uint8_t(1)));
+    QCOMPARE(int(pad.getValue(&ok, 0)), 1);
+    QVERIFY(ok);
     QVERIFY(pad.commit());
     QCOMPARE(m_bench.bus.writes.size(), 1);
     QCOMPARE(m_bench.bus.writes.last().value, hex("01"));
 
-    // A reload that fails makes the buffer stale again.
-    QCOMPARE(pad.loadBuffer(), QStringLiteral("Natural gas G20"));
+    // A reload that fails makes the buffer stale again: no text, not ok.
+    QVERIFY(pad.loadBuffer().isEmpty());
+    pad.getValue(&ok, 0);
+    QVERIFY(!ok);
     QVERIFY(!pad.commit());
     QCOMPARE(m_bench.bus.writes.size(), 1);
 

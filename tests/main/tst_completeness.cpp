@@ -35,36 +35,23 @@ const struct
 } notYetBuilt[] = {
     // Pages.
     {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
-    {"EnumParameterScreen", "issue 57: enumeration editor"},
-    {"ErrorHistoryScreen", "issue 81: error history"},
-    {"ErrorPopup", "issue 76: active error popups"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
-    {"HeatingCurveScreen", "issue 65: heating curve screen"},
     {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
     {"LoadTestMenuScreen", "issue 80: load test"},
     {"ModulatingBurnerGridView", "issue 80: burner modulation grid"},
-    {"OutputTestMenuScreen", "issue 81: output test"},
-    {"SearchDatapointsScreen", "issue 67: datapoint search"},
-    {"WaterErrorPopup", "issue 76: water pressure error popup"},
     {"WaterPressureFillingScreen", "issue 80: auto filling"},
     // Data models.
     {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
     {"DeairationWizardDataModel", "issue 79: deaeration wizard"},
     {"FactoryResetDataModel", "issue 82: installer actions"},
     {"FirmwareUpdateDataModel", "issue 82: firmware update"},
-    {"InputTestDataModel", "issue 81: input test"},
     {"InstallerOverviewDataModel", "issue 73: installer overview"},
-    {"OutputTestDataModel", "issue 81: output test"},
     {"ResetCANDataModel", "issue 82: installer actions"},
     {"RevertCommissioningDataModel", "issue 82: installer actions"},
     {"SaveCommissioningDataModel", "issue 82: installer actions"},
     {"ShowVersionDataModel", "issue 85: version information"},
     {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
-    // Editors.
-    {"NumericInputDataModel", "issue 56: numeric editor"},
-    {"TimeOfDayDataModel", "issue 57: time-of-day editors"},
-    {"TimeOfDayTimeStampDataModel", "issue 57: time-of-day editors"},
 };
 
 // Upper-case texts with an underscore that are no translation ids.

@@ -11,6 +11,7 @@
 #include "system/functionunitmapper.h"
 #include "system/integratedsystemdiscovery.h"
 #include "system/systemconfigurationassembler.h"
+#include "belowmodel.h"
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
 #include "faketimers.h"
@@ -29,17 +30,6 @@ constexpr uint16_t ManualSetPoint = 0x3413; // I16, gain 0.1, °C, one per zone
 constexpr uint8_t Zone = 1;
 // The centre row of the unit's screen (272 pixels high).
 constexpr qreal ScreenCentre = 136.0;
-
-// The screen below the editor: how the editor left.
-class BelowModel : public DataModel
-{
-    Q_OBJECT
-public:
-    BelowModel() : DataModel(QStringLiteral("Below"), QString()) {}
-    void onBackReEntry() override { returns << QStringLiteral("back"); }
-    void onConfirmReEntry() override { returns << QStringLiteral("confirm"); }
-    QStringList returns;
-};
 
 // Limits, step and values in tenths (the set point's gain is 0.1).
 DatapointProperties tenths(int minimum, int maximum, int step)
