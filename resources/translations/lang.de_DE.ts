@@ -1214,6 +1214,7 @@
     <message id="INSTALLER_ACCESS_INCORRECT_NOTIFICATION">
         <source>Incorrect code.</source>
         <translation>Falscher Code.</translation>
+    </message>
     <message id="SLOPE">
         <source>Slope </source>
         <translation>Steilheit </translation>

@@ -1214,6 +1214,7 @@
     <message id="INSTALLER_ACCESS_INCORRECT_NOTIFICATION">
         <source>Incorrect code.</source>
         <translation>Incorrect code.</translation>
+    </message>
     <message id="SLOPE">
         <source>Slope </source>
         <translation>Slope </translation>

@@ -14,6 +14,7 @@
 #include "deviceconfigfolder.h"
 #include "logcapture.h"
 #include "navigationprobe.h"
+#include "rawnumbers.h"
 #include "system/functionunit.h"
 #include "tileinstallation.h"
 
@@ -27,11 +28,6 @@ namespace {
 
 constexpr uint8_t Line = 0;
 constexpr uint8_t Manager = 4;
-
-QByteArray int16(int value)
-{
-    return QByteArray(1, char(value & 0xFF)) + QByteArray(1, char((value >> 8) & 0xFF));
-}
 
 QList<int> instances(const DataModel &model)
 {
@@ -95,7 +91,7 @@ private:
         for (int i = 1; i <= nodeIds.size(); ++i) {
             set(0x5749, uint8_t(i), QByteArray(1, char(nodeIds.at(i - 1))));
             if (present.contains(i))
-                set(0x570C, uint8_t(i), int16(400 + i));
+                set(0x570C, uint8_t(i), raw16Bytes(400 + i));
             else
                 fail(0x570C, uint8_t(i));
         }
@@ -190,7 +186,7 @@ void TestGraphicalCascade::producerStartingToReadRebuildsTheList()
 
     model.setCurrentIndex(0);
     fail(0x570C, 2, false);
-    set(0x570C, 2, int16(420));
+    set(0x570C, 2, raw16Bytes(420));
     model.updateModelContent();
     QVERIFY(rebuilt.size() > 0);
     // Producer 2 (node 1) goes before producer 1 (node 5); the cursor stays.
@@ -203,11 +199,11 @@ void TestGraphicalCascade::heatDemandAndHeader()
     m_installation.unit(m_node, 0x0314, 0, 0, QStringLiteral("Header"));
     producers({1}, {1});
     // 35.4 kW, 61.2 °C, led by temperature.
-    set(0x571D, 0, int16(354) + int16(612) + QByteArray(1, '\0'));
+    set(0x571D, 0, raw16Bytes(354) + raw16Bytes(612) + QByteArray(1, '\0'));
     set(0x370B, 0, QByteArray(1, '\1'));
     set(0x3044, 0, QByteArray(1, '\1'));
-    set(0x5738, 0, int16(455));
-    set(0x5739, 0, int16(301));
+    set(0x5738, 0, raw16Bytes(455));
+    set(0x5739, 0, raw16Bytes(301));
     set(0x3775, 0, QByteArray(1, '\1'));
     set(0x3776, 0, QByteArray(1, '\0'));
     set(0x5747, 0, QByteArray(1, char(40)));
@@ -253,7 +249,7 @@ void TestGraphicalCascade::heatDemandAndHeader()
 void TestGraphicalCascade::withoutHeaderUnit()
 {
     producers({1}, {1});
-    set(0x5738, 0, int16(455));
+    set(0x5738, 0, raw16Bytes(455));
     set(0x3775, 0, QByteArray(1, '\1'));
     fail(0x370B, 0);
     fail(0x3044, 0);

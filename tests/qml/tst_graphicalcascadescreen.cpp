@@ -4,6 +4,7 @@
 #include "home/createhomescreen.h"
 #include "home/graphicalcascadedatamodel.h"
 #include "pagefixture.h"
+#include "rawnumbers.h"
 #include "system/functionunit.h"
 #include "tileinstallation.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr uint8_t Line = 0;
 constexpr uint8_t Manager = 4;
-
-QByteArray int16(int value)
-{
-    return QByteArray(1, char(value & 0xFF)) + QByteArray(1, char((value >> 8) & 0xFF));
-}
 
 } // namespace
 
@@ -93,11 +89,11 @@ bool TestGraphicalCascadeScreen::showOverview(bool masterEnabled)
     set(0x570C, 0, QByteArray(1, char(3)));
     const int nodes[] = {9, 0xFF, 5};
     for (int i = 1; i <= 3; ++i) {
-        set(0x570C, uint8_t(i), int16(450 + i));
+        set(0x570C, uint8_t(i), raw16Bytes(450 + i));
         set(0x5749, uint8_t(i), QByteArray(1, char(nodes[i - 1])));
     }
     set(0x3044, 0, QByteArray(1, masterEnabled ? '\1' : '\0'));
-    set(0x571D, 0, int16(354) + int16(612) + QByteArray(1, '\0'));
+    set(0x571D, 0, raw16Bytes(354) + raw16Bytes(612) + QByteArray(1, '\0'));
     m_model = std::make_shared<GraphicalCascadeDataModel>(cascade);
     return m_pages->show(m_model, QStringLiteral("GraphicalCascadeScreen"));
 }
