@@ -224,9 +224,6 @@ QtObject {
     // and the details that slide in over the list.
     readonly property int errorHistoryRows: 7
     readonly property int errorBadgeSize: 24
-    readonly property color errorLockingColor: "red"
-    readonly property color errorBlockingColor: "#FF7800"
-    readonly property color errorOtherColor: "grey"
     readonly property int errorDetailWidth: 375
     readonly property int errorDetailHeight: 235
     readonly property int errorDateWidth: 56
