@@ -9,6 +9,7 @@
 #include "service/resetcountersdatamodel.h"
 #include "service/resetxelbusdatamodel.h"
 #include "service/servicenotificationdatamodel.h"
+#include "service/showversiondatamodel.h"
 
 void registerServiceScreenModels()
 {
@@ -21,6 +22,8 @@ void registerServiceScreenModels()
     });
     factory.registerModel(QStringLiteral("ErrorHistoryDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<ErrorHistoryDataModel>()); });
+    factory.registerModel(QStringLiteral("ShowVersionDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<ShowVersionDataModel>()); });
     factory.registerMenuModel(QStringLiteral("GenericSequenceMenuDataModel"), [](MenuDescription *menu) {
         return std::shared_ptr<DataModel>(std::make_shared<GenericSequenceMenuDataModel>(menu));
     });
