@@ -8,11 +8,12 @@
 #include "logcapture.h"
 #include "recordingqmlroot.h"
 #include "service/servicenotificationdatamodel.h"
-#include "system/functionunit.h"
+#include "simplefunctionunits.h"
 #include "system/functionunitmapper.h"
 #include "system/iserviceobject.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr uint8_t Line = 0;
 constexpr uint8_t NodeId = 1;
+const QString TranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
 
 class FakeServiceObject : public IServiceObject
 {
@@ -39,11 +41,11 @@ public:
     int resets = 0;
 };
 
-class ProducerUnit : public FunctionUnit
+class ProducerUnit : public SimpleFunctionUnit
 {
 public:
     ProducerUnit(INode *node, IServiceObject *service)
-        : FunctionUnit(node)
+        : SimpleFunctionUnit(node, 0x01011001)
         , service(service)
     {}
     IServiceObject *getServiceObject() override { return service; }
@@ -116,11 +118,16 @@ private:
     std::vector<std::unique_ptr<MetaDataPoint>> m_dataPoints;
     std::unique_ptr<ServiceNode> m_boiler;
     FakeServiceObject m_service;
+    QTranslator m_translator;
 };
 
 void TestServiceNotificationDataModel::initTestCase()
 {
     QVERIFY(openSampleDictionary());
+    // The help texts carry the place of the select key's symbol.
+    QVERIFY(QResource::registerResource(TranslationBundle));
+    QVERIFY(m_translator.load(QStringLiteral(":/resources/translations/lang.en_GB.qm")));
+    QCoreApplication::installTranslator(&m_translator);
 }
 
 void TestServiceNotificationDataModel::init()
@@ -144,6 +151,8 @@ void TestServiceNotificationDataModel::cleanup()
 
 void TestServiceNotificationDataModel::cleanupTestCase()
 {
+    QCoreApplication::removeTranslator(&m_translator);
+    QResource::unregisterResource(TranslationBundle);
     closeSampleDictionary();
 }
 

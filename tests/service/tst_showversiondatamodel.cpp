@@ -306,10 +306,13 @@ void TestShowVersionDataModel::rowsAreReadOnce()
     QPointer<QObject> row = model.listItems().first();
     const int reads = boiler->bench.bus.syncReadCount + boiler->bench.bus.asyncReadCount;
 
+    // No refresh is planned, neither after entry nor after coming back.
+    auto *refresh = model.findChild<QTimer *>(QStringLiteral("updateTimer"));
+    QVERIFY(refresh && !refresh->isActive());
     boiler->bench.bus.setValue(0, 1, 0x2001, 3, hex("0202"));
-    model.updateModelContent();
     model.screenExited();
     model.screenBackReEntered();
+    QVERIFY(!refresh->isActive());
     QCOMPARE(model.listItems().first(), row.data());
     QCOMPARE(values(model.listItems()), QStringList{"1.1"});
     QCOMPARE(boiler->bench.bus.syncReadCount + boiler->bench.bus.asyncReadCount, reads);
