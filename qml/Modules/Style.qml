@@ -115,6 +115,31 @@ QtObject {
     readonly property color housingBorderColor: "#9aa5af"
     readonly property color bezelColor: "#111111"
 
+    // The gauges: the range arcs of a dial, its corners.
+    readonly property color gaugeOperationalColor: "green"
+    readonly property color gaugeAboveNominalColor: "orange"
+    readonly property color gaugeAlarmColor: "red"
+    readonly property int gaugeRadius: 20
+
+    // The cascade drawings: producers, their rings, pipes and marks.
+    readonly property color producerBodyColor: "#ffffff"
+    readonly property color producerShadeColor: "#000000"
+    readonly property color producerOutlineColor: "#000000"
+    readonly property real producerShadeOpacity: 0.5
+    readonly property color producerRingColor: "lightgrey"
+    readonly property color producerHousingColor: "#4a4a4a"
+    readonly property color producerLabelColor: "#707070"
+    readonly property color producerErrorColor: "#ffc800"
+    readonly property real producerErrorDimOpacity: 0.4
+    readonly property color producerRankColor: "#4a4a4a"
+    readonly property color producerPipeTextColor: "lightgrey"
+    readonly property color flowPipeColor: "#d21033"
+    readonly property color returnPipeColor: "#1C90E7"
+    readonly property color pipeTextColor: "#ffffff"
+    readonly property int producerTextSize: 11
+    readonly property int pipeWidth: 4
+    readonly property int pipeBoxHeight: 20
+
     // The schedule page: its rows, the edit pop-up and its three boxes.
     readonly property int scheduleRowHeight: 27
     readonly property int schedulePopupX: 50

@@ -44,6 +44,38 @@
         <source>remaining</source>
         <translation>verbleibend</translation>
     </message>
+    <message id="TEMP_OVERWRITE_DURATION_NAME">
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_DURATION_DESCRIPTION">
+        <source>How long the change still runs; select to set a new duration</source>
+        <translation>Wie lange die Änderung noch läuft; wählen, um eine neue Dauer einzustellen</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_RESET_NAME">
+        <source>End now</source>
+        <translation>Jetzt beenden</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_RESET_DESCRIPTION">
+        <source>Ends the change at once</source>
+        <translation>Beendet die Änderung sofort</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_TIME_RESET">
+        <source>The change has been ended</source>
+        <translation>Die Änderung wurde beendet</translation>
+    </message>
+    <message id="TIMESTAMP_REMAINING_NOT_SET">
+        <source>Not active</source>
+        <translation>Nicht aktiv</translation>
+    </message>
+    <message id="REMAINING">
+        <source>remaining</source>
+        <translation>verbleibend</translation>
+    </message>
+    <message id="DATAPOINT_CANNOT_READ-ONLY_NOTIFICATION">
+        <source>This value can only be read</source>
+        <translation>Dieser Wert kann nur gelesen werden</translation>
+    </message>
     <message id="HEATING_CURVE_TITLE">
         <source>Heating curve</source>
         <translation>Heizkurve</translation>

@@ -44,6 +44,38 @@
         <source>remaining</source>
         <translation>remaining</translation>
     </message>
+    <message id="TEMP_OVERWRITE_DURATION_NAME">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_DURATION_DESCRIPTION">
+        <source>How long the change still runs; select to set a new duration</source>
+        <translation>How long the change still runs; select to set a new duration</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_RESET_NAME">
+        <source>End now</source>
+        <translation>End now</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_RESET_DESCRIPTION">
+        <source>Ends the change at once</source>
+        <translation>Ends the change at once</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_TIME_RESET">
+        <source>The change has been ended</source>
+        <translation>The change has been ended</translation>
+    </message>
+    <message id="TIMESTAMP_REMAINING_NOT_SET">
+        <source>Not active</source>
+        <translation>Not active</translation>
+    </message>
+    <message id="REMAINING">
+        <source>remaining</source>
+        <translation>remaining</translation>
+    </message>
+    <message id="DATAPOINT_CANNOT_READ-ONLY_NOTIFICATION">
+        <source>This value can only be read</source>
+        <translation>This value can only be read</translation>
+    </message>
     <message id="HEATING_CURVE_TITLE">
         <source>Heating curve</source>
         <translation>Heating curve</translation>

@@ -8,6 +8,9 @@
 #include "app/metadatapointrepresentationstring.h"
 #include "app/metadatapointrepresentationstructure.h"
 #include "app/metadatapointrepresentationtimestamp.h"
+#include "app/navigationmanager.h"
+#include "app/navigationrequest.h"
+#include "app/screen.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointstring.h"
@@ -105,4 +108,18 @@ void MetaDataPointRepresentation::setReadOnly(bool readOnly)
 {
     MenuItemRepresentation::setReadOnly(readOnly);
     setItemType(this->readOnly() ? DATAPOINT_READONLY : DATAPOINT_SETTABLE);
+}
+
+bool MetaDataPointRepresentation::refusedAsReadOnly()
+{
+    if (!readOnly())
+        return false;
+    NavigationManager::instance().setNotificationText(0, qtTrId("DATAPOINT_CANNOT_READ-ONLY_NOTIFICATION"), 5000);
+    return true;
+}
+
+void MetaDataPointRepresentation::showEditor(std::unique_ptr<Screen> editor)
+{
+    if (editor)
+        NavigationManager::instance().showScreen(std::move(editor), NavigationRequest(10, nullptr));
 }

@@ -5,7 +5,10 @@
 
 #include <QList>
 
+#include <memory>
+
 class IMetaDataPoint;
+class Screen;
 
 // A menu row that stands for one datapoint: its short name, symbolic name
 // and current value as text, read-only for signals and counters. One
@@ -57,6 +60,16 @@ public:
 public slots:
     // Also makes the row DATAPOINT_READONLY or DATAPOINT_SETTABLE.
     void setReadOnly(bool readOnly);
+
+protected:
+    // The first steps of a selection: a read-only row shows the
+    // "DATAPOINT_CANNOT_READ-ONLY_NOTIFICATION" for 5 s on the page shown and
+    // answers true; the editor is not opened then.
+    bool refusedAsReadOnly();
+    // Pushes the editor a kind's onSelected made through the EditorFactory
+    // (with the row's editor title and description) as the user's own
+    // navigation; nothing when no editor was made.
+    static void showEditor(std::unique_ptr<Screen> editor);
 
 private:
     IMetaDataPoint *m_dataPoint;

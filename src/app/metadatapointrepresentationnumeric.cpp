@@ -1,5 +1,7 @@
 #include "app/metadatapointrepresentationnumeric.h"
 
+#include "app/editorfactory.h"
+#include "app/screen.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "dictionary/datapointvaluetext.h"
 
@@ -28,4 +30,16 @@ QString MetaDataPointRepresentationNumeric::getValueText()
 void MetaDataPointRepresentationNumeric::setDecimals(int decimals)
 {
     m_decimals = decimals;
+}
+
+void MetaDataPointRepresentationNumeric::onSelected()
+{
+    if (!m_numeric || refusedAsReadOnly())
+        return;
+    EditorFactory &editors = EditorFactory::instance();
+    if (m_numeric->getUnit(true, false) == QLatin1String("HoursMinutes"))
+        showEditor(editors.create(QStringLiteral("TimeOfDayDataModel"), m_numeric, editorTitle(), editorDescription()));
+    else
+        showEditor(
+            editors.create(QStringLiteral("NumericInputDataModel"), m_numeric, editorTitle(), editorDescription()));
 }

@@ -5,7 +5,8 @@
 class IMetaDataPointNumeric;
 
 // The row of a numeric datapoint: the value with its unit, "--" when it
-// cannot be read.
+// cannot be read. Selected, it opens the time-of-day editor for a value in
+// "HoursMinutes" and the numeric editor otherwise.
 class MetaDataPointRepresentationNumeric : public MetaDataPointRepresentation
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
 
     QString getValueText() override;
     void setDecimals(int decimals) override;
+    void onSelected() override;
 
 private:
     int m_decimals;

@@ -6,9 +6,30 @@
 #include "app/screenmodelfactory.h"
 #include "app/screen.h"
 #include "app/tilefactory.h"
+#include "app/screenqmltypes.h"
 #include "foundation/makeunique.h"
 #include "home/graphicalcascadedatamodel.h"
+#include "home/cascadeproducerinstance.h"
+#include "home/genericgaugetemplate.h"
 #include "home/mainscreendatamodel.h"
+#include "home/tickedmetergaugetemplate.h"
+#include "home/triangle.h"
+
+#include <QQmlEngine>
+
+namespace {
+
+// The painted items, each in a module of its own name ("import Triangle
+// 1.0"), and the producer records the cascade pages read.
+void registerHomeQmlTypes()
+{
+    qmlRegisterType<TickedMeterGaugeTemplate>("TickedMeterGaugeTemplate", 1, 0, "TickedMeterGaugeTemplate");
+    qmlRegisterType<GenericGaugeTemplate>("GenericGaugeTemplate", 1, 0, "GenericGaugeTemplate");
+    qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
+    qRegisterMetaType<CascadeProducerInstance *>("CascadeProducerInstance*");
+}
+
+} // namespace
 
 std::unique_ptr<Screen> createHomeScreen()
 {
@@ -23,6 +44,7 @@ std::unique_ptr<Screen> createHomeScreen()
 void registerHomeScreen()
 {
     NavigationManager::instance().setHomeScreenFactory(&createHomeScreen);
+    ScreenQmlTypes::add(&registerHomeQmlTypes);
     ScreenModelFactory::instance().registerModel(QStringLiteral("MainScreenDataModel"), [] {
         return std::shared_ptr<DataModel>(std::make_shared<MainScreenDataModel>());
     });

@@ -10,5 +10,7 @@ class Screen;
 std::unique_ptr<Screen> createHomeScreen();
 // Hands createHomeScreen to the navigation manager, the main screen's model
 // to the screen-model factory (the system overview entry opens it), and the
-// installer access tile to the tile factory.
+// installer access tile to the tile factory, and the home layer's QML types
+// (the gauges, the triangle, the producer records) to the QML type
+// registration.
 void registerHomeScreen();

@@ -4,8 +4,8 @@
 #include "system/systemdiscoveryfunctiongroup.h"
 #include "system/timeprogrambuffertank.h"
 
-// A buffer tank's function group with its one time program. No discovery
-// builds it yet; it is ready for the installations that have one.
+// A buffer tank's function group (0x0501 on side B) with its one time
+// program; the configuration assembler builds it for such records.
 class BufferTankFunctionUnit : public FunctionUnit
 {
 public:

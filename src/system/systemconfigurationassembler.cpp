@@ -2,6 +2,7 @@
 
 #include "foundation/logger.h"
 #include "system/abstractproducerfunctionunit.h"
+#include "system/buffertankfunctionunit.h"
 #include "system/chzonefunctionunit.h"
 #include "system/dhwprimaryfunctionunit.h"
 #include "system/dhwzonefunctionunit.h"
@@ -22,19 +23,32 @@
 
 namespace {
 
-constexpr uint16_t ZoneGroup = 0x0101;
-constexpr uint16_t DHWPrimaryGroup = 0x0140;
-constexpr uint16_t ProducerGroup = 0x1001;
-constexpr uint8_t SideA = 1;
-constexpr uint8_t SideB = 2;
-constexpr uint8_t ElectricalType = 5;
-constexpr uint8_t HotWaterZone = 1;
-
 // Hexadecimal text; anything else counts as 0.
 uint16_t groupIdOf(const std::string &functionGroupID)
 {
     return uint16_t(QString::fromStdString(functionGroupID).toUInt(nullptr, 16) & 0xFFFF);
 }
+
+constexpr uint16_t ZoneGroup = 0x0101;
+constexpr uint16_t DHWPrimaryGroup = 0x0140;
+constexpr uint16_t ProducerGroup = 0x1001;
+constexpr uint16_t BufferTankGroup = 0x0501;
+constexpr uint8_t SideA = 1;
+constexpr uint8_t SideB = 2;
+constexpr uint8_t ElectricalType = 5;
+constexpr uint8_t HotWaterZone = 1;
+
+bool isElectrical(uint16_t groupId, const SystemDiscoveryFunctionGroup &group)
+{
+    return groupId == ProducerGroup && group.functionGroupType == ElectricalType && group.connectionSide == SideB;
+}
+
+// A buffer tank sits on side B of its group, whatever its subtype.
+bool isBufferTank(uint16_t groupId, const SystemDiscoveryFunctionGroup &group)
+{
+    return groupId == BufferTankGroup && group.connectionSide == SideB;
+}
+
 
 // The node's first unit of the type (-1: any variant, subtype or sub-index).
 // Units of groups the node hides from its queries are found too, so that such
@@ -72,6 +86,8 @@ FunctionUnit *SystemConfigurationAssembler::createFunctionGroupUnit(INode *node,
     if (functionGroup.functionGroupID == "1001" && functionGroup.functionGroupType == ElectricalType
         && functionGroup.connectionSide == SideB)
         return new ElectricalFunctionUnit(node, std::move(functionGroup));
+    if (isBufferTank(groupIdOf(functionGroup.functionGroupID), functionGroup))
+        return new BufferTankFunctionUnit(node, std::move(functionGroup));
     return new GenericFunctionUnit(node, std::move(functionGroup));
 }
 
@@ -255,26 +271,24 @@ void SystemConfigurationAssembler::assembleFunctionUnits(Node *node, const Syste
             continue;
 
         FunctionUnit *found = findUnit(node, groupId, -1, group.connectionSide, group.functionGroupType);
-        if (groupId == ProducerGroup && group.functionGroupType == ElectricalType && group.connectionSide == SideB) {
-            if (auto *unit = dynamic_cast<ElectricalFunctionUnit *>(found)) {
+        // The found unit of the expected kind takes the record; without one a
+        // new unit is made.
+        const auto place = [&](auto *unit, const char *updatedKind, const char *addedKind) {
+            if (unit) {
                 unit->updateFunctionGroup(group);
-                LOG_CHANGE("Electrical function group at line %d, node %d has been updated", line, id);
+                LOG_CHANGE("%s function group at line %d, node %d has been updated", updatedKind, line, id);
                 emit systemConfigurationChanged(unit, ConfigurationChangeType::Updated);
             } else {
                 FunctionUnit *created = added(createFunctionGroupUnit(node, group));
-                LOG_CHANGE("Electric function group at line %d, node %d has been added", line, id);
+                LOG_CHANGE("%s function group at line %d, node %d has been added", addedKind, line, id);
                 emit systemConfigurationChanged(created, ConfigurationChangeType::Added);
             }
-            continue;
-        }
-        if (auto *unit = dynamic_cast<GenericFunctionUnit *>(found)) {
-            unit->updateFunctionGroup(group);
-            LOG_CHANGE("Generic function group at line %d, node %d has been updated", line, id);
-            emit systemConfigurationChanged(unit, ConfigurationChangeType::Updated);
-        } else {
-            FunctionUnit *created = added(createFunctionGroupUnit(node, group));
-            LOG_CHANGE("Generic function group at line %d, node %d has been added", line, id);
-            emit systemConfigurationChanged(created, ConfigurationChangeType::Added);
-        }
+        };
+        if (isElectrical(groupId, group))
+            place(dynamic_cast<ElectricalFunctionUnit *>(found), "Electrical", "Electric");
+        else if (isBufferTank(groupId, group))
+            place(dynamic_cast<BufferTankFunctionUnit *>(found), "Buffer tank", "Buffer tank");
+        else
+            place(dynamic_cast<GenericFunctionUnit *>(found), "Generic", "Generic");
     }
 }

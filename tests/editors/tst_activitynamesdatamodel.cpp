@@ -1,7 +1,7 @@
 #include "datapointbench.h"
 #include "datapoints/metadatapointstring.h"
 #include "dictionary/objectdictionaryhelper.h"
-#include "dictionary/obdmetadatapointstring.h"
+#include "dictionary/obdmetadatapoint.h"
 #include "editors/activitynamesdatamodel.h"
 #include "listednode.h"
 #include "system/functionunitmapper.h"

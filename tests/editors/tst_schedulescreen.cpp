@@ -1,9 +1,25 @@
 #include "app/datamodel.h"
 #include "app/navigationmanager.h"
+#include "bus/busqueryhandler.h"
+#include "bus/busquerysimulation.h"
+#include "datapointbench.h"
+#include "datapoints/asynchronousdatapointvalue.h"
+#include "datapoints/idaytimeprogram.h"
+#include "datapoints/itimeprogram.h"
+#include "datapoints/itimeprogramswitchpoint.h"
+#include "datapoints/iweektimeprogram.h"
 #include "editors/buffertanktimeprogramdatamodel.h"
 #include "editors/zonetimeprogramactivitiesdatamodel.h"
 #include "fakeschedule.h"
 #include "pagefixture.h"
+#include "scriptednode.h"
+#include "simulationfiles.h"
+#include "system/buffertankfunctionunit.h"
+#include "system/functionunitmapper.h"
+#include "system/node.h"
+#include "system/systemconfigurationassembler.h"
+
+#include <QFile>
 
 #include <QQuickItem>
 #include <QtTest>
@@ -41,6 +57,7 @@ private slots:
     void backOutOfTheEditor();
     void deleteTheLastEntry();
     void copyMondayToWednesdayAndFriday();
+    void sampleBufferTank();
 
 private:
     // Shows the zone's program 0 on Monday, past the choice.
@@ -339,6 +356,45 @@ void TestScheduleScreen::copyMondayToWednesdayAndFriday()
     QCOMPARE(m_week->day(4).stored().size(), 1);
     QCOMPARE(property("focusItem"), 1);
     QCOMPARE(property("mainFocusItem"), 1);
+}
+
+void TestScheduleScreen::sampleBufferTank()
+{
+    // The sample boiler on the simulation, with the unit the assembler makes
+    // for its buffer tank record.
+    QVERIFY(openSampleDictionary());
+    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    SimulationFiles files(sample.readAll());
+    BusQuerySimulation simulation(files.directoryPath());
+    BusQueryHandler *handler = FunctionUnitMapper::instance()->getBusQueryHandler();
+    handler->setBusQuery(&simulation);
+    {
+        Node boiler(handler, nodeRecord(0, 1, 0x1A01));
+        boiler.initialize();
+        FunctionUnit *unit = SystemConfigurationAssembler::createFunctionGroupUnit(&boiler, {"501", 2, 2});
+        boiler.addFunctionUnit(unit);
+        QVERIFY(dynamic_cast<BufferTankFunctionUnit *>(unit));
+
+        auto model = std::make_shared<BufferTankTimeProgramDataModel>(unit);
+        QVERIFY(m_pages->show(model, QStringLiteral("ScheduleScreen")));
+        QCOMPARE(rowTexts(QStringLiteral("time")), (QStringList {"5:30", "22:00"}));
+        QCOMPARE(rowTexts(QStringLiteral("activity")), (QStringList {"Comfort", "Economy"}));
+
+        // 5:30 moved on to 5:40 reaches the appliance and comes back from it.
+        QVERIFY(press(B::Select));
+        QVERIFY(press(B::Select));
+        QVERIFY(press(B::Down));
+        QVERIFY(press(B::Select));
+        QCOMPARE(rowTexts(QStringLiteral("time")), (QStringList {"5:40", "22:00"}));
+        IDayTimeProgram *monday = unit->getTimeProgram()->getWeekTimeProgram(0)->getDayTimeProgram(0);
+        QVERIFY(monday->read());
+        QCOMPARE(monday->getSwitchPoint(0)->minute(), 40);
+        m_pages->clear();
+    }
+    handler->setBusQuery(nullptr);
+    AsynchronousDataPointValue::resetForTesting();
+    closeSampleDictionary();
 }
 
 QTEST_MAIN(TestScheduleScreen)

@@ -60,6 +60,10 @@ const struct
     {"RevertCommissioningDataModel", "issue 82: installer actions"},
     {"SaveCommissioningDataModel", "issue 82: installer actions"},
     {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
+    // Editors.
+    {"NumericInputDataModel", "issue 56: numeric editor"},
+    {"TimeOfDayDataModel", "issue 57: time-of-day editors"},
+    {"TimeOfDayTimeStampDataModel", "issue 57: time-of-day editors"},
 };
 
 // Upper-case texts with an underscore that are no translation ids.
@@ -71,6 +75,7 @@ const struct
     {"^FG[0-9A-F]{4}_[ABX]_[0-9A-Fa-f]{2}$", "the registered names of the function-group menus"},
     {"^(QT|TAVRINO)_[A-Z0-9_]+$", "environment variables of Qt and of the program"},
     {"^NOT_RUNNING$", "a state name of the plug-in framework"},
+    {"^SCAN_RESULTS$", "a command of the Wi-Fi supplicant"},
 };
 
 QString waitingFor(const QString &name)

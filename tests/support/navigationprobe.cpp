@@ -66,3 +66,17 @@ std::shared_ptr<DataModel> NavigationProbe::topModel() const
         return nullptr;
     return top->dataModel();
 }
+
+QStringList NavigationProbe::notifications() const
+{
+    QStringList shown;
+    for (const RecordingQmlRoot::Call &call : m_root.calls) {
+        if (call.function != QLatin1String("setNotificationText"))
+            continue;
+        QStringList parts;
+        for (const QVariant &argument : call.arguments)
+            parts << argument.toString();
+        shown << parts.join(QLatin1Char(' '));
+    }
+    return shown;
+}

@@ -39,6 +39,8 @@ public:
     std::shared_ptr<DataModel> topModel() const;
     // The stand-in root, with every call the program made on it.
     const RecordingQmlRoot &root() const { return m_root; }
+    // The notifications the screens showed: "<type> <text> <ms>", in order.
+    QStringList notifications() const;
 
 private:
     RecordingQmlRoot m_root;

@@ -5,6 +5,7 @@
 #include "fakebusquery.h"
 #include "logcapture.h"
 #include "system/abstractproducerfunctionunit.h"
+#include "system/buffertankfunctionunit.h"
 #include "system/chzonefunctionunit.h"
 #include "system/dhwprimaryfunctionunit.h"
 #include "system/dhwzonefunctionunit.h"
@@ -76,6 +77,8 @@ QString kindOf(FunctionUnit *unit)
         return QStringLiteral("ElectricalFunctionUnit");
     if (dynamic_cast<DHWPrimaryFunctionUnit *>(unit))
         return QStringLiteral("DHWPrimaryFunctionUnit");
+    if (dynamic_cast<BufferTankFunctionUnit *>(unit))
+        return QStringLiteral("BufferTankFunctionUnit");
     return QString::fromLatin1(unit->metaObject()->className());
 }
 
@@ -251,6 +254,10 @@ void TestSystemConfigurationAssembler::functionGroupPass_data()
     QTest::newRow("zone, short text") << "101" << 2 << 0 << "none" << "";
     QTest::newRow("hot-water primary") << "140" << 7 << 0 << "none" << "";
     QTest::newRow("outdoor sensor") << "302" << 0 << 0 << "GenericFunctionUnit" << generic;
+    const QString buffer = QStringLiteral("Buffer tank function group at line 0, node 1 has been added");
+    QTest::newRow("buffer tank, one sensor") << "501" << 2 << 2 << "BufferTankFunctionUnit" << buffer;
+    QTest::newRow("buffer tank, disabled, long text") << "0501" << 1 << 2 << "BufferTankFunctionUnit" << buffer;
+    QTest::newRow("buffer group, side A") << "501" << 2 << 1 << "GenericFunctionUnit" << generic;
 }
 
 void TestSystemConfigurationAssembler::functionGroupPass()
@@ -270,6 +277,9 @@ void TestSystemConfigurationAssembler::functionGroupPass()
     QCOMPARE(kindOf(made.value(0)), kind);
     QCOMPARE(changeLines(capture).mid(1), line.isEmpty() ? QStringList() : QStringList {line});
     QCOMPARE(m_changes.size(), made.size() + 1);
+    // A buffer tank brings its time program; the other groups have none.
+    if (!made.isEmpty())
+        QCOMPARE(made.first()->getTimeProgram() != nullptr, kind == "BufferTankFunctionUnit");
 }
 
 void TestSystemConfigurationAssembler::hiddenGroupMadeOnceThenUpdated()
@@ -297,10 +307,11 @@ void TestSystemConfigurationAssembler::unitsUpdatedInPlace()
     SystemDiscoveryNode record = device(1, 1, "1");
     record.producers = {producer(0x01)};
     record.zones = {zone(1, 2)};
-    record.functionGroups = {{"1001", 5, 2}, {"302", 0, 0}};
+    record.functionGroups = {{"1001", 5, 2}, {"302", 0, 0}, {"501", 1, 2}};
     m_assembler->addNode(record);
     const QList<FunctionUnit *> made = units(1, 1);
-    QCOMPARE(made.size(), 4);
+    QCOMPARE(made.size(), 5);
+    ITimeProgram *bufferProgram = made.at(4)->getTimeProgram();
 
     // The zone turns into a hot-water zone and the producer into a heat pump:
     // both keep the kind they were made with and take the new records.
@@ -317,13 +328,18 @@ void TestSystemConfigurationAssembler::unitsUpdatedInPlace()
     auto *producerUnit = dynamic_cast<GenericProducerFunctionUnit *>(made.at(0));
     QVERIFY(producerUnit);
     QCOMPARE(producerUnit->getProducer().functionGroupType, uint8_t(0x21));
-    QCOMPARE(m_changes.size(), 4);
-    for (int i = 0; i < 4; ++i)
+    auto *bufferUnit = dynamic_cast<BufferTankFunctionUnit *>(made.at(4));
+    QVERIFY(bufferUnit);
+    QCOMPARE(bufferUnit->getFunctionGroupType(), 0x01020501u);
+    QCOMPARE(bufferUnit->getTimeProgram(), bufferProgram);
+    QCOMPARE(m_changes.size(), 5);
+    for (int i = 0; i < 5; ++i)
         QCOMPARE(m_changes.at(i), Change(made.at(i), ConfigurationChangeType::Updated));
     QCOMPARE(changeLines(capture), (QStringList {"Producer at line 1 and node 1 has been updated",
                                                  "Zone configuration at line 1, node 1 and subIndex 1 has been updated",
                                                  "Electrical function group at line 1, node 1 has been updated",
-                                                 "Generic function group at line 1, node 1 has been updated"}));
+                                                 "Generic function group at line 1, node 1 has been updated",
+                                                 "Buffer tank function group at line 1, node 1 has been updated"}));
 }
 
 void TestSystemConfigurationAssembler::foundUnitOfAnotherKindGetsANewOne()

@@ -10,7 +10,12 @@
 #include "foundation/systemconfigurationchangeevent.h"
 #include "logcapture.h"
 #include "simulationfiles.h"
+#include "datapoints/idaytimeprogram.h"
+#include "datapoints/itimeprogram.h"
+#include "datapoints/itimeprogramswitchpoint.h"
+#include "datapoints/iweektimeprogram.h"
 #include "system/abstractproducerfunctionunit.h"
+#include "system/buffertankfunctionunit.h"
 #include "system/electricalfunctionunit.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
@@ -399,6 +404,7 @@ void TestSystemConfigurationChangeHandler::sampleSimulationAtStartUp()
                                     "Zone at line 0, node 1 and subIndex 2 has been added",
                                     "Zone at line 0, node 1 and subIndex 1 has been added",
                                     "Generic function group at line 0, node 1 has been added",
+                                    "Buffer tank function group at line 0, node 1 has been added",
                                     "Node at line 0 and node 3 has been added with serial 30003",
                                     "Node at line 1 and node 1 has been added with serial 40004",
                                     "Producer at line 1 and node 1 has been added",
@@ -407,6 +413,24 @@ void TestSystemConfigurationChangeHandler::sampleSimulationAtStartUp()
     QVERIFY(registry->getOwnNode());
     QCOMPARE(int(registry->getOwnNode()->getNodeId()), 3);
     QCOMPARE(int(registry->getOwnNode()->getLineId()), 0);
+
+    // The boiler's buffer tank reads its Monday from the sample, with the
+    // activity names of 0x5507.
+    BufferTankFunctionUnit *buffer = nullptr;
+    for (FunctionUnit *unit : registry->getFunctionUnits(false)) {
+        if (!buffer)
+            buffer = dynamic_cast<BufferTankFunctionUnit *>(unit);
+    }
+    QVERIFY(buffer);
+    QCOMPARE(buffer->getFunctionGroupType(), 0x02020501u);
+    QCOMPARE(buffer->getName(), QStringLiteral("Buffer tank"));
+    QVERIFY(buffer->getTimeProgram());
+    IDayTimeProgram *monday = buffer->getTimeProgram()->getWeekTimeProgram(0)->getDayTimeProgram(0);
+    QVERIFY(monday->read());
+    QStringList points;
+    for (ITimeProgramSwitchPoint *point : monday->getSwitchPoints())
+        points << QStringLiteral("%1:%2 %3").arg(point->hour()).arg(point->minute()).arg(point->activityName());
+    QCOMPARE(points, (QStringList {"5:30 Comfort", "22:0 Economy"}));
     registry->getBusQueryHandler()->setBusQuery(&m_bus);
 }
 

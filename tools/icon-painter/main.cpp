@@ -104,6 +104,29 @@ void drawFlame(QPainter &p)
     p.drawPath(flame);
 }
 
+// The flame in a producer's power ring on the cascade overview: filled, in
+// the ring's red, 20 by 30 pixels (shown at half that size).
+bool paintCascadeFlame(const QString &path)
+{
+    QImage image(20, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(20 / 16.0, 30 / 24.0);
+        painter.translate(-4, 0);
+        const QColor red(0xd2, 0x10, 0x33);
+        painter.setPen(QPen(red, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(red);
+        drawFlame(painter);
+    }
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 // A gauge with its needle at the top: the appliance runs a load test.
 void drawLoadTest(QPainter &p)
 {
@@ -524,6 +547,7 @@ int main(int argc, char **argv)
     ok = paintIcon(selectedFolder + QStringLiteral("/Information.png"), drawInformation, highlighted) && ok;
     ok = paintIcon(folder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass) && ok;
     ok = paintIcon(selectedFolder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass, highlighted) && ok;
+    ok = paintCascadeFlame(selectedFolder + QStringLiteral("/Cascade_flame_large.png")) && ok;
 
     // The small icons of the cascade settings rows and of the home screen's
     // tiles.

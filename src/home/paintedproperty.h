@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+#include <QtGlobal>
+
+// Whether a painted item's property keeps its value: numbers compared
+// relatively (qFuzzyCompare, so two zeros are equal and zero equals only
+// zero), everything else exactly.
+inline bool samePaintedValue(double stored, double value)
+{
+    return qFuzzyCompare(stored, value);
+}
+template <class T> bool samePaintedValue(const T &stored, const T &value)
+{
+    return stored == value;
+}
+
+// Stores a changed value of a painted item's property, signals it with the
+// stored value and schedules a repaint, as the scene graph redraws a painted
+// item only when asked. Answers whether the value changed.
+template <class Item, class T, class Signal> bool changeProperty(Item *item, T &stored, const T &value, Signal changed)
+{
+    if (samePaintedValue(stored, value))
+        return false;
+    stored = value;
+    emit(item->*changed)(stored);
+    item->update();
+    return true;
+}
