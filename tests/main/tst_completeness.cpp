@@ -61,7 +61,6 @@ const struct
     {"SaveCommissioningDataModel", "issue 82: installer actions"},
     {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
     // Editors.
-    {"NumericInputDataModel", "issue 56: numeric editor"},
     {"TimeOfDayDataModel", "issue 57: time-of-day editors"},
     {"TimeOfDayTimeStampDataModel", "issue 57: time-of-day editors"},
 };
