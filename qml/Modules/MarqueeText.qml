@@ -3,7 +3,7 @@ import "."
 
 // One line of text that scrolls to and fro when it is wider than its box,
 // resting at each end; a text that fits stands still, and so does one that
-// is hidden, so that nothing wakes the program up for it.
+// is hidden or paused, so that nothing wakes the program up for it.
 Item {
     id: marquee
 
@@ -11,6 +11,8 @@ Item {
     property alias color: label.color
     property alias font: label.font
     property alias horizontalAlignment: label.horizontalAlignment
+    // While paused the text rests at its start.
+    property bool paused: false
     readonly property int overflow: Math.max(0, Math.ceil(label.implicitWidth - width))
     readonly property bool scrolling: scroller.running
 
@@ -29,7 +31,7 @@ Item {
 
     SequentialAnimation {
         id: scroller
-        running: marquee.visible && marquee.overflow > 0
+        running: marquee.visible && !marquee.paused && marquee.overflow > 0
         loops: Animation.Infinite
         onRunningChanged: {
             if (!running)

@@ -167,4 +167,22 @@ QtObject {
     readonly property int homeNameTextSize: 14
     readonly property int homeBigValueTextSize: 22
     readonly property int homeSmallTextSize: 11
+
+    // The error popups: the top bar, the body that opens below it, the
+    // circle behind the error icon by the error's class, and the gauge of
+    // the water-pressure popup.
+    readonly property int errorTopBarHeight: 34
+    readonly property int errorIconCircleSize: 28
+    readonly property real errorBodyScreenRatio: 0.7
+    readonly property int errorBodyAnimationMs: 200
+    readonly property int errorMarqueeDelayMs: 1000
+    readonly property color errorLockingColor: "red"
+    readonly property color errorBlockingColor: "#FF7800"
+    readonly property color errorOtherColor: "grey"
+    readonly property color errorBodyColor: "#24323f"
+    readonly property color errorBodyBlinkColor: "red"
+    readonly property int errorDescriptionLines: 3
+    readonly property int errorTextSize: 15
+    readonly property int errorGaugeDiameter: 155
+    readonly property int errorGaugeTicks: 10
 }

@@ -974,6 +974,26 @@
         <source>The error could not be reset</source>
         <translation>The error could not be reset</translation>
     </message>
+    <message id="ERROR_TO_MANY_RESETS_PERFORMED">
+        <source>Too many resets; switch the appliance off and on again</source>
+        <translation>Too many resets; switch the appliance off and on again</translation>
+    </message>
+    <message id="ERROR_PRESS_AND_HOLD_TO_RESET">
+        <source>Press and hold %1 to reset</source>
+        <translation>Press and hold %1 to reset</translation>
+    </message>
+    <message id="ERROR_PRESS_BTN_TO_HIDE">
+        <source>Press %1 to hide</source>
+        <translation>Press %1 to hide</translation>
+    </message>
+    <message id="ERROR_CODE">
+        <source>Error code</source>
+        <translation>Error code</translation>
+    </message>
+    <message id="BAR">
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
     <message id="CN_NUMBERS_LOCATE_BOILER_DESCRIPTION">
         <source>The configuration numbers are on the type plate of the boiler</source>
         <translation>The configuration numbers are on the type plate of the boiler</translation>
@@ -1176,6 +1196,26 @@
     <message id="VERSIONINFO_RC">
         <source> RC</source>
         <translation> RC</translation>
+    </message>
+    <message id="SLOPE">
+        <source>Slope </source>
+        <translation>Slope </translation>
+    </message>
+    <message id="BASE">
+        <source>Base </source>
+        <translation>Base </translation>
+    </message>
+    <message id="HEATING_CURVE_MAX">
+        <source>Max </source>
+        <translation>Max </translation>
+    </message>
+    <message id="TEMPERATURE_CIRCUIT">
+        <source>Flow temperature</source>
+        <translation>Flow temperature</translation>
+    </message>
+    <message id="TEMPERATURE_OUTSIDE">
+        <source>Outdoor temperature</source>
+        <translation>Outdoor temperature</translation>
     </message>
 </context>
 </TS>

@@ -6,8 +6,11 @@
 #include "appliance/errorpriorityevent.h"
 #include "datapoints/inode.h"
 #include "foundation/hmieventaggregator.h"
+#include "hardware/vx7peripheralcontroller.h"
 #include "system/errorentry.h"
 #include "system/functionunitmapper.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -67,14 +70,16 @@ bool ActiveErrorDataModel::confirmNavigationRequest(const NavigationRequest &req
 
 void ActiveErrorDataModel::onEntry()
 {
-    // The LED phases come with the peripheral controller, which is wired in
-    // at start-up; until it exists the popup does not blink.
+    connect(&VX7PeripheralController::instance(), &VX7PeripheralController::redLedStateChange, this,
+            &ActiveErrorDataModel::redLedStateChange, Qt::UniqueConnection);
     HMIEventAggregator::subscribe(this, ErrorPriorityEvent::eventType());
 }
 
 void ActiveErrorDataModel::onExit()
 {
     HMIEventAggregator::removeListener(this);
+    disconnect(&VX7PeripheralController::instance(), &VX7PeripheralController::redLedStateChange, this,
+               &ActiveErrorDataModel::redLedStateChange);
     deleteMenuItems();
     publishProperties();
 }
@@ -82,7 +87,13 @@ void ActiveErrorDataModel::onExit()
 void ActiveErrorDataModel::onErrorInvalidated()
 {
     setNotificationText(1, qtTrId("ERROR_INVALIDATE_NOTIFICATION"), notificationTime);
-    NavigationManager::instance().goBack();
+    // Deferred: on entry, when the hub hands over an entry already cleared,
+    // the screen stack is busy and would refuse a direct step back. Only
+    // while the popup is still on top: it must not close a screen above it.
+    QTimer::singleShot(0, this, [this] {
+        if (state() == DataModelState::Active)
+            NavigationManager::instance().goBack();
+    });
 }
 
 void ActiveErrorDataModel::populateCurrentErrorEntry()

@@ -66,7 +66,10 @@ void GenericWizardMenuDataModel::finish()
 {
     m_settings.setValue(DbEntry::WizardCompleted, QStringLiteral("true"));
     disableUserAttentionRequired();
-    blockInterruptions(false);
+    // Once: the end lets held-back error popups through. Shown again when
+    // such a popup closes, the wizard must not let the popup come back.
+    if (m_blocking)
+        blockInterruptions(false);
     // Leaves on the next turn, and only while the wizard is still on top:
     // a popup that the unblocking let in meanwhile must not be taken away
     // in its place (the popup would come back, and the wizard finish again,

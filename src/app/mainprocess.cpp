@@ -1,5 +1,6 @@
 #include "app/mainprocess.h"
 
+#include "app/errorpriorityreader.h"
 #include "app/vx7application.h"
 #include "bus/printversionifrequested.h"
 #include "dictionary/objectdictionaryhelper.h"
@@ -57,7 +58,7 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
     // Created here, in this order, so that they are destroyed in the reverse
     // order at exit.
     DatabaseManager::instance();
-    VX7PeripheralController::instance();
+    VX7PeripheralController::instance().setErrorPriorityReader(readErrorPriority);
     InstallerMode::instance();
     ObjectDictionaryHelper::getInstance(); // parses the dictionary of the common bundle
     FunctionUnitMapper::instance();

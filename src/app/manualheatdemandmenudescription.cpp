@@ -27,17 +27,8 @@ QList<QObject *> ManualHeatDemandMenuDescription::createMenuItems(IFunctionUnit 
     QList<QObject *> items;
     if (!functionUnit)
         return items;
-    RulesEngine &engine = RulesEngine::instance();
-    engine.invalidate();
-
-    auto *enable = new EnableManualHeatDemand(functionUnit->getMetaDataPoint(0x3002, -1), false);
-    enable->setOrder(0.5F);
-    appendMenuItem(enable, items);
-
-    auto *setpoint = new ManualHeatDemandSetpoint(functionUnit->getMetaDataPoint(0x301C, -1), -1, false);
-    setpoint->setOrder(0.5F);
-    setpoint->appendRule(
-        Rule{RuleCombination::OR, &engine.manualHeatDemandModeCondition, RuleComparison::GREATER, 0, true});
-    appendMenuItem(setpoint, items);
+    RulesEngine::instance().invalidate();
+    appendMenuItem(new EnableManualHeatDemand(functionUnit), items);
+    appendMenuItem(new ManualHeatDemandSetpoint(functionUnit), items);
     return items;
 }

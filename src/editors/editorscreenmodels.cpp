@@ -3,12 +3,14 @@
 #include "app/editorfactory.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
+#include "app/screenqmltypes.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "editors/activitynamesdatamodel.h"
 #include "editors/buffertanktimeprogramdatamodel.h"
 #include "editors/dhwprimarytimeprogramdatamodel.h"
 #include "editors/enuminputdatamodel.h"
+#include "editors/heatingcurve.h"
 #include "editors/heatingcurvedatamodel.h"
 #include "editors/numericinputdatamodel.h"
 #include "editors/screeddryingdatamodel.h"
@@ -32,6 +34,8 @@ template <class Model> void registerUnitModel(ScreenModelFactory &factory, const
 
 void registerEditorScreenModels()
 {
+    ScreenQmlTypes::add(&registerHeatingCurveType);
+
     ScreenModelFactory &factory = ScreenModelFactory::instance();
     registerUnitModel<HeatingCurveDataModel>(factory, "HeatingCurveDataModel");
     registerUnitModel<ScreedDryingDataModel>(factory, "ScreedDryingDataModel");

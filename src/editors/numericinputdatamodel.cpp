@@ -1,6 +1,7 @@
 #include "editors/numericinputdatamodel.h"
 
 #include "datapoints/imetadatapointnumeric.h"
+#include "editors/changenumber.h"
 #include "foundation/logger.h"
 
 #include <QtMath>
@@ -14,23 +15,6 @@ constexpr int MostDecimals = 5;
 // Limits and step are integers of the device times the gain: a ratio or a
 // list value a rounding error off its exact value counts as that value.
 constexpr double RoundingTolerance = 1e-9;
-
-// Qt's fuzzy comparison, which fails for a value of 0 against itself.
-bool sameNumber(double a, double b)
-{
-    if (qFuzzyIsNull(a) || qFuzzyIsNull(b))
-        return qFuzzyIsNull(a - b);
-    return qFuzzyCompare(a, b);
-}
-
-// Stores the number unless it is the same; answers whether it changed.
-bool changeNumber(double &field, double value)
-{
-    if (sameNumber(value, field))
-        return false;
-    field = value;
-    return true;
-}
 
 } // namespace
 

@@ -10,6 +10,7 @@
 namespace {
 
 const uint32_t defaultStandbyMs = 300000;
+const int noErrorCode = 255;
 
 } // namespace
 
@@ -85,9 +86,69 @@ int VX7PeripheralController::getMaxBrightnessPercentage()
     return DatabaseManager::instance().getValue(DbEntry::MaxBrightnessPercentage).toInt();
 }
 
+void VX7PeripheralController::setErrorPriorityReader(ErrorPriorityReader reader)
+{
+    m_errorPriorityReader = std::move(reader);
+}
+
+void VX7PeripheralController::setErrorLedMode(int mode)
+{
+    switch (mode) {
+    case 0:
+    case 1:
+        emit SetLedNoErrorMode();
+        break;
+    case 2:
+        emit SetLedWarningMode();
+        break;
+    case 3:
+        emit SetLedBlockingMode();
+        break;
+    case 4:
+        emit SetLedLockingMode();
+        break;
+    default:
+        break;
+    }
+}
+
+void VX7PeripheralController::showErrorPriority(const ErrorPriority &error)
+{
+    if (error.errorCode == noErrorCode || error.errorPriority >= 8) {
+        setErrorLedMode(0);
+        return;
+    }
+    switch (error.errorPriority) {
+    case 0: // locking
+        setErrorLedMode(4);
+        break;
+    case 3: // blocking
+        setErrorLedMode(3);
+        break;
+    case 6: // warning
+        setErrorLedMode(2);
+        break;
+    case 4:
+    case 7:
+        // Leaves the LED as the error before it had it.
+        break;
+    default:
+        setErrorLedMode(0);
+        break;
+    }
+}
+
 bool VX7PeripheralController::eventFilter(QObject *watched, QEvent *event)
 {
     Q_UNUSED(watched)
+    if (!event)
+        return false;
+    if (m_errorPriorityReader) {
+        if (const std::optional<ErrorPriority> error = m_errorPriorityReader(*event)) {
+            showErrorPriority(*error);
+            return false;
+        }
+    }
     const bool attention = event->type() == UserAttentionEvent::eventType()
                            && static_cast<UserAttentionEvent *>(event)->isUserAttentionNeeded();
     if (event->type() == QEvent::KeyPress || attention) {

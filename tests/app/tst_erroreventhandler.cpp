@@ -597,7 +597,8 @@ void TestErrorEventHandler::popupClosesWhenTheErrorGoes()
     QCoreApplication::sendPostedEvents(&HMIEventAggregator::instance());
     QCOMPARE(changed.count(), 0);
     QCOMPARE(notifications(), QStringList{"setNotificationText 1 " + qtTrId("ERROR_INVALIDATE_NOTIFICATION") + " 5000"});
-    QCOMPARE(m_navigation->screenCount(), 1);
+    // The popup steps back on the next turn of the event loop.
+    QTRY_COMPARE(m_navigation->screenCount(), 1);
 }
 
 void TestErrorEventHandler::configurationNumbers()

@@ -69,6 +69,7 @@ private slots:
     void popupBeforeTheRemovalStays();
     void menuButtonDoesNothing();
     void leftUnfinishedAllowsInterruptionsAgain();
+    void popupAtTheEndIsShownOnce();
 
 private:
     void addSteps(const QList<int> &relevances);
@@ -114,6 +115,7 @@ void TestGenericWizardMenuDataModel::cleanup()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     HMIEventAggregator::removeListener(&m_hub);
+    m_hub.setOnEvent(nullptr);
 }
 
 void TestGenericWizardMenuDataModel::addSteps(const QList<int> &relevances)
@@ -273,6 +275,38 @@ void TestGenericWizardMenuDataModel::leftUnfinishedAllowsInterruptionsAgain()
     // Already allowed: nothing more when it finishes again.
     wizard->screenFinished();
     QCoreApplication::processEvents();
+    QCOMPARE(blockEvents(), QList<bool>({true, false}));
+}
+
+// The end of the wizard lets a held-back error popup through, which may
+// come over the wizard before its deferred exit: the exit must not take the
+// popup away (the popup would be pushed again and again), and the wizard
+// leaves once the popup is closed.
+void TestGenericWizardMenuDataModel::popupAtTheEndIsShownOnce()
+{
+    int popups = 0;
+    m_hub.setOnEvent([this, &popups](QEvent *event) {
+        const auto *block = dynamic_cast<const BlockInterruptionsEvent *>(event);
+        if (!block || block->getBlockInterruptions())
+            return;
+        auto popup = std::make_shared<StepModel>(QStringLiteral("Popup"), 1);
+        if (m_navigation->showScreen(tavrino::make_unique<Screen>(popup, QStringLiteral("Popup")),
+                                     NavigationRequest(1, nullptr)))
+            ++popups;
+    });
+    addSteps({0});
+    QVERIFY(pushWizard());
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(popups, 1);
+    QCOMPARE(topTitle(), QStringLiteral("Popup"));
+
+    m_navigation->goBack();
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(popups, 1);
+    QCOMPARE(topTitle(), QStringLiteral("Base"));
+    QCOMPARE(m_navigation->screenCount(), 1);
     QCOMPARE(blockEvents(), QList<bool>({true, false}));
 }
 

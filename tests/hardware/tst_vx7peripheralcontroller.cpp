@@ -1,3 +1,5 @@
+#include "app/errorpriorityreader.h"
+#include "appliance/errorpriorityevent.h"
 #include "faketimers.h"
 #include "foundation/databasemanager.h"
 #include "foundation/displaybrightnessevent.h"
@@ -5,6 +7,7 @@
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/userattentionevent.h"
 #include "hardware/vx7peripheralcontroller.h"
+#include "system/errorentry.h"
 
 #include <QKeyEvent>
 #include <QtTest>
@@ -23,6 +26,9 @@ private slots:
     void fadesOutAfterTheIntervalAndWakesOnAKey();
     void attentionRequests();
     void maximumBrightnessIsStored();
+    void errorLedFollowsTheCurrentError_data();
+    void errorLedFollowsTheCurrentError();
+    void errorLedModes();
 
 private:
     static int lastBrightnessState();
@@ -157,6 +163,76 @@ void TestVX7PeripheralController::maximumBrightnessIsStored()
 
     DatabaseManager::instance().setValue(DbEntry::MaxBrightnessPercentage, QStringLiteral("bright"));
     QCOMPARE(VX7PeripheralController::getMaxBrightnessPercentage(), 0);
+}
+
+// Successive error-priority events over the one entry the error handler
+// overwrites in place, each with the LED signal it must give ("" none).
+void TestVX7PeripheralController::errorLedFollowsTheCurrentError_data()
+{
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QList<int>>("priorities");
+    QTest::addColumn<QStringList>("signalsSeen");
+    QTest::newRow("locking, then a lower error keeps it, warning, blocking, gone")
+        << QList<int>{5, 5, 9, 9, 255} << QList<int>{0, 4, 6, 3, 3}
+        << QStringList{"locking", "", "warning", "blocking", "no error"};
+    QTest::newRow("priority 8 and above is no error")
+        << QList<int>{1, 1, 1} << QList<int>{3, 8, 7} << QStringList{"blocking", "no error", ""};
+    QTest::newRow("priorities 1, 2 and 5 show no error")
+        << QList<int>{1, 1, 1} << QList<int>{1, 2, 5} << QStringList{"no error", "no error", "no error"};
+}
+
+void TestVX7PeripheralController::errorLedFollowsTheCurrentError()
+{
+    QFETCH(QList<int>, codes);
+    QFETCH(QList<int>, priorities);
+    QFETCH(QStringList, signalsSeen);
+    FakeTimers timers;
+    VX7PeripheralController controller(timers.factory());
+    controller.setErrorPriorityReader(readErrorPriority);
+    QStringList seen;
+    connect(&controller, &VX7PeripheralController::SetLedLockingMode, [&] { seen.last() += "locking"; });
+    connect(&controller, &VX7PeripheralController::SetLedBlockingMode, [&] { seen.last() += "blocking"; });
+    connect(&controller, &VX7PeripheralController::SetLedWarningMode, [&] { seen.last() += "warning"; });
+    connect(&controller, &VX7PeripheralController::SetLedNoErrorMode, [&] { seen.last() += "no error"; });
+
+    ErrorEntry current;
+    for (int i = 0; i < codes.size(); ++i) {
+        current.setErrorCode(codes.at(i));
+        current.setErrorPriority(priorities.at(i));
+        seen << QString();
+        deliver(new ErrorPriorityEvent(&current));
+    }
+    QCOMPARE(seen, signalsSeen);
+
+    // An event without an entry is no error; other events leave the LED.
+    seen << QString();
+    deliver(new ErrorPriorityEvent(nullptr));
+    seen << QString();
+    deliver(new UserAttentionEvent(true));
+    QCOMPARE(seen.mid(codes.size()), (QStringList{"no error", ""}));
+}
+
+void TestVX7PeripheralController::errorLedModes()
+{
+    FakeTimers timers;
+    VX7PeripheralController controller(timers.factory());
+    QSignalSpy locking(&controller, &VX7PeripheralController::SetLedLockingMode);
+    QSignalSpy blocking(&controller, &VX7PeripheralController::SetLedBlockingMode);
+    QSignalSpy warning(&controller, &VX7PeripheralController::SetLedWarningMode);
+    QSignalSpy noError(&controller, &VX7PeripheralController::SetLedNoErrorMode);
+    for (int mode : {-1, 0, 1, 2, 3, 4, 5})
+        controller.setErrorLedMode(mode);
+    QCOMPARE(noError.count(), 2);
+    QCOMPARE(warning.count(), 1);
+    QCOMPARE(blocking.count(), 1);
+    QCOMPARE(locking.count(), 1);
+
+    // Without a reader an error-priority event is nothing to the LED.
+    ErrorEntry current;
+    current.setErrorCode(3);
+    current.setErrorPriority(0);
+    deliver(new ErrorPriorityEvent(&current));
+    QCOMPARE(locking.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestVX7PeripheralController)

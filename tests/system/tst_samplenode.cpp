@@ -221,7 +221,7 @@ void TestSampleNode::boilerDynamicMenus()
     QCOMPARE(keys(m_node->getDynamicMenu18()), (QSet<int> {0x340001, 0x560100, 0x342001}));
     QCOMPARE(keys(m_node->getInputTestDataPoints()), (QSet<int> {0x501E00, 0x560100, 0x342001}));
     QVERIFY(m_node->getDynamicMenu17().isEmpty());
-    QCOMPARE(m_node->getDynamicMenu16().size(), size_t(5)); // the trend-log layout
+    QCOMPARE(m_node->getDynamicMenu16().size(), size_t(4)); // the trend-log layout
 
     // The output test: a pump and the 3-way valve of zone 1, named after the
     // zone and the rotary switch, and the fan (untranslated here).
@@ -272,7 +272,7 @@ void TestSampleNode::functionUnitsFindTheirDatapoints()
 
     LogCapture capture;
     for (SimpleFunctionUnit *zone : {zone1, zone2}) {
-        for (uint16_t index : {0x3400, 0x3401, 0x3402, 0x3403, 0x340F, 0x3464}) {
+        for (uint16_t index : {0x3400, 0x3401, 0x3403, 0x340F, 0x3464}) {
             IMetaDataPoint *dataPoint = zone->getMetaDataPoint(index, -1);
             QVERIFY2(dataPoint, qPrintable(QString::number(index, 16)));
             QCOMPARE(dataPoint->getSubIndex(), zone->subIndex);
@@ -446,7 +446,7 @@ void TestSampleNode::boilerErrorsAndWaterPressure()
     QStringList values;
     for (const ErrorTrendLogEntry *entry : qAsConst(log))
         values << entry->value();
-    QCOMPARE(values, QStringList({"45.2 °C", "50 °C", "0 %", "0.35 bar", "Off "}));
+    QCOMPARE(values, QStringList({"45.2 °C", "50 °C", "0.35 bar", "Off "}));
     qDeleteAll(log);
     qDeleteAll(history);
 

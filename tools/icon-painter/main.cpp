@@ -147,6 +147,36 @@ void drawServiceNotification(QPainter &p)
     p.restore();
 }
 
+// An exclamation mark: an error (drawn on the error class's colour).
+void drawError(QPainter &p)
+{
+    QPen pen = p.pen();
+    pen.setWidthF(3.0);
+    p.setPen(pen);
+    p.drawLine(QPointF(12, 4), QPointF(12, 14));
+    p.setBrush(pen.color());
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(12, 19.5), 1.8, 1.8);
+}
+
+// A telephone handset: who to call for service.
+void drawService(QPainter &p)
+{
+    QPainterPath handset;
+    handset.moveTo(6, 3);
+    handset.lineTo(9, 3);
+    handset.lineTo(10.5, 8);
+    handset.lineTo(8.5, 10);
+    handset.cubicTo(10, 13, 11, 14, 14, 15.5);
+    handset.lineTo(16, 13.5);
+    handset.lineTo(21, 15);
+    handset.lineTo(21, 18);
+    handset.cubicTo(21, 20, 19.5, 21, 18, 21);
+    handset.cubicTo(10, 20.5, 3.5, 14, 3, 6);
+    handset.cubicTo(3, 4.5, 4, 3, 6, 3);
+    p.drawPath(handset);
+}
+
 // A drop above a tap: the appliance fills itself with water.
 void drawAutoFilling(QPainter &p)
 {
@@ -509,6 +539,8 @@ int main(int argc, char **argv)
     ok = paintIcon(folder + QStringLiteral("/Load_test.png"), drawLoadTest) && ok;
     ok = paintIcon(folder + QStringLiteral("/Service_notification.png"), drawServiceNotification) && ok;
     ok = paintIcon(folder + QStringLiteral("/Auto_filling.png"), drawAutoFilling) && ok;
+    ok = paintIcon(folder + QStringLiteral("/Error.png"), drawError) && ok;
+    ok = paintIcon(folder + QStringLiteral("/Service.png"), drawService) && ok;
     // The operating modes, shown in the status bar and as menu rows.
     const struct
     {

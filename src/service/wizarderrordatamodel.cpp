@@ -1,0 +1,23 @@
+#include "service/wizarderrordatamodel.h"
+
+#include "service/iwizardrelevancelevelstrategy.h"
+#include "service/wizarderrorsteps.h"
+
+WizardErrorDataModel::WizardErrorDataModel(std::unique_ptr<IWizardRelevanceLevelStrategy> strategy)
+    : ActiveErrorDataModel(false)
+    , m_strategy(std::move(strategy))
+{}
+
+WizardErrorDataModel::~WizardErrorDataModel() = default;
+
+int WizardErrorDataModel::getWizardRelevanceLevel()
+{
+    return wizardErrorStepLevel(*this, m_strategy.get(), false);
+}
+
+void WizardErrorDataModel::updateModelContent()
+{
+    leaveWizardErrorStepWhenDone(*this);
+}
+
+void WizardErrorDataModel::onErrorInvalidated() {}

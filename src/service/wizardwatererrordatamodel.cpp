@@ -1,0 +1,25 @@
+#include "service/wizardwatererrordatamodel.h"
+
+#include "service/iwizardrelevancelevelstrategy.h"
+#include "service/wizarderrorsteps.h"
+
+WizardWaterErrorDataModel::WizardWaterErrorDataModel(std::unique_ptr<IWizardRelevanceLevelStrategy> strategy,
+                                                     IWaterPressureService *waterPressureService)
+    : ActiveWaterErrorDataModel(waterPressureService, false)
+    , m_strategy(std::move(strategy))
+{}
+
+WizardWaterErrorDataModel::~WizardWaterErrorDataModel() = default;
+
+int WizardWaterErrorDataModel::getWizardRelevanceLevel()
+{
+    return wizardErrorStepLevel(*this, m_strategy.get(), true);
+}
+
+void WizardWaterErrorDataModel::updateModelContent()
+{
+    ActiveWaterErrorDataModel::updateModelContent();
+    leaveWizardErrorStepWhenDone(*this);
+}
+
+void WizardWaterErrorDataModel::onErrorInvalidated() {}
