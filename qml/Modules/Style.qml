@@ -207,13 +207,10 @@ QtObject {
     readonly property int errorTextSize: 15
     readonly property int errorGaugeDiameter: 155
     readonly property int errorGaugeTicks: 10
-    // Error history: seven rows, the badge colour by the error's priority,
-    // and the details that slide in over the list.
+    // Error history: seven rows, the badge (coloured by the error's priority
+    // as in the popup) and the details that slide in over the list.
     readonly property int errorHistoryRows: 7
     readonly property int errorBadgeSize: 24
-    readonly property color errorLockingColor: "red"
-    readonly property color errorBlockingColor: "#FF7800"
-    readonly property color errorOtherColor: "grey"
     readonly property int errorDetailWidth: 375
     readonly property int errorDetailHeight: 235
     readonly property int errorDateWidth: 56
