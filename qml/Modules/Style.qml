@@ -220,8 +220,8 @@ QtObject {
     readonly property int errorTextSize: 15
     readonly property int errorGaugeDiameter: 155
     readonly property int errorGaugeTicks: 10
-    // Error history: seven rows, the badge colour by the error's priority,
-    // and the details that slide in over the list.
+    // Error history: seven rows, the badge (coloured by the error's priority
+    // as in the popup) and the details that slide in over the list.
     readonly property int errorHistoryRows: 7
     readonly property int errorBadgeSize: 24
     readonly property int errorDetailWidth: 375

@@ -1215,6 +1215,75 @@
         <source>Incorrect code.</source>
         <translation>Falscher Code.</translation>
     </message>
+    <!-- Service notification and version information -->
+    <message id="SERVICE_NOTIFICATION_RESET_HELPTEXT">
+        <source>Service indication pending: hold %1 to reset it.</source>
+        <translation>Wartungsanzeige aktiv: %1 gedrückt halten, um sie zurückzusetzen.</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_RESET_SERVICE_COUNTERS_HELPTEXT">
+        <source>Hold %1 to reset the service counters.</source>
+        <translation>%1 gedrückt halten, um die Wartungszähler zurückzusetzen.</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_INDICATION_RESET_SUCCESSFULL_NOTIFICATION">
+        <source>The service indication was reset.</source>
+        <translation>Die Wartungsanzeige wurde zurückgesetzt.</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_INDICATION_RESET_UNSUCCESSFULL_NOTIFICATION">
+        <source>The service indication could not be reset.</source>
+        <translation>Die Wartungsanzeige konnte nicht zurückgesetzt werden.</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_SERVICE_COUNTERS_RESET_SUCCESSFULL_NOTIFICATION">
+        <source>The service counters were reset.</source>
+        <translation>Die Wartungszähler wurden zurückgesetzt.</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_SERVICE_COUNTERS_RESET_UNSUCCESSFULL_NOTIFICATION">
+        <source>The service counters could not be reset.</source>
+        <translation>Die Wartungszähler konnten nicht zurückgesetzt werden.</translation>
+    </message>
+    <message id="VERSION_INFO_SELECT_TO_VIEW_FOR_DESCRIPTION">
+        <source>Versions of: </source>
+        <translation>Versionen von: </translation>
+    </message>
+    <message id="VERSION_INFO_APPLIANCE_NAME">
+        <source>Appliance</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="VERSION_INFO_SELECT_TO_VIEW_APPLIANCE_DESCRIPTION">
+        <source>Versions of the appliance as a whole</source>
+        <translation>Versionen des Geräts als Ganzes</translation>
+    </message>
+    <message id="VERSION_INFO_FULL_VERSION_NAME">
+        <source>Full version</source>
+        <translation>Vollständige Version</translation>
+    </message>
+    <message id="VERSION_INFO_FULL_VERSION_DESCRIPTION">
+        <source>Software version, build and release kind</source>
+        <translation>Softwareversion, Build und Freigabeart</translation>
+    </message>
+    <message id="VERSION_INFO_OBD_DATE_NAME">
+        <source>Dictionary date</source>
+        <translation>Datum des Objektverzeichnisses</translation>
+    </message>
+    <message id="VERSION_INFO_OBD_DATE_DESCRIPTION">
+        <source>Date the object dictionary of this unit was generated</source>
+        <translation>Erstellungsdatum des Objektverzeichnisses dieser Einheit</translation>
+    </message>
+    <message id="VERSIONINFO_DEVELOPER_RELEASE">
+        <source>Developer release</source>
+        <translation>Entwicklerversion</translation>
+    </message>
+    <message id="VERSIONINFO_RELEASE_CANDIDATE">
+        <source>Release candidate</source>
+        <translation>Freigabekandidat</translation>
+    </message>
+    <message id="VERSIONINFO_RELEASE">
+        <source>Release</source>
+        <translation>Freigabe</translation>
+    </message>
+    <message id="VERSIONINFO_RC">
+        <source> RC</source>
+        <translation> RC</translation>
+    </message>
     <message id="SLOPE">
         <source>Slope </source>
         <translation>Steilheit </translation>

@@ -1215,6 +1215,75 @@
         <source>Incorrect code.</source>
         <translation>Incorrect code.</translation>
     </message>
+    <!-- Service notification and version information -->
+    <message id="SERVICE_NOTIFICATION_RESET_HELPTEXT">
+        <source>Service indication pending: hold %1 to reset it.</source>
+        <translation>Service indication pending: hold %1 to reset it.</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_RESET_SERVICE_COUNTERS_HELPTEXT">
+        <source>Hold %1 to reset the service counters.</source>
+        <translation>Hold %1 to reset the service counters.</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_INDICATION_RESET_SUCCESSFULL_NOTIFICATION">
+        <source>The service indication was reset.</source>
+        <translation>The service indication was reset.</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_INDICATION_RESET_UNSUCCESSFULL_NOTIFICATION">
+        <source>The service indication could not be reset.</source>
+        <translation>The service indication could not be reset.</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_SERVICE_COUNTERS_RESET_SUCCESSFULL_NOTIFICATION">
+        <source>The service counters were reset.</source>
+        <translation>The service counters were reset.</translation>
+    </message>
+    <message id="SERVICE_NOTIFICATION_SERVICE_COUNTERS_RESET_UNSUCCESSFULL_NOTIFICATION">
+        <source>The service counters could not be reset.</source>
+        <translation>The service counters could not be reset.</translation>
+    </message>
+    <message id="VERSION_INFO_SELECT_TO_VIEW_FOR_DESCRIPTION">
+        <source>Versions of: </source>
+        <translation>Versions of: </translation>
+    </message>
+    <message id="VERSION_INFO_APPLIANCE_NAME">
+        <source>Appliance</source>
+        <translation>Appliance</translation>
+    </message>
+    <message id="VERSION_INFO_SELECT_TO_VIEW_APPLIANCE_DESCRIPTION">
+        <source>Versions of the appliance as a whole</source>
+        <translation>Versions of the appliance as a whole</translation>
+    </message>
+    <message id="VERSION_INFO_FULL_VERSION_NAME">
+        <source>Full version</source>
+        <translation>Full version</translation>
+    </message>
+    <message id="VERSION_INFO_FULL_VERSION_DESCRIPTION">
+        <source>Software version, build and release kind</source>
+        <translation>Software version, build and release kind</translation>
+    </message>
+    <message id="VERSION_INFO_OBD_DATE_NAME">
+        <source>Dictionary date</source>
+        <translation>Dictionary date</translation>
+    </message>
+    <message id="VERSION_INFO_OBD_DATE_DESCRIPTION">
+        <source>Date the object dictionary of this unit was generated</source>
+        <translation>Date the object dictionary of this unit was generated</translation>
+    </message>
+    <message id="VERSIONINFO_DEVELOPER_RELEASE">
+        <source>Developer release</source>
+        <translation>Developer release</translation>
+    </message>
+    <message id="VERSIONINFO_RELEASE_CANDIDATE">
+        <source>Release candidate</source>
+        <translation>Release candidate</translation>
+    </message>
+    <message id="VERSIONINFO_RELEASE">
+        <source>Release</source>
+        <translation>Release</translation>
+    </message>
+    <message id="VERSIONINFO_RC">
+        <source> RC</source>
+        <translation> RC</translation>
+    </message>
     <message id="SLOPE">
         <source>Slope </source>
         <translation>Slope </translation>

@@ -11,6 +11,7 @@
 #include "service/resetcountersdatamodel.h"
 #include "service/resetxelbusdatamodel.h"
 #include "service/servicenotificationdatamodel.h"
+#include "service/showversiondatamodel.h"
 
 void registerServiceScreenModels()
 {
@@ -28,6 +29,8 @@ void registerServiceScreenModels()
     factory.registerNodeModel(QStringLiteral("InputTestDataModel"), [](INode *node) {
         return std::shared_ptr<DataModel>(std::make_shared<InputTestDataModel>(node));
     });
+    factory.registerModel(QStringLiteral("ShowVersionDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<ShowVersionDataModel>()); });
     factory.registerMenuModel(QStringLiteral("GenericSequenceMenuDataModel"), [](MenuDescription *menu) {
         return std::shared_ptr<DataModel>(std::make_shared<GenericSequenceMenuDataModel>(menu));
     });

@@ -223,8 +223,8 @@ void TestMetaDataPointRepresentation::zoneIconShowsItsIcon()
              QStringLiteral("MetaDataPointRepresentationIcon"));
     QCOMPARE(row->icon(), getZoneIconPath(1, false, false));
     QCOMPARE(row->iconSelected(), getZoneIconPath(1, true, false));
-    // The value of no text in the dictionary shows as its number.
-    QCOMPARE(row->value(), QStringLiteral("1"));
+    // The value shows as the enumeration's text of the dictionary.
+    QCOMPARE(row->value(), QStringLiteral("All zones"));
     row.reset();
 
     m_bench.bus.failAllReads = true;

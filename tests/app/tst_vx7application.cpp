@@ -370,8 +370,9 @@ void TestVX7Application::discoversTheSampleInstallation()
     QStringList nodes;
     for (const SystemDiscoveryNode &node : found.nodes)
         nodes << QStringLiteral("%1/%2").arg(node.lineID).arg(node.nodeID);
-    // The boiler, this unit and the heat pump on line 1.
-    QCOMPARE(nodes, QStringList({"0/1", "0/3", "1/1"}));
+    // The boiler, this unit, the cascade manager, the zone controller and
+    // the heat pump on line 1.
+    QCOMPARE(nodes, QStringList({"0/1", "0/3", "0/4", "0/5", "1/1"}));
     QCOMPARE(found.nodes.front().zones.size(), size_t(3));
 
     // Discovery came after the own node id, and the sample answers every read
@@ -392,7 +393,7 @@ void TestVX7Application::buildsTheModelBeforeTheFirstScreen()
     SystemDiscovery *discovery = m_application->findChild<SystemDiscovery *>();
     QCOMPARE(handlers.first()->getSystemConfiguration(), discovery->getSystemDiscoveryStructure());
     FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
-    QCOMPARE(mapper->getActiveNodes().size(), 3);
+    QCOMPARE(mapper->getActiveNodes().size(), 5);
     QVERIFY(mapper->getOwnNode());
     QCOMPARE(int(mapper->getOwnNode()->getNodeId()), 3);
     QCOMPARE(mapper->getZoneFunctionUnits(false, true, false, true).size(), 3);

@@ -332,8 +332,8 @@ void TestMetaDataPoint::subscriptionsGoOutAsCANIPMessages()
 void TestMetaDataPoint::namesOwnerAndAccessLevels()
 {
     auto dp = make();
-    QCOMPARE(dp->getName(1), QStringLiteral("Pump speed"));
-    QCOMPARE(dp->getName(3), QStringLiteral("Speed of the zone pump"));
+    QCOMPARE(dp->getName(1), QStringLiteral("Flow set point"));
+    QCOMPARE(dp->getName(3), QStringLiteral("Fixed flow temperature of the zone when it runs without weather compensation"));
 
     QCOMPARE(dp->getOwnerName(), QStringLiteral("Boiler - 1A"));
     FakeFunctionUnit unit(&m_bench.node, &m_bench.handler, QStringLiteral("Zone 1"));

@@ -376,12 +376,12 @@ void TestObjectDictionaryHelper::sampleDictionaryAndTranslations()
     QVERIFY(ObjectDictionaryHelper::translationSupported(dir + "en-GB.xml"));
     QVERIFY(helper->loadTranslation(dir + "en-GB.xml"));
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
-    QCOMPARE(helper->getDataPointName(0x3402, 0, 1), QStringLiteral("Pump speed"));
+    QCOMPARE(helper->getDataPointName(0x3402, 0, 1), QStringLiteral("Flow set point"));
     QCOMPARE(helper->getFunctionGroupDescription(groupKey("FG3400_A_01"), 1), QStringLiteral("Zone"));
 
     QVERIFY(helper->loadTranslation(dir + "de-DE.xml"));
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
-    QCOMPARE(helper->getDataPointName(0x3402, 0, 1), QStringLiteral("Pumpendrehzahl"));
+    QCOMPARE(helper->getDataPointName(0x3402, 0, 1), QStringLiteral("Vorlaufsollwert"));
     QCOMPARE(helper->getEnumValueDescription(0x3043, 0, 1), QStringLiteral("Ein"));
     QCOMPARE(helper->getUnitText("h"), QStringLiteral("Std."));
     QCOMPARE(helper->getErrorTranslation(2, 10, 1), QStringLiteral("Wasserdruck niedrig"));

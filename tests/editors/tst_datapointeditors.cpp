@@ -32,7 +32,7 @@ constexpr uint16_t ZoneName = 0x340F;        // text of 16 bytes
 constexpr uint16_t ZoneIcon = 0x3463;        // enumeration "ZoneIconType", 1 to 13
 constexpr uint16_t LinkedRoomUnit = 0x3464;  // structure "ZoneLinkedRoomUnit"
 constexpr uint16_t HolidayStart = 0x3421;    // timestamp
-constexpr uint16_t PumpSpeed = 0x3402;       // U8, gain 1
+constexpr uint16_t WholeNumber = 0x342A;     // U8, gain 1 (days)
 constexpr uint16_t BurnerStatus = 0x5E00;    // structure: enumeration, %, °C in tenths
 
 const QString NotEnum = QStringLiteral("Invalid MetaDataPoint, not of enum type");
@@ -421,8 +421,8 @@ void TestDatapointEditors::timeOfDayNumeric()
     QFETCH(int, tens);
     QFETCH(int, hour);
     QFETCH(int, minute);
-    m_bench.bus.setValue(1, PumpSpeed, Zone, QByteArray(1, char(tens)));
-    TimeOfDayDataModel model(zoneDataPoint<IMetaDataPointNumeric>(PumpSpeed), QString(), QString());
+    m_bench.bus.setValue(1, WholeNumber, Zone, QByteArray(1, char(tens)));
+    TimeOfDayDataModel model(zoneDataPoint<IMetaDataPointNumeric>(WholeNumber), QString(), QString());
     model.onEntry();
     QCOMPARE(model.hour(), hour);
     QCOMPARE(model.minute(), minute);
@@ -490,8 +490,8 @@ void TestDatapointEditors::timeOfDayWithoutDataPoint()
     QVERIFY(m_bench.bus.writes.isEmpty());
 
     // A failed read opens at 00:00.
-    m_bench.bus.setValue(1, PumpSpeed, Zone, hex("0E"));
-    TimeOfDayDataModel model(zoneDataPoint<IMetaDataPointNumeric>(PumpSpeed), QString(), QString());
+    m_bench.bus.setValue(1, WholeNumber, Zone, hex("0E"));
+    TimeOfDayDataModel model(zoneDataPoint<IMetaDataPointNumeric>(WholeNumber), QString(), QString());
     model.onEntry();
     QCOMPARE(model.hour(), 2);
     m_bench.bus.failAllReads = true;
@@ -586,7 +586,7 @@ void TestDatapointEditors::makersRefuseOtherKinds()
         {"ZoneIconDataModel", ZoneIcon, "EnumParameterScreen"},
         {"TextInputDataModel", ZoneName, "TextInputScreen"},
         {"TimestampInputDataModel", HolidayStart, "SetTimestampScreen"},
-        {"TimeOfDayDataModel", PumpSpeed, "TimeOfDayScreen"},
+        {"TimeOfDayDataModel", WholeNumber, "TimeOfDayScreen"},
         {"TimeOfDayTimeStampDataModel", HolidayStart, "TimeOfDayScreen"},
         {"StructureInputDataModel", LinkedRoomUnit, "ListViewMenu"},
     };
@@ -596,7 +596,7 @@ void TestDatapointEditors::makersRefuseOtherKinds()
         std::unique_ptr<Screen> screen = factory.create(name, m_zone->getMetaDataPoint(c.accepted, -1));
         QVERIFY2(screen, c.editor);
         QCOMPARE(screen->qmlName(), QString::fromLatin1(c.page));
-        const uint16_t otherKind = c.accepted == PumpSpeed ? ZoneName : PumpSpeed;
+        const uint16_t otherKind = c.accepted == WholeNumber ? ZoneName : WholeNumber;
         QVERIFY2(!factory.create(name, m_zone->getMetaDataPoint(otherKind, -1)), c.editor);
         QVERIFY2(!factory.create(name, nullptr), c.editor);
     }

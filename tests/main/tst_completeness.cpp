@@ -50,7 +50,6 @@ const struct
     {"ResetCANDataModel", "issue 82: installer actions"},
     {"RevertCommissioningDataModel", "issue 82: installer actions"},
     {"SaveCommissioningDataModel", "issue 82: installer actions"},
-    {"ShowVersionDataModel", "issue 85: version information"},
     {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
 };
 

@@ -24,7 +24,7 @@ constexpr uint16_t ZoneName = 0x340F;       // text
 constexpr uint16_t ZoneIcon = 0x3463;       // enumeration 1 to 13
 constexpr uint16_t LinkedRoomUnit = 0x3464; // structure
 constexpr uint16_t HolidayStart = 0x3421;   // timestamp
-constexpr uint16_t PumpSpeed = 0x3402;      // U8, gain 1
+constexpr uint16_t WholeNumber = 0x342A;     // U8, gain 1 (days)
 
 } // namespace
 
@@ -282,8 +282,8 @@ void TestEditorPages::timestampPageBackOnYearLeaves()
 
 void TestEditorPages::timeOfDayPage()
 {
-    m_bench.bus.setValue(1, PumpSpeed, Zone, hex("0E"));
-    QCOMPARE(open("TimeOfDayDataModel", PumpSpeed), QStringLiteral("TimeOfDayScreen"));
+    m_bench.bus.setValue(1, WholeNumber, Zone, hex("0E"));
+    QCOMPARE(open("TimeOfDayDataModel", WholeNumber), QStringLiteral("TimeOfDayScreen"));
     QCOMPARE(index(QStringLiteral("hourBarrel")), 2);
     QCOMPARE(index(QStringLiteral("minuteBarrel")), 2);
     QCOMPARE(m_pages->text(QStringLiteral("minuteHeading")), QStringLiteral("Minute"));
