@@ -161,6 +161,19 @@ QtObject {
     readonly property int producerTextSize: 11
     readonly property int pipeWidth: 4
     readonly property int pipeBoxHeight: 20
+    // The cascade overview's panels and its warning mark.
+    readonly property color cascadePanelColor: "#4a4a4a"
+    readonly property color cascadePanelBorderColor: "#000000"
+    readonly property color cascadeLeadingBoxColor: "#707070"
+    readonly property color warningRingColor: "#353535"
+    readonly property color warningFaceColor: "#ffc800"
+    readonly property int cascadeCellWidth: 50
+    readonly property int cascadeCellHeight: 140
+    readonly property int cascadeCellGap: 5
+    readonly property int cascadePanelHeight: 110
+    readonly property int cascadeProducerPanelWidth: 125
+    readonly property int cascadeHeaderPanelWidth: 194
+    readonly property int cascadeIconSize: 20
 
     // The schedule page: its rows, the edit pop-up and its three boxes.
     readonly property int scheduleRowHeight: 27

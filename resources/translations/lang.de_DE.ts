@@ -1144,6 +1144,77 @@
         <source>Range</source>
         <translation>Bereich</translation>
     </message>
+    <!-- The operating-mode menu -->
+    <message id="OPERATING_MODE_TITLE">
+        <source>Operating mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message id="CURRENT_MODE_IS">
+        <source>Current mode: %1</source>
+        <translation>Aktuelle Betriebsart: %1</translation>
+    </message>
+    <message id="SET_INTO_MODE_X">
+        <source>Switch the appliance to %1</source>
+        <translation>Gerät auf %1 umschalten</translation>
+    </message>
+    <!-- The cascade overview and a producer's detail screen -->
+    <message id="CASCADE_PRODUCER_DETAILS_TITLE">
+        <source>Producer details</source>
+        <translation>Erzeugerdetails</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_DETAILS_DESCRIPION">
+        <source>The producer's power and flow temperature</source>
+        <translation>Leistung und Vorlauftemperatur des Erzeugers</translation>
+    </message>
+    <message id="BOILER">
+        <source>Boiler</source>
+        <translation>Kessel</translation>
+    </message>
+    <message id="PRODUCER">
+        <source>Producer</source>
+        <translation>Erzeuger</translation>
+    </message>
+    <message id="SYSTEM">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="DEMAND">
+        <source>Demand</source>
+        <translation>Bedarf</translation>
+    </message>
+    <message id="CASCADE_INACTIVE">
+        <source>Cascade inactive.</source>
+        <translation>Kaskade inaktiv.</translation>
+    </message>
+    <message id="PRESS">
+        <source>Press</source>
+        <translation>Drücken Sie</translation>
+    </message>
+    <message id="CASCADE_ENABLE_MASTER_FUNCTION_TO_ACTIVATE">
+        <source>and enable master function to activate cascade.</source>
+        <translation>und aktivieren Sie die Masterfunktion, um die Kaskade einzuschalten.</translation>
+    </message>
+    <message id="CASCADE_INSTALLER_ACCESS_REQUIRED_HINTTEXT">
+        <source>Installer access is required to change the cascade settings.</source>
+        <translation>Für die Kaskadeneinstellungen ist der Installateurzugang nötig.</translation>
+    </message>
+    <!-- Installer code entry -->
+    <message id="INSTALLER_ACCESS_CODE_TITLE">
+        <source>Installer code</source>
+        <translation>Installateurcode</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_CODE_DESCRIPTION">
+        <source>Enter the four-digit installer code.</source>
+        <translation>Geben Sie den vierstelligen Installateurcode ein.</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_GRANTED_NOTIFICATION">
+        <source>Installer access granted.</source>
+        <translation>Installateurzugang freigegeben.</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_INCORRECT_NOTIFICATION">
+        <source>Incorrect code.</source>
+        <translation>Falscher Code.</translation>
+    </message>
     <!-- Service notification and version information -->
     <message id="SERVICE_NOTIFICATION_RESET_HELPTEXT">
         <source>Service indication pending: hold %1 to reset it.</source>

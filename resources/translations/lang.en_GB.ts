@@ -1144,6 +1144,77 @@
         <source>Range</source>
         <translation>Range</translation>
     </message>
+    <!-- The operating-mode menu -->
+    <message id="OPERATING_MODE_TITLE">
+        <source>Operating mode</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message id="CURRENT_MODE_IS">
+        <source>Current mode: %1</source>
+        <translation>Current mode: %1</translation>
+    </message>
+    <message id="SET_INTO_MODE_X">
+        <source>Switch the appliance to %1</source>
+        <translation>Switch the appliance to %1</translation>
+    </message>
+    <!-- The cascade overview and a producer's detail screen -->
+    <message id="CASCADE_PRODUCER_DETAILS_TITLE">
+        <source>Producer details</source>
+        <translation>Producer details</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_DETAILS_DESCRIPION">
+        <source>The producer's power and flow temperature</source>
+        <translation>The producer's power and flow temperature</translation>
+    </message>
+    <message id="BOILER">
+        <source>Boiler</source>
+        <translation>Boiler</translation>
+    </message>
+    <message id="PRODUCER">
+        <source>Producer</source>
+        <translation>Producer</translation>
+    </message>
+    <message id="SYSTEM">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="DEMAND">
+        <source>Demand</source>
+        <translation>Demand</translation>
+    </message>
+    <message id="CASCADE_INACTIVE">
+        <source>Cascade inactive.</source>
+        <translation>Cascade inactive.</translation>
+    </message>
+    <message id="PRESS">
+        <source>Press</source>
+        <translation>Press</translation>
+    </message>
+    <message id="CASCADE_ENABLE_MASTER_FUNCTION_TO_ACTIVATE">
+        <source>and enable master function to activate cascade.</source>
+        <translation>and enable master function to activate cascade.</translation>
+    </message>
+    <message id="CASCADE_INSTALLER_ACCESS_REQUIRED_HINTTEXT">
+        <source>Installer access is required to change the cascade settings.</source>
+        <translation>Installer access is required to change the cascade settings.</translation>
+    </message>
+    <!-- Installer code entry -->
+    <message id="INSTALLER_ACCESS_CODE_TITLE">
+        <source>Installer code</source>
+        <translation>Installer code</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_CODE_DESCRIPTION">
+        <source>Enter the four-digit installer code.</source>
+        <translation>Enter the four-digit installer code.</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_GRANTED_NOTIFICATION">
+        <source>Installer access granted.</source>
+        <translation>Installer access granted.</translation>
+    </message>
+    <message id="INSTALLER_ACCESS_INCORRECT_NOTIFICATION">
+        <source>Incorrect code.</source>
+        <translation>Incorrect code.</translation>
+    </message>
     <!-- Service notification and version information -->
     <message id="SERVICE_NOTIFICATION_RESET_HELPTEXT">
         <source>Service indication pending: hold %1 to reset it.</source>

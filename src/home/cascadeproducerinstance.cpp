@@ -18,23 +18,6 @@ constexpr uint16_t ServiceState = 0x570E;
 constexpr uint16_t SwitchingRank = 0x5737;
 constexpr uint16_t NodeId = 0x5749;
 
-// A numeric field of a structure value: its integer times its gain, and
-// the dictionary's unit; false for a field of another kind or one the
-// value does not hold.
-bool numericField(const KVOstruct &value, int index, double *number, QString *unit)
-{
-    const auto *field = dynamic_cast<const StructureFieldNumeric *>(value.getStructField(index));
-    if (!field)
-        return false;
-    bool ok = false;
-    const int64_t raw = value.valueInt(index, &ok);
-    if (!ok)
-        return false;
-    *number = double(raw) * field->Gain;
-    *unit = field->Unit;
-    return true;
-}
-
 // Stores and signals a value that differs from the one held; floating values
 // compare with qFuzzyCompare.
 template <class T, class Signal> void change(CascadeProducerInstance *record, T &stored, const T &value, Signal changed)
@@ -60,6 +43,20 @@ bool bit(uint8_t byte, int number)
 
 } // namespace
 
+bool numericStructureField(const KVOstruct &value, int index, double *number, QString *unit)
+{
+    const auto *field = dynamic_cast<const StructureFieldNumeric *>(value.getStructField(index));
+    if (!field)
+        return false;
+    bool ok = false;
+    const int64_t raw = value.valueInt(index, &ok);
+    if (!ok)
+        return false;
+    *number = double(raw) * field->Gain;
+    *unit = field->Unit;
+    return true;
+}
+
 CascadeProducerInstance::CascadeProducerInstance(IFunctionUnit *cascadeUnit, int instanceNumber)
     : QObject(nullptr)
     , m_cascadeUnit(cascadeUnit)
@@ -81,11 +78,11 @@ void CascadeProducerInstance::updateValues()
         const KVOstruct value = request->getValue(&ok, 0);
         double number = 0.0;
         QString unit;
-        if (ok && numericField(value, 0, &number, &unit)) {
+        if (ok && numericStructureField(value, 0, &number, &unit)) {
             setPowerRequested(QString::number(number, 'f', 0) + unit);
             setPowerLevelRequested(float(number));
         }
-        if (ok && numericField(value, 1, &number, &unit))
+        if (ok && numericStructureField(value, 1, &number, &unit))
             setFlowTempRequested(QString::number(number, 'f', 1) + unit);
     }
 

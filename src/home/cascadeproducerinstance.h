@@ -4,6 +4,12 @@
 #include <QString>
 
 class IFunctionUnit;
+class KVOstruct;
+
+// A numeric field of a structure value: its integer times its gain, and
+// the dictionary's unit; false for a field of another kind or one the
+// value does not hold.
+bool numericStructureField(const KVOstruct &value, int index, double *number, QString *unit);
 
 // One producer of a cascade, as the cascade drawings bind to it: who it is
 // (its number in the cascade, its node id, its switching rank), what the

@@ -48,6 +48,11 @@ void registerHomeScreen()
     ScreenModelFactory::instance().registerModel(QStringLiteral("MainScreenDataModel"), [] {
         return std::shared_ptr<DataModel>(std::make_shared<MainScreenDataModel>());
     });
+    ScreenModelFactory::instance().registerUnitModel(QStringLiteral("GraphicalCascadeDataModel"),
+                                                     [](IFunctionUnit *cascadeUnit) {
+                                                         return std::shared_ptr<DataModel>(
+                                                             std::make_shared<GraphicalCascadeDataModel>(cascadeUnit));
+                                                     });
     // The installer access tile lives beside the main menu's entry.
     TileFactory::instance().registerUnitTile<InstallerOverview>(QStringLiteral("InstallerOverview"));
 }

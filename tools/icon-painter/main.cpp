@@ -520,6 +520,68 @@ void drawCentralHeating(QPainter &p)
     p.drawLine(QPointF(2, 16), QPointF(22, 16));
 }
 
+// The cascade overview's small pictures.
+void drawThermometer(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(10, 2.5, 4, 13), 2, 2);
+    p.drawEllipse(QPointF(12, 18.5), 3.5, 3.5);
+    p.drawLine(QPointF(12, 8), QPointF(12, 16));
+    p.drawLine(QPointF(16, 5), QPointF(18, 5));
+    p.drawLine(QPointF(16, 9), QPointF(18, 9));
+}
+
+void drawPump(QPainter &p)
+{
+    // A circle with the flow's arrow head inside.
+    p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+    QPainterPath head;
+    head.moveTo(8, 5.5);
+    head.lineTo(19.5, 12);
+    head.lineTo(8, 18.5);
+    p.drawPath(head);
+}
+
+void drawFrostProtection(QPainter &p)
+{
+    // A snowflake.
+    for (int i = 0; i < 3; ++i) {
+        p.save();
+        p.translate(12, 12);
+        p.rotate(60 * i);
+        p.drawLine(QPointF(0, -10), QPointF(0, 10));
+        for (int end : {-1, 1}) {
+            p.drawLine(QPointF(0, 6 * end), QPointF(-3, 9 * end));
+            p.drawLine(QPointF(0, 6 * end), QPointF(3, 9 * end));
+        }
+        p.restore();
+    }
+}
+
+// A picture crossed out from top left to bottom right.
+void crossedOut(QPainter &p, void (*draw)(QPainter &))
+{
+    draw(p);
+    p.drawLine(QPointF(3, 3), QPointF(21, 21));
+}
+
+void drawHeatingOff(QPainter &p)
+{
+    crossedOut(p, drawCentralHeating);
+}
+
+void drawHotWaterOff(QPainter &p)
+{
+    crossedOut(p, drawHotWater);
+}
+
+void drawMenuButton(QPainter &p)
+{
+    // The menu button: a round key with three lines.
+    p.drawEllipse(QPointF(12, 12), 10, 10);
+    for (int y : {8, 12, 16})
+        p.drawLine(QPointF(7.5, y), QPointF(16.5, y));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -625,5 +687,19 @@ int main(int argc, char **argv)
         ok = paintIcon(folder + file, icon.draw) && ok;
         ok = paintIcon(selectedFolder + file, icon.draw, highlighted) && ok;
     }
+    // The cascade overview's pictures: white on its grey panels.
+    const struct
+    {
+        const char *name;
+        void (*draw)(QPainter &);
+    } cascadeIcons[] = {
+        {"Pump", drawPump},         {"Antifrost_V3", drawFrostProtection}, {"CH_Off", drawHeatingOff},
+        {"DHW_Off_v1", drawHotWaterOff}, {"menu_button", drawMenuButton},
+    };
+    for (const auto &icon : cascadeIcons)
+        ok = paintIcon(folder + QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png"), icon.draw) && ok;
+    ok = paintIcon(selectedFolder + QStringLiteral("/Thermometer.png"), drawThermometer) && ok;
+    ok = paintIcon(selectedFolder + QStringLiteral("/Cascade_flame.png"), drawFlame) && ok;
+    ok = paintIcon(smallFolder + QStringLiteral("/Information.png"), drawInformation, Qt::white, smallIconSize) && ok;
     return ok ? 0 : 1;
 }
