@@ -1,5 +1,6 @@
 #include "app/datamodel.h"
 
+#include "app/menuitemrepresentation.h"
 #include "app/navigationmanager.h"
 #include "app/ownedrows.h"
 #include "app/qmlroot.h"
@@ -122,6 +123,14 @@ bool DataModel::isUnitOfNode(IFunctionUnit *functionUnit, INode *node)
     return std::any_of(units.cbegin(), units.cend(), [functionUnit](FunctionUnit *unit) {
         return unit && static_cast<IFunctionUnit *>(unit) == functionUnit;
     });
+}
+
+void DataModel::selectMenuRow(int index)
+{
+    if (index < 0 || index >= m_menuItems.size())
+        return;
+    if (auto *row = qobject_cast<MenuItemRepresentation *>(m_menuItems.at(index)))
+        row->onSelected();
 }
 
 void DataModel::updateBaseModelContent()

@@ -130,6 +130,9 @@ private slots:
 protected:
     // Publishes an empty list; the rows shown so far are deleted later.
     void deleteMenuItems();
+    // Selects the row at index of the published rows (its onSelected), when
+    // there is one.
+    void selectMenuRow(int index);
     // Holds the periodic refresh, and starts it again with updateInterval
     // (only while the screen is on top): for a model that must not refresh
     // while the user scrolls.

@@ -58,11 +58,7 @@ QString ShortTempChangeDataModel::unitTitle(const char *titleId) const
 void ShortTempChangeDataModel::setSelectedIndex(int row)
 {
     setCurrentIndex(row);
-    const QList<QObject *> rows = menuItems();
-    if (row < 0 || row >= rows.size())
-        return;
-    if (auto *item = qobject_cast<MenuItemRepresentation *>(rows.at(row)))
-        item->onSelected();
+    selectMenuRow(row);
 }
 
 void ShortTempChangeDataModel::onEntry()

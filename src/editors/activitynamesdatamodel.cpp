@@ -48,11 +48,7 @@ void ActivityNamesDataModel::onBackReEntry()
 void ActivityNamesDataModel::setSelectedIndex(int index)
 {
     setCurrentIndex(index);
-    const QList<QObject *> rows = menuItems();
-    if (index < 0 || index >= rows.size())
-        return;
-    if (auto *row = qobject_cast<MetaDataPointRepresentation *>(rows.at(index)))
-        row->onSelected();
+    selectMenuRow(index);
 }
 
 ActivityNamesHeatingDataModel::ActivityNamesHeatingDataModel()

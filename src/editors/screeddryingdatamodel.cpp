@@ -25,11 +25,7 @@ ScreedDryingDataModel::~ScreedDryingDataModel() = default;
 void ScreedDryingDataModel::setSelectedIndex(int index)
 {
     setCurrentIndex(index);
-    const QList<QObject *> rows = menuItems();
-    if (index < 0 || index >= rows.size())
-        return;
-    if (auto *row = qobject_cast<MetaDataPointRepresentation *>(rows.at(index)))
-        row->onSelected();
+    selectMenuRow(index);
 }
 
 void ScreedDryingDataModel::onEntry()

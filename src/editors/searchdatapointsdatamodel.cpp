@@ -161,11 +161,7 @@ void SearchDatapointsDataModel::loadFoundDatapoints()
 
 void SearchDatapointsDataModel::setSelectedIndex(int index)
 {
-    const QList<QObject *> rows = menuItems();
-    if (index < 0 || index >= rows.size())
-        return;
-    if (auto *row = qobject_cast<MenuItemRepresentation *>(rows.at(index)))
-        row->onSelected();
+    selectMenuRow(index);
 }
 
 void SearchDatapointsDataModel::onBackReEntry()

@@ -120,9 +120,20 @@ bool BitStack::Pull8bit(int width, uint8_t *value)
     return true;
 }
 
-bool BitStack::Pull16bit(int width, uint16_t *value)
+uint32_t BitStack::swapped(uint32_t value, int size)
 {
-    if (width > 16 || !value)
+    if (size == 2) {
+        uint16_t half = uint16_t(value);
+        Swap16(&half);
+        return half;
+    }
+    Swap32(&value);
+    return value;
+}
+
+bool BitStack::pullWord(int width, int size, uint32_t *value)
+{
+    if (width > 8 * size || !value)
         return false;
     if (width <= 0) {
         *value = 0;
@@ -130,44 +141,35 @@ bool BitStack::Pull16bit(int width, uint16_t *value)
     }
     if (!fits(width))
         return false;
-    uint16_t result = 0;
-    if (aligned(width)) {
-        uint8_t memory[2] = {0, 0};
-        std::memcpy(memory + 2 - width / 8, m_data + m_position / 8, size_t(width / 8));
+    const bool alignedRead = aligned(width);
+    uint32_t result = 0;
+    if (alignedRead) {
+        uint8_t memory[4] = {0, 0, 0, 0};
+        std::memcpy(memory + size - width / 8, m_data + m_position / 8, size_t(width / 8));
         m_position += width;
-        result = uint16_t(fromMemory(memory, 2));
+        result = fromMemory(memory, size);
     } else {
-        result = uint16_t(readBits(width, false));
+        result = readBits(width, false);
     }
-    if (m_swap)
-        Swap16(&result);
+    // Unaligned 32-bit values are never swapped.
+    if (m_swap && (alignedRead || size == 2))
+        result = swapped(result, size);
     *value = result;
+    return true;
+}
+
+bool BitStack::Pull16bit(int width, uint16_t *value)
+{
+    uint32_t result = 0;
+    if (!value || !pullWord(width, 2, &result))
+        return false;
+    *value = uint16_t(result);
     return true;
 }
 
 bool BitStack::Pull32bit(int width, uint32_t *value)
 {
-    if (width > 32 || !value)
-        return false;
-    if (width <= 0) {
-        *value = 0;
-        return true;
-    }
-    if (!fits(width))
-        return false;
-    if (aligned(width)) {
-        uint8_t memory[4] = {0, 0, 0, 0};
-        std::memcpy(memory + 4 - width / 8, m_data + m_position / 8, size_t(width / 8));
-        m_position += width;
-        uint32_t result = fromMemory(memory, 4);
-        if (m_swap)
-            Swap32(&result);
-        *value = result;
-    } else {
-        // Unaligned 32-bit values are never swapped.
-        *value = readBits(width, false);
-    }
-    return true;
+    return pullWord(width, 4, value);
 }
 
 bool BitStack::PullBool(int width, bool *value)
@@ -218,50 +220,38 @@ bool BitStack::Push8bit(int width, uint8_t value)
     return true;
 }
 
-bool BitStack::Push16bit(int width, uint16_t value)
+bool BitStack::pushWord(int width, uint32_t value, int size)
 {
-    if (width > 16)
+    if (width > 8 * size)
         return false;
     if (width <= 0)
         return true;
     if (!fits(width))
         return false;
-    if (aligned(width)) {
-        if (m_swap)
-            Swap16(&value);
-        uint8_t memory[2];
-        toMemory(value, memory, 2);
-        std::memcpy(m_data + m_position / 8, memory + 2 - width / 8, size_t(width / 8));
+    const bool alignedWrite = aligned(width);
+    // Aligned values are swapped into the unit's order when swapping is on,
+    // unaligned ones when it is off.
+    if (alignedWrite == m_swap)
+        value = swapped(value, size);
+    if (alignedWrite) {
+        uint8_t memory[4];
+        toMemory(value, memory, size);
+        std::memcpy(m_data + m_position / 8, memory + size - width / 8, size_t(width / 8));
         m_position += width;
         return true;
     }
-    if (!m_swap)
-        Swap16(&value);
     writeBits(width, value);
     return true;
 }
 
+bool BitStack::Push16bit(int width, uint16_t value)
+{
+    return pushWord(width, value, 2);
+}
+
 bool BitStack::Push32bit(int width, uint32_t value)
 {
-    if (width > 32)
-        return false;
-    if (width <= 0)
-        return true;
-    if (!fits(width))
-        return false;
-    if (aligned(width)) {
-        if (m_swap)
-            Swap32(&value);
-        uint8_t memory[4];
-        toMemory(value, memory, 4);
-        std::memcpy(m_data + m_position / 8, memory + 4 - width / 8, size_t(width / 8));
-        m_position += width;
-        return true;
-    }
-    if (!m_swap)
-        Swap32(&value);
-    writeBits(width, value);
-    return true;
+    return pushWord(width, value, 4);
 }
 
 bool BitStack::PushString(int count, const QByteArray &text)

@@ -58,6 +58,10 @@ private:
     bool aligned(int width) const { return width % 8 == 0 && m_position % 8 == 0; }
     uint32_t readBits(int width, bool trace);
     void writeBits(int width, uint32_t value);
+    // The 16- and 32-bit forms (size 2 or 4 bytes).
+    static uint32_t swapped(uint32_t value, int size);
+    bool pullWord(int width, int size, uint32_t *value);
+    bool pushWord(int width, uint32_t value, int size);
 
     uint8_t *m_data;
     int m_length;
