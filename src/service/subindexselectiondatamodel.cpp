@@ -198,6 +198,11 @@ void SubIndexSelectionDataModel::revertCurrentSettings()
     setNotificationText(0, qtTrId("SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION"), OutcomeMs);
 }
 
+void SubIndexSelectionDataModel::notifyPendingChanges()
+{
+    setNotificationText(1, qtTrId("CHANGES_REVERT_OR_CONFIRM"), OutcomeMs);
+}
+
 void SubIndexSelectionDataModel::setLoadTestMode(uint8_t mode)
 {
     INode *master = masterNode();

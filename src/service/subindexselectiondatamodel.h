@@ -61,6 +61,9 @@ public:
     // Writes the value to the cell's datapoint and shows what the device
     // then holds.
     Q_INVOKABLE void gridValueChanged(int index, double value);
+    // The page leaves no changes behind: the warning that they are reverted
+    // or confirmed first.
+    Q_INVOKABLE void notifyPendingChanges();
 
 signals:
     void backupValuesChanged(const QVariantList &backupValues);
