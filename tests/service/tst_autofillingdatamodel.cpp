@@ -123,7 +123,7 @@ void TestAutoFillingDataModel::init()
     m_node = std::make_unique<FillingNode>();
     const std::pair<uint16_t, int> addresses[] = {{0x304D, 0}, {0x50AA, 0}, {0x1003, 1}};
     for (const auto &address : addresses) {
-        const ObdMetaDataPoint *entry = ObjectDictionaryHelper::getInstance()->getDataPoint(address.first, 0);
+        const ObdMetaDataPoint *entry = ObjectDictionaryHelper::getInstance()->getDataPoint(address.first, address.second);
         QVERIFY2(entry, qPrintable(QString::number(address.first, 16)));
         m_dataPoints.emplace_back(
             createDerivedMetaDataPoint(&m_bench.node, &m_bench.handler, entry, nullptr, address.second));

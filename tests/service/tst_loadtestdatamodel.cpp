@@ -209,7 +209,8 @@ void TestLoadTestDataModel::rowsOfTheChosenDevice()
     FunctionUnitMapper::instance()->addNode(m_nodes.back().get());
     InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
 
-    QVERIFY(show()->showChangeModePopup());
+    QVERIFY(LoadTestDataModel().showChangeModePopup());
+    show();
     QCOMPARE(m_model->modelNames(), QStringList {"Boiler"});
     QCOMPARE(rowsOf(m_model->listItems()), (QStringList {"50ac*", "5013", "501b", "304d*"}));
     QCOMPARE(m_model->loadTestModes(), (QStringList {"Off", "Minimum", "Maximum"}));
@@ -283,7 +284,8 @@ void TestLoadTestDataModel::modeChange()
     QVERIFY(!m_model->setSelectedLoadTestMode(0));
     QCOMPARE(loadTest->asked, (QStringList {"Maximum", "Off"}));
     QCOMPARE(log.count(QStringLiteral("Load test mode not accepted by device")), 3);
-    QCOMPARE(m_probe->notifications(), QStringList(3, QStringLiteral("2 LOAD_TEST_DECLINED_NOTIFICATION 5000")));
+    const QString declined = QStringLiteral("2 LOAD_TEST_DECLINED_NOTIFICATION 5000");
+    QCOMPARE(m_probe->notifications(), (QStringList {declined, declined, declined}));
 }
 
 void TestLoadTestDataModel::navigationRequests_data()

@@ -83,7 +83,7 @@ private:
 
     DataPointBench m_bench{0, Master};
     DatapointProperties m_burners;
-    DatapointProperties m_range;
+    DatapointProperties m_ranges[6];
     std::vector<std::unique_ptr<MetaDataPoint>> m_dataPoints;
     std::unique_ptr<MasterNode> m_master;
     std::unique_ptr<NavigationProbe> m_probe;
@@ -123,12 +123,8 @@ void TestSubIndexSelectionDataModel::addMaster(const QList<double> &values, bool
     m_burners = DatapointProperties();
     m_burners.objectIndex = 0x2815;
     m_burners.maximum = 3;
-    m_range = DatapointProperties();
-    m_range.minimum = 0;
-    m_range.maximum = 10000; // 100 in P's hundredths
-    m_range.increment = 10;
     const auto add = [this](uint16_t index, int subIndex, const DatapointProperties *properties) {
-        const ObdMetaDataPoint *entry = ObjectDictionaryHelper::getInstance()->getDataPoint(index, 0);
+        const ObdMetaDataPoint *entry = ObjectDictionaryHelper::getInstance()->getDataPoint(index, subIndex);
         QVERIFY2(entry, qPrintable(QString::number(index, 16)));
         m_dataPoints.emplace_back(
             createDerivedMetaDataPoint(&m_bench.node, &m_bench.handler, entry, properties, subIndex));
@@ -141,8 +137,13 @@ void TestSubIndexSelectionDataModel::addMaster(const QList<double> &values, bool
     for (int cell = 0; cell < 6; ++cell) {
         // The pressure cells are in hundredths, the fan speeds in tenths.
         const double gain = cell % 2 == 0 ? 100 : 10;
-        DatapointProperties *range = &m_range;
-        add(Cells[cell], 1, range);
+        DatapointProperties &range = m_ranges[cell];
+        range = DatapointProperties();
+        range.objectIndex = Cells[cell];
+        range.subIndex = 1;
+        range.maximum = 10000; // 100 in P's hundredths
+        range.increment = 10;
+        add(Cells[cell], 1, &range);
         m_bench.bus.setValue(Master, Cells[cell], 1, FakeInstallation::u16(uint16_t(values.value(cell) * gain)));
     }
     m_bench.bus.setValue(Master, 0x2815, 0, FakeInstallation::u8(0));
