@@ -1402,5 +1402,213 @@
         <source>Maximum number of characters reached.</source>
         <translation>Maximale Anzahl an Zeichen erreicht.</translation>
     </message>
+    <message id="ABORT_FILLING">
+        <source>ABORT_FILLING</source>
+        <translation>Füllen abbrechen</translation>
+    </message>
+    <message id="AUTO_FILLING_ENDED_HELPTEXT">
+        <source>AUTO_FILLING_ENDED_HELPTEXT</source>
+        <translation>Das automatische Füllen ist beendet. Der Wasserdruck ist wieder im Bereich.</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_ABORT_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_ABORT_NOTIFICATION</source>
+        <translation>%1 konnte nicht abgebrochen werden</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_START_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_START_NOTIFICATION</source>
+        <translation>%1 konnte nicht gestartet werden</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_STOP_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_STOP_NOTIFICATION</source>
+        <translation>%1 konnte nicht gestoppt werden</translation>
+    </message>
+    <message id="AUTO_FILLING_EXIT_BTNTEXT">
+        <source>AUTO_FILLING_EXIT_BTNTEXT</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="AUTO_FILLING_FINISHED_NOTIFICATION">
+        <source>AUTO_FILLING_FINISHED_NOTIFICATION</source>
+        <translation>%1 beendet</translation>
+    </message>
+    <message id="AUTO_FILLING_INTERVAL_TIMED_OUT_HELPTEXT">
+        <source>AUTO_FILLING_INTERVAL_TIMED_OUT_HELPTEXT</source>
+        <translation>Automatisches Füllen war zu oft nötig. Anlage auf Undichtigkeiten prüfen.</translation>
+    </message>
+    <message id="AUTO_FILLING_IN_PRGRESS_HELPTEXT">
+        <source>AUTO_FILLING_IN_PRGRESS_HELPTEXT</source>
+        <translation>Füllen läuft. Die Anlage wird gefüllt bis </translation>
+    </message>
+    <message id="AUTO_FILLING_IN_PROGRESS_HELPTEXT">
+        <source>AUTO_FILLING_IN_PROGRESS_HELPTEXT</source>
+        <translation>Füllen läuft.</translation>
+    </message>
+    <message id="AUTO_FILLING_MODE_FILLING">
+        <source>AUTO_FILLING_MODE_FILLING</source>
+        <translation>Wasserfüllung</translation>
+    </message>
+    <message id="AUTO_FILLING_NEEDED_HELPTEXT">
+        <source>AUTO_FILLING_NEEDED_HELPTEXT</source>
+        <translation>Der Wasserdruck ist niedrig. Füllen starten, um die Anlage nachzufüllen.</translation>
+    </message>
+    <message id="AUTO_FILLING_NOT_ENABLED_HELPTEXT">
+        <source>AUTO_FILLING_NOT_ENABLED_HELPTEXT</source>
+        <translation>Automatisches Füllen ist nicht eingeschaltet.</translation>
+    </message>
+    <message id="AUTO_FILLING_PAUSE_BTNTEXT">
+        <source>AUTO_FILLING_PAUSE_BTNTEXT</source>
+        <translation>Füllen pausieren</translation>
+    </message>
+    <message id="AUTO_FILLING_RESTART_BTNTEXT">
+        <source>AUTO_FILLING_RESTART_BTNTEXT</source>
+        <translation>Füllen neu starten</translation>
+    </message>
+    <message id="AUTO_FILLING_STANDBY_HELPTEXT">
+        <source>AUTO_FILLING_STANDBY_HELPTEXT</source>
+        <translation>Der Wasserdruck ist im Bereich.</translation>
+    </message>
+    <message id="AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT">
+        <source>AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT</source>
+        <translation>Der Wasserdruck liegt unter dem Betriebsdruck. Die Anlage kann nachgefüllt werden.</translation>
+    </message>
+    <message id="AUTO_FILLING_START_BTNTEXT">
+        <source>AUTO_FILLING_START_BTNTEXT</source>
+        <translation>Füllen starten</translation>
+    </message>
+    <message id="AUTO_FILLING_TEMPORARILY_UNAVAILABLE_HELPTEXT">
+        <source>AUTO_FILLING_TEMPORARILY_UNAVAILABLE_HELPTEXT</source>
+        <translation>Automatisches Füllen ist vorübergehend nicht verfügbar.</translation>
+    </message>
+    <message id="AUTO_FILLING_TIMED_OUT_HELPTEXT">
+        <source>AUTO_FILLING_TIMED_OUT_HELPTEXT</source>
+        <translation>Das Füllen dauerte zu lange und wurde gestoppt.</translation>
+    </message>
+    <message id="BURNER_CONFIGURE_DESCRIPTION">
+        <source>BURNER_CONFIGURE_DESCRIPTION</source>
+        <translation>Modulation einstellen von Brenner</translation>
+    </message>
+    <message id="BURNER_NAME">
+        <source>BURNER_NAME</source>
+        <translation>Brenner</translation>
+    </message>
+    <message id="CHANGES_CONFIRM">
+        <source>CHANGES_CONFIRM</source>
+        <translation>Änderungen bestätigen</translation>
+    </message>
+    <message id="CHANGES_REVERT_OR_CONFIRM">
+        <source>CHANGES_REVERT_OR_CONFIRM</source>
+        <translation>Bitte Änderungen zurücknehmen oder bestätigen</translation>
+    </message>
+    <message id="CHANGES_REVERT_SINCE">
+        <source>CHANGES_REVERT_SINCE</source>
+        <translation>Änderungen zurücknehmen seit</translation>
+    </message>
+    <message id="CURRENT_VALUE_CHANGE">
+        <source>CURRENT_VALUE_CHANGE</source>
+        <translation>Aktuellen Wert ändern</translation>
+    </message>
+    <message id="LOAD_TEST_CHANGE_MODE">
+        <source>LOAD_TEST_CHANGE_MODE</source>
+        <translation>Lasttestmodus ändern</translation>
+    </message>
+    <message id="LOAD_TEST_DECLINED_NOTIFICATION">
+        <source>LOAD_TEST_DECLINED_NOTIFICATION</source>
+        <translation>Lasttestmodus vom Gerät nicht angenommen</translation>
+    </message>
+    <message id="LOAD_TEST_DEVICE_SELECT">
+        <source>LOAD_TEST_DEVICE_SELECT</source>
+        <translation>Gerät auswählen</translation>
+    </message>
+    <message id="LOAD_TEST_PRESS_AND_HOLD_TO_CHANGE_MODE">
+        <source>LOAD_TEST_PRESS_AND_HOLD_TO_CHANGE_MODE</source>
+        <translation>%1 gedrückt halten, um den Lasttestmodus zu ändern</translation>
+    </message>
+    <message id="LOAD_TEST_RUNNING_NOTIFICATION">
+        <source>LOAD_TEST_RUNNING_NOTIFICATION</source>
+        <translation>Der Lasttest läuft noch</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION</source>
+        <translation>Simulationswerte gespeichert</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION</source>
+        <translation>Simulationswerte konnten nicht gespeichert werden</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION</source>
+        <translation>Simulationswerte werden gespeichert</translation>
+    </message>
+    <message id="LOAD_TEST_STOPPED_NOTIFICATION">
+        <source>LOAD_TEST_STOPPED_NOTIFICATION</source>
+        <translation>Lasttest gestoppt</translation>
+    </message>
+    <message id="LOAD_TEST_STOP_FAILED_NOTIFICATION">
+        <source>LOAD_TEST_STOP_FAILED_NOTIFICATION</source>
+        <translation>Der Lasttest konnte nicht gestoppt werden</translation>
+    </message>
+    <message id="MAX">
+        <source>MAX</source>
+        <translation>max</translation>
+    </message>
+    <message id="MIN">
+        <source>MIN</source>
+        <translation>min</translation>
+    </message>
+    <message id="MODULATING_BURNERS_CONFIGURE">
+        <source>MODULATING_BURNERS_CONFIGURE</source>
+        <translation>Modulierende Brenner einstellen</translation>
+    </message>
+    <message id="P_BAR">
+        <source>P_BAR</source>
+        <translation>P (bar)</translation>
+    </message>
+    <message id="SETTINGS">
+        <source>SETTINGS</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION">
+        <source>SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION</source>
+        <translation>Einstellungen zurückgenommen</translation>
+    </message>
+    <message id="SETTINGS_STORED_SUCCESFULL_NOTIFICATION">
+        <source>SETTINGS_STORED_SUCCESFULL_NOTIFICATION</source>
+        <translation>Einstellungen gespeichert</translation>
+    </message>
+    <message id="START">
+        <source>START</source>
+        <translation>Start</translation>
+    </message>
+    <message id="UNIT_BAR">
+        <source>UNIT_BAR</source>
+        <translation> bar</translation>
+    </message>
+    <message id="V_%">
+        <source>V_%</source>
+        <translation>V (%)</translation>
+    </message>
+    <message id="WATER_FILLING_ABORT">
+        <source>WATER_FILLING_ABORT</source>
+        <translation>Wasserfüllung abbrechen</translation>
+    </message>
+    <message id="WATER_FILLING_ABORT_BEFORE_FINISHED_CONFIRMATION">
+        <source>WATER_FILLING_ABORT_BEFORE_FINISHED_CONFIRMATION</source>
+        <translation>Wasserfüllung noch nicht beendet. Wasserfüllung abbrechen?</translation>
+    </message>
+    <message id="WATER_FILLING_CONTINUE">
+        <source>WATER_FILLING_CONTINUE</source>
+        <translation>Wasserfüllung fortsetzen</translation>
+    </message>
+    <message id="WATER_FILLING_LEAVE_SCREEN">
+        <source>WATER_FILLING_LEAVE_SCREEN</source>
+        <translation>Wasserfüllung verlassen</translation>
+    </message>
+    <message id="WATER_FILLING_LEAVE_WHILE_FILLING_CONFIRMATION">
+        <source>WATER_FILLING_LEAVE_WHILE_FILLING_CONFIRMATION</source>
+        <translation>Die Wasserfüllung läuft beim Verlassen weiter. Wasserfüllung verlassen?</translation>
+    </message>
+    <message id="WATER_FILLING_STAY_IN_SCREEN">
+        <source>WATER_FILLING_STAY_IN_SCREEN</source>
+        <translation>In der Wasserfüllung bleiben</translation>
+    </message>
 </context>
 </TS>

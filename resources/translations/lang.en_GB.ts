@@ -1402,5 +1402,213 @@
         <source>Maximum number of characters reached.</source>
         <translation>Maximum number of characters reached.</translation>
     </message>
+    <message id="ABORT_FILLING">
+        <source>ABORT_FILLING</source>
+        <translation>Abort filling</translation>
+    </message>
+    <message id="AUTO_FILLING_ENDED_HELPTEXT">
+        <source>AUTO_FILLING_ENDED_HELPTEXT</source>
+        <translation>Auto filling has ended. The water pressure is back in range.</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_ABORT_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_ABORT_NOTIFICATION</source>
+        <translation>%1 could not be aborted</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_START_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_START_NOTIFICATION</source>
+        <translation>%1 could not be started</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_STOP_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_STOP_NOTIFICATION</source>
+        <translation>%1 could not be stopped</translation>
+    </message>
+    <message id="AUTO_FILLING_EXIT_BTNTEXT">
+        <source>AUTO_FILLING_EXIT_BTNTEXT</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="AUTO_FILLING_FINISHED_NOTIFICATION">
+        <source>AUTO_FILLING_FINISHED_NOTIFICATION</source>
+        <translation>%1 finished</translation>
+    </message>
+    <message id="AUTO_FILLING_INTERVAL_TIMED_OUT_HELPTEXT">
+        <source>AUTO_FILLING_INTERVAL_TIMED_OUT_HELPTEXT</source>
+        <translation>Auto filling was needed too often. Check the installation for leaks.</translation>
+    </message>
+    <message id="AUTO_FILLING_IN_PRGRESS_HELPTEXT">
+        <source>AUTO_FILLING_IN_PRGRESS_HELPTEXT</source>
+        <translation>Filling in progress. The installation is filled up to </translation>
+    </message>
+    <message id="AUTO_FILLING_IN_PROGRESS_HELPTEXT">
+        <source>AUTO_FILLING_IN_PROGRESS_HELPTEXT</source>
+        <translation>Filling in progress.</translation>
+    </message>
+    <message id="AUTO_FILLING_MODE_FILLING">
+        <source>AUTO_FILLING_MODE_FILLING</source>
+        <translation>Water filling</translation>
+    </message>
+    <message id="AUTO_FILLING_NEEDED_HELPTEXT">
+        <source>AUTO_FILLING_NEEDED_HELPTEXT</source>
+        <translation>The water pressure is low. Start filling to top up the installation.</translation>
+    </message>
+    <message id="AUTO_FILLING_NOT_ENABLED_HELPTEXT">
+        <source>AUTO_FILLING_NOT_ENABLED_HELPTEXT</source>
+        <translation>Auto filling is not enabled.</translation>
+    </message>
+    <message id="AUTO_FILLING_PAUSE_BTNTEXT">
+        <source>AUTO_FILLING_PAUSE_BTNTEXT</source>
+        <translation>Pause filling</translation>
+    </message>
+    <message id="AUTO_FILLING_RESTART_BTNTEXT">
+        <source>AUTO_FILLING_RESTART_BTNTEXT</source>
+        <translation>Restart filling</translation>
+    </message>
+    <message id="AUTO_FILLING_STANDBY_HELPTEXT">
+        <source>AUTO_FILLING_STANDBY_HELPTEXT</source>
+        <translation>The water pressure is in range.</translation>
+    </message>
+    <message id="AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT">
+        <source>AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT</source>
+        <translation>The water pressure is below the operational pressure. You can top up the installation.</translation>
+    </message>
+    <message id="AUTO_FILLING_START_BTNTEXT">
+        <source>AUTO_FILLING_START_BTNTEXT</source>
+        <translation>Start filling</translation>
+    </message>
+    <message id="AUTO_FILLING_TEMPORARILY_UNAVAILABLE_HELPTEXT">
+        <source>AUTO_FILLING_TEMPORARILY_UNAVAILABLE_HELPTEXT</source>
+        <translation>Auto filling is temporarily unavailable.</translation>
+    </message>
+    <message id="AUTO_FILLING_TIMED_OUT_HELPTEXT">
+        <source>AUTO_FILLING_TIMED_OUT_HELPTEXT</source>
+        <translation>Filling took too long and was stopped.</translation>
+    </message>
+    <message id="BURNER_CONFIGURE_DESCRIPTION">
+        <source>BURNER_CONFIGURE_DESCRIPTION</source>
+        <translation>Configure the modulation of burner</translation>
+    </message>
+    <message id="BURNER_NAME">
+        <source>BURNER_NAME</source>
+        <translation>Burner</translation>
+    </message>
+    <message id="CHANGES_CONFIRM">
+        <source>CHANGES_CONFIRM</source>
+        <translation>Confirm changes</translation>
+    </message>
+    <message id="CHANGES_REVERT_OR_CONFIRM">
+        <source>CHANGES_REVERT_OR_CONFIRM</source>
+        <translation>Please revert or confirm changes</translation>
+    </message>
+    <message id="CHANGES_REVERT_SINCE">
+        <source>CHANGES_REVERT_SINCE</source>
+        <translation>Revert changes since</translation>
+    </message>
+    <message id="CURRENT_VALUE_CHANGE">
+        <source>CURRENT_VALUE_CHANGE</source>
+        <translation>Change current value</translation>
+    </message>
+    <message id="LOAD_TEST_CHANGE_MODE">
+        <source>LOAD_TEST_CHANGE_MODE</source>
+        <translation>Change load test mode</translation>
+    </message>
+    <message id="LOAD_TEST_DECLINED_NOTIFICATION">
+        <source>LOAD_TEST_DECLINED_NOTIFICATION</source>
+        <translation>Load test mode not accepted by the device</translation>
+    </message>
+    <message id="LOAD_TEST_DEVICE_SELECT">
+        <source>LOAD_TEST_DEVICE_SELECT</source>
+        <translation>Select a device</translation>
+    </message>
+    <message id="LOAD_TEST_PRESS_AND_HOLD_TO_CHANGE_MODE">
+        <source>LOAD_TEST_PRESS_AND_HOLD_TO_CHANGE_MODE</source>
+        <translation>Press and hold %1 to change the load test mode</translation>
+    </message>
+    <message id="LOAD_TEST_RUNNING_NOTIFICATION">
+        <source>LOAD_TEST_RUNNING_NOTIFICATION</source>
+        <translation>The load test is still running</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION</source>
+        <translation>Simulation values saved</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION</source>
+        <translation>Simulation values could not be saved</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION</source>
+        <translation>Saving simulation values</translation>
+    </message>
+    <message id="LOAD_TEST_STOPPED_NOTIFICATION">
+        <source>LOAD_TEST_STOPPED_NOTIFICATION</source>
+        <translation>Load test stopped</translation>
+    </message>
+    <message id="LOAD_TEST_STOP_FAILED_NOTIFICATION">
+        <source>LOAD_TEST_STOP_FAILED_NOTIFICATION</source>
+        <translation>The load test could not be stopped</translation>
+    </message>
+    <message id="MAX">
+        <source>MAX</source>
+        <translation>max</translation>
+    </message>
+    <message id="MIN">
+        <source>MIN</source>
+        <translation>min</translation>
+    </message>
+    <message id="MODULATING_BURNERS_CONFIGURE">
+        <source>MODULATING_BURNERS_CONFIGURE</source>
+        <translation>Configure Modulating Burners</translation>
+    </message>
+    <message id="P_BAR">
+        <source>P_BAR</source>
+        <translation>P (Bar)</translation>
+    </message>
+    <message id="SETTINGS">
+        <source>SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION">
+        <source>SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION</source>
+        <translation>Settings reverted</translation>
+    </message>
+    <message id="SETTINGS_STORED_SUCCESFULL_NOTIFICATION">
+        <source>SETTINGS_STORED_SUCCESFULL_NOTIFICATION</source>
+        <translation>Settings stored</translation>
+    </message>
+    <message id="START">
+        <source>START</source>
+        <translation>start</translation>
+    </message>
+    <message id="UNIT_BAR">
+        <source>UNIT_BAR</source>
+        <translation> bar</translation>
+    </message>
+    <message id="V_%">
+        <source>V_%</source>
+        <translation>V (%)</translation>
+    </message>
+    <message id="WATER_FILLING_ABORT">
+        <source>WATER_FILLING_ABORT</source>
+        <translation>Abort water filling</translation>
+    </message>
+    <message id="WATER_FILLING_ABORT_BEFORE_FINISHED_CONFIRMATION">
+        <source>WATER_FILLING_ABORT_BEFORE_FINISHED_CONFIRMATION</source>
+        <translation>Water filling not finished yet. Abort water filling?</translation>
+    </message>
+    <message id="WATER_FILLING_CONTINUE">
+        <source>WATER_FILLING_CONTINUE</source>
+        <translation>Continue water filling</translation>
+    </message>
+    <message id="WATER_FILLING_LEAVE_SCREEN">
+        <source>WATER_FILLING_LEAVE_SCREEN</source>
+        <translation>Leave water filling screen</translation>
+    </message>
+    <message id="WATER_FILLING_LEAVE_WHILE_FILLING_CONFIRMATION">
+        <source>WATER_FILLING_LEAVE_WHILE_FILLING_CONFIRMATION</source>
+        <translation>Water filling will continue when leaving screen. Leave the water filling screen?</translation>
+    </message>
+    <message id="WATER_FILLING_STAY_IN_SCREEN">
+        <source>WATER_FILLING_STAY_IN_SCREEN</source>
+        <translation>Stay in water filling screen</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "service/resetxelbusdatamodel.h"
 #include "service/servicenotificationdatamodel.h"
 #include "service/showversiondatamodel.h"
+#include "service/subindexselectiondatamodel.h"
 
 void registerServiceScreenModels()
 {
@@ -31,6 +32,8 @@ void registerServiceScreenModels()
     });
     factory.registerModel(QStringLiteral("ShowVersionDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<ShowVersionDataModel>()); });
+    factory.registerModel(QStringLiteral("SubIndexSelectionDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<SubIndexSelectionDataModel>()); });
     factory.registerMenuModel(QStringLiteral("GenericSequenceMenuDataModel"), [](MenuDescription *menu) {
         return std::shared_ptr<DataModel>(std::make_shared<GenericSequenceMenuDataModel>(menu));
     });
