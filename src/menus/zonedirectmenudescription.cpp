@@ -10,5 +10,5 @@ ZoneDirectMenuDescription::ZoneDirectMenuDescription()
 
 void ZoneDirectMenuDescription::appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const
 {
-    appendDirectZoneRows(*this, zone, rows);
+    appendHeatingZoneRows(*this, zone, rows, HeatingZoneKind::Direct);
 }

@@ -10,5 +10,5 @@ ZoneFanConvectorMenuDescription::ZoneFanConvectorMenuDescription()
 
 void ZoneFanConvectorMenuDescription::appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const
 {
-    appendMixingZoneRows(*this, zone, rows, true);
+    appendHeatingZoneRows(*this, zone, rows, HeatingZoneKind::FanConvector);
 }

@@ -17,11 +17,17 @@
 #include "menus/zonenoactivitiesschedulerepresentation.h"
 #include "menus/zoneonoffsetpointsschedulerepresentation.h"
 
-void appendDirectZoneRows(const MenuDescription &description, IFunctionUnit *zone, QList<QObject *> &rows)
+void appendHeatingZoneRows(const MenuDescription &description, IFunctionUnit *zone, QList<QObject *> &rows,
+                           HeatingZoneKind kind)
 {
+    const bool cools = kind != HeatingZoneKind::Direct;
     description.appendMenuItem(new ZoneActivitiesScheduleRepresentation(zone), rows);
     description.appendMenuItem(new ActivitySetpointsHeatingRepresentation(zone), rows);
     description.appendMenuItem(new ZoneNoActivitiesScheduleRepresentation(zone), rows);
+    if (cools) {
+        description.appendMenuItem(new ZoneCoolingScheduleRepresentation(zone), rows);
+        description.appendMenuItem(new ActivitySetpointsCoolingRepresentation(zone), rows);
+    }
     description.appendMenuItem(new HeatingCurveRepresentation(zone), rows);
     description.appendMenuItem(new ScreedDryingRepresentation(zone), rows);
     description.appendMenuItem(new Holiday(zone), rows);
@@ -30,43 +36,16 @@ void appendDirectZoneRows(const MenuDescription &description, IFunctionUnit *zon
     description.appendMenuItem(new ZoneMode(zone), rows);
     description.appendMenuItem(new CurrentSelectedSchedule(zone), rows);
     description.appendMenuItem(new LinkedIndoorSensor(zone), rows);
-    description.appendMenuItem(new MaxFlowTemp(zone), rows);
-    description.appendMenuItem(new ZoneTFlow(zone), rows);
-    description.appendMenuItem(new HeatingControlStrategy(zone), rows);
-    description.appendMenuItem(new ZoneRoomManualSetpoint(zone), rows);
-    description.appendMenuItem(new CurrentFlowSetpoint(zone), rows);
-    description.appendMenuItem(new CurrentZoneActivity(zone), rows);
-    description.appendMenuItem(new ZoneTargetTemp(zone), rows);
-    description.appendMenuItem(new HeatingMode(zone), rows);
-    description.appendMenuItem(new CurrentZoneTemperature(zone), rows);
-}
-
-void appendMixingZoneRows(const MenuDescription &description, IFunctionUnit *zone, QList<QObject *> &rows,
-                          bool fanConvector)
-{
-    description.appendMenuItem(new ZoneActivitiesScheduleRepresentation(zone), rows);
-    description.appendMenuItem(new ActivitySetpointsHeatingRepresentation(zone), rows);
-    description.appendMenuItem(new ZoneNoActivitiesScheduleRepresentation(zone), rows);
-    description.appendMenuItem(new ZoneCoolingScheduleRepresentation(zone), rows);
-    description.appendMenuItem(new ActivitySetpointsCoolingRepresentation(zone), rows);
-    description.appendMenuItem(new HeatingCurveRepresentation(zone), rows);
-    description.appendMenuItem(new ScreedDryingRepresentation(zone), rows);
-    description.appendMenuItem(new Holiday(zone), rows);
-    description.appendMenuItem(new ShortTempChangeZoneWithSetpointRepresentation(zone), rows);
-    addCommonZoneMenuItems(description, zone, rows);
-    description.appendMenuItem(new ZoneMode(zone), rows);
-    description.appendMenuItem(new CurrentSelectedSchedule(zone), rows);
-    description.appendMenuItem(new LinkedIndoorSensor(zone), rows);
-    if (fanConvector)
-        description.appendMenuItem(new CoolingSetpointFanConvector(zone), rows);
-    else
+    if (kind == HeatingZoneKind::Mixing)
         description.appendMenuItem(new CoolingSetpointMixing(zone), rows);
+    else if (kind == HeatingZoneKind::FanConvector)
+        description.appendMenuItem(new CoolingSetpointFanConvector(zone), rows);
     description.appendMenuItem(new MaxFlowTemp(zone), rows);
     description.appendMenuItem(new ZoneTFlow(zone), rows);
     description.appendMenuItem(new HeatingControlStrategy(zone), rows);
     description.appendMenuItem(new ZoneRoomManualSetpoint(zone), rows);
     description.appendMenuItem(new CurrentFlowSetpoint(zone), rows);
-    if (!fanConvector)
+    if (kind == HeatingZoneKind::Mixing)
         description.appendMenuItem(new CurrentFlowTemp(zone), rows);
     description.appendMenuItem(new CurrentZoneActivity(zone), rows);
     description.appendMenuItem(new ZoneTargetTemp(zone), rows);

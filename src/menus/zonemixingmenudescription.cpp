@@ -10,5 +10,5 @@ ZoneMixingMenuDescription::ZoneMixingMenuDescription()
 
 void ZoneMixingMenuDescription::appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const
 {
-    appendMixingZoneRows(*this, zone, rows, false);
+    appendHeatingZoneRows(*this, zone, rows, HeatingZoneKind::Mixing);
 }
