@@ -63,14 +63,7 @@ bool DeAerationProgressDataModel::isAbortAllowed()
 
 void DeAerationProgressDataModel::abort()
 {
-    if (!m_wizard)
-        return;
-    if (!m_wizard->isAbortAllowed())
-        notify(qtTrId("ACTION_NOT_AVAILABLE"));
-    else if (m_wizard->abort())
-        NavigationManager::instance().confirmAndExit();
-    else
-        notify(qtTrId("DEAERATION_ABORT_FAILED"));
+    runUserEnd(&IDeairationWizard::isAbortAllowed, &IDeairationWizard::abort, qtTrId("DEAERATION_ABORT_FAILED"));
 }
 
 QString DeAerationProgressDataModel::confirmAbortText()
@@ -85,12 +78,19 @@ bool DeAerationProgressDataModel::isDismissAllowed()
 
 void DeAerationProgressDataModel::dismiss()
 {
+    runUserEnd(&IDeairationWizard::isDismissAllowed, &IDeairationWizard::dismiss,
+               qtTrId("DEAERATION_DISMISS_FAILED"));
+}
+
+void DeAerationProgressDataModel::runUserEnd(bool (IDeairationWizard::*allowed)(),
+                                             bool (IDeairationWizard::*action)(), const QString &failure)
+{
     if (!m_wizard)
         return;
-    if (!m_wizard->isDismissAllowed())
+    if (!(m_wizard->*allowed)())
         notify(qtTrId("ACTION_NOT_AVAILABLE"));
-    else if (m_wizard->dismiss())
+    else if ((m_wizard->*action)())
         NavigationManager::instance().confirmAndExit();
     else
-        notify(qtTrId("DEAERATION_DISMISS_FAILED"));
+        notify(failure);
 }

@@ -30,5 +30,9 @@ public:
     void dismiss() override;
 
 private:
+    // Abort and dismiss: not allowed, done (the step leaves) or failed.
+    void runUserEnd(bool (IDeairationWizard::*allowed)(), bool (IDeairationWizard::*action)(),
+                    const QString &failure);
+
     IDeairationWizard *m_wizard;
 };
