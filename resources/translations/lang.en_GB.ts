@@ -1792,5 +1792,66 @@
         <source>STANDBY</source>
         <translation>Standby</translation>
     </message>
+    <!-- The deaeration wizard: landing, wait and progress -->
+    <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">
+        <source>Deaeration: preparation</source>
+        <translation>Deaeration: preparation</translation>
+    </message>
+    <message id="DEAERATION_START_CANCEL_HINTTEXT">
+        <source>Hold %1 to start, %2 to cancel</source>
+        <translation>Hold %1 to start, %2 to cancel</translation>
+    </message>
+    <message id="DEAERATION_CHECK_TASK_DESCRIPTION">
+        <source>Before starting, check:</source>
+        <translation>Before starting, check:</translation>
+    </message>
+    <message id="DEAERATION_CHECK_AIR_PURGE_VALVE_TASK_DESCRIPTION">
+        <source>The automatic air vent is open</source>
+        <translation>The automatic air vent is open</translation>
+    </message>
+    <message id="DEAERATION_CHECK_TAP_OPEN_TASK_DESCRIPTION">
+        <source>The water taps and radiator valves are open</source>
+        <translation>The water taps and radiator valves are open</translation>
+    </message>
+    <message id="DEAERATION_DURATION_INFOTEXT">
+        <source>Deaeration takes about 10 minutes</source>
+        <translation>Deaeration takes about 10 minutes</translation>
+    </message>
+    <message id="DEAERATION_COULD_NOT_BE_STARTED">
+        <source>Deaeration could not be started</source>
+        <translation>Deaeration could not be started</translation>
+    </message>
+    <message id="WAIT_SCREEN_WAIT_TEXT">
+        <source>Please wait</source>
+        <translation>Please wait</translation>
+    </message>
+    <message id="DE-EARATION_PROGRESS_TITLE">
+        <source>Deaeration running</source>
+        <translation>Deaeration running</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_ABORT_HINTTEXT">
+        <source>Deaeration in progress, %1 to abort</source>
+        <translation>Deaeration in progress, %1 to abort</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_DISMISS_HINTTEXT">
+        <source>Deaeration in progress, %1 to hide</source>
+        <translation>Deaeration in progress, %1 to hide</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_HINTTEXT">
+        <source>Deaeration in progress</source>
+        <translation>Deaeration in progress</translation>
+    </message>
+    <message id="DEAERATION_ABORT_CONFORMATION_HINTTEXT">
+        <source>Abort the deaeration?</source>
+        <translation>Abort the deaeration?</translation>
+    </message>
+    <message id="DEAERATION_ABORT_FAILED">
+        <source>Deaeration could not be aborted</source>
+        <translation>Deaeration could not be aborted</translation>
+    </message>
+    <message id="DEAERATION_DISMISS_FAILED">
+        <source>The deaeration screen could not be closed</source>
+        <translation>The deaeration screen could not be closed</translation>
+    </message>
 </context>
 </TS>
