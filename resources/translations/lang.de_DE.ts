@@ -1853,5 +1853,77 @@
         <source>The deaeration screen could not be closed</source>
         <translation>Die Entlüftungsanzeige konnte nicht geschlossen werden</translation>
     </message>
+    <message id="DATE_TIME_SET_TITLE">
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message id="DATE_TIME_SET_DESCRIPTION">
+        <source>Set the date and time of the unit.</source>
+        <translation>Datum und Uhrzeit des Geräts einstellen.</translation>
+    </message>
+    <message id="DATE_TIME_UPDATED_NOTIFICATION">
+        <source>Date and time updated</source>
+        <translation>Datum und Uhrzeit aktualisiert</translation>
+    </message>
+    <message id="DST_TITLE">
+        <source>Daylight saving</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message id="DST_CONFIGURE_TITLE">
+        <source>Daylight saving</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message id="DST_CONFIGURE_DESCRIPTION">
+        <source>Switch automatic daylight saving time on or off.</source>
+        <translation>Automatische Sommerzeitumstellung ein- oder ausschalten.</translation>
+    </message>
+    <message id="LOCALE_SELECT_TITLE">
+        <source>Country and language</source>
+        <translation>Land und Sprache</translation>
+    </message>
+    <message id="LOCALE_SELECT_DESCRIPTION">
+        <source>Choose the country and the language of the unit.</source>
+        <translation>Land und Sprache des Geräts wählen.</translation>
+    </message>
+    <message id="LOCALE_WRITING_NOTIFICATION">
+        <source>Saving country and language...</source>
+        <translation>Land und Sprache werden gespeichert...</translation>
+    </message>
+    <message id="LOCALE_WRITTEN_NOTIFICATION">
+        <source>Country and language saved</source>
+        <translation>Land und Sprache gespeichert</translation>
+    </message>
+    <message id="COUNTRY_SELECT">
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message id="LANGUAGE_SELECT">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_TITLE">
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_DESCRIPTION">
+        <source>Maximum brightness of the display.</source>
+        <translation>Maximale Helligkeit der Anzeige.</translation>
+    </message>
+    <message id="CLICK_SOUND_TITLE">
+        <source>Click sound</source>
+        <translation>Klickton</translation>
+    </message>
+    <message id="CLICK_SOUND_CONFIGURE_DESCRIPTION">
+        <source>Switch the click sound of the dial on or off.</source>
+        <translation>Klickton des Drehknopfs ein- oder ausschalten.</translation>
+    </message>
+    <message id="ENABLED">
+        <source>Enabled</source>
+        <translation>Eingeschaltet</translation>
+    </message>
+    <message id="DISABLED">
+        <source>Disabled</source>
+        <translation>Ausgeschaltet</translation>
+    </message>
 </context>
 </TS>

@@ -1853,5 +1853,77 @@
         <source>The deaeration screen could not be closed</source>
         <translation>The deaeration screen could not be closed</translation>
     </message>
+    <message id="DATE_TIME_SET_TITLE">
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message id="DATE_TIME_SET_DESCRIPTION">
+        <source>Set the date and time of the unit.</source>
+        <translation>Set the date and time of the unit.</translation>
+    </message>
+    <message id="DATE_TIME_UPDATED_NOTIFICATION">
+        <source>Date and time updated</source>
+        <translation>Date and time updated</translation>
+    </message>
+    <message id="DST_TITLE">
+        <source>Daylight saving</source>
+        <translation>Daylight saving</translation>
+    </message>
+    <message id="DST_CONFIGURE_TITLE">
+        <source>Daylight saving</source>
+        <translation>Daylight saving</translation>
+    </message>
+    <message id="DST_CONFIGURE_DESCRIPTION">
+        <source>Switch automatic daylight saving time on or off.</source>
+        <translation>Switch automatic daylight saving time on or off.</translation>
+    </message>
+    <message id="LOCALE_SELECT_TITLE">
+        <source>Country and language</source>
+        <translation>Country and language</translation>
+    </message>
+    <message id="LOCALE_SELECT_DESCRIPTION">
+        <source>Choose the country and the language of the unit.</source>
+        <translation>Choose the country and the language of the unit.</translation>
+    </message>
+    <message id="LOCALE_WRITING_NOTIFICATION">
+        <source>Saving country and language...</source>
+        <translation>Saving country and language...</translation>
+    </message>
+    <message id="LOCALE_WRITTEN_NOTIFICATION">
+        <source>Country and language saved</source>
+        <translation>Country and language saved</translation>
+    </message>
+    <message id="COUNTRY_SELECT">
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message id="LANGUAGE_SELECT">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_TITLE">
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_DESCRIPTION">
+        <source>Maximum brightness of the display.</source>
+        <translation>Maximum brightness of the display.</translation>
+    </message>
+    <message id="CLICK_SOUND_TITLE">
+        <source>Click sound</source>
+        <translation>Click sound</translation>
+    </message>
+    <message id="CLICK_SOUND_CONFIGURE_DESCRIPTION">
+        <source>Switch the click sound of the dial on or off.</source>
+        <translation>Switch the click sound of the dial on or off.</translation>
+    </message>
+    <message id="ENABLED">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="DISABLED">
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
 </context>
 </TS>

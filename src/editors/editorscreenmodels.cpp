@@ -11,13 +11,18 @@
 #include "datapoints/imetadatapointtimestamp.h"
 #include "editors/activitynamesdatamodel.h"
 #include "editors/buffertanktimeprogramdatamodel.h"
+#include "editors/clickersettingsdatamodel.h"
+#include "editors/countrylanguagedatamodel.h"
 #include "editors/dhwprimarytimeprogramdatamodel.h"
+#include "editors/dstdatamodel.h"
 #include "editors/enuminputdatamodel.h"
 #include "editors/heatingcurve.h"
 #include "editors/heatingcurvedatamodel.h"
 #include "editors/numericinputdatamodel.h"
+#include "editors/screenbrightnessdatamodel.h"
 #include "editors/screeddryingdatamodel.h"
 #include "editors/searchdatapointsdatamodel.h"
+#include "editors/setdatetimedatamodel.h"
 #include "editors/structureinputdatamodel.h"
 #include "editors/textinputdatamodel.h"
 #include "editors/timeofdaydatamodel.h"
@@ -29,6 +34,12 @@
 #include "foundation/makeunique.h"
 
 namespace {
+
+template <class Model> void registerPlainModel(ScreenModelFactory &factory, const char *className)
+{
+    factory.registerModel(QString::fromLatin1(className),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<Model>()); });
+}
 
 template <class Model> void registerUnitModel(ScreenModelFactory &factory, const char *className)
 {
@@ -73,6 +84,20 @@ void registerEditorScreenModels()
                           [] { return std::shared_ptr<DataModel>(std::make_shared<ActivityNamesCoolingDataModel>()); });
     factory.registerModel(QStringLiteral("SearchDatapointsDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<SearchDatapointsDataModel>()); });
+
+
+    // The user settings of the system settings menu and the first-run
+    // wizard; the country and language screen also with the wizard flag.
+    registerPlainModel<SetDateTimeDataModel>(factory, "SetDateTimeDataModel");
+    registerPlainModel<DSTDataModel>(factory, "DSTDataModel");
+    registerPlainModel<ScreenBrightnessDataModel>(factory, "ScreenBrightnessDataModel");
+    registerPlainModel<ClickerSettingsDataModel>(factory, "ClickerSettingsDataModel");
+    factory.registerModel(QStringLiteral("CountryLanguageDataModel"), [] {
+        return std::shared_ptr<DataModel>(std::make_shared<CountryLanguageDataModel>(false));
+    });
+    factory.registerWizardFlagModel(QStringLiteral("CountryLanguageDataModel"), [](bool inWizard) {
+        return std::shared_ptr<DataModel>(std::make_shared<CountryLanguageDataModel>(inWizard));
+    });
 
     // The editors, by the kind of datapoint they edit; a maker refuses a
     // datapoint of another kind (or none).
