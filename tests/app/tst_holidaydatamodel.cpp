@@ -8,6 +8,7 @@
 #include "app/navigationrequest.h"
 #include "app/screen.h"
 #include "datapoints/imetadatapoint.h"
+#include "datapoints/inode.h"
 #include "datapoints/timeconversion.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "fixedlocaltime.h"
@@ -58,7 +59,9 @@ QByteArray raw(const KVODate &date)
 QByteArray tenths(double value)
 {
     const auto word = uint16_t(int16_t(qRound(value * 10)));
-    return QByteArray {char(word & 0xFF), char(word >> 8)};
+    QByteArray bytes;
+    bytes.append(char(word & 0xFF)).append(char(word >> 8));
+    return bytes;
 }
 
 QString valueOf(const DataModel &model, int row)
@@ -110,6 +113,7 @@ private:
     KVODate date(FunctionUnit *unit, uint16_t index) const;
     int writesTo(FunctionUnit *unit, uint16_t index) const;
     uint8_t sub(FunctionUnit *unit) const { return uint8_t(unit->getSubIndex()); }
+    uint8_t nodeOf(FunctionUnit *unit) const { return unit->getNode()->getNodeId(); }
 
     TileInstallation m_home;
     TileInstallation::TileNode *m_node = nullptr;
@@ -163,7 +167,8 @@ void TestHolidayDataModel::build()
     m_living = m_home.unit(m_node, 0x0101, 0, 0x03, QStringLiteral("Living room"), 1);
     m_bedroom = m_home.unit(m_node, 0x0101, 0, 0x03, QStringLiteral("Bedroom"), 2);
     m_hall = m_home.unit(m_node, 0x0101, 0, 0x02, QStringLiteral("Hall"), 3);
-    m_hotWater = m_home.unit(m_node, 0x0140, 0, 0x07, QStringLiteral("Hot water"), 1);
+    // On a node of its own: its sub-index is a zone's too.
+    m_hotWater = m_home.unit(m_home.node(0, 2), 0x0140, 0, 0x07, QStringLiteral("Hot water"), 1);
     for (FunctionUnit *zone : {m_living, m_bedroom, m_hall}) {
         setDate(zone, ZoneStart, NotSet);
         setDate(zone, ZoneEnd, NotSet);
@@ -184,12 +189,12 @@ void TestHolidayDataModel::show(const std::shared_ptr<DataModel> &model)
 
 void TestHolidayDataModel::setDate(FunctionUnit *unit, uint16_t index, const KVODate &date)
 {
-    m_home.bus.setValue(0, 1, index, sub(unit), raw(date));
+    m_home.bus.setValue(0, nodeOf(unit), index, sub(unit), raw(date));
 }
 
 KVODate TestHolidayDataModel::date(FunctionUnit *unit, uint16_t index) const
 {
-    const QByteArray bytes = m_home.bus.value(0, 1, index, sub(unit));
+    const QByteArray bytes = m_home.bus.value(0, nodeOf(unit), index, sub(unit));
     KVODate value = kvoDate(1, 1, 1); // left so when the bytes are no date
     TimeConversion::fromBytes(value, std::vector<unsigned char>(bytes.constBegin(), bytes.constEnd()));
     return value;
@@ -199,7 +204,7 @@ int TestHolidayDataModel::writesTo(FunctionUnit *unit, uint16_t index) const
 {
     int count = 0;
     for (const FakeBusQuery::Write &write : m_home.bus.writes) {
-        if (write.address.index == index && write.address.subIndex == sub(unit))
+        if (write.address.node == nodeOf(unit) && write.address.index == index && write.address.subIndex == sub(unit))
             ++count;
     }
     return count;
