@@ -9,13 +9,13 @@
 #include "app/screen.h"
 #include "datapoints/imetadatapoint.h"
 #include "datapoints/inode.h"
-#include "datapoints/timeconversion.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "fixedlocaltime.h"
 #include "foundation/makeunique.h"
 #include "kvodates.h"
 #include "logcapture.h"
 #include "navigationprobe.h"
+#include "recordingeditors.h"
 #include "system/functionunit.h"
 #include "tileinstallation.h"
 
@@ -31,30 +31,6 @@ constexpr uint16_t HotWaterEnd = 0x365F;
 
 const KVODate NotSet;
 const QDateTime Now(QDate(2026, 12, 15), QTime(10, 0));
-
-struct EditorCall
-{
-    QString editor;
-    int index;
-    QString title;
-    QString description;
-};
-
-// The editor's screen the recording makers hand out.
-class EditorModel : public DataModel
-{
-public:
-    EditorModel()
-        : DataModel(QStringLiteral("Editor"), QString())
-    {}
-};
-
-QByteArray raw(const KVODate &date)
-{
-    std::vector<unsigned char> bytes;
-    TimeConversion::toBytes(bytes, date);
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
-}
 
 QByteArray tenths(double value)
 {
@@ -123,26 +99,17 @@ private:
     FunctionUnit *m_hotWater = nullptr;
     std::unique_ptr<FixedLocalTime> m_clock;
     std::unique_ptr<NavigationProbe> m_probe;
-    QList<EditorCall> m_editors;
+    std::unique_ptr<RecordingEditors> m_recording;
+    QList<RecordingEditors::Call> &editors() { return m_recording->calls; }
 };
 
 void TestHolidayDataModel::initTestCase()
 {
     ObjectDictionaryHelper::resetForTesting(QStringLiteral(TAVRINO_TEST_DATA_DIR "/app/holiday.xml"));
-    // The editors come from their own layer; these note what they are asked.
-    for (const char *editor : {"TimestampInputDataModel", "NumericInputDataModel"}) {
-        const QString name = QLatin1String(editor);
-        EditorFactory::instance().registerEditor(
-            name, [this, name](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {
-                m_editors.append({name, dataPoint ? dataPoint->getIndex() : -1, title, description});
-                return tavrino::make_unique<Screen>(std::make_shared<EditorModel>(), QStringLiteral("EditorPage"));
-            });
-    }
 }
 
 void TestHolidayDataModel::cleanupTestCase()
 {
-    EditorFactory::instance().resetForTesting();
     ObjectDictionaryHelper::resetForTesting();
 }
 
@@ -152,12 +119,14 @@ void TestHolidayDataModel::init()
     m_node = m_home.node(0, 1);
     m_clock = std::make_unique<FixedLocalTime>(Now);
     m_probe = std::make_unique<NavigationProbe>();
-    m_editors.clear();
+    // The editors come from their own layer; these note what they are asked.
+    m_recording = std::make_unique<RecordingEditors>(QStringList {"TimestampInputDataModel", "NumericInputDataModel"});
 }
 
 void TestHolidayDataModel::cleanup()
 {
     m_probe.reset();
+    m_recording.reset();
     m_clock.reset();
     m_home.tearDown();
 }
@@ -189,15 +158,12 @@ void TestHolidayDataModel::show(const std::shared_ptr<DataModel> &model)
 
 void TestHolidayDataModel::setDate(FunctionUnit *unit, uint16_t index, const KVODate &date)
 {
-    m_home.bus.setValue(0, nodeOf(unit), index, sub(unit), raw(date));
+    m_home.bus.setValue(0, nodeOf(unit), index, sub(unit), timestampBytes(date));
 }
 
 KVODate TestHolidayDataModel::date(FunctionUnit *unit, uint16_t index) const
 {
-    const QByteArray bytes = m_home.bus.value(0, nodeOf(unit), index, sub(unit));
-    KVODate value = kvoDate(1, 1, 1); // left so when the bytes are no date
-    TimeConversion::fromBytes(value, std::vector<unsigned char>(bytes.constBegin(), bytes.constEnd()));
-    return value;
+    return dateOfBytes(m_home.bus.value(0, nodeOf(unit), index, sub(unit)));
 }
 
 int TestHolidayDataModel::writesTo(FunctionUnit *unit, uint16_t index) const
@@ -296,13 +262,13 @@ void TestHolidayDataModel::allZonesRows()
     // The rows open their editors with their names as title and description.
     model->setSelectedIndex(0);
     model->setSelectedIndex(2);
-    QCOMPARE(m_editors.size(), 2);
-    QCOMPARE(m_editors.at(0).editor, QStringLiteral("TimestampInputDataModel"));
-    QCOMPARE(m_editors.at(0).index, int(ZoneStart));
-    QCOMPARE(m_editors.at(0).title, QStringLiteral("HOLIDAY_START_DATE"));
-    QCOMPARE(m_editors.at(0).description, QStringLiteral("HOLIDAY_START_DATE"));
-    QCOMPARE(m_editors.at(1).editor, QStringLiteral("NumericInputDataModel"));
-    QCOMPARE(m_editors.at(1).index, int(SetPoint));
+    QCOMPARE(editors().size(), 2);
+    QCOMPARE(editors().at(0).editor, QStringLiteral("TimestampInputDataModel"));
+    QCOMPARE(editors().at(0).index, int(ZoneStart));
+    QCOMPARE(editors().at(0).title, QStringLiteral("HOLIDAY_START_DATE"));
+    QCOMPARE(editors().at(0).description, QStringLiteral("HOLIDAY_START_DATE"));
+    QCOMPARE(editors().at(1).editor, QStringLiteral("NumericInputDataModel"));
+    QCOMPARE(editors().at(1).index, int(SetPoint));
 }
 
 void TestHolidayDataModel::oneUnitRows()
@@ -365,7 +331,7 @@ void TestHolidayDataModel::confirmedEditOrdersThePeriod()
     auto model = std::make_shared<HolidayDataModel>(m_bedroom);
     show(model);
     model->setSelectedIndex(row);
-    QCOMPARE(m_editors.size(), 1);
+    QCOMPARE(editors().size(), 1);
     // What the editor wrote.
     setDate(m_bedroom, ZoneStart, start);
     setDate(m_bedroom, ZoneEnd, end);
@@ -517,7 +483,7 @@ void TestHolidayDataModel::selectOutsideTheList()
     QCOMPARE(model->currentIndex(), 7);
     model->setSelectedIndex(-1);
     QCOMPARE(model->currentIndex(), -1);
-    QVERIFY(m_editors.isEmpty());
+    QVERIFY(editors().isEmpty());
     QVERIFY(m_home.bus.writes.isEmpty());
     QVERIFY(m_probe->notifications().isEmpty());
 }

@@ -9,7 +9,6 @@
 #include "datapoints/asynchronousdatapointvalue.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointtimestamp.h"
-#include "datapoints/timeconversion.h"
 #include "editors/editorscreenmodels.h"
 #include "fixedlocaltime.h"
 #include "foundation/makeunique.h"
@@ -123,10 +122,7 @@ QByteArray TestHolidaySample::simulated(uint16_t index, uint8_t subIndex)
 
 KVODate TestHolidaySample::simulatedDate(uint16_t index, uint8_t subIndex)
 {
-    const QByteArray bytes = simulated(index, subIndex);
-    KVODate value = kvoDate(1, 1, 1); // left so when the bytes are no date
-    TimeConversion::fromBytes(value, std::vector<unsigned char>(bytes.constBegin(), bytes.constEnd()));
-    return value;
+    return dateOfBytes(simulated(index, subIndex));
 }
 
 void TestHolidaySample::confirmedHolidayReachesEveryUnit()
