@@ -349,6 +349,17 @@ void TestObjectDictionaryParser::sampleDictionaryIsComplete()
     QVERIFY(!dictionary.dataPoints.isEmpty());
     for (const FunctionGroup &group : qAsConst(dictionary.functionGroups))
         QVERIFY2(!group.dataPoints.contains(nullptr), qPrintable(group.Name));
+
+    // The installer searches datapoints by their five-character symbolic
+    // names (two letters and an element number), so every entry carries one.
+    const QRegularExpression symbolic(QStringLiteral("^[A-Z]{2}[0-9]{3}$"));
+    for (const ObdMetaDataPoint *entry : dictionary.dataPoints.values()) {
+        const QString name = QString(entry->FriendlyName);
+        QVERIFY2(name.isEmpty() || symbolic.match(name).hasMatch(),
+                 qPrintable(QStringLiteral("0x%1: friendly name \"%2\" is not symbolic (two capitals and three digits)")
+                                .arg(entry->Index, 4, 16, QLatin1Char('0'))
+                                .arg(name)));
+    }
 }
 
 void TestObjectDictionaryParser::modelOperations()
