@@ -384,8 +384,16 @@ void TestFunctionGroupMenus::commonZoneRows()
     UnitBench::setAccessLevel(InstallerModeType::InstallerModeEnum(accessLevel));
     setByte(0x5414, uint8_t(openTherm));
     const QList<QObject *> rows = buildZoneMenu();
-    QTEST(classesOf(rows), "rows");
-    for (QObject *row : rows)
+    // The zone's own rows come beside these; only the common ones are looked at.
+    static const QStringList common{"ZoneShowOpenThermPresent", "CurrentZoneType", "ZoneFriendlyName", "ZoneIcon",
+                                    "GenericFunctionGroup", "ZoneShortName", "ParentDevice"};
+    QList<QObject *> commonRows;
+    for (QObject *row : rows) {
+        if (common.contains(QString::fromLatin1(row->metaObject()->className())))
+            commonRows.append(row);
+    }
+    QTEST(classesOf(commonRows), "rows");
+    for (QObject *row : commonRows)
         QVERIFY(row->property("visible").toBool());
     qDeleteAll(rows);
 }

@@ -252,11 +252,11 @@ void TestSampleNode::identityAndStatus()
 
 void TestSampleNode::unlistedDatapointIsRefusedOnce()
 {
-    // The gas type is in the dictionary but in no menu of the boiler.
+    // The serial-number object is in the dictionary but in no menu of the boiler.
     LogCapture capture;
-    QCOMPARE(m_node->getMetaDataPoint(0x222C, 0), nullptr);
-    QCOMPARE(m_node->getMetaDataPoint(0x222C, 0), nullptr);
-    QCOMPARE(capture.count(QStringLiteral("No Datapoint Properties could be retrieved for datapoint 222c.0")), 1);
+    QCOMPARE(m_node->getMetaDataPoint(0x2005, 0), nullptr);
+    QCOMPARE(m_node->getMetaDataPoint(0x2005, 0), nullptr);
+    QCOMPARE(capture.count(QStringLiteral("No Datapoint Properties could be retrieved for datapoint 2005.0")), 1);
 }
 
 void TestSampleNode::functionUnitsFindTheirDatapoints()
@@ -285,6 +285,9 @@ void TestSampleNode::functionUnitsFindTheirDatapoints()
     QVERIFY(primary->getMetaDataPoint(0x3654, -1));
     QVERIFY(primary->getMetaDataPoint(0x3655, -1));
     QVERIFY(primary->getMetaDataPoint(0x5601, 0));
+    // The circuit's own element beside the one the tile reads at 0.
+    QVERIFY(primary->getMetaDataPoint(0x5601, -1));
+    QCOMPARE(primary->getMetaDataPoint(0x5601, -1)->getSubIndex(), 1);
     QVERIFY(outdoor->getMetaDataPoint(0x501E, 0));
     QVERIFY(outdoor->getMetaDataPoint(0x5E01, 0));
     QVERIFY(producer->getMetaDataPoint(0x503F, -1));
