@@ -1402,5 +1402,26 @@
         <source>Maximum number of characters reached.</source>
         <translation>Maximale Anzahl an Zeichen erreicht.</translation>
     </message>
+    <!-- The zone tiles of the home screen. -->
+    <message id="ROOM_TEMP">
+        <source>ROOM_TEMP</source>
+        <translation>Raumtemperatur</translation>
+    </message>
+    <message id="FLOW_TEMP">
+        <source>FLOW_TEMP</source>
+        <translation>Vorlauftemperatur</translation>
+    </message>
+    <message id="HOLIDAY">
+        <source>HOLIDAY</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message id="OPENTHERM_CONTROLLED">
+        <source>OPENTHERM_CONTROLLED</source>
+        <translation>Von OpenTherm geregelt</translation>
+    </message>
+    <message id="STANDBY">
+        <source>STANDBY</source>
+        <translation>Bereitschaft</translation>
+    </message>
 </context>
 </TS>

@@ -1402,5 +1402,26 @@
         <source>Maximum number of characters reached.</source>
         <translation>Maximum number of characters reached.</translation>
     </message>
+    <!-- The zone tiles of the home screen. -->
+    <message id="ROOM_TEMP">
+        <source>ROOM_TEMP</source>
+        <translation>Room temperature</translation>
+    </message>
+    <message id="FLOW_TEMP">
+        <source>FLOW_TEMP</source>
+        <translation>Flow temperature</translation>
+    </message>
+    <message id="HOLIDAY">
+        <source>HOLIDAY</source>
+        <translation>Holiday</translation>
+    </message>
+    <message id="OPENTHERM_CONTROLLED">
+        <source>OPENTHERM_CONTROLLED</source>
+        <translation>Controlled by OpenTherm</translation>
+    </message>
+    <message id="STANDBY">
+        <source>STANDBY</source>
+        <translation>Standby</translation>
+    </message>
 </context>
 </TS>

@@ -1,13 +1,12 @@
 #include "app/specializedfunctiongrouprepresentation.h"
 
 #include "app/functiongroupmenus.h"
-#include "app/genericfunctiongroupdatamodel.h"
 #include "app/menudescription.h"
 #include "app/metadatapointrepresentation.h"
 #include "app/navigationmanager.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
-#include "foundation/installermode.h"
+#include "app/unknownfunctiongrouprepresentation.h"
 #include "foundation/makeunique.h"
 #include "system/functionunit.h"
 
@@ -56,8 +55,11 @@ void SpecializedFunctionGroupRepresentation::connectValueDatapoint()
         return;
     }
     setValue(m_valueRepresentation->value());
-    connect(m_valueRepresentation, &MenuItemRepresentation::blinkChanged, this, &MenuItemRepresentation::setBlink);
-    connect(m_valueRepresentation, &MenuItemRepresentation::valueChanged, this, &MenuItemRepresentation::setValue);
+    // Binding the same entry again adds no second connection.
+    connect(m_valueRepresentation, &MenuItemRepresentation::blinkChanged, this, &MenuItemRepresentation::setBlink,
+            Qt::UniqueConnection);
+    connect(m_valueRepresentation, &MenuItemRepresentation::valueChanged, this, &MenuItemRepresentation::setValue,
+            Qt::UniqueConnection);
 }
 
 void SpecializedFunctionGroupRepresentation::updateValue()
@@ -126,12 +128,5 @@ void SpecializedFunctionGroupRepresentation::onSelected()
         }
         return;
     }
-    if (InstallerMode::instance().getAccessMode() > InstallerModeType::User) {
-        NavigationManager::instance().showScreen(
-            tavrino::make_unique<Screen>(std::make_shared<GenericFunctionGroupDataModel>(unit),
-                                         QStringLiteral("MultipleListViews")),
-            NavigationRequest(10, nullptr));
-        return;
-    }
-    NavigationManager::instance().setNotificationText(1, qtTrId("ACTION_NO_AVAILABLE"), 5000);
+    UnknownFunctionGroupRepresentation::openGenericLists(unit);
 }

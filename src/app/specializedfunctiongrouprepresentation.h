@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+class IMetaDataPoint;
 class MetaDataPointRepresentation;
 
 // The base of every tile of a function unit on the main screen and of its
@@ -50,9 +51,11 @@ protected:
     void setUnitText(const QString &unitText) { m_unitText = unitText; }
     // Insert or replace one key of the panel.
     void setDetailItem(const QString &key, const QString &value) { m_detailItems.insert(key, value); }
+    // The name again, then the value from the value entry ("--" without),
+    // following its value and blink from then on.
+    void connectValueDatapoint();
 
 private:
-    void connectValueDatapoint();
 
     QString m_unitText;
     MetaDataPointRepresentation *m_valueRepresentation = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/functiongroupmenus.h"
 #include "app/screenmodelfactory.h"
+#include "menus/functiongrouprepresentationfactory.h"
 #include "menus/layeredfunctiongroupdatamodel.h"
 #include "menus/menudescriptioncatalogue.h"
 #include "menus/specializedfunctiongroupdatamodel.h"
@@ -11,6 +12,7 @@ void registerMenuScreens()
 {
     registerMenuDescriptionCatalogue();
     FunctionGroupMenus::setLookup(&getFunctionGroupMenuDescription);
+    registerZoneTiles();
 
     ScreenModelFactory &models = ScreenModelFactory::instance();
     models.registerUnitModel(QStringLiteral("SpecializedFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {

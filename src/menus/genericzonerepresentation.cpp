@@ -1,0 +1,123 @@
+#include "menus/genericzonerepresentation.h"
+
+#include "app/metadatapointrepresentation.h"
+#include "app/navigationmanager.h"
+#include "app/screen.h"
+#include "app/screenmodelfactory.h"
+#include "appliance/appliancestate.h"
+#include "datapoints/imetadatapointenum.h"
+#include "foundation/iconpaths.h"
+#include "foundation/makeunique.h"
+#include "system/functionunit.h"
+#include "system/functionunitmapper.h"
+#include "system/iconsumeractivity.h"
+
+namespace {
+
+const uint16_t ZoneIcon = 0x3463;
+const uint16_t FlowTemperature = 0x5405;
+
+} // namespace
+
+void GenericZoneRepresentation::initZone()
+{
+    init();
+    setZoneIcons();
+}
+
+void GenericZoneRepresentation::setZoneIcons()
+{
+    auto *zoneIcon = dynamic_cast<IMetaDataPointEnum *>(functionUnit()->getMetaDataPoint(ZoneIcon, -1));
+    if (!zoneIcon) {
+        setIcon(getIconPath(QStringLiteral("All_zone"), false, true));
+        setIconSelected(getIconPath(QStringLiteral("All_zone"), true, true));
+        return;
+    }
+    bool ok = false;
+    const uint8_t value = zoneIcon->getValue(&ok, 0);
+    // A failed read gives 0, the "CH_On" image.
+    const unsigned int icon = ok ? value : 0;
+    setIcon(getZoneIconPath(icon, false, true));
+    setIconSelected(getZoneIconPath(icon, true, true));
+}
+
+void GenericZoneRepresentation::updateState()
+{
+    SpecializedFunctionGroupRepresentation::updateState();
+    IConsumerActivity *activity = functionUnit() ? functionUnit()->getConsumerActivity() : nullptr;
+    if (!activity)
+        return;
+    const int32_t demand = activity->getDemandState();
+    setBlink(demand == 2 || demand == 4 || demand == 6);
+}
+
+void GenericZoneRepresentation::updateHeaderItems()
+{
+    setDetailItem(QStringLiteral("headerIcon"), icon());
+    setDetailItem(QStringLiteral("headerNameText2"), functionUnit()->getName());
+}
+
+void GenericZoneRepresentation::updateDetailItems()
+{
+    IConsumerActivity *activity = functionUnit() ? functionUnit()->getConsumerActivity() : nullptr;
+    if (!activity)
+        return;
+    if (activity->isOpenThermControlled()) {
+        setDetailItem(QStringLiteral("detailTextLine1"), qtTrId("OPENTHERM_CONTROLLED"));
+        return;
+    }
+    setDetailItem(QStringLiteral("detailIcon"), getModeIconPath(activity->getMode(), false, true));
+    setDetailItem(QStringLiteral("detailTextLine1"), activity->getCurrentActivityName());
+    setDetailItem(QStringLiteral("detailTextLine2"), activity->getCurrentSetPointText());
+    setDetailItem(QStringLiteral("detailTextLine3"), activity->getActivityEndTimeString());
+    if (activity->isHolidayRunning()) {
+        setDetailItem(QStringLiteral("detailTextLine1"), qtTrId("HOLIDAY"));
+        setDetailItem(QStringLiteral("detailIcon"), getIconPath(QStringLiteral("Holiday_program"), false, true));
+    }
+}
+
+MetaDataPointRepresentation *GenericZoneRepresentation::createValueRepresentation(IMetaDataPoint *dataPoint)
+{
+    MetaDataPointRepresentation *representation = MetaDataPointRepresentation::create(dataPoint, true);
+    if (representation)
+        representation->setDecimals(1);
+    return representation;
+}
+
+void GenericZoneRepresentation::bindFlowTemperature()
+{
+    IMetaDataPoint *flow = functionUnit()->getMetaDataPoint(FlowTemperature, -1);
+    if (!flow)
+        return;
+    setValueRepresentation(createValueRepresentation(flow));
+    setUnitText(qtTrId("FLOW_TEMP"));
+}
+
+void GenericZoneRepresentation::applyOffRule(int byte0Bit)
+{
+    INode *master = FunctionUnitMapper::instance()->getMasterNode(0);
+    const HmiTrendingString record = ApplianceState::instance().getHMIDisplayInfo(master);
+    if (record.byte0Bits[size_t(byte0Bit)])
+        return;
+    if (MetaDataPointRepresentation *representation = valueRepresentation())
+        representation->setValue(qtTrId("OFF"));
+}
+
+void GenericZoneRepresentation::setZoneLabel(const QString &prefix)
+{
+    setDetailItem(QStringLiteral("headerIconText"), prefix + QString::number(functionUnit()->getSubIndex()));
+}
+
+void GenericZoneRepresentation::openUnitScreen(const QString &modelClass, const QString &screenName)
+{
+    const std::shared_ptr<DataModel> model = ScreenModelFactory::instance().createForUnit(modelClass, functionUnit());
+    if (!model)
+        return;
+    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, screenName),
+                                             NavigationRequest(10, nullptr));
+}
+
+int GenericZoneRepresentation::zoneSubtype() const
+{
+    return int(functionUnit()->getFunctionGroupType() >> 24);
+}
