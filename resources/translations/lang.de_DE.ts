@@ -508,6 +508,167 @@
         <source>Choose the operating mode of the installation</source>
         <translation>Betriebsart der Anlage wählen</translation>
     </message>
+    <!-- The quick-select menu of zones and hot water, its sequences and the activity temperatures -->
+    <message id="ZONE_QUICK_CONFIGURE_TITLE">
+        <source>Quick select</source>
+        <translation>Schnellauswahl</translation>
+    </message>
+    <message id="ZONE_QUICK_CONFIGURE_DESCRIPTION">
+        <source>Choose how the zone runs.</source>
+        <translation>Wählen Sie, wie die Zone arbeitet.</translation>
+    </message>
+    <message id="DHW_QUICK_TITLE">
+        <source>Hot water</source>
+        <translation>Warmwasser</translation>
+    </message>
+    <message id="DHW_QUICK_DESCRIPTION">
+        <source>Choose how the hot water runs.</source>
+        <translation>Wählen Sie, wie das Warmwasser arbeitet.</translation>
+    </message>
+    <message id="CH_QUICK_SCHEDULING">
+        <source>Scheduling</source>
+        <translation>Zeitprogramm</translation>
+    </message>
+    <message id="CH_QUICK_MANUAL">
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message id="CH_QUICK_TEMP_OVERRIDE">
+        <source>Temporary change</source>
+        <translation>Vorübergehende Änderung</translation>
+    </message>
+    <message id="CH_QUICK_HOLIDAY">
+        <source>Holiday</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message id="CH_QUICK_ANTIFROST">
+        <source>Frost protection</source>
+        <translation>Frostschutz</translation>
+    </message>
+    <message id="DHW_QUICK_SCHEDULING">
+        <source>Scheduling</source>
+        <translation>Zeitprogramm</translation>
+    </message>
+    <message id="DHW_QUICK_MANUAL">
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message id="DHW_QUICK_MANUAL_MODE">
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message id="DHW_QUICK_BOOST">
+        <source>Hot water boost</source>
+        <translation>Warmwasser-Schnellladung</translation>
+    </message>
+    <message id="DHW_QUICK_HOLIDAY">
+        <source>Holiday</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message id="DHW_QUICK_ANTIFROST">
+        <source>Frost protection</source>
+        <translation>Frostschutz</translation>
+    </message>
+    <message id="ZONE_QUICK_CONFIGURATION_NAME">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="ZONE_QUICK_CONFIGUARATION_DESCRIPTION">
+        <source>All settings of this circuit.</source>
+        <translation>Alle Einstellungen dieses Kreises.</translation>
+    </message>
+    <message id="ZONE_QUICK_OPENTHERM_CONTROLLED_TOPLINE">
+        <source>Controlled by the OpenTherm device</source>
+        <translation>Vom OpenTherm-Gerät geregelt</translation>
+    </message>
+    <message id="ZONE_QUICK_SCHEDULING">
+        <source>Scheduling</source>
+        <translation>Zeitprogramm</translation>
+    </message>
+    <message id="ZONE_QUICK_MANUAL_MODE">
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message id="ZONE_QUICK_DHW_BOOST">
+        <source>Hot water boost</source>
+        <translation>Warmwasser-Schnellladung</translation>
+    </message>
+    <message id="ZONE_QUICK_TEMP_OVERRIDE">
+        <source>Temporary change</source>
+        <translation>Vorübergehende Änderung</translation>
+    </message>
+    <message id="ZONE_QUICK_HOLIDAY_PROGRAM">
+        <source>Holiday</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message id="ZONE_QUICK_ANTIFROST">
+        <source>Frost protection</source>
+        <translation>Frostschutz</translation>
+    </message>
+    <message id="ZONE_QUICK_INVALID_MODE">
+        <source>Unknown mode</source>
+        <translation>Unbekannte Betriebsart</translation>
+    </message>
+    <message id="ZONE_QUICK_SELECTED">
+        <source>selected</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message id="ZONE_QUICK_ACTIVITY">
+        <source>Activity: </source>
+        <translation>Aktivität: </translation>
+    </message>
+    <message id="ZONE_QUICK_ENDS">
+        <source>ends</source>
+        <translation>endet</translation>
+    </message>
+    <message id="ZONE_QUICK_OPERATION_MODE_CHANGED_SUCCESFULL_NOTIFICATION">
+        <source>The mode has been changed.</source>
+        <translation>Die Betriebsart wurde geändert.</translation>
+    </message>
+    <message id="ZONE_QUICK_OPERATION_MODE_CHANGED_FAILED_NOTIFICATION">
+        <source>The mode could not be changed.</source>
+        <translation>Die Betriebsart konnte nicht geändert werden.</translation>
+    </message>
+    <message id="OPERATING_MODE_SCHEDULING_ENABLE">
+        <source>Scheduling</source>
+        <translation>Zeitprogramm</translation>
+    </message>
+    <message id="OPERATION_MODE_SCHEDULING_ENABLE">
+        <source>Scheduling</source>
+        <translation>Zeitprogramm</translation>
+    </message>
+    <message id="OPERATING_MODE_MANUAL_ENABLE">
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message id="HOLIDAY_MODE_ENABLE">
+        <source>Holiday</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message id="HOLIDAY_MODE_CANCEL_TEMP_CHANGE_BEFORE_ENTERING">
+        <source>End the running temporary change?</source>
+        <translation>Die laufende vorübergehende Änderung beenden?</translation>
+    </message>
+    <message id="HOLIDAY_MODE_CANCEL_DHW_BOOST_BEFORE_ENTERING">
+        <source>End the running hot water boost?</source>
+        <translation>Die laufende Warmwasser-Schnellladung beenden?</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_DURATION_TITLE">
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="ANTIFROST_SETPOINT_TITLE">
+        <source>Frost protection temperature</source>
+        <translation>Frostschutztemperatur</translation>
+    </message>
+    <message id="ANTIFROST_SETPOINT_DESCRIPTION">
+        <source>Room temperature kept while frost protection runs.</source>
+        <translation>Raumtemperatur, die der Frostschutz hält.</translation>
+    </message>
+    <message id="ACITIVITY_CURRENT">
+        <source>Current activity:</source>
+        <translation>Aktuelle Aktivität:</translation>
+    </message>
     <!-- Default names of the time programs' activities -->
     <message id="ACTIVITY_SLEEP">
         <source>Sleep</source>

@@ -508,6 +508,167 @@
         <source>Choose the operating mode of the installation</source>
         <translation>Choose the operating mode of the installation</translation>
     </message>
+    <!-- The quick-select menu of zones and hot water, its sequences and the activity temperatures -->
+    <message id="ZONE_QUICK_CONFIGURE_TITLE">
+        <source>Quick select</source>
+        <translation>Quick select</translation>
+    </message>
+    <message id="ZONE_QUICK_CONFIGURE_DESCRIPTION">
+        <source>Choose how the zone runs.</source>
+        <translation>Choose how the zone runs.</translation>
+    </message>
+    <message id="DHW_QUICK_TITLE">
+        <source>Hot water</source>
+        <translation>Hot water</translation>
+    </message>
+    <message id="DHW_QUICK_DESCRIPTION">
+        <source>Choose how the hot water runs.</source>
+        <translation>Choose how the hot water runs.</translation>
+    </message>
+    <message id="CH_QUICK_SCHEDULING">
+        <source>Scheduling</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message id="CH_QUICK_MANUAL">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="CH_QUICK_TEMP_OVERRIDE">
+        <source>Temporary change</source>
+        <translation>Temporary change</translation>
+    </message>
+    <message id="CH_QUICK_HOLIDAY">
+        <source>Holiday</source>
+        <translation>Holiday</translation>
+    </message>
+    <message id="CH_QUICK_ANTIFROST">
+        <source>Frost protection</source>
+        <translation>Frost protection</translation>
+    </message>
+    <message id="DHW_QUICK_SCHEDULING">
+        <source>Scheduling</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message id="DHW_QUICK_MANUAL">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="DHW_QUICK_MANUAL_MODE">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="DHW_QUICK_BOOST">
+        <source>Hot water boost</source>
+        <translation>Hot water boost</translation>
+    </message>
+    <message id="DHW_QUICK_HOLIDAY">
+        <source>Holiday</source>
+        <translation>Holiday</translation>
+    </message>
+    <message id="DHW_QUICK_ANTIFROST">
+        <source>Frost protection</source>
+        <translation>Frost protection</translation>
+    </message>
+    <message id="ZONE_QUICK_CONFIGURATION_NAME">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="ZONE_QUICK_CONFIGUARATION_DESCRIPTION">
+        <source>All settings of this circuit.</source>
+        <translation>All settings of this circuit.</translation>
+    </message>
+    <message id="ZONE_QUICK_OPENTHERM_CONTROLLED_TOPLINE">
+        <source>Controlled by the OpenTherm device</source>
+        <translation>Controlled by the OpenTherm device</translation>
+    </message>
+    <message id="ZONE_QUICK_SCHEDULING">
+        <source>Scheduling</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message id="ZONE_QUICK_MANUAL_MODE">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="ZONE_QUICK_DHW_BOOST">
+        <source>Hot water boost</source>
+        <translation>Hot water boost</translation>
+    </message>
+    <message id="ZONE_QUICK_TEMP_OVERRIDE">
+        <source>Temporary change</source>
+        <translation>Temporary change</translation>
+    </message>
+    <message id="ZONE_QUICK_HOLIDAY_PROGRAM">
+        <source>Holiday</source>
+        <translation>Holiday</translation>
+    </message>
+    <message id="ZONE_QUICK_ANTIFROST">
+        <source>Frost protection</source>
+        <translation>Frost protection</translation>
+    </message>
+    <message id="ZONE_QUICK_INVALID_MODE">
+        <source>Unknown mode</source>
+        <translation>Unknown mode</translation>
+    </message>
+    <message id="ZONE_QUICK_SELECTED">
+        <source>selected</source>
+        <translation>selected</translation>
+    </message>
+    <message id="ZONE_QUICK_ACTIVITY">
+        <source>Activity: </source>
+        <translation>Activity: </translation>
+    </message>
+    <message id="ZONE_QUICK_ENDS">
+        <source>ends</source>
+        <translation>ends</translation>
+    </message>
+    <message id="ZONE_QUICK_OPERATION_MODE_CHANGED_SUCCESFULL_NOTIFICATION">
+        <source>The mode has been changed.</source>
+        <translation>The mode has been changed.</translation>
+    </message>
+    <message id="ZONE_QUICK_OPERATION_MODE_CHANGED_FAILED_NOTIFICATION">
+        <source>The mode could not be changed.</source>
+        <translation>The mode could not be changed.</translation>
+    </message>
+    <message id="OPERATING_MODE_SCHEDULING_ENABLE">
+        <source>Scheduling</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message id="OPERATION_MODE_SCHEDULING_ENABLE">
+        <source>Scheduling</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message id="OPERATING_MODE_MANUAL_ENABLE">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="HOLIDAY_MODE_ENABLE">
+        <source>Holiday</source>
+        <translation>Holiday</translation>
+    </message>
+    <message id="HOLIDAY_MODE_CANCEL_TEMP_CHANGE_BEFORE_ENTERING">
+        <source>End the running temporary change?</source>
+        <translation>End the running temporary change?</translation>
+    </message>
+    <message id="HOLIDAY_MODE_CANCEL_DHW_BOOST_BEFORE_ENTERING">
+        <source>End the running hot water boost?</source>
+        <translation>End the running hot water boost?</translation>
+    </message>
+    <message id="TEMP_OVERWRITE_DURATION_TITLE">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="ANTIFROST_SETPOINT_TITLE">
+        <source>Frost protection temperature</source>
+        <translation>Frost protection temperature</translation>
+    </message>
+    <message id="ANTIFROST_SETPOINT_DESCRIPTION">
+        <source>Room temperature kept while frost protection runs.</source>
+        <translation>Room temperature kept while frost protection runs.</translation>
+    </message>
+    <message id="ACITIVITY_CURRENT">
+        <source>Current activity:</source>
+        <translation>Current activity:</translation>
+    </message>
     <!-- Default names of the time programs' activities -->
     <message id="ACTIVITY_SLEEP">
         <source>Sleep</source>

@@ -5,11 +5,16 @@
 ActivitySetpointsCoolingDataModel::ActivitySetpointsCoolingDataModel(IFunctionUnit *functionUnit)
     : ActivitySetpointsDataModel(functionUnit)
 {
-    setDescription(qtTrId("ACTIVITY_TEMP_COOLING_SET_DESCRIPTION"));
+    setClassDescription(qtTrId("ACTIVITY_TEMP_COOLING_SET_DESCRIPTION"));
     setTitle(unitTitle("ACTIVITY_TEMP_COOLING_TITLE"));
 }
 
 bool ActivitySetpointsCoolingDataModel::isAvailable(IFunctionUnit *functionUnit)
 {
     return functionUnit && functionUnit->getMetaDataPoint(0x3412, -1);
+}
+
+bool ActivitySetpointsCoolingDataModel::isOwnProgram(uint8_t program) const
+{
+    return program == 3;
 }

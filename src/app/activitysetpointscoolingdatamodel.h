@@ -12,4 +12,6 @@ public:
     // Whether the unit has its cooling activity set points (0x3412 at its own
     // sub-index).
     static bool isAvailable(IFunctionUnit *functionUnit);
+
+    bool isOwnProgram(uint8_t program) const override;
 };

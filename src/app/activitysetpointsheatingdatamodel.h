@@ -12,4 +12,6 @@ public:
     // Whether the unit has its heating activity set points (0x340C at its own
     // sub-index).
     static bool isAvailable(IFunctionUnit *functionUnit);
+
+    bool isOwnProgram(uint8_t program) const override;
 };

@@ -13,6 +13,8 @@
 #include "home/genericgaugetemplate.h"
 #include "home/mainscreendatamodel.h"
 #include "home/tickedmetergaugetemplate.h"
+#include "home/zonequickselectdatamodel.h"
+#include "system/functionunit.h"
 #include "home/triangle.h"
 
 #include <QQmlEngine>
@@ -41,6 +43,18 @@ std::unique_ptr<Screen> createHomeScreen()
     return tavrino::make_unique<Screen>(model, QStringLiteral("MainScreen"));
 }
 
+namespace {
+
+// A quick-select menu over the unit the tile hands in.
+template <class Model> void registerQuickselectModel(const char *className)
+{
+    ScreenModelFactory::instance().registerUnitModel(QString::fromLatin1(className), [](IFunctionUnit *unit) {
+        return std::shared_ptr<DataModel>(std::make_shared<Model>(dynamic_cast<FunctionUnit *>(unit)));
+    });
+}
+
+} // namespace
+
 void registerHomeScreen()
 {
     NavigationManager::instance().setHomeScreenFactory(&createHomeScreen);
@@ -53,6 +67,11 @@ void registerHomeScreen()
                                                          return std::shared_ptr<DataModel>(
                                                              std::make_shared<GraphicalCascadeDataModel>(cascadeUnit));
                                                      });
+    // The quick-select menus the zone and hot-water tiles open
+    // ("ZoneQuickselectMenu").
+    registerQuickselectModel<CHZoneQuickselectDataModel>("CHZoneQuickselectDataModel");
+    registerQuickselectModel<DHWZoneQuickselectDataModel>("DHWZoneQuickselectDataModel");
+    registerQuickselectModel<DHWPrimaryZoneQuickselectDataModel>("DHWPrimaryZoneQuickselectDataModel");
     // The installer access tile lives beside the main menu's entry.
     TileFactory::instance().registerUnitTile<InstallerOverview>(QStringLiteral("InstallerOverview"));
 }

@@ -3,10 +3,13 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class FunctionUnit;
+class IMetaDataPoint;
 class Screen;
 
 // The chain of input screens the zone quick-select runs when the user picks
@@ -41,6 +44,45 @@ protected:
     const QString &eraseHolidayAndTempChangeText() const { return mEraseHolidayAndTempChangeText; }
     const QString &eraseTempChangeText() const { return mEraseTempChangeText; }
     const QString &eraseHolidayText() const { return mEraseHolidayText; }
+
+    // The closing writes' helpers; each reads or writes the device at the
+    // call. The writers answer false when a write failed, true when it went
+    // through or there was nothing to write.
+    // The temporary-change (boost) end becomes not set.
+    bool resetShortTempChange();
+    // Holiday start, then end, become not set; nothing without a start.
+    bool resetHoliday();
+    // Whether now lies between the holiday's start and end. An end not set
+    // means no holiday; a start not set counts as long past.
+    bool isHolidayActive();
+    // Whether a temporary-change end is set and still ahead.
+    bool isShortTempChangeActive();
+    // The holiday starts now (local time, seconds included).
+    bool setHolidayStartToNow();
+
+    // The unit's datapoint at its own sub-index; null without unit.
+    IMetaDataPoint *dataPoint(int index) const;
+    // Writes the mode value to the enumeration at the index; true when the
+    // unit has no such datapoint (nothing to write).
+    bool writeMode(int index, uint8_t mode);
+    // The building blocks of populateScreens; each appends nothing when the
+    // datapoint is absent or of another kind.
+    void appendEditor(const QString &editor, int index, const QString &title = QString(),
+                      const QString &description = QString());
+    void appendConfirm(const QString &title, const QString &description);
+    void appendQuestion(const QString &title, const QString &description, std::function<void(bool)> answer);
+    // Only while a holiday or a temporary change runs: the confirmation
+    // that names what the new mode ends.
+    void appendEndingConfirm(const QString &title);
+
+    // The closing writes the modes share. Scheduling and manual: the mode,
+    // then the end of a running temporary change and of a running holiday.
+    bool commitMode(int modeIndex, uint8_t mode);
+    // A temporary change given to a unit in antifrost: manual, and the end
+    // the duration screen wrote once more.
+    bool commitShortTempChange(int modeIndex);
+    // A holiday from now, after ending the temporary change when asked to.
+    bool commitHoliday(bool cancelShortTempChange);
 
     // populateScreens appends here, in step order.
     std::vector<std::unique_ptr<Screen>> mScreens;

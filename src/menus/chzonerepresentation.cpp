@@ -5,6 +5,7 @@
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/inode.h"
 #include "datapoints/itrendingstringmonitor.h"
+#include "app/quickselectzones.h"
 #include "foundation/installermode.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
@@ -19,13 +20,6 @@ const uint16_t FlowTemperature = 0x5405;
 const uint16_t ProducerGroup = 0x1001;
 // Byte 0 of the master node's status record: central heating is on.
 const int HeatingOnBit = 1;
-
-// Zones whose users get the quick-select: direct, mixing, high temperature
-// and fan convector.
-bool hasQuickselect(int subtype)
-{
-    return subtype == 2 || subtype == 3 || subtype == 5 || subtype == 6;
-}
 
 // The datapoint when it is numeric and reads; a failed read answers no.
 bool readsValid(IMetaDataPoint *room)
@@ -129,7 +123,7 @@ void CHZoneRepresentation::updateDetailItems()
 
 void CHZoneRepresentation::onSelected()
 {
-    if (InstallerMode::instance().getAccessMode() <= InstallerModeType::User && hasQuickselect(zoneSubtype()))
+    if (InstallerMode::instance().getAccessMode() <= InstallerModeType::User && isQuickselectCHZone(functionUnit()))
         openUnitScreen(QStringLiteral("CHZoneQuickselectDataModel"), QStringLiteral("ZoneQuickselectMenu"));
     else
         openUnitScreen(QStringLiteral("SpecializedFunctionGroupDataModel"), QStringLiteral("ListViewMenu"));

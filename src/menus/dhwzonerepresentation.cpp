@@ -1,24 +1,19 @@
 #include "menus/dhwzonerepresentation.h"
 
+#include "app/quickselectzones.h"
 #include "foundation/installermode.h"
+#include "system/functionunit.h"
 
 namespace {
 
 // Byte 0 of the master node's status record: hot water is on.
 const int HotWaterOnBit = 0;
 
-// Hot-water zones whose users get the quick-select: tank, electrical tank,
-// layered tank, BIC and commercial.
-bool hasQuickselect(int subtype)
-{
-    return subtype == 7 || subtype == 8 || subtype == 11 || subtype == 12 || subtype == 13;
-}
-
 } // namespace
 
 void DHWZoneRepresentation::onSelected()
 {
-    if (InstallerMode::instance().getAccessMode() <= InstallerModeType::User && hasQuickselect(zoneSubtype()))
+    if (InstallerMode::instance().getAccessMode() <= InstallerModeType::User && isQuickselectDHWZone(functionUnit()))
         openUnitScreen(QStringLiteral("DHWZoneQuickselectDataModel"), QStringLiteral("ZoneQuickselectMenu"));
     else
         openUnitScreen(QStringLiteral("SpecializedFunctionGroupDataModel"), QStringLiteral("ListViewMenu"));

@@ -109,8 +109,3 @@ void GenericZoneRepresentation::openUnitScreen(const QString &modelClass, const 
     NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, screenName),
                                              NavigationRequest(10, nullptr));
 }
-
-int GenericZoneRepresentation::zoneSubtype() const
-{
-    return int(functionUnit()->getFunctionGroupType() >> 24);
-}

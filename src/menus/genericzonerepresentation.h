@@ -42,6 +42,4 @@ protected:
     // The unit's model of the class pushed on the page; nothing when no such
     // model is registered.
     void openUnitScreen(const QString &modelClass, const QString &screenName);
-    // The zone's subtype (bits 24-31 of its function-group type).
-    int zoneSubtype() const;
 };

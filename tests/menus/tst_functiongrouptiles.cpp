@@ -11,6 +11,7 @@
 #include "menus/functiongrouprepresentationfactory.h"
 #include "navigationprobe.h"
 #include "simplefunctionunits.h"
+#include "datapoints/itrendingstringmonitor.h"
 #include "system/iconsumeractivity.h"
 #include "tileinstallation.h"
 #include "unitbench.h"
@@ -100,6 +101,21 @@ public:
         setValueRepresentation(MetaDataPointRepresentation::create(functionUnit()->getMetaDataPoint(0x5405, -1), true));
         setUnitText(QStringLiteral("FLOW"));
     }
+};
+
+// A status record as the producer's node last read it.
+class FakeMonitor : public ITrendingStringMonitor
+{
+public:
+    HmiTrendingString getTrendingString() override { return record; }
+    bool isServiceNotificationFlagSet() override { return false; }
+    bool isWaterPressureAvailable() override { return false; }
+    bool isStatusByte3Bit1Set() override { return false; }
+    bool isDHWOpenThermPresent() override { return false; }
+    bool isPowerDownResetRequired() override { return false; }
+    void trendingStringChanged(HmiTrendingString) override {}
+
+    HmiTrendingString record;
 };
 
 class StubMenu : public MenuDescription
@@ -277,7 +293,7 @@ void TestFunctionGroupTiles::selectionThroughTheMenuLookup()
         QCOMPARE(probe.opened.at(0).page, QStringLiteral("GraphicalMenu"));
         QCOMPARE(probe.requests, QStringList {QStringLiteral("10 null")});
     }
-    QCOMPARE(m_made, QStringList(2, QStringLiteral("SpecializedFunctionGroupDataModel")));
+    QCOMPARE(m_made, (QStringList {"SpecializedFunctionGroupDataModel", "SpecializedFunctionGroupDataModel"}));
 }
 
 void TestFunctionGroupTiles::unknownEntrySelection()
@@ -455,8 +471,8 @@ void TestFunctionGroupTiles::pollWaitStopsGrowingAtOneHour()
         waits.append(tile.pollTimer().interval());
     }
     QCOMPARE(waits.mid(0, 3), (QList<int> {10000, 20000, 40000}));
-    QCOMPARE(waits.at(9), 5000 << 10);
-    QCOMPARE(waits.at(10), CHZoneRepresentation::LongestPollMs);
+    QCOMPARE(waits.at(8), 5000 << 9);
+    QCOMPARE(waits.at(9), CHZoneRepresentation::LongestPollMs);
     QCOMPARE(waits.last(), CHZoneRepresentation::LongestPollMs);
     QVERIFY(tile.pollTimer().isActive());
 }
@@ -536,8 +552,11 @@ void TestFunctionGroupTiles::standbyLine()
     QFETCH(bool, openTherm);
     QFETCH(bool, standby);
 
-    m_home.unit(m_node, 0x1001, 1, 0x01, QStringLiteral("Boiler"));
-    setStatus(0x03, true);
+    TileInstallation::TileNode *boiler = m_home.node(0, 2);
+    FakeMonitor monitor;
+    monitor.record.byte2Bits[4] = true;
+    boiler->monitor = &monitor;
+    m_home.unit(boiler, 0x1001, 1, 0x01, QStringLiteral("Boiler"));
     ZoneUnit *unit = zone(0x02);
     unit->activity.mode = mode;
     unit->activity.openTherm = openTherm;
@@ -552,6 +571,7 @@ void TestFunctionGroupTiles::standbyLine()
         QCOMPARE(items.value("detailTextLine1").toString(), QStringLiteral("Comfort"));
         QCOMPARE(items.value("detailIcon").toString(), small + "Manual_mode.png");
     }
+    boiler->monitor = nullptr;
 }
 
 void TestFunctionGroupTiles::zoneSelection_data()

@@ -32,8 +32,14 @@ public:
         int getXelbusNodeId() override { return xelbusId; }
         IMetaDataPoint *getMetaDataPoint(uint16_t objectIndex, int subIndex) override;
         IMetaDataPoint *findMandatoryMetaDataPoint(uint16_t objectIndex, int subIndex) override;
+        // The monitor set, else the node's own.
+        ITrendingStringMonitor *getTrendingStringMonitor() override
+        {
+            return monitor ? monitor : ScriptedNode::getTrendingStringMonitor();
+        }
 
         int xelbusId = -1;
+        ITrendingStringMonitor *monitor = nullptr;
         // Indexes (at sub-index 0) the device does not have.
         QSet<uint16_t> lacking;
     };

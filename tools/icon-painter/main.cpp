@@ -512,6 +512,48 @@ void drawScheduling(QPainter &p)
     p.drawLine(QPointF(12, 12), QPointF(16, 14));
 }
 
+void drawManualMode(QPainter &p)
+{
+    // A hand: palm and four fingers.
+    p.drawRoundedRect(QRectF(6, 11, 12, 10), 3, 3);
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(7.5 + i * 3, 11), QPointF(7.5 + i * 3, 4 + (i == 0 || i == 3 ? 2 : 0)));
+    p.drawLine(QPointF(6, 15), QPointF(3, 11));
+}
+
+void drawTemporaryOverride(QPainter &p)
+{
+    // A thermometer beside a small clock.
+    p.drawRoundedRect(QRectF(4, 3, 4, 13), 2, 2);
+    p.drawEllipse(QPointF(6, 18), 3, 3);
+    p.drawEllipse(QPointF(16.5, 14), 5, 5);
+    p.drawLine(QPointF(16.5, 14), QPointF(16.5, 11));
+    p.drawLine(QPointF(16.5, 14), QPointF(18.5, 15));
+}
+
+void drawHotWaterBoost(QPainter &p)
+{
+    // A drop with an arrow pointing up.
+    QPainterPath drop;
+    drop.moveTo(9, 5);
+    drop.cubicTo(4, 11, 3, 14, 4, 16);
+    drop.cubicTo(5.5, 21, 12.5, 21, 14, 16);
+    drop.cubicTo(15, 14, 14, 11, 9, 5);
+    p.drawPath(drop);
+    p.drawLine(QPointF(19, 20), QPointF(19, 4));
+    p.drawLine(QPointF(19, 4), QPointF(16, 7));
+    p.drawLine(QPointF(19, 4), QPointF(22, 7));
+}
+
+void drawHolidayProgram(QPainter &p)
+{
+    // A suitcase.
+    p.drawRoundedRect(QRectF(3, 8, 18, 12), 2, 2);
+    p.drawRect(QRectF(9, 4, 6, 4));
+    p.drawLine(QPointF(8, 8), QPointF(8, 20));
+    p.drawLine(QPointF(16, 8), QPointF(16, 20));
+}
+
 void drawCentralHeating(QPainter &p)
 {
     // A radiator.
@@ -822,5 +864,25 @@ int main(int argc, char **argv)
     ok = paintIcon(selectedFolder + QStringLiteral("/Thermometer.png"), drawThermometer) && ok;
     ok = paintIcon(selectedFolder + QStringLiteral("/Cascade_flame.png"), drawFlame) && ok;
     ok = paintIcon(smallFolder + QStringLiteral("/Information.png"), drawInformation, Qt::white, smallIconSize) && ok;
+    // The modes of the zones' quick selection: entries (large) and the
+    // menu's header (small), in both variants.
+    const struct
+    {
+        const char *name;
+        void (*draw)(QPainter &);
+    } quickSelectIcons[] = {
+        {"Scheduling", drawScheduling},           {"Manual_mode", drawManualMode},
+        {"Temporary_override", drawTemporaryOverride}, {"Hot_water_boost", drawHotWaterBoost},
+        {"Holiday_program", drawHolidayProgram},  {"Antifrost_V3", drawFrostProtection},
+        {"Error", drawError},                     {"DHW_v1", drawHotWater},
+        {"Gear", drawGear},
+    };
+    for (const auto &icon : quickSelectIcons) {
+        const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");
+        ok = paintIcon(folder + file, icon.draw) && ok;
+        ok = paintIcon(selectedFolder + file, icon.draw, highlighted) && ok;
+        ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
+        ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
+    }
     return ok ? 0 : 1;
 }
