@@ -41,10 +41,8 @@ const struct
     {"LoadTestMenuScreen", "issue 80: load test"},
     {"ModulatingBurnerGridView", "issue 80: burner modulation grid"},
     {"WaterPressureFillingScreen", "issue 80: auto filling"},
-    {"ZoneQuickselectMenu", "issue 61: zone quick-select"},
     // Data models.
     {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
-    {"DHWPrimaryZoneQuickselectDataModel", "issue 61: zone quick-select"},
     {"DeairationWizardDataModel", "issue 79: deaeration wizard"},
     {"FactoryResetDataModel", "issue 82: installer actions"},
     {"FirmwareUpdateDataModel", "issue 82: firmware update"},
