@@ -136,6 +136,7 @@ void TestProducerTiles::init()
     m_home.setUp();
     m_node = m_home.node(0, 1);
     setRecord(m_node, 0x01, 0x00);
+    setTenths(m_node, 0x5013, 50.0);
     m_made.clear();
 }
 
