@@ -41,6 +41,15 @@ Rectangle {
         return dialList.incrementCurrentIndex()
     }
 
+    // Labels of the two entries in place of "Cancel" and "Confirm"; the
+    // highlight goes back to the first.
+    function setChoices(cancelLabel, confirmLabel) {
+        dialList.setLabel(0, cancelLabel)
+        dialList.setLabel(1, confirmLabel)
+        while (dialList.decrementCurrentIndex()) {
+        }
+    }
+
     function accept() {
         continueFlow(dialList.currentIndex === 1)
     }

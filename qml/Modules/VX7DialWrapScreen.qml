@@ -23,6 +23,12 @@ Item {
         list.view.forceLayout()
     }
 
+    // Shows another label on an entry; its value stays.
+    function setLabel(index, label) {
+        if (index >= 0 && index < entries.count)
+            entries.setProperty(index, "label", label)
+    }
+
     // The value of the highlighted entry; "" without entries.
     function currentValue() {
         var index = list.currentIndex

@@ -124,6 +124,38 @@
         <source>Set the holiday period of all zones</source>
         <translation>Urlaubszeit aller Zonen einstellen</translation>
     </message>
+    <message id="HOLIDAY_START_DATE">
+        <source>Holiday start</source>
+        <translation>Urlaubsbeginn</translation>
+    </message>
+    <message id="HOLIDAY_END_DATE">
+        <source>Holiday end</source>
+        <translation>Urlaubsende</translation>
+    </message>
+    <message id="HOLIDAY_SETPOINT_TEMP">
+        <source>Holiday temperature</source>
+        <translation>Urlaubstemperatur</translation>
+    </message>
+    <message id="HOLIDAY_RESET_NAME">
+        <source>Reset holiday</source>
+        <translation>Urlaub zurücksetzen</translation>
+    </message>
+    <message id="HOLIDAY_RESET_DURATION_DESCRIPTION">
+        <source>Clear the holiday start and end</source>
+        <translation>Urlaubsbeginn und -ende löschen</translation>
+    </message>
+    <message id="HOLIDAY_NO_ZONES_NOTIFICATION">
+        <source>No zone has a holiday setting</source>
+        <translation>Keine Zone hat eine Urlaubseinstellung</translation>
+    </message>
+    <message id="HOLIDAY_RESET_PROGRAM_NOTIFICATION">
+        <source>The holiday has been reset</source>
+        <translation>Der Urlaub wurde zurückgesetzt</translation>
+    </message>
+    <message id="HOLIDAY_RESET_PROGRAMS_NOTIFICATION">
+        <source>The holiday of all zones has been reset</source>
+        <translation>Der Urlaub aller Zonen wurde zurückgesetzt</translation>
+    </message>
     <message id="SCREED_DRYING_CONFIGURE_TITLE">
         <source>Screed drying</source>
         <translation>Estrichtrocknung</translation>
@@ -1611,6 +1643,214 @@
         <source>Maximum number of characters reached.</source>
         <translation>Maximale Anzahl an Zeichen erreicht.</translation>
     </message>
+    <message id="ABORT_FILLING">
+        <source>ABORT_FILLING</source>
+        <translation>Füllen abbrechen</translation>
+    </message>
+    <message id="AUTO_FILLING_ENDED_HELPTEXT">
+        <source>AUTO_FILLING_ENDED_HELPTEXT</source>
+        <translation>Das automatische Füllen ist beendet. Der Wasserdruck ist wieder im Bereich.</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_ABORT_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_ABORT_NOTIFICATION</source>
+        <translation>%1 konnte nicht abgebrochen werden</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_START_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_START_NOTIFICATION</source>
+        <translation>%1 konnte nicht gestartet werden</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_STOP_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_STOP_NOTIFICATION</source>
+        <translation>%1 konnte nicht gestoppt werden</translation>
+    </message>
+    <message id="AUTO_FILLING_EXIT_BTNTEXT">
+        <source>AUTO_FILLING_EXIT_BTNTEXT</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="AUTO_FILLING_FINISHED_NOTIFICATION">
+        <source>AUTO_FILLING_FINISHED_NOTIFICATION</source>
+        <translation>%1 beendet</translation>
+    </message>
+    <message id="AUTO_FILLING_INTERVAL_TIMED_OUT_HELPTEXT">
+        <source>AUTO_FILLING_INTERVAL_TIMED_OUT_HELPTEXT</source>
+        <translation>Automatisches Füllen war zu oft nötig. Anlage auf Undichtigkeiten prüfen.</translation>
+    </message>
+    <message id="AUTO_FILLING_IN_PRGRESS_HELPTEXT">
+        <source>AUTO_FILLING_IN_PRGRESS_HELPTEXT</source>
+        <translation>Füllen läuft. Die Anlage wird gefüllt bis </translation>
+    </message>
+    <message id="AUTO_FILLING_IN_PROGRESS_HELPTEXT">
+        <source>AUTO_FILLING_IN_PROGRESS_HELPTEXT</source>
+        <translation>Füllen läuft.</translation>
+    </message>
+    <message id="AUTO_FILLING_MODE_FILLING">
+        <source>AUTO_FILLING_MODE_FILLING</source>
+        <translation>Wasserfüllung</translation>
+    </message>
+    <message id="AUTO_FILLING_NEEDED_HELPTEXT">
+        <source>AUTO_FILLING_NEEDED_HELPTEXT</source>
+        <translation>Der Wasserdruck ist niedrig. Füllen starten, um die Anlage nachzufüllen.</translation>
+    </message>
+    <message id="AUTO_FILLING_NOT_ENABLED_HELPTEXT">
+        <source>AUTO_FILLING_NOT_ENABLED_HELPTEXT</source>
+        <translation>Automatisches Füllen ist nicht eingeschaltet.</translation>
+    </message>
+    <message id="AUTO_FILLING_PAUSE_BTNTEXT">
+        <source>AUTO_FILLING_PAUSE_BTNTEXT</source>
+        <translation>Füllen pausieren</translation>
+    </message>
+    <message id="AUTO_FILLING_RESTART_BTNTEXT">
+        <source>AUTO_FILLING_RESTART_BTNTEXT</source>
+        <translation>Füllen neu starten</translation>
+    </message>
+    <message id="AUTO_FILLING_STANDBY_HELPTEXT">
+        <source>AUTO_FILLING_STANDBY_HELPTEXT</source>
+        <translation>Der Wasserdruck ist im Bereich.</translation>
+    </message>
+    <message id="AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT">
+        <source>AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT</source>
+        <translation>Der Wasserdruck liegt unter dem Betriebsdruck. Die Anlage kann nachgefüllt werden.</translation>
+    </message>
+    <message id="AUTO_FILLING_START_BTNTEXT">
+        <source>AUTO_FILLING_START_BTNTEXT</source>
+        <translation>Füllen starten</translation>
+    </message>
+    <message id="AUTO_FILLING_TEMPORARILY_UNAVAILABLE_HELPTEXT">
+        <source>AUTO_FILLING_TEMPORARILY_UNAVAILABLE_HELPTEXT</source>
+        <translation>Automatisches Füllen ist vorübergehend nicht verfügbar.</translation>
+    </message>
+    <message id="AUTO_FILLING_TIMED_OUT_HELPTEXT">
+        <source>AUTO_FILLING_TIMED_OUT_HELPTEXT</source>
+        <translation>Das Füllen dauerte zu lange und wurde gestoppt.</translation>
+    </message>
+    <message id="BURNER_CONFIGURE_DESCRIPTION">
+        <source>BURNER_CONFIGURE_DESCRIPTION</source>
+        <translation>Modulation einstellen von Brenner</translation>
+    </message>
+    <message id="BURNER_NAME">
+        <source>BURNER_NAME</source>
+        <translation>Brenner</translation>
+    </message>
+    <message id="CHANGES_CONFIRM">
+        <source>CHANGES_CONFIRM</source>
+        <translation>Änderungen bestätigen</translation>
+    </message>
+    <message id="CHANGES_REVERT_OR_CONFIRM">
+        <source>CHANGES_REVERT_OR_CONFIRM</source>
+        <translation>Bitte Änderungen zurücknehmen oder bestätigen</translation>
+    </message>
+    <message id="CHANGES_REVERT_SINCE">
+        <source>CHANGES_REVERT_SINCE</source>
+        <translation>Änderungen zurücknehmen seit</translation>
+    </message>
+    <message id="CURRENT_VALUE_CHANGE">
+        <source>CURRENT_VALUE_CHANGE</source>
+        <translation>Aktuellen Wert ändern</translation>
+    </message>
+    <message id="LOAD_TEST_CHANGE_MODE">
+        <source>LOAD_TEST_CHANGE_MODE</source>
+        <translation>Lasttestmodus ändern</translation>
+    </message>
+    <message id="LOAD_TEST_DECLINED_NOTIFICATION">
+        <source>LOAD_TEST_DECLINED_NOTIFICATION</source>
+        <translation>Lasttestmodus vom Gerät nicht angenommen</translation>
+    </message>
+    <message id="LOAD_TEST_DEVICE_SELECT">
+        <source>LOAD_TEST_DEVICE_SELECT</source>
+        <translation>Gerät auswählen</translation>
+    </message>
+    <message id="LOAD_TEST_PRESS_AND_HOLD_TO_CHANGE_MODE">
+        <source>LOAD_TEST_PRESS_AND_HOLD_TO_CHANGE_MODE</source>
+        <translation>%1 gedrückt halten, um den Lasttestmodus zu ändern</translation>
+    </message>
+    <message id="LOAD_TEST_RUNNING_NOTIFICATION">
+        <source>LOAD_TEST_RUNNING_NOTIFICATION</source>
+        <translation>Der Lasttest läuft noch</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION</source>
+        <translation>Simulationswerte gespeichert</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION</source>
+        <translation>Simulationswerte konnten nicht gespeichert werden</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION</source>
+        <translation>Simulationswerte werden gespeichert</translation>
+    </message>
+    <message id="LOAD_TEST_STOPPED_NOTIFICATION">
+        <source>LOAD_TEST_STOPPED_NOTIFICATION</source>
+        <translation>Lasttest gestoppt</translation>
+    </message>
+    <message id="LOAD_TEST_STOP_FAILED_NOTIFICATION">
+        <source>LOAD_TEST_STOP_FAILED_NOTIFICATION</source>
+        <translation>Der Lasttest konnte nicht gestoppt werden</translation>
+    </message>
+    <message id="MAX">
+        <source>MAX</source>
+        <translation>max</translation>
+    </message>
+    <message id="MIN">
+        <source>MIN</source>
+        <translation>min</translation>
+    </message>
+    <message id="MODULATING_BURNERS_CONFIGURE">
+        <source>MODULATING_BURNERS_CONFIGURE</source>
+        <translation>Modulierende Brenner einstellen</translation>
+    </message>
+    <message id="P_BAR">
+        <source>P_BAR</source>
+        <translation>P (bar)</translation>
+    </message>
+    <message id="SETTINGS">
+        <source>SETTINGS</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION">
+        <source>SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION</source>
+        <translation>Einstellungen zurückgenommen</translation>
+    </message>
+    <message id="SETTINGS_STORED_SUCCESFULL_NOTIFICATION">
+        <source>SETTINGS_STORED_SUCCESFULL_NOTIFICATION</source>
+        <translation>Einstellungen gespeichert</translation>
+    </message>
+    <message id="START">
+        <source>START</source>
+        <translation>Start</translation>
+    </message>
+    <message id="UNIT_BAR">
+        <source>UNIT_BAR</source>
+        <translation> bar</translation>
+    </message>
+    <message id="V_%">
+        <source>V_%</source>
+        <translation>V (%)</translation>
+    </message>
+    <message id="WATER_FILLING_ABORT">
+        <source>WATER_FILLING_ABORT</source>
+        <translation>Wasserfüllung abbrechen</translation>
+    </message>
+    <message id="WATER_FILLING_ABORT_BEFORE_FINISHED_CONFIRMATION">
+        <source>WATER_FILLING_ABORT_BEFORE_FINISHED_CONFIRMATION</source>
+        <translation>Wasserfüllung noch nicht beendet. Wasserfüllung abbrechen?</translation>
+    </message>
+    <message id="WATER_FILLING_CONTINUE">
+        <source>WATER_FILLING_CONTINUE</source>
+        <translation>Wasserfüllung fortsetzen</translation>
+    </message>
+    <message id="WATER_FILLING_LEAVE_SCREEN">
+        <source>WATER_FILLING_LEAVE_SCREEN</source>
+        <translation>Wasserfüllung verlassen</translation>
+    </message>
+    <message id="WATER_FILLING_LEAVE_WHILE_FILLING_CONFIRMATION">
+        <source>WATER_FILLING_LEAVE_WHILE_FILLING_CONFIRMATION</source>
+        <translation>Die Wasserfüllung läuft beim Verlassen weiter. Wasserfüllung verlassen?</translation>
+    </message>
+    <message id="WATER_FILLING_STAY_IN_SCREEN">
+        <source>WATER_FILLING_STAY_IN_SCREEN</source>
+        <translation>In der Wasserfüllung bleiben</translation>
+    </message>
     <!-- The zone tiles of the home screen. -->
     <message id="ROOM_TEMP">
         <source>ROOM_TEMP</source>
@@ -1631,6 +1871,139 @@
     <message id="STANDBY">
         <source>STANDBY</source>
         <translation>Bereitschaft</translation>
+    </message>
+    <!-- The deaeration wizard: landing, wait and progress -->
+    <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">
+        <source>Deaeration: preparation</source>
+        <translation>Entlüftung: Vorbereitung</translation>
+    </message>
+    <message id="DEAERATION_START_CANCEL_HINTTEXT">
+        <source>Hold %1 to start, %2 to cancel</source>
+        <translation>%1 halten zum Starten, %2 zum Abbrechen</translation>
+    </message>
+    <message id="DEAERATION_CHECK_TASK_DESCRIPTION">
+        <source>Before starting, check:</source>
+        <translation>Vor dem Start prüfen:</translation>
+    </message>
+    <message id="DEAERATION_CHECK_AIR_PURGE_VALVE_TASK_DESCRIPTION">
+        <source>The automatic air vent is open</source>
+        <translation>Der Schnellentlüfter ist geöffnet</translation>
+    </message>
+    <message id="DEAERATION_CHECK_TAP_OPEN_TASK_DESCRIPTION">
+        <source>The water taps and radiator valves are open</source>
+        <translation>Wasserhähne und Heizkörperventile sind geöffnet</translation>
+    </message>
+    <message id="DEAERATION_DURATION_INFOTEXT">
+        <source>Deaeration takes about 10 minutes</source>
+        <translation>Die Entlüftung dauert etwa 10 Minuten</translation>
+    </message>
+    <message id="DEAERATION_COULD_NOT_BE_STARTED">
+        <source>Deaeration could not be started</source>
+        <translation>Die Entlüftung konnte nicht gestartet werden</translation>
+    </message>
+    <message id="WAIT_SCREEN_WAIT_TEXT">
+        <source>Please wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message id="DE-EARATION_PROGRESS_TITLE">
+        <source>Deaeration running</source>
+        <translation>Entlüftung läuft</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_ABORT_HINTTEXT">
+        <source>Deaeration in progress, %1 to abort</source>
+        <translation>Entlüftung läuft, %1 zum Abbrechen</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_DISMISS_HINTTEXT">
+        <source>Deaeration in progress, %1 to hide</source>
+        <translation>Entlüftung läuft, %1 zum Ausblenden</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_HINTTEXT">
+        <source>Deaeration in progress</source>
+        <translation>Entlüftung läuft</translation>
+    </message>
+    <message id="DEAERATION_ABORT_CONFORMATION_HINTTEXT">
+        <source>Abort the deaeration?</source>
+        <translation>Entlüftung abbrechen?</translation>
+    </message>
+    <message id="DEAERATION_ABORT_FAILED">
+        <source>Deaeration could not be aborted</source>
+        <translation>Die Entlüftung konnte nicht abgebrochen werden</translation>
+    </message>
+    <message id="DEAERATION_DISMISS_FAILED">
+        <source>The deaeration screen could not be closed</source>
+        <translation>Die Entlüftungsanzeige konnte nicht geschlossen werden</translation>
+    </message>
+    <message id="DATE_TIME_SET_TITLE">
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message id="DATE_TIME_SET_DESCRIPTION">
+        <source>Set the date and time of the unit.</source>
+        <translation>Datum und Uhrzeit des Geräts einstellen.</translation>
+    </message>
+    <message id="DATE_TIME_UPDATED_NOTIFICATION">
+        <source>Date and time updated</source>
+        <translation>Datum und Uhrzeit aktualisiert</translation>
+    </message>
+    <message id="DST_TITLE">
+        <source>Daylight saving</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message id="DST_CONFIGURE_TITLE">
+        <source>Daylight saving</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message id="DST_CONFIGURE_DESCRIPTION">
+        <source>Switch automatic daylight saving time on or off.</source>
+        <translation>Automatische Sommerzeitumstellung ein- oder ausschalten.</translation>
+    </message>
+    <message id="LOCALE_SELECT_TITLE">
+        <source>Country and language</source>
+        <translation>Land und Sprache</translation>
+    </message>
+    <message id="LOCALE_SELECT_DESCRIPTION">
+        <source>Choose the country and the language of the unit.</source>
+        <translation>Land und Sprache des Geräts wählen.</translation>
+    </message>
+    <message id="LOCALE_WRITING_NOTIFICATION">
+        <source>Saving country and language...</source>
+        <translation>Land und Sprache werden gespeichert...</translation>
+    </message>
+    <message id="LOCALE_WRITTEN_NOTIFICATION">
+        <source>Country and language saved</source>
+        <translation>Land und Sprache gespeichert</translation>
+    </message>
+    <message id="COUNTRY_SELECT">
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message id="LANGUAGE_SELECT">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_TITLE">
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_DESCRIPTION">
+        <source>Maximum brightness of the display.</source>
+        <translation>Maximale Helligkeit der Anzeige.</translation>
+    </message>
+    <message id="CLICK_SOUND_TITLE">
+        <source>Click sound</source>
+        <translation>Klickton</translation>
+    </message>
+    <message id="CLICK_SOUND_CONFIGURE_DESCRIPTION">
+        <source>Switch the click sound of the dial on or off.</source>
+        <translation>Klickton des Drehknopfs ein- oder ausschalten.</translation>
+    </message>
+    <message id="ENABLED">
+        <source>Enabled</source>
+        <translation>Eingeschaltet</translation>
+    </message>
+    <message id="DISABLED">
+        <source>Disabled</source>
+        <translation>Ausgeschaltet</translation>
     </message>
 </context>
 </TS>

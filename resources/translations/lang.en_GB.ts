@@ -124,6 +124,38 @@
         <source>Set the holiday period of all zones</source>
         <translation>Set the holiday period of all zones</translation>
     </message>
+    <message id="HOLIDAY_START_DATE">
+        <source>Holiday start</source>
+        <translation>Holiday start</translation>
+    </message>
+    <message id="HOLIDAY_END_DATE">
+        <source>Holiday end</source>
+        <translation>Holiday end</translation>
+    </message>
+    <message id="HOLIDAY_SETPOINT_TEMP">
+        <source>Holiday temperature</source>
+        <translation>Holiday temperature</translation>
+    </message>
+    <message id="HOLIDAY_RESET_NAME">
+        <source>Reset holiday</source>
+        <translation>Reset holiday</translation>
+    </message>
+    <message id="HOLIDAY_RESET_DURATION_DESCRIPTION">
+        <source>Clear the holiday start and end</source>
+        <translation>Clear the holiday start and end</translation>
+    </message>
+    <message id="HOLIDAY_NO_ZONES_NOTIFICATION">
+        <source>No zone has a holiday setting</source>
+        <translation>No zone has a holiday setting</translation>
+    </message>
+    <message id="HOLIDAY_RESET_PROGRAM_NOTIFICATION">
+        <source>The holiday has been reset</source>
+        <translation>The holiday has been reset</translation>
+    </message>
+    <message id="HOLIDAY_RESET_PROGRAMS_NOTIFICATION">
+        <source>The holiday of all zones has been reset</source>
+        <translation>The holiday of all zones has been reset</translation>
+    </message>
     <message id="SCREED_DRYING_CONFIGURE_TITLE">
         <source>Screed drying</source>
         <translation>Screed drying</translation>
@@ -1611,6 +1643,214 @@
         <source>Maximum number of characters reached.</source>
         <translation>Maximum number of characters reached.</translation>
     </message>
+    <message id="ABORT_FILLING">
+        <source>ABORT_FILLING</source>
+        <translation>Abort filling</translation>
+    </message>
+    <message id="AUTO_FILLING_ENDED_HELPTEXT">
+        <source>AUTO_FILLING_ENDED_HELPTEXT</source>
+        <translation>Auto filling has ended. The water pressure is back in range.</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_ABORT_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_ABORT_NOTIFICATION</source>
+        <translation>%1 could not be aborted</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_START_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_START_NOTIFICATION</source>
+        <translation>%1 could not be started</translation>
+    </message>
+    <message id="AUTO_FILLING_ERROR_STOP_NOTIFICATION">
+        <source>AUTO_FILLING_ERROR_STOP_NOTIFICATION</source>
+        <translation>%1 could not be stopped</translation>
+    </message>
+    <message id="AUTO_FILLING_EXIT_BTNTEXT">
+        <source>AUTO_FILLING_EXIT_BTNTEXT</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="AUTO_FILLING_FINISHED_NOTIFICATION">
+        <source>AUTO_FILLING_FINISHED_NOTIFICATION</source>
+        <translation>%1 finished</translation>
+    </message>
+    <message id="AUTO_FILLING_INTERVAL_TIMED_OUT_HELPTEXT">
+        <source>AUTO_FILLING_INTERVAL_TIMED_OUT_HELPTEXT</source>
+        <translation>Auto filling was needed too often. Check the installation for leaks.</translation>
+    </message>
+    <message id="AUTO_FILLING_IN_PRGRESS_HELPTEXT">
+        <source>AUTO_FILLING_IN_PRGRESS_HELPTEXT</source>
+        <translation>Filling in progress. The installation is filled up to </translation>
+    </message>
+    <message id="AUTO_FILLING_IN_PROGRESS_HELPTEXT">
+        <source>AUTO_FILLING_IN_PROGRESS_HELPTEXT</source>
+        <translation>Filling in progress.</translation>
+    </message>
+    <message id="AUTO_FILLING_MODE_FILLING">
+        <source>AUTO_FILLING_MODE_FILLING</source>
+        <translation>Water filling</translation>
+    </message>
+    <message id="AUTO_FILLING_NEEDED_HELPTEXT">
+        <source>AUTO_FILLING_NEEDED_HELPTEXT</source>
+        <translation>The water pressure is low. Start filling to top up the installation.</translation>
+    </message>
+    <message id="AUTO_FILLING_NOT_ENABLED_HELPTEXT">
+        <source>AUTO_FILLING_NOT_ENABLED_HELPTEXT</source>
+        <translation>Auto filling is not enabled.</translation>
+    </message>
+    <message id="AUTO_FILLING_PAUSE_BTNTEXT">
+        <source>AUTO_FILLING_PAUSE_BTNTEXT</source>
+        <translation>Pause filling</translation>
+    </message>
+    <message id="AUTO_FILLING_RESTART_BTNTEXT">
+        <source>AUTO_FILLING_RESTART_BTNTEXT</source>
+        <translation>Restart filling</translation>
+    </message>
+    <message id="AUTO_FILLING_STANDBY_HELPTEXT">
+        <source>AUTO_FILLING_STANDBY_HELPTEXT</source>
+        <translation>The water pressure is in range.</translation>
+    </message>
+    <message id="AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT">
+        <source>AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT</source>
+        <translation>The water pressure is below the operational pressure. You can top up the installation.</translation>
+    </message>
+    <message id="AUTO_FILLING_START_BTNTEXT">
+        <source>AUTO_FILLING_START_BTNTEXT</source>
+        <translation>Start filling</translation>
+    </message>
+    <message id="AUTO_FILLING_TEMPORARILY_UNAVAILABLE_HELPTEXT">
+        <source>AUTO_FILLING_TEMPORARILY_UNAVAILABLE_HELPTEXT</source>
+        <translation>Auto filling is temporarily unavailable.</translation>
+    </message>
+    <message id="AUTO_FILLING_TIMED_OUT_HELPTEXT">
+        <source>AUTO_FILLING_TIMED_OUT_HELPTEXT</source>
+        <translation>Filling took too long and was stopped.</translation>
+    </message>
+    <message id="BURNER_CONFIGURE_DESCRIPTION">
+        <source>BURNER_CONFIGURE_DESCRIPTION</source>
+        <translation>Configure the modulation of burner</translation>
+    </message>
+    <message id="BURNER_NAME">
+        <source>BURNER_NAME</source>
+        <translation>Burner</translation>
+    </message>
+    <message id="CHANGES_CONFIRM">
+        <source>CHANGES_CONFIRM</source>
+        <translation>Confirm changes</translation>
+    </message>
+    <message id="CHANGES_REVERT_OR_CONFIRM">
+        <source>CHANGES_REVERT_OR_CONFIRM</source>
+        <translation>Please revert or confirm changes</translation>
+    </message>
+    <message id="CHANGES_REVERT_SINCE">
+        <source>CHANGES_REVERT_SINCE</source>
+        <translation>Revert changes since</translation>
+    </message>
+    <message id="CURRENT_VALUE_CHANGE">
+        <source>CURRENT_VALUE_CHANGE</source>
+        <translation>Change current value</translation>
+    </message>
+    <message id="LOAD_TEST_CHANGE_MODE">
+        <source>LOAD_TEST_CHANGE_MODE</source>
+        <translation>Change load test mode</translation>
+    </message>
+    <message id="LOAD_TEST_DECLINED_NOTIFICATION">
+        <source>LOAD_TEST_DECLINED_NOTIFICATION</source>
+        <translation>Load test mode not accepted by the device</translation>
+    </message>
+    <message id="LOAD_TEST_DEVICE_SELECT">
+        <source>LOAD_TEST_DEVICE_SELECT</source>
+        <translation>Select a device</translation>
+    </message>
+    <message id="LOAD_TEST_PRESS_AND_HOLD_TO_CHANGE_MODE">
+        <source>LOAD_TEST_PRESS_AND_HOLD_TO_CHANGE_MODE</source>
+        <translation>Press and hold %1 to change the load test mode</translation>
+    </message>
+    <message id="LOAD_TEST_RUNNING_NOTIFICATION">
+        <source>LOAD_TEST_RUNNING_NOTIFICATION</source>
+        <translation>The load test is still running</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION</source>
+        <translation>Simulation values saved</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION</source>
+        <translation>Simulation values could not be saved</translation>
+    </message>
+    <message id="LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION">
+        <source>LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION</source>
+        <translation>Saving simulation values</translation>
+    </message>
+    <message id="LOAD_TEST_STOPPED_NOTIFICATION">
+        <source>LOAD_TEST_STOPPED_NOTIFICATION</source>
+        <translation>Load test stopped</translation>
+    </message>
+    <message id="LOAD_TEST_STOP_FAILED_NOTIFICATION">
+        <source>LOAD_TEST_STOP_FAILED_NOTIFICATION</source>
+        <translation>The load test could not be stopped</translation>
+    </message>
+    <message id="MAX">
+        <source>MAX</source>
+        <translation>max</translation>
+    </message>
+    <message id="MIN">
+        <source>MIN</source>
+        <translation>min</translation>
+    </message>
+    <message id="MODULATING_BURNERS_CONFIGURE">
+        <source>MODULATING_BURNERS_CONFIGURE</source>
+        <translation>Configure Modulating Burners</translation>
+    </message>
+    <message id="P_BAR">
+        <source>P_BAR</source>
+        <translation>P (Bar)</translation>
+    </message>
+    <message id="SETTINGS">
+        <source>SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION">
+        <source>SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION</source>
+        <translation>Settings reverted</translation>
+    </message>
+    <message id="SETTINGS_STORED_SUCCESFULL_NOTIFICATION">
+        <source>SETTINGS_STORED_SUCCESFULL_NOTIFICATION</source>
+        <translation>Settings stored</translation>
+    </message>
+    <message id="START">
+        <source>START</source>
+        <translation>start</translation>
+    </message>
+    <message id="UNIT_BAR">
+        <source>UNIT_BAR</source>
+        <translation> bar</translation>
+    </message>
+    <message id="V_%">
+        <source>V_%</source>
+        <translation>V (%)</translation>
+    </message>
+    <message id="WATER_FILLING_ABORT">
+        <source>WATER_FILLING_ABORT</source>
+        <translation>Abort water filling</translation>
+    </message>
+    <message id="WATER_FILLING_ABORT_BEFORE_FINISHED_CONFIRMATION">
+        <source>WATER_FILLING_ABORT_BEFORE_FINISHED_CONFIRMATION</source>
+        <translation>Water filling not finished yet. Abort water filling?</translation>
+    </message>
+    <message id="WATER_FILLING_CONTINUE">
+        <source>WATER_FILLING_CONTINUE</source>
+        <translation>Continue water filling</translation>
+    </message>
+    <message id="WATER_FILLING_LEAVE_SCREEN">
+        <source>WATER_FILLING_LEAVE_SCREEN</source>
+        <translation>Leave water filling screen</translation>
+    </message>
+    <message id="WATER_FILLING_LEAVE_WHILE_FILLING_CONFIRMATION">
+        <source>WATER_FILLING_LEAVE_WHILE_FILLING_CONFIRMATION</source>
+        <translation>Water filling will continue when leaving screen. Leave the water filling screen?</translation>
+    </message>
+    <message id="WATER_FILLING_STAY_IN_SCREEN">
+        <source>WATER_FILLING_STAY_IN_SCREEN</source>
+        <translation>Stay in water filling screen</translation>
+    </message>
     <!-- The zone tiles of the home screen. -->
     <message id="ROOM_TEMP">
         <source>ROOM_TEMP</source>
@@ -1631,6 +1871,139 @@
     <message id="STANDBY">
         <source>STANDBY</source>
         <translation>Standby</translation>
+    </message>
+    <!-- The deaeration wizard: landing, wait and progress -->
+    <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">
+        <source>Deaeration: preparation</source>
+        <translation>Deaeration: preparation</translation>
+    </message>
+    <message id="DEAERATION_START_CANCEL_HINTTEXT">
+        <source>Hold %1 to start, %2 to cancel</source>
+        <translation>Hold %1 to start, %2 to cancel</translation>
+    </message>
+    <message id="DEAERATION_CHECK_TASK_DESCRIPTION">
+        <source>Before starting, check:</source>
+        <translation>Before starting, check:</translation>
+    </message>
+    <message id="DEAERATION_CHECK_AIR_PURGE_VALVE_TASK_DESCRIPTION">
+        <source>The automatic air vent is open</source>
+        <translation>The automatic air vent is open</translation>
+    </message>
+    <message id="DEAERATION_CHECK_TAP_OPEN_TASK_DESCRIPTION">
+        <source>The water taps and radiator valves are open</source>
+        <translation>The water taps and radiator valves are open</translation>
+    </message>
+    <message id="DEAERATION_DURATION_INFOTEXT">
+        <source>Deaeration takes about 10 minutes</source>
+        <translation>Deaeration takes about 10 minutes</translation>
+    </message>
+    <message id="DEAERATION_COULD_NOT_BE_STARTED">
+        <source>Deaeration could not be started</source>
+        <translation>Deaeration could not be started</translation>
+    </message>
+    <message id="WAIT_SCREEN_WAIT_TEXT">
+        <source>Please wait</source>
+        <translation>Please wait</translation>
+    </message>
+    <message id="DE-EARATION_PROGRESS_TITLE">
+        <source>Deaeration running</source>
+        <translation>Deaeration running</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_ABORT_HINTTEXT">
+        <source>Deaeration in progress, %1 to abort</source>
+        <translation>Deaeration in progress, %1 to abort</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_DISMISS_HINTTEXT">
+        <source>Deaeration in progress, %1 to hide</source>
+        <translation>Deaeration in progress, %1 to hide</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_HINTTEXT">
+        <source>Deaeration in progress</source>
+        <translation>Deaeration in progress</translation>
+    </message>
+    <message id="DEAERATION_ABORT_CONFORMATION_HINTTEXT">
+        <source>Abort the deaeration?</source>
+        <translation>Abort the deaeration?</translation>
+    </message>
+    <message id="DEAERATION_ABORT_FAILED">
+        <source>Deaeration could not be aborted</source>
+        <translation>Deaeration could not be aborted</translation>
+    </message>
+    <message id="DEAERATION_DISMISS_FAILED">
+        <source>The deaeration screen could not be closed</source>
+        <translation>The deaeration screen could not be closed</translation>
+    </message>
+    <message id="DATE_TIME_SET_TITLE">
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message id="DATE_TIME_SET_DESCRIPTION">
+        <source>Set the date and time of the unit.</source>
+        <translation>Set the date and time of the unit.</translation>
+    </message>
+    <message id="DATE_TIME_UPDATED_NOTIFICATION">
+        <source>Date and time updated</source>
+        <translation>Date and time updated</translation>
+    </message>
+    <message id="DST_TITLE">
+        <source>Daylight saving</source>
+        <translation>Daylight saving</translation>
+    </message>
+    <message id="DST_CONFIGURE_TITLE">
+        <source>Daylight saving</source>
+        <translation>Daylight saving</translation>
+    </message>
+    <message id="DST_CONFIGURE_DESCRIPTION">
+        <source>Switch automatic daylight saving time on or off.</source>
+        <translation>Switch automatic daylight saving time on or off.</translation>
+    </message>
+    <message id="LOCALE_SELECT_TITLE">
+        <source>Country and language</source>
+        <translation>Country and language</translation>
+    </message>
+    <message id="LOCALE_SELECT_DESCRIPTION">
+        <source>Choose the country and the language of the unit.</source>
+        <translation>Choose the country and the language of the unit.</translation>
+    </message>
+    <message id="LOCALE_WRITING_NOTIFICATION">
+        <source>Saving country and language...</source>
+        <translation>Saving country and language...</translation>
+    </message>
+    <message id="LOCALE_WRITTEN_NOTIFICATION">
+        <source>Country and language saved</source>
+        <translation>Country and language saved</translation>
+    </message>
+    <message id="COUNTRY_SELECT">
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message id="LANGUAGE_SELECT">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_TITLE">
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_DESCRIPTION">
+        <source>Maximum brightness of the display.</source>
+        <translation>Maximum brightness of the display.</translation>
+    </message>
+    <message id="CLICK_SOUND_TITLE">
+        <source>Click sound</source>
+        <translation>Click sound</translation>
+    </message>
+    <message id="CLICK_SOUND_CONFIGURE_DESCRIPTION">
+        <source>Switch the click sound of the dial on or off.</source>
+        <translation>Switch the click sound of the dial on or off.</translation>
+    </message>
+    <message id="ENABLED">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="DISABLED">
+        <source>Disabled</source>
+        <translation>Disabled</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "app/screenmodelfactory.h"
 #include "service/autofillingdatamodel.h"
+#include "service/deairationwizarddatamodel.h"
+#include "system/ideairobject.h"
 #include "service/errorhistorydatamodel.h"
 #include "service/gascalibrationwizarddatamodel.h"
 #include "service/inputtestdatamodel.h"
@@ -12,6 +14,7 @@
 #include "service/resetxelbusdatamodel.h"
 #include "service/servicenotificationdatamodel.h"
 #include "service/showversiondatamodel.h"
+#include "service/subindexselectiondatamodel.h"
 
 void registerServiceScreenModels()
 {
@@ -31,6 +34,8 @@ void registerServiceScreenModels()
     });
     factory.registerModel(QStringLiteral("ShowVersionDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<ShowVersionDataModel>()); });
+    factory.registerModel(QStringLiteral("SubIndexSelectionDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<SubIndexSelectionDataModel>()); });
     factory.registerMenuModel(QStringLiteral("GenericSequenceMenuDataModel"), [](MenuDescription *menu) {
         return std::shared_ptr<DataModel>(std::make_shared<GenericSequenceMenuDataModel>(menu));
     });
@@ -46,6 +51,11 @@ void registerServiceScreenModels()
         return std::shared_ptr<DataModel>(std::make_shared<AutoFillingDataModel>(node));
     });
     // Opened by the commissioning menu's entry and by the appliance's events.
+    factory.registerDeairationWizard([](std::unique_ptr<IDeairObject> deair, IProgressState *progress,
+                                        IMetaDataPoint *pressure, IWaterPressureService *waterPressure, bool manual) {
+        return std::shared_ptr<DataModel>(std::make_shared<DeairationWizardDataModel>(
+            std::move(deair), progress, pressure, waterPressure, manual));
+    });
     factory.registerGasCalibrationWizard([](IGasCalibrationService *service, IProgressState *progress,
                                             IMetaDataPoint *progressDataPoint, IWaterPressureService *waterPressure,
                                             bool manual) {

@@ -38,19 +38,14 @@ const struct
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
     {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
-    {"LoadTestMenuScreen", "issue 80: load test"},
-    {"ModulatingBurnerGridView", "issue 80: burner modulation grid"},
-    {"WaterPressureFillingScreen", "issue 80: auto filling"},
     // Data models.
     {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
-    {"DeairationWizardDataModel", "issue 79: deaeration wizard"},
     {"FactoryResetDataModel", "issue 82: installer actions"},
     {"FirmwareUpdateDataModel", "issue 82: firmware update"},
     {"InstallerOverviewDataModel", "issue 73: installer overview"},
     {"ResetCANDataModel", "issue 82: installer actions"},
     {"RevertCommissioningDataModel", "issue 82: installer actions"},
     {"SaveCommissioningDataModel", "issue 82: installer actions"},
-    {"SubIndexSelectionDataModel", "issue 80: burner modulation grid"},
 };
 
 // Upper-case texts with an underscore that are no translation ids.

@@ -1,0 +1,106 @@
+#include "app/datamodel.h"
+#include "commandnode.h"
+#include "home/createhomescreen.h"
+#include "pagefixture.h"
+#include "service/autofillingdatamodel.h"
+#include "service/loadtestdatamodel.h"
+#include "service/subindexselectiondatamodel.h"
+#include "system/functionunitmapper.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+// The auto filling, load test and burner grid pages load their models
+// without a warning and leave on back.
+class TestFillingAndLoadTestPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The gauge is a painted type of the home layer.
+        registerHomeScreen();
+        m_pages = std::make_unique<PageFixture>();
+    }
+    void cleanupTestCase() { m_pages.reset(); }
+    void cleanup()
+    {
+        m_pages->clear();
+        FunctionUnitMapper::resetForTesting();
+    }
+
+    void autoFillingWithoutUnit();
+    void loadTestWithoutDevices();
+    void burnerGridWithoutMaster();
+
+private:
+    // Something to go back to.
+    void showBase()
+    {
+        QVERIFY(m_pages->show(std::make_shared<DataModel>(QStringLiteral("Menu"), QString()),
+                              QStringLiteral("BackgroundOnlyScreen")));
+    }
+    bool visible(const QString &name) const
+    {
+        QQuickItem *item = m_pages->find(name);
+        return item && item->isVisible();
+    }
+
+    std::unique_ptr<PageFixture> m_pages;
+};
+
+void TestFillingAndLoadTestPages::autoFillingWithoutUnit()
+{
+    showBase();
+    auto model = std::make_shared<AutoFillingDataModel>();
+    QVERIFY(m_pages->show(model, QStringLiteral("WaterPressureFillingScreen")));
+    PageFixture::settle();
+    QCOMPARE(model->helpText(), qtTrId("AUTO_FILLING_NOT_ENABLED_HELPTEXT"));
+    QVERIFY(m_pages->find(QStringLiteral("pressureGauge")));
+    QCOMPARE(m_pages->text(QStringLiteral("pressureText")).left(3), QStringLiteral("0.0"));
+    // Disabled: no fill row; at user level the settings row only below the
+    // minimum pressure (0.0 < 0.8).
+    QVERIFY(!visible(QStringLiteral("fillRow")));
+    QVERIFY(!visible(QStringLiteral("abortRow")));
+    QTRY_VERIFY(visible(QStringLiteral("settingsRow")));
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QVERIFY(!m_pages->find(QStringLiteral("pressureGauge")));
+}
+
+void TestFillingAndLoadTestPages::loadTestWithoutDevices()
+{
+    showBase();
+    auto model = std::make_shared<LoadTestDataModel>();
+    QVERIFY(m_pages->show(model, QStringLiteral("LoadTestMenuScreen")));
+    PageFixture::settle();
+    QVERIFY(m_pages->find(QStringLiteral("modelSelector")));
+    QVERIFY(!visible(QStringLiteral("modePopup")));
+    QVERIFY(!visible(QStringLiteral("burnerButton")));
+    // Back with nothing running leaves at once.
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QVERIFY(!m_pages->find(QStringLiteral("modePopup")));
+}
+
+void TestFillingAndLoadTestPages::burnerGridWithoutMaster()
+{
+    showBase();
+    auto model = std::make_shared<SubIndexSelectionDataModel>();
+    QVERIFY(m_pages->show(model, QStringLiteral("ModulatingBurnerGridView")));
+    PageFixture::settle();
+    QVERIFY(m_pages->find(QStringLiteral("grid")));
+    QVERIFY(m_pages->find(QStringLiteral("cell0")));
+    // Select on a cell opens the edit pop-up, back closes it.
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QVERIFY(visible(QStringLiteral("editPopup")));
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QVERIFY(!visible(QStringLiteral("editPopup")));
+    // No burner and nothing pending: back to the selector, then out.
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QVERIFY(!m_pages->find(QStringLiteral("grid")));
+}
+
+QTEST_MAIN(TestFillingAndLoadTestPages)
+#include "tst_fillingandloadtestpages.moc"
