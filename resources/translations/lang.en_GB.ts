@@ -124,6 +124,38 @@
         <source>Set the holiday period of all zones</source>
         <translation>Set the holiday period of all zones</translation>
     </message>
+    <message id="HOLIDAY_START_DATE">
+        <source>Holiday start</source>
+        <translation>Holiday start</translation>
+    </message>
+    <message id="HOLIDAY_END_DATE">
+        <source>Holiday end</source>
+        <translation>Holiday end</translation>
+    </message>
+    <message id="HOLIDAY_SETPOINT_TEMP">
+        <source>Holiday temperature</source>
+        <translation>Holiday temperature</translation>
+    </message>
+    <message id="HOLIDAY_RESET_NAME">
+        <source>Reset holiday</source>
+        <translation>Reset holiday</translation>
+    </message>
+    <message id="HOLIDAY_RESET_DURATION_DESCRIPTION">
+        <source>Clear the holiday start and end</source>
+        <translation>Clear the holiday start and end</translation>
+    </message>
+    <message id="HOLIDAY_NO_ZONES_NOTIFICATION">
+        <source>No zone has a holiday setting</source>
+        <translation>No zone has a holiday setting</translation>
+    </message>
+    <message id="HOLIDAY_RESET_PROGRAM_NOTIFICATION">
+        <source>The holiday has been reset</source>
+        <translation>The holiday has been reset</translation>
+    </message>
+    <message id="HOLIDAY_RESET_PROGRAMS_NOTIFICATION">
+        <source>The holiday of all zones has been reset</source>
+        <translation>The holiday of all zones has been reset</translation>
+    </message>
     <message id="SCREED_DRYING_CONFIGURE_TITLE">
         <source>Screed drying</source>
         <translation>Screed drying</translation>

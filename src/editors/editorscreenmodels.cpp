@@ -48,15 +48,21 @@ template <class Model> void registerUnitModel(ScreenModelFactory &factory, const
     });
 }
 
+enum class WithoutDatapoint { Refused, Opens };
+
 // An editor of the datapoint kind Kind on its page; the maker refuses a
-// datapoint of another kind (or none).
-template <class Model, class Kind> void registerEditor(EditorFactory &editors, const char *className, const char *page)
+// datapoint of another kind, and none unless the editor opens without one
+// (it then shows an empty choice and writes nothing).
+template <class Model, class Kind>
+void registerEditor(EditorFactory &editors, const char *className, const char *page,
+                    WithoutDatapoint withoutDatapoint = WithoutDatapoint::Refused)
 {
     const QString pageName = QString::fromLatin1(page);
     editors.registerEditor(QString::fromLatin1(className),
-                           [pageName](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {
+                           [pageName, withoutDatapoint](IMetaDataPoint *dataPoint, const QString &title,
+                                                        const QString &description) {
                                auto *typed = dynamic_cast<Kind *>(dataPoint);
-                               if (!typed)
+                               if (!typed && (dataPoint || withoutDatapoint == WithoutDatapoint::Refused))
                                    return std::unique_ptr<Screen>();
                                return tavrino::make_unique<Screen>(std::make_shared<Model>(typed, title, description),
                                                                    pageName);
@@ -100,11 +106,14 @@ void registerEditorScreenModels()
     });
 
     // The editors, by the kind of datapoint they edit; a maker refuses a
-    // datapoint of another kind (or none).
+    // datapoint of another kind, and none except for the zone icon and text
+    // editors, which the rows of those kinds open even without a datapoint.
     EditorFactory &editors = EditorFactory::instance();
     registerEditor<EnumInputDataModel, IMetaDataPointEnum>(editors, "EnumInputDataModel", "EnumParameterScreen");
-    registerEditor<ZoneIconDataModel, IMetaDataPointEnum>(editors, "ZoneIconDataModel", "EnumParameterScreen");
-    registerEditor<TextInputDataModel, IMetaDataPointString>(editors, "TextInputDataModel", "TextInputScreen");
+    registerEditor<ZoneIconDataModel, IMetaDataPointEnum>(editors, "ZoneIconDataModel", "EnumParameterScreen",
+                                                          WithoutDatapoint::Opens);
+    registerEditor<TextInputDataModel, IMetaDataPointString>(editors, "TextInputDataModel", "TextInputScreen",
+                                                             WithoutDatapoint::Opens);
     registerEditor<TimestampInputDataModel, IMetaDataPointTimestamp>(editors, "TimestampInputDataModel",
                                                                      "SetTimestampScreen");
     registerEditor<TimeOfDayDataModel, IMetaDataPointNumeric>(editors, "TimeOfDayDataModel", "TimeOfDayScreen");
