@@ -849,6 +849,9 @@ int main(int argc, char **argv)
         const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");
         ok = paintIcon(folder + file, icon.draw) && ok;
         ok = paintIcon(selectedFolder + file, icon.draw, highlighted) && ok;
+        // The zone tiles show them small.
+        ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
+        ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
     }
     // The cascade overview's pictures: white on its grey panels.
     const struct
