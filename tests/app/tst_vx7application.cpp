@@ -396,7 +396,7 @@ void TestVX7Application::buildsTheModelBeforeTheFirstScreen()
     QCOMPARE(mapper->getActiveNodes().size(), 5);
     QVERIFY(mapper->getOwnNode());
     QCOMPARE(int(mapper->getOwnNode()->getNodeId()), 3);
-    QCOMPARE(mapper->getZoneFunctionUnits(false, true, false, true).size(), 4);
+    QCOMPARE(mapper->getZoneFunctionUnits(false, true, true, true).size(), 4);
     QCOMPARE(mapper->getProducerFunctionUnits().size(), 2);
     QVERIFY(m_startLog.contains(QStringLiteral("[Electric function group at line 1, node 1 has been added]")));
 }

@@ -402,6 +402,7 @@ void TestSystemConfigurationChangeHandler::sampleSimulationAtStartUp()
                                     "Producer at line 0 and node 1 has been added",
                                     "Zone at line 0, node 1 and subIndex 1 has been added",
                                     "Zone at line 0, node 1 and subIndex 2 has been added",
+                                    "Zone at line 0, node 1 and subIndex 3 has been added",
                                     "Zone at line 0, node 1 and subIndex 1 has been added",
                                     "Generic function group at line 0, node 1 has been added",
                                     "Buffer tank function group at line 0, node 1 has been added",
