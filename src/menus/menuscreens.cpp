@@ -12,7 +12,7 @@ void registerMenuScreens()
 {
     registerMenuDescriptionCatalogue();
     FunctionGroupMenus::setLookup(&getFunctionGroupMenuDescription);
-    registerZoneTiles();
+    registerFunctionGroupTiles();
 
     ScreenModelFactory &models = ScreenModelFactory::instance();
     models.registerUnitModel(QStringLiteral("SpecializedFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {
