@@ -1,8 +1,8 @@
 #include "menus/outdoorsensorrepresentation.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "datapoints/imetadatapointenum.h"
 #include "foundation/iconpaths.h"
+#include "menus/tiletexts.h"
 #include "system/functionunit.h"
 
 namespace {
@@ -29,12 +29,5 @@ void OutdoorSensorRepresentation::setupDatapoints()
 
 void OutdoorSensorRepresentation::updateDetailItems()
 {
-    QString text = QStringLiteral("--");
-    if (auto *season = dynamic_cast<IMetaDataPointEnum *>(functionUnit()->getMetaDataPoint(Season, -1))) {
-        bool ok = false;
-        const uint8_t value = season->getValue(&ok, 0);
-        if (ok)
-            text = season->getDescriptionOfValue(value);
-    }
-    setDetailItem(QStringLiteral("detailTextLine1"), text);
+    setDetailItem(QStringLiteral("detailTextLine1"), enumValueText(functionUnit(), Season));
 }

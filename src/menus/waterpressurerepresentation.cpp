@@ -5,9 +5,9 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
-#include "datapoints/imetadatapointenum.h"
 #include "foundation/iconpaths.h"
 #include "foundation/makeunique.h"
+#include "menus/tiletexts.h"
 #include "system/functionunit.h"
 
 namespace {
@@ -74,12 +74,5 @@ void AutoFillingWaterPressureRepresentation::onSelected()
 
 void AutoFillingWaterPressureRepresentation::updateDetailItems()
 {
-    QString text = QStringLiteral("--");
-    if (auto *state = dynamic_cast<IMetaDataPointEnum *>(functionUnit()->getMetaDataPoint(FillingState, -1))) {
-        bool ok = false;
-        const uint8_t value = state->getValue(&ok, 0);
-        if (ok)
-            text = state->getDescriptionOfValue(value);
-    }
-    setDetailItem(QStringLiteral("detailTextLine1"), text);
+    setDetailItem(QStringLiteral("detailTextLine1"), enumValueText(functionUnit(), FillingState));
 }

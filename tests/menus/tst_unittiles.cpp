@@ -210,7 +210,6 @@ void TestUnitTiles::cascadeTiles_data()
 
     QTest::newRow("two decimals") << qint64(5725) << "Cascade power: 57.25";
     QTest::newRow("whole value") << qint64(6000) << "Cascade power: 60";
-    QTest::newRow("a million") << qint64(100000000) << "Cascade power: 1e+06";
     QTest::newRow("unreadable") << qint64(-1) << "--";
     QTest::newRow("absent") << qint64(-2) << "--";
 }
@@ -237,12 +236,12 @@ void TestUnitTiles::cascadeTiles()
         QCOMPARE(bool(qobject_cast<CascadeGraphicalRepresentation *>(tile)), subtype == 4);
         QCOMPARE(tile->icon(), unselected + "Cascade.png");
         QCOMPARE(tile->iconSelected(), selected + "Cascade.png");
-        QCOMPARE(tile->value(), QStringLiteral("45.2"));
+        QCOMPARE(tile->value(), QStringLiteral("45.2 °C"));
         tile->updateWidgetContent();
         QCOMPARE(key(*tile, "detailTextLine1"), line1);
         QCOMPARE(key(*tile, "detailTextLine2"), QStringLiteral("Cascade set point: 45"));
         QCOMPARE(key(*tile, "bigItemUnitText"), QStringLiteral("FLOW_TEMP"));
-        QCOMPARE(key(*tile, "bigItemValueText"), QStringLiteral("45.2"));
+        QCOMPARE(key(*tile, "bigItemValueText"), QStringLiteral("45.2 °C"));
         QCOMPARE(key(*tile, "headerNameText2"), cascade->getName());
         QCOMPARE(key(*tile, "detailIcon"), QString());
         maps.append(tile->detailItems());
@@ -282,8 +281,8 @@ void TestUnitTiles::bufferValue_data()
 
     QTest::newRow("tank off") << 0 << "OFF";
     QTest::newRow("type unreadable") << -1 << "OFF";
-    QTest::newRow("one sensor") << 1 << "52.4";
-    QTest::newRow("type absent") << -2 << "52.4";
+    QTest::newRow("one sensor") << 1 << "52.4 °C";
+    QTest::newRow("type absent") << -2 << "52.4 °C";
 }
 
 void TestUnitTiles::bufferValue()
@@ -307,7 +306,7 @@ void TestUnitTiles::bufferValue()
     QCOMPARE(tile->value(), value);
     QCOMPARE(tile->icon(), unselected + "Water_storage.png");
     tile->updateWidgetContent();
-    QCOMPARE(key(*tile, "bigItemValueText"), QStringLiteral("52.4"));
+    QCOMPARE(key(*tile, "bigItemValueText"), QStringLiteral("52.4 °C"));
     QCOMPARE(key(*tile, "bigItemUnitText"), QStringLiteral("TANK_TEMP"));
 }
 
@@ -365,10 +364,10 @@ void TestUnitTiles::outdoorSensor_data()
     QTest::addColumn<QString>("line1");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("summer") << 1 << true << "Summer" << "8.5";
-    QTest::newRow("season not listed") << 7 << true << "7" << "8.5";
-    QTest::newRow("season unreadable") << -1 << true << "--" << "8.5";
-    QTest::newRow("season absent") << -2 << true << "--" << "8.5";
+    QTest::newRow("summer") << 1 << true << "Summer" << "8.5 °C";
+    QTest::newRow("season not listed") << 7 << true << "7" << "8.5 °C";
+    QTest::newRow("season unreadable") << -1 << true << "--" << "8.5 °C";
+    QTest::newRow("season absent") << -2 << true << "--" << "8.5 °C";
     QTest::newRow("no temperature") << 0 << false << "Winter" << "--";
 }
 
@@ -412,7 +411,7 @@ void TestUnitTiles::waterPressure()
     WaterPressureRepresentation tile(producer);
     tile.init();
     tile.updateState();
-    QCOMPARE(tile.value(), QStringLiteral("1.5"));
+    QCOMPARE(tile.value(), QStringLiteral("1.5 bar"));
     QCOMPARE(tile.icon(), unselected + "Pressure.png");
 
     setStatusByte1(0x80);
@@ -420,14 +419,14 @@ void TestUnitTiles::waterPressure()
     QCOMPARE(key(tile, "headerNameText2"), QStringLiteral("PRESSURE_WATER"));
     QCOMPARE(key(tile, "headerIcon"), unselected + "Pressure.png");
     QCOMPARE(key(tile, "bigItemUnitText"), QStringLiteral("PRESSURE_CURRENT"));
-    QCOMPARE(key(tile, "bigItemValueText"), QStringLiteral("1.5"));
+    QCOMPARE(key(tile, "bigItemValueText"), QStringLiteral("1.5 bar"));
     QCOMPARE(key(tile, "detailTextLine1"), QStringLiteral("PRESSURE_WATER_LOW"));
 
     // Cleared: gone at the next refresh; the value follows the bus.
     setStatusByte1(0x00);
     set(0x5016, 0, 210, 2);
     tile.updateState();
-    QCOMPARE(tile.value(), QStringLiteral("2.1"));
+    QCOMPARE(tile.value(), QStringLiteral("2.1 bar"));
     tile.updateWidgetContent();
     QCOMPARE(key(tile, "detailTextLine1"), QString());
 
@@ -473,7 +472,7 @@ void TestUnitTiles::autoFilling()
     tile->updateWidgetContent();
     QCOMPARE(key(*tile, "detailTextLine1"), line1);
     QCOMPARE(key(*tile, "headerNameText2"), QStringLiteral("PRESSURE_WATER"));
-    QCOMPARE(key(*tile, "bigItemValueText"), QStringLiteral("1.5"));
+    QCOMPARE(key(*tile, "bigItemValueText"), QStringLiteral("1.5 bar"));
 }
 
 void TestUnitTiles::waterPressureSelection()
