@@ -2,6 +2,8 @@
 
 #include "app/screenmodelfactory.h"
 #include "service/autofillingdatamodel.h"
+#include "service/deairationwizarddatamodel.h"
+#include "system/ideairobject.h"
 #include "service/errorhistorydatamodel.h"
 #include "service/gascalibrationwizarddatamodel.h"
 #include "service/inputtestdatamodel.h"
@@ -49,6 +51,11 @@ void registerServiceScreenModels()
         return std::shared_ptr<DataModel>(std::make_shared<AutoFillingDataModel>(node));
     });
     // Opened by the commissioning menu's entry and by the appliance's events.
+    factory.registerDeairationWizard([](std::unique_ptr<IDeairObject> deair, IProgressState *progress,
+                                        IMetaDataPoint *pressure, IWaterPressureService *waterPressure, bool manual) {
+        return std::shared_ptr<DataModel>(std::make_shared<DeairationWizardDataModel>(
+            std::move(deair), progress, pressure, waterPressure, manual));
+    });
     factory.registerGasCalibrationWizard([](IGasCalibrationService *service, IProgressState *progress,
                                             IMetaDataPoint *progressDataPoint, IWaterPressureService *waterPressure,
                                             bool manual) {

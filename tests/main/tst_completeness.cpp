@@ -40,7 +40,6 @@ const struct
     {"LicenseInformationScreen", "issue 75: licence information"},
     // Data models.
     {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
-    {"DeairationWizardDataModel", "issue 79: deaeration wizard"},
     {"FactoryResetDataModel", "issue 82: installer actions"},
     {"FirmwareUpdateDataModel", "issue 82: firmware update"},
     {"InstallerOverviewDataModel", "issue 73: installer overview"},
