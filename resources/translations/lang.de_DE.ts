@@ -1872,6 +1872,30 @@
         <source>STANDBY</source>
         <translation>Bereitschaft</translation>
     </message>
+    <message id="OUTSIDE_TEMP">
+        <source>OUTSIDE_TEMP</source>
+        <translation>Außentemperatur</translation>
+    </message>
+    <message id="UNTIL">
+        <source>UNTIL</source>
+        <translation>Bis </translation>
+    </message>
+    <message id="PRESSURE_CURRENT">
+        <source>PRESSURE_CURRENT</source>
+        <translation>Aktueller Druck</translation>
+    </message>
+    <message id="PRESSURE_WATER">
+        <source>PRESSURE_WATER</source>
+        <translation>Wasserdruck</translation>
+    </message>
+    <message id="PRESSURE_WATER_LOW">
+        <source>PRESSURE_WATER_LOW</source>
+        <translation>Wasserdruck zu niedrig</translation>
+    </message>
+    <message id="TANK_TEMP">
+        <source>TANK_TEMP</source>
+        <translation>Speichertemperatur</translation>
+    </message>
     <!-- The deaeration wizard: landing, wait and progress -->
     <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">
         <source>Deaeration: preparation</source>

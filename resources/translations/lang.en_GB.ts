@@ -1872,6 +1872,30 @@
         <source>STANDBY</source>
         <translation>Standby</translation>
     </message>
+    <message id="OUTSIDE_TEMP">
+        <source>OUTSIDE_TEMP</source>
+        <translation>Outdoor temperature</translation>
+    </message>
+    <message id="UNTIL">
+        <source>UNTIL</source>
+        <translation>Until </translation>
+    </message>
+    <message id="PRESSURE_CURRENT">
+        <source>PRESSURE_CURRENT</source>
+        <translation>Current pressure</translation>
+    </message>
+    <message id="PRESSURE_WATER">
+        <source>PRESSURE_WATER</source>
+        <translation>Water pressure</translation>
+    </message>
+    <message id="PRESSURE_WATER_LOW">
+        <source>PRESSURE_WATER_LOW</source>
+        <translation>Water pressure low</translation>
+    </message>
+    <message id="TANK_TEMP">
+        <source>TANK_TEMP</source>
+        <translation>Tank temperature</translation>
+    </message>
     <!-- The deaeration wizard: landing, wait and progress -->
     <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">
         <source>Deaeration: preparation</source>

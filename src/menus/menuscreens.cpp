@@ -13,7 +13,7 @@ void registerMenuScreens()
 {
     registerMenuDescriptionCatalogue();
     FunctionGroupMenus::setLookup(&getFunctionGroupMenuDescription);
-    registerZoneTiles();
+    registerFunctionGroupTiles();
     registerProducerTiles();
 
     ScreenModelFactory &models = ScreenModelFactory::instance();

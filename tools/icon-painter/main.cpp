@@ -504,6 +504,33 @@ void drawHotWater(QPainter &p)
     p.drawLine(QPointF(9, 15), QPointF(11, 18));
 }
 
+void drawCascade(QPainter &p)
+{
+    // Three boilers side by side on a common header pipe.
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(QRectF(2.5 + i * 7, 4, 5, 10));
+    p.drawLine(QPointF(2, 18), QPointF(22, 18));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(5 + i * 7, 14), QPointF(5 + i * 7, 18));
+}
+
+void drawWaterStorage(QPainter &p)
+{
+    // A tall tank with a water line.
+    p.drawRoundedRect(QRectF(6, 2, 12, 20), 4, 4);
+    p.drawLine(QPointF(6, 10), QPointF(18, 10));
+    p.drawLine(QPointF(12, 22), QPointF(12, 23.5));
+}
+
+void drawPressure(QPainter &p)
+{
+    // A gauge with its needle.
+    p.drawEllipse(QPointF(12, 12), 9, 9);
+    p.drawLine(QPointF(12, 12), QPointF(17, 7));
+    p.drawLine(QPointF(7, 17), QPointF(9, 15));
+    p.drawLine(QPointF(17, 17), QPointF(15, 15));
+}
+
 void drawScheduling(QPainter &p)
 {
     // A clock.
@@ -803,6 +830,9 @@ int main(int argc, char **argv)
         {"Cascade_manual_heat_demand", drawCascadeManualHeatDemand},
         {"Cascade_low_loss_header", drawCascadeLowLossHeader},
         {"Installer", drawInstaller},
+        {"Cascade", drawCascade},
+        {"Water_storage", drawWaterStorage},
+        {"Pressure", drawPressure},
     };
     const QString smallFolder = folder + QStringLiteral("/30x30");
     const QString smallSelectedFolder = selectedFolder + QStringLiteral("/30x30");
