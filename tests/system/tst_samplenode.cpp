@@ -267,7 +267,7 @@ void TestSampleNode::functionUnitsFindTheirDatapoints()
     auto *tankZone = new SimpleFunctionUnit(m_node.get(), 0x07010101, 3);
     auto *primary = new SimpleFunctionUnit(m_node.get(), 0x07000140, 1);
     auto *producer = new SimpleProducerUnit(m_node.get(), 0x01);
-    auto *outdoor = new SimpleFunctionUnit(m_node.get(), 0x00000302);
+    auto *outdoor = new SimpleFunctionUnit(m_node.get(), 0x00010302);
     for (FunctionUnit *unit : QList<FunctionUnit *> {zone1, zone2, tankZone, primary, producer, outdoor})
         m_node->addFunctionUnit(unit);
 
