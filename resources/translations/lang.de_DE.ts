@@ -1892,10 +1892,6 @@
         <source>PRESSURE_WATER_LOW</source>
         <translation>Wasserdruck zu niedrig</translation>
     </message>
-    <message id="TANK_TEMP">
-        <source>TANK_TEMP</source>
-        <translation>Speichertemperatur</translation>
-    </message>
     <!-- The deaeration wizard: landing, wait and progress -->
     <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">
         <source>Deaeration: preparation</source>

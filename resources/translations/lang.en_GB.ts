@@ -1892,10 +1892,6 @@
         <source>PRESSURE_WATER_LOW</source>
         <translation>Water pressure low</translation>
     </message>
-    <message id="TANK_TEMP">
-        <source>TANK_TEMP</source>
-        <translation>Tank temperature</translation>
-    </message>
     <!-- The deaeration wizard: landing, wait and progress -->
     <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">
         <source>Deaeration: preparation</source>
