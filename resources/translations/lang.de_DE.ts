@@ -1191,6 +1191,18 @@
         <source>The configuration numbers have been set</source>
         <translation>Die Konfigurationsnummern wurden eingestellt</translation>
     </message>
+    <message id="CN1">
+        <source>CN1</source>
+        <translation>CN1</translation>
+    </message>
+    <message id="CN2">
+        <source>CN2</source>
+        <translation>CN2</translation>
+    </message>
+    <message id="CN_NUMBERS_EDIT">
+        <source>Edit configuration number</source>
+        <translation>Konfigurationsnummer ändern</translation>
+    </message>
     <!-- Redirections by appliance events and the return after a configuration change -->
     <message id="SERVICE_NOTIFICATION_REDIRECTING_TO_SERVICE_NOTIFICATION_MENU_NOTIFICATION">
         <source>A device asks for service: showing its service notification</source>
@@ -1791,6 +1803,35 @@
     <message id="STANDBY">
         <source>STANDBY</source>
         <translation>Bereitschaft</translation>
+    </message>
+    <!-- Installer actions: bus auto detection and the energy counters -->
+    <message id="RESET_CAN_LOCAL_BUS_AUTODETECT_TITLE">
+        <source>Local bus auto detection</source>
+        <translation>Automatische Erkennung lokaler Bus</translation>
+    </message>
+    <message id="LOCAL_BUS_AUTO_DETECT_DESCRIPTION">
+        <source>Detect all devices on the local bus again?</source>
+        <translation>Alle Geräte am lokalen Bus neu erkennen?</translation>
+    </message>
+    <message id="AUTO_DETECT_PERFORMING_NOTIFICATION">
+        <source>Auto detection is running</source>
+        <translation>Automatische Erkennung läuft</translation>
+    </message>
+    <message id="AUTO_DETECT_PERFORMED_NOTIFICATION">
+        <source>Auto detection performed</source>
+        <translation>Automatische Erkennung ausgeführt</translation>
+    </message>
+    <message id="AUTO_DETECT_COULD_NOT_BE_EXECUTED_NOTIFICATION">
+        <source>Auto detection could not be executed</source>
+        <translation>Automatische Erkennung konnte nicht ausgeführt werden</translation>
+    </message>
+    <message id="ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION">
+        <source>Resetting the energy counters failed</source>
+        <translation>Zurücksetzen der Energiezähler fehlgeschlagen</translation>
+    </message>
+    <message id="ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION">
+        <source>Energy counters reset</source>
+        <translation>Energiezähler zurückgesetzt</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,8 @@ public:
     // numbers, else 0.
     int getWizardRelevanceLevel() override;
 
-    // Sends the numbers to the chosen device, with notifications.
+    // Sends the numbers to the chosen device, with notifications; refused
+    // after a failed read until a read succeeds.
     Q_INVOKABLE void setConfigurationNumbers(int CN1, int CN2);
     // False, with an error notification, while the numbers are missing.
     Q_INVOKABLE bool exitAllowed();
@@ -53,4 +54,6 @@ private:
     ErrorEntry *m_currentError = nullptr;
     int m_cn1 = 0;
     int m_cn2 = 0;
+    // The last read of the chosen device's numbers failed.
+    bool m_readFailed = false;
 };
