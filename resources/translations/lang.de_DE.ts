@@ -1833,5 +1833,63 @@
         <source>Energy counters reset</source>
         <translation>Energiezähler zurückgesetzt</translation>
     </message>
+    <!-- Installer actions: the commissioning settings -->
+    <message id="COMMISSIONING_SETTINGS_SAVE_TITLE">
+        <source>Save commissioning settings</source>
+        <translation>Inbetriebnahme-Einstellungen speichern</translation>
+    </message>
+    <message id="SETTINGS_SAVED_NOTIFICATION">
+        <source>Save the current settings as the commissioning settings?</source>
+        <translation>Aktuelle Einstellungen als Inbetriebnahme-Einstellungen speichern?</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_SAVED_NOTIFICATION">
+        <source>Commissioning settings saved</source>
+        <translation>Inbetriebnahme-Einstellungen gespeichert</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_SAVE_FAILED_NOTIFICATION">
+        <source>Saving the commissioning settings failed</source>
+        <translation>Speichern der Inbetriebnahme-Einstellungen fehlgeschlagen</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_REVERT_TO_TITLE">
+        <source>Revert to commissioning settings</source>
+        <translation>Auf Inbetriebnahme-Einstellungen zurücksetzen</translation>
+    </message>
+    <message id="SETTINGS_OVERWRITE_DESCRIPTION">
+        <source>The current settings will be overwritten. Continue?</source>
+        <translation>Die aktuellen Einstellungen werden überschrieben. Fortfahren?</translation>
+    </message>
+    <message id="COMMISSIONG_SETTINGS_RESETTING_NOTIFICATION">
+        <source>Restoring the commissioning settings</source>
+        <translation>Inbetriebnahme-Einstellungen werden wiederhergestellt</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_LOADED_NOTIFICATION">
+        <source>Commissioning settings restored</source>
+        <translation>Inbetriebnahme-Einstellungen wiederhergestellt</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_FAILED_TO_LOAD_NOTIFICATION">
+        <source>Restoring the commissioning settings failed</source>
+        <translation>Wiederherstellen der Inbetriebnahme-Einstellungen fehlgeschlagen</translation>
+    </message>
+    <message id="DEVICE_UNKNOWN">
+        <source>Unknown device:</source>
+        <translation>Unbekanntes Gerät:</translation>
+    </message>
+    <message id="DEVICE_MISSING">
+        <source>Missing device:</source>
+        <translation>Fehlendes Gerät:</translation>
+    </message>
+    <!-- Installer actions: the factory reset -->
+    <message id="FACTORY_RESET_TO_DEFAULTS_TITLE">
+        <source>Reset to factory defaults</source>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message id="FACTORY_RESET_PERFORMING_NOTIFICATION">
+        <source>Factory reset is running</source>
+        <translation>Werkseinstellungen werden geladen</translation>
+    </message>
+    <message id="FACTORY_RESET_COMPLETED_NOTIFICATION">
+        <source>Factory reset done, restarting</source>
+        <translation>Werkseinstellungen geladen, Neustart</translation>
+    </message>
 </context>
 </TS>

@@ -1833,5 +1833,63 @@
         <source>Energy counters reset</source>
         <translation>Energy counters reset</translation>
     </message>
+    <!-- Installer actions: the commissioning settings -->
+    <message id="COMMISSIONING_SETTINGS_SAVE_TITLE">
+        <source>Save commissioning settings</source>
+        <translation>Save commissioning settings</translation>
+    </message>
+    <message id="SETTINGS_SAVED_NOTIFICATION">
+        <source>Save the current settings as the commissioning settings?</source>
+        <translation>Save the current settings as the commissioning settings?</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_SAVED_NOTIFICATION">
+        <source>Commissioning settings saved</source>
+        <translation>Commissioning settings saved</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_SAVE_FAILED_NOTIFICATION">
+        <source>Saving the commissioning settings failed</source>
+        <translation>Saving the commissioning settings failed</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_REVERT_TO_TITLE">
+        <source>Revert to commissioning settings</source>
+        <translation>Revert to commissioning settings</translation>
+    </message>
+    <message id="SETTINGS_OVERWRITE_DESCRIPTION">
+        <source>The current settings will be overwritten. Continue?</source>
+        <translation>The current settings will be overwritten. Continue?</translation>
+    </message>
+    <message id="COMMISSIONG_SETTINGS_RESETTING_NOTIFICATION">
+        <source>Restoring the commissioning settings</source>
+        <translation>Restoring the commissioning settings</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_LOADED_NOTIFICATION">
+        <source>Commissioning settings restored</source>
+        <translation>Commissioning settings restored</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_FAILED_TO_LOAD_NOTIFICATION">
+        <source>Restoring the commissioning settings failed</source>
+        <translation>Restoring the commissioning settings failed</translation>
+    </message>
+    <message id="DEVICE_UNKNOWN">
+        <source>Unknown device:</source>
+        <translation>Unknown device:</translation>
+    </message>
+    <message id="DEVICE_MISSING">
+        <source>Missing device:</source>
+        <translation>Missing device:</translation>
+    </message>
+    <!-- Installer actions: the factory reset -->
+    <message id="FACTORY_RESET_TO_DEFAULTS_TITLE">
+        <source>Reset to factory defaults</source>
+        <translation>Reset to factory defaults</translation>
+    </message>
+    <message id="FACTORY_RESET_PERFORMING_NOTIFICATION">
+        <source>Factory reset is running</source>
+        <translation>Factory reset is running</translation>
+    </message>
+    <message id="FACTORY_RESET_COMPLETED_NOTIFICATION">
+        <source>Factory reset done, restarting</source>
+        <translation>Factory reset done, restarting</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "foundation/makeunique.h"
 #include "service/autofillingdatamodel.h"
 #include "service/errorhistorydatamodel.h"
+#include "service/factoryresetdatamodel.h"
 #include "service/gascalibrationwizarddatamodel.h"
 #include "service/inputtestdatamodel.h"
 #include "service/genericsequencemenudatamodel.h"
@@ -17,6 +18,8 @@
 #include "service/resetcandatamodel.h"
 #include "service/resetcountersdatamodel.h"
 #include "service/resetxelbusdatamodel.h"
+#include "service/revertcommissioningdatamodel.h"
+#include "service/savecommissioningdatamodel.h"
 #include "service/servicenotificationdatamodel.h"
 #include "service/showversiondatamodel.h"
 #include "service/subindexselectiondatamodel.h"
@@ -50,6 +53,12 @@ void registerServiceScreenModels()
     });
     factory.registerModel(QStringLiteral("ResetCANDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<ResetCANDataModel>()); });
+    factory.registerModel(QStringLiteral("SaveCommissioningDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<SaveCommissioningDataModel>()); });
+    factory.registerModel(QStringLiteral("RevertCommissioningDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<RevertCommissioningDataModel>()); });
+    factory.registerModel(QStringLiteral("FactoryResetDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<FactoryResetDataModel>()); });
     factory.registerNodeModel(QStringLiteral("ResetCountersDataModel"), [](INode *node) {
         return std::shared_ptr<DataModel>(std::make_shared<ResetCountersDataModel>(node));
     });

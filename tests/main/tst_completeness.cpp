@@ -39,11 +39,8 @@ const struct
     {"LicenseInformationScreen", "issue 75: licence information"},
     // Data models.
     {"DeairationWizardDataModel", "issue 79: deaeration wizard"},
-    {"FactoryResetDataModel", "issue 82: installer actions"},
     {"FirmwareUpdateDataModel", "issue 82: firmware update"},
     {"InstallerOverviewDataModel", "issue 73: installer overview"},
-    {"RevertCommissioningDataModel", "issue 82: installer actions"},
-    {"SaveCommissioningDataModel", "issue 82: installer actions"},
 };
 
 // Upper-case texts with an underscore that are no translation ids.

@@ -4,18 +4,25 @@
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
 #include "app/screen.h"
+#include "appliance/appliancestate.h"
 #include "fakeinstallation.h"
+#include "foundation/processlauncher.h"
 #include "foundation/makeunique.h"
 #include "listednode.h"
 #include "logcapture.h"
 #include "navigationprobe.h"
+#include "service/factoryresetdatamodel.h"
 #include "service/resetcandatamodel.h"
 #include "service/resetcountersdatamodel.h"
 #include "service/resetxelbusdatamodel.h"
+#include "service/revertcommissioningdatamodel.h"
+#include "service/savecommissioningdatamodel.h"
 #include "simplefunctionunits.h"
 #include "system/functionunitmapper.h"
+#include "system/systemconfigurationhelper.h"
 
 #include <QHash>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -54,8 +61,16 @@ public:
         return unit.get();
     }
 
+    bool factoryReset(ReplyCallback) override
+    {
+        if (steps)
+            steps->append(QStringLiteral("reset %1").arg(nodeId));
+        return true;
+    }
+
     QStringList sent;
     QStringList asked;
+    QStringList *steps = nullptr;
     bool accepts = true;
     std::unique_ptr<CounterUnit> unit;
 };
@@ -79,6 +94,9 @@ private slots:
     void localBusAutoDetection();
     void energyCounters_data();
     void energyCounters();
+    void commissioningSettings();
+    void factoryReset_data();
+    void factoryReset();
 
 private:
     // Registered with the function-unit mapper until the test ends.
@@ -215,6 +233,86 @@ void TestInstallerActions::energyCounters()
     QCOMPARE(m_probe->notifications(),
              QStringList {written ? QStringLiteral("0 ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION 5000")
                                   : QStringLiteral("2 ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION 5000")});
+}
+
+void TestInstallerActions::commissioningSettings()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SystemConfigurationEnvironment environment;
+    environment.activeNodes = [] { return QList<INode *>(); };
+    environment.busQueryHandler = &m_bench.handler;
+    environment.workingDirectory = folder.filePath(QStringLiteral("absent")) + QLatin1Char('/');
+    setSystemConfigurationEnvironment(environment);
+    const auto restore = qScopeGuard([] { setSystemConfigurationEnvironment(SystemConfigurationEnvironment()); });
+
+    // Without the saved files the revert shows and writes nothing.
+    auto revert = std::make_shared<RevertCommissioningDataModel>();
+    QCOMPARE(revert->title(), QStringLiteral("COMMISSIONING_SETTINGS_REVERT_TO_TITLE"));
+    revert->onConfirmed();
+    QVERIFY(m_probe->notifications().isEmpty());
+
+    // A save that cannot write its files says so.
+    auto save = std::make_shared<SaveCommissioningDataModel>();
+    QCOMPARE(save->title(), QStringLiteral("COMMISSIONING_SETTINGS_SAVE_TITLE"));
+    save->onConfirmed();
+    QCOMPARE(m_probe->notifications(), QStringList {"2 COMMISSIONING_SETTINGS_SAVE_FAILED_NOTIFICATION 5000"});
+
+    environment.workingDirectory = folder.path() + QLatin1Char('/');
+    setSystemConfigurationEnvironment(environment);
+    save->onConfirmed();
+    QCOMPARE(m_probe->notifications().last(), QStringLiteral("0 COMMISSIONING_SETTINGS_SAVED_NOTIFICATION 5000"));
+    QVERIFY(commissioningSettingsExist());
+
+    revert->onConfirmed();
+    const QStringList shown = m_probe->notifications().mid(2);
+    QCOMPARE(shown, (QStringList {"1 COMMISSIONG_SETTINGS_RESETTING_NOTIFICATION 5000",
+                                  "0 COMMISSIONING_SETTINGS_LOADED_NOTIFICATION 5000"}));
+}
+
+void TestInstallerActions::factoryReset_data()
+{
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("restart starts") << true;
+    QTest::newRow("restart cannot start") << false;
+}
+
+void TestInstallerActions::factoryReset()
+{
+    QFETCH(bool, starts);
+    QStringList steps;
+    CommandedNode &first = addNode(0, 1);
+    CommandedNode &second = addNode(0, 2);
+    CommandedNode &gone = addNode(0, 3);
+    for (CommandedNode *node : {&first, &second, &gone})
+        node->steps = &steps;
+    gone.active = false;
+    SystemConfigurationEnvironment environment;
+    environment.activeNodes = [&] { return QList<INode *> {&first, &gone, &second}; };
+    setSystemConfigurationEnvironment(environment);
+    const auto restore = qScopeGuard([] {
+        setSystemConfigurationEnvironment(SystemConfigurationEnvironment());
+        ProcessLauncher::setLauncher(nullptr);
+        ApplianceState::instance().stop();
+    });
+    ProcessLauncher::setLauncher([&](const QString &program, const QStringList &arguments) {
+        steps << QStringLiteral("polling %1").arg(ApplianceState::instance().isPolling());
+        steps << (QStringList {program} + arguments).join(QLatin1Char(' '));
+        steps << m_probe->notifications();
+        return starts;
+    });
+    ApplianceState::instance().start();
+
+    auto model = std::make_shared<FactoryResetDataModel>();
+    QCOMPARE(model->title(), QStringLiteral("FACTORY_RESET_TO_DEFAULTS_TITLE"));
+    LogCapture log;
+    model->onConfirmed();
+    QCOMPARE(steps, (QStringList {"reset 1", "reset 2", "polling 0", "sh -c /sbin/reboot",
+                                  "1 FACTORY_RESET_PERFORMING_NOTIFICATION 5000"}));
+    QCOMPARE(m_probe->notifications().size(), starts ? 2 : 1);
+    if (starts)
+        QCOMPARE(m_probe->notifications().last(), QStringLiteral("0 FACTORY_RESET_COMPLETED_NOTIFICATION 5000"));
+    QCOMPARE(log.count(QStringLiteral("Unable to start finish factory reset")), starts ? 0 : 1);
 }
 
 QTEST_MAIN(TestInstallerActions)
