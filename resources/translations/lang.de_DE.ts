@@ -1891,5 +1891,46 @@
         <source>Factory reset done, restarting</source>
         <translation>Werkseinstellungen geladen, Neustart</translation>
     </message>
+    <!-- Firmware update -->
+    <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
+        <source>Available files</source>
+        <translation>Verfügbare Dateien</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION">
+        <source>Current version</source>
+        <translation>Aktuelle Version</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_OBD_GENERATION_DATE_DESCRIPTION">
+        <source>Dictionary date: </source>
+        <translation>Datum des Verzeichnisses: </translation>
+    </message>
+    <message id="LOGFILES_COPYING_NOTIFICATION">
+        <source>Copying the log files</source>
+        <translation>Protokolldateien werden kopiert</translation>
+    </message>
+    <message id="LOGFILES_COPIED_NOTIFICATION">
+        <source>Log files copied</source>
+        <translation>Protokolldateien kopiert</translation>
+    </message>
+    <message id="LOGFILES_COPY_FAILED_NOTIFICATION">
+        <source>Copying the log files failed</source>
+        <translation>Kopieren der Protokolldateien fehlgeschlagen</translation>
+    </message>
+    <message id="UPDATE_PLEASE_WAIT">
+        <source>Updating, please wait</source>
+        <translation>Aktualisierung läuft, bitte warten</translation>
+    </message>
+    <message id="UPDATE_TO">
+        <source>Update to </source>
+        <translation>Aktualisierung auf </translation>
+    </message>
+    <message id="UPDATE_FAILED">
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message id="CALCULATING">
+        <source>Calculating</source>
+        <translation>Wird berechnet</translation>
+    </message>
 </context>
 </TS>

@@ -1891,5 +1891,46 @@
         <source>Factory reset done, restarting</source>
         <translation>Factory reset done, restarting</translation>
     </message>
+    <!-- Firmware update -->
+    <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
+        <source>Available files</source>
+        <translation>Available files</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION">
+        <source>Current version</source>
+        <translation>Current version</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_OBD_GENERATION_DATE_DESCRIPTION">
+        <source>Dictionary date: </source>
+        <translation>Dictionary date: </translation>
+    </message>
+    <message id="LOGFILES_COPYING_NOTIFICATION">
+        <source>Copying the log files</source>
+        <translation>Copying the log files</translation>
+    </message>
+    <message id="LOGFILES_COPIED_NOTIFICATION">
+        <source>Log files copied</source>
+        <translation>Log files copied</translation>
+    </message>
+    <message id="LOGFILES_COPY_FAILED_NOTIFICATION">
+        <source>Copying the log files failed</source>
+        <translation>Copying the log files failed</translation>
+    </message>
+    <message id="UPDATE_PLEASE_WAIT">
+        <source>Updating, please wait</source>
+        <translation>Updating, please wait</translation>
+    </message>
+    <message id="UPDATE_TO">
+        <source>Update to </source>
+        <translation>Update to </translation>
+    </message>
+    <message id="UPDATE_FAILED">
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message id="CALCULATING">
+        <source>Calculating</source>
+        <translation>Calculating</translation>
+    </message>
 </context>
 </TS>

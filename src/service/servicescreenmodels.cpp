@@ -10,6 +10,7 @@
 #include "service/autofillingdatamodel.h"
 #include "service/errorhistorydatamodel.h"
 #include "service/factoryresetdatamodel.h"
+#include "service/firmwareupdatedatamodel.h"
 #include "service/gascalibrationwizarddatamodel.h"
 #include "service/inputtestdatamodel.h"
 #include "service/genericsequencemenudatamodel.h"
@@ -65,6 +66,8 @@ void registerServiceScreenModels()
     factory.registerNodeModel(QStringLiteral("ConfigurationNumberDataModel"), [](INode *node) {
         return std::shared_ptr<DataModel>(std::make_shared<ConfigurationNumberDataModel>(node));
     });
+    factory.registerModel(QStringLiteral("FirmwareUpdateDataModel"),
+                          [] { return std::shared_ptr<DataModel>(std::make_shared<FirmwareUpdateDataModel>()); });
     factory.registerModel(QStringLiteral("ErrorHistoryDataModel"),
                           [] { return std::shared_ptr<DataModel>(std::make_shared<ErrorHistoryDataModel>()); });
     factory.registerModel(QStringLiteral("OutputTestDataModel"),

@@ -34,12 +34,10 @@ const struct
     const char *waitsFor;
 } notYetBuilt[] = {
     // Pages.
-    {"FirmwareUpdateScreen", "issue 82: firmware update"},
     {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
     // Data models.
     {"DeairationWizardDataModel", "issue 79: deaeration wizard"},
-    {"FirmwareUpdateDataModel", "issue 82: firmware update"},
     {"InstallerOverviewDataModel", "issue 73: installer overview"},
 };
 

@@ -8,12 +8,14 @@
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
 #include "fakeinstallation.h"
+#include "foundation/firmwareupdatemanager.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/installermode.h"
 #include "listednode.h"
 #include "logcapture.h"
 #include "pagefixture.h"
 #include "reentryrecorder.h"
+#include "service/firmwareupdatedatamodel.h"
 #include "service/servicescreenmodels.h"
 #include "system/errorentry.h"
 #include "system/functionunitmapper.h"
@@ -67,6 +69,9 @@ private slots:
     void leavingWhileNumbersAreMissing_data();
     void leavingWhileNumbersAreMissing();
     void accessDialog();
+    void firmwareFiles();
+    void firmwareProgress_data();
+    void firmwareProgress();
 
 private:
     QString top() const
@@ -297,6 +302,68 @@ void TestInstallerPages::accessDialog()
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QCOMPARE(InstallerMode::instance().getAccessMode(), InstallerModeType::User);
     QCOMPARE(notification(), QStringLiteral("INSTALLER_ACCESS_DISABLED_NOTIFICATION"));
+}
+
+void TestInstallerPages::firmwareFiles()
+{
+    QStringList &offered = FirmwareUpdateManager::instance().getFirmwareFiles();
+    offered = QStringList {"/media/usb0/sub/firmware_x.tgz.enc", "/media/usb0/firmware_x.tgz.enc.trashinfo",
+                           "/media/usb0/readme.txt", "/media/usb0/firmware_y.tgz.enc"};
+    const auto restore = qScopeGuard([&offered] { offered.clear(); });
+    auto model = std::make_shared<FirmwareUpdateDataModel>();
+    QVERIFY(m_pages->show(model, QStringLiteral("FirmwareUpdateScreen")));
+    const QStringList names {"sub/x", "y", "demo_file1", "demo_file2", "demo_file3"};
+    QCOMPARE(model->fileNames(), names);
+    QCOMPARE(model->fullPaths(),
+             (QStringList {"/media/usb0/sub/firmware_x.tgz.enc", "/media/usb0/firmware_y.tgz.enc",
+                           "firmware_demo_file1.tgz.enc", "firmware_demo_file2.tgz.enc",
+                           "/media/sda1/firmware_demo_file3.tgz.enc"}));
+    // The manager's own list stays as it was, and a second entry lists each once.
+    QCOMPARE(offered.size(), 4);
+    model->onBackReEntry();
+    QCOMPARE(model->fileNames(), names);
+    QVERIFY(model->description().startsWith(QStringLiteral("FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION: ")));
+    QCOMPARE(m_pages->text(QStringLiteral("row1")), QString());
+    QVERIFY(m_pages->find(QStringLiteral("row4")));
+}
+
+void TestInstallerPages::firmwareProgress_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("timesOut");
+    QTest::addColumn<bool>("failed");
+
+    QTest::newRow("error report") << "FW: error 4" << false << true;
+    QTest::newRow("capital Error") << "Error: no space" << false << true;
+    QTest::newRow("progress only") << "FW: writing" << false << false;
+    QTest::newRow("no report") << "" << true << true;
+}
+
+void TestInstallerPages::firmwareProgress()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, timesOut);
+    auto model = std::make_shared<FirmwareUpdateDataModel>();
+    QVERIFY(m_pages->show(model, QStringLiteral("FirmwareUpdateScreen")));
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QCOMPARE(model->currentIndex(), 1);
+    QVERIFY(m_pages->find(QStringLiteral("progressColumn"))->isVisible());
+    auto *timeout = m_pages->page()->findChild<QObject *>(QStringLiteral("updateTimeout"));
+    QVERIFY(timeout);
+    QCOMPARE(timeout->property("interval").toInt(), 50000);
+    QVERIFY(timeout->property("running").toBool());
+    if (!status.isEmpty())
+        FirmwareUpdateManager::instance().updateProgressChanged(status, 40);
+    PageFixture::settle();
+    if (timesOut)
+        QVERIFY(QMetaObject::invokeMethod(timeout, "triggered"));
+    QFETCH(bool, failed);
+    QCOMPARE(m_pages->text(QStringLiteral("progressText")),
+             failed ? QStringLiteral("Update failed") : QStringLiteral("40 %"));
+    // Back leaves only once the update failed.
+    QVERIFY(m_pages->press(ButtonHandler::Back));
+    QCOMPARE(top() == QLatin1String("FirmwareUpdateScreen"), !failed);
 }
 
 QTEST_MAIN(TestInstallerPages)
