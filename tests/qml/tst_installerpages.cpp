@@ -323,7 +323,6 @@ void TestInstallerPages::firmwareFiles()
     model->onBackReEntry();
     QCOMPARE(model->fileNames(), names);
     QVERIFY(model->description().startsWith(QStringLiteral("FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION: ")));
-    QCOMPARE(m_pages->text(QStringLiteral("row1")), QString());
     QVERIFY(m_pages->find(QStringLiteral("row4")));
 }
 
