@@ -15,6 +15,7 @@ const int notificationTime = 5000;
 } // namespace
 
 FirmwareUpdateDataModel::FirmwareUpdateDataModel()
+    : DataModel(QString(), QString())
 {
     setTitle(qtTrId("FIRMWARE_UPDATE_TITLE"));
     setDescription(qtTrId("FIRMWARE_UPDATE_DESCRIPTION"));
