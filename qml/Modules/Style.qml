@@ -109,6 +109,13 @@ QtObject {
     readonly property color scrollBarColor: "#8fa1b1"
     readonly property color separatorColor: "#5a6b7a"
 
+    // The wait page: a ring with a dot that turns round it endlessly.
+    readonly property int waitSpinnerSize: 36
+    readonly property int waitSpinnerBorder: 4
+    readonly property int waitSpinnerDotSize: 4
+    readonly property int waitSpinnerTurnMs: 1500
+    readonly property int waitTextSize: 18
+
     // The status bar.
     readonly property int statusBarHeight: 31
     readonly property int statusBarTextSize: 16

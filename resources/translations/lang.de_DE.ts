@@ -124,6 +124,38 @@
         <source>Set the holiday period of all zones</source>
         <translation>Urlaubszeit aller Zonen einstellen</translation>
     </message>
+    <message id="HOLIDAY_START_DATE">
+        <source>Holiday start</source>
+        <translation>Urlaubsbeginn</translation>
+    </message>
+    <message id="HOLIDAY_END_DATE">
+        <source>Holiday end</source>
+        <translation>Urlaubsende</translation>
+    </message>
+    <message id="HOLIDAY_SETPOINT_TEMP">
+        <source>Holiday temperature</source>
+        <translation>Urlaubstemperatur</translation>
+    </message>
+    <message id="HOLIDAY_RESET_NAME">
+        <source>Reset holiday</source>
+        <translation>Urlaub zurücksetzen</translation>
+    </message>
+    <message id="HOLIDAY_RESET_DURATION_DESCRIPTION">
+        <source>Clear the holiday start and end</source>
+        <translation>Urlaubsbeginn und -ende löschen</translation>
+    </message>
+    <message id="HOLIDAY_NO_ZONES_NOTIFICATION">
+        <source>No zone has a holiday setting</source>
+        <translation>Keine Zone hat eine Urlaubseinstellung</translation>
+    </message>
+    <message id="HOLIDAY_RESET_PROGRAM_NOTIFICATION">
+        <source>The holiday has been reset</source>
+        <translation>Der Urlaub wurde zurückgesetzt</translation>
+    </message>
+    <message id="HOLIDAY_RESET_PROGRAMS_NOTIFICATION">
+        <source>The holiday of all zones has been reset</source>
+        <translation>Der Urlaub aller Zonen wurde zurückgesetzt</translation>
+    </message>
     <message id="SCREED_DRYING_CONFIGURE_TITLE">
         <source>Screed drying</source>
         <translation>Estrichtrocknung</translation>
@@ -1931,6 +1963,138 @@
     <message id="CALCULATING">
         <source>Calculating</source>
         <translation>Wird berechnet</translation>
+    <!-- The deaeration wizard: landing, wait and progress -->
+    <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">
+        <source>Deaeration: preparation</source>
+        <translation>Entlüftung: Vorbereitung</translation>
+    </message>
+    <message id="DEAERATION_START_CANCEL_HINTTEXT">
+        <source>Hold %1 to start, %2 to cancel</source>
+        <translation>%1 halten zum Starten, %2 zum Abbrechen</translation>
+    </message>
+    <message id="DEAERATION_CHECK_TASK_DESCRIPTION">
+        <source>Before starting, check:</source>
+        <translation>Vor dem Start prüfen:</translation>
+    </message>
+    <message id="DEAERATION_CHECK_AIR_PURGE_VALVE_TASK_DESCRIPTION">
+        <source>The automatic air vent is open</source>
+        <translation>Der Schnellentlüfter ist geöffnet</translation>
+    </message>
+    <message id="DEAERATION_CHECK_TAP_OPEN_TASK_DESCRIPTION">
+        <source>The water taps and radiator valves are open</source>
+        <translation>Wasserhähne und Heizkörperventile sind geöffnet</translation>
+    </message>
+    <message id="DEAERATION_DURATION_INFOTEXT">
+        <source>Deaeration takes about 10 minutes</source>
+        <translation>Die Entlüftung dauert etwa 10 Minuten</translation>
+    </message>
+    <message id="DEAERATION_COULD_NOT_BE_STARTED">
+        <source>Deaeration could not be started</source>
+        <translation>Die Entlüftung konnte nicht gestartet werden</translation>
+    </message>
+    <message id="WAIT_SCREEN_WAIT_TEXT">
+        <source>Please wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message id="DE-EARATION_PROGRESS_TITLE">
+        <source>Deaeration running</source>
+        <translation>Entlüftung läuft</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_ABORT_HINTTEXT">
+        <source>Deaeration in progress, %1 to abort</source>
+        <translation>Entlüftung läuft, %1 zum Abbrechen</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_DISMISS_HINTTEXT">
+        <source>Deaeration in progress, %1 to hide</source>
+        <translation>Entlüftung läuft, %1 zum Ausblenden</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_HINTTEXT">
+        <source>Deaeration in progress</source>
+        <translation>Entlüftung läuft</translation>
+    </message>
+    <message id="DEAERATION_ABORT_CONFORMATION_HINTTEXT">
+        <source>Abort the deaeration?</source>
+        <translation>Entlüftung abbrechen?</translation>
+    </message>
+    <message id="DEAERATION_ABORT_FAILED">
+        <source>Deaeration could not be aborted</source>
+        <translation>Die Entlüftung konnte nicht abgebrochen werden</translation>
+    </message>
+    <message id="DEAERATION_DISMISS_FAILED">
+        <source>The deaeration screen could not be closed</source>
+        <translation>Die Entlüftungsanzeige konnte nicht geschlossen werden</translation>
+    </message>
+    <message id="DATE_TIME_SET_TITLE">
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message id="DATE_TIME_SET_DESCRIPTION">
+        <source>Set the date and time of the unit.</source>
+        <translation>Datum und Uhrzeit des Geräts einstellen.</translation>
+    </message>
+    <message id="DATE_TIME_UPDATED_NOTIFICATION">
+        <source>Date and time updated</source>
+        <translation>Datum und Uhrzeit aktualisiert</translation>
+    </message>
+    <message id="DST_TITLE">
+        <source>Daylight saving</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message id="DST_CONFIGURE_TITLE">
+        <source>Daylight saving</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message id="DST_CONFIGURE_DESCRIPTION">
+        <source>Switch automatic daylight saving time on or off.</source>
+        <translation>Automatische Sommerzeitumstellung ein- oder ausschalten.</translation>
+    </message>
+    <message id="LOCALE_SELECT_TITLE">
+        <source>Country and language</source>
+        <translation>Land und Sprache</translation>
+    </message>
+    <message id="LOCALE_SELECT_DESCRIPTION">
+        <source>Choose the country and the language of the unit.</source>
+        <translation>Land und Sprache des Geräts wählen.</translation>
+    </message>
+    <message id="LOCALE_WRITING_NOTIFICATION">
+        <source>Saving country and language...</source>
+        <translation>Land und Sprache werden gespeichert...</translation>
+    </message>
+    <message id="LOCALE_WRITTEN_NOTIFICATION">
+        <source>Country and language saved</source>
+        <translation>Land und Sprache gespeichert</translation>
+    </message>
+    <message id="COUNTRY_SELECT">
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message id="LANGUAGE_SELECT">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_TITLE">
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_DESCRIPTION">
+        <source>Maximum brightness of the display.</source>
+        <translation>Maximale Helligkeit der Anzeige.</translation>
+    </message>
+    <message id="CLICK_SOUND_TITLE">
+        <source>Click sound</source>
+        <translation>Klickton</translation>
+    </message>
+    <message id="CLICK_SOUND_CONFIGURE_DESCRIPTION">
+        <source>Switch the click sound of the dial on or off.</source>
+        <translation>Klickton des Drehknopfs ein- oder ausschalten.</translation>
+    </message>
+    <message id="ENABLED">
+        <source>Enabled</source>
+        <translation>Eingeschaltet</translation>
+    </message>
+    <message id="DISABLED">
+        <source>Disabled</source>
+        <translation>Ausgeschaltet</translation>
     </message>
 </context>
 </TS>

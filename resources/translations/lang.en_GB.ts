@@ -124,6 +124,38 @@
         <source>Set the holiday period of all zones</source>
         <translation>Set the holiday period of all zones</translation>
     </message>
+    <message id="HOLIDAY_START_DATE">
+        <source>Holiday start</source>
+        <translation>Holiday start</translation>
+    </message>
+    <message id="HOLIDAY_END_DATE">
+        <source>Holiday end</source>
+        <translation>Holiday end</translation>
+    </message>
+    <message id="HOLIDAY_SETPOINT_TEMP">
+        <source>Holiday temperature</source>
+        <translation>Holiday temperature</translation>
+    </message>
+    <message id="HOLIDAY_RESET_NAME">
+        <source>Reset holiday</source>
+        <translation>Reset holiday</translation>
+    </message>
+    <message id="HOLIDAY_RESET_DURATION_DESCRIPTION">
+        <source>Clear the holiday start and end</source>
+        <translation>Clear the holiday start and end</translation>
+    </message>
+    <message id="HOLIDAY_NO_ZONES_NOTIFICATION">
+        <source>No zone has a holiday setting</source>
+        <translation>No zone has a holiday setting</translation>
+    </message>
+    <message id="HOLIDAY_RESET_PROGRAM_NOTIFICATION">
+        <source>The holiday has been reset</source>
+        <translation>The holiday has been reset</translation>
+    </message>
+    <message id="HOLIDAY_RESET_PROGRAMS_NOTIFICATION">
+        <source>The holiday of all zones has been reset</source>
+        <translation>The holiday of all zones has been reset</translation>
+    </message>
     <message id="SCREED_DRYING_CONFIGURE_TITLE">
         <source>Screed drying</source>
         <translation>Screed drying</translation>
@@ -1931,6 +1963,138 @@
     <message id="CALCULATING">
         <source>Calculating</source>
         <translation>Calculating</translation>
+    <!-- The deaeration wizard: landing, wait and progress -->
+    <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">
+        <source>Deaeration: preparation</source>
+        <translation>Deaeration: preparation</translation>
+    </message>
+    <message id="DEAERATION_START_CANCEL_HINTTEXT">
+        <source>Hold %1 to start, %2 to cancel</source>
+        <translation>Hold %1 to start, %2 to cancel</translation>
+    </message>
+    <message id="DEAERATION_CHECK_TASK_DESCRIPTION">
+        <source>Before starting, check:</source>
+        <translation>Before starting, check:</translation>
+    </message>
+    <message id="DEAERATION_CHECK_AIR_PURGE_VALVE_TASK_DESCRIPTION">
+        <source>The automatic air vent is open</source>
+        <translation>The automatic air vent is open</translation>
+    </message>
+    <message id="DEAERATION_CHECK_TAP_OPEN_TASK_DESCRIPTION">
+        <source>The water taps and radiator valves are open</source>
+        <translation>The water taps and radiator valves are open</translation>
+    </message>
+    <message id="DEAERATION_DURATION_INFOTEXT">
+        <source>Deaeration takes about 10 minutes</source>
+        <translation>Deaeration takes about 10 minutes</translation>
+    </message>
+    <message id="DEAERATION_COULD_NOT_BE_STARTED">
+        <source>Deaeration could not be started</source>
+        <translation>Deaeration could not be started</translation>
+    </message>
+    <message id="WAIT_SCREEN_WAIT_TEXT">
+        <source>Please wait</source>
+        <translation>Please wait</translation>
+    </message>
+    <message id="DE-EARATION_PROGRESS_TITLE">
+        <source>Deaeration running</source>
+        <translation>Deaeration running</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_ABORT_HINTTEXT">
+        <source>Deaeration in progress, %1 to abort</source>
+        <translation>Deaeration in progress, %1 to abort</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_DISMISS_HINTTEXT">
+        <source>Deaeration in progress, %1 to hide</source>
+        <translation>Deaeration in progress, %1 to hide</translation>
+    </message>
+    <message id="DEAERATION_IN_PROGRESS_HINTTEXT">
+        <source>Deaeration in progress</source>
+        <translation>Deaeration in progress</translation>
+    </message>
+    <message id="DEAERATION_ABORT_CONFORMATION_HINTTEXT">
+        <source>Abort the deaeration?</source>
+        <translation>Abort the deaeration?</translation>
+    </message>
+    <message id="DEAERATION_ABORT_FAILED">
+        <source>Deaeration could not be aborted</source>
+        <translation>Deaeration could not be aborted</translation>
+    </message>
+    <message id="DEAERATION_DISMISS_FAILED">
+        <source>The deaeration screen could not be closed</source>
+        <translation>The deaeration screen could not be closed</translation>
+    </message>
+    <message id="DATE_TIME_SET_TITLE">
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message id="DATE_TIME_SET_DESCRIPTION">
+        <source>Set the date and time of the unit.</source>
+        <translation>Set the date and time of the unit.</translation>
+    </message>
+    <message id="DATE_TIME_UPDATED_NOTIFICATION">
+        <source>Date and time updated</source>
+        <translation>Date and time updated</translation>
+    </message>
+    <message id="DST_TITLE">
+        <source>Daylight saving</source>
+        <translation>Daylight saving</translation>
+    </message>
+    <message id="DST_CONFIGURE_TITLE">
+        <source>Daylight saving</source>
+        <translation>Daylight saving</translation>
+    </message>
+    <message id="DST_CONFIGURE_DESCRIPTION">
+        <source>Switch automatic daylight saving time on or off.</source>
+        <translation>Switch automatic daylight saving time on or off.</translation>
+    </message>
+    <message id="LOCALE_SELECT_TITLE">
+        <source>Country and language</source>
+        <translation>Country and language</translation>
+    </message>
+    <message id="LOCALE_SELECT_DESCRIPTION">
+        <source>Choose the country and the language of the unit.</source>
+        <translation>Choose the country and the language of the unit.</translation>
+    </message>
+    <message id="LOCALE_WRITING_NOTIFICATION">
+        <source>Saving country and language...</source>
+        <translation>Saving country and language...</translation>
+    </message>
+    <message id="LOCALE_WRITTEN_NOTIFICATION">
+        <source>Country and language saved</source>
+        <translation>Country and language saved</translation>
+    </message>
+    <message id="COUNTRY_SELECT">
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message id="LANGUAGE_SELECT">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_TITLE">
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message id="BRIGHTNESS_CONFIGURE_DESCRIPTION">
+        <source>Maximum brightness of the display.</source>
+        <translation>Maximum brightness of the display.</translation>
+    </message>
+    <message id="CLICK_SOUND_TITLE">
+        <source>Click sound</source>
+        <translation>Click sound</translation>
+    </message>
+    <message id="CLICK_SOUND_CONFIGURE_DESCRIPTION">
+        <source>Switch the click sound of the dial on or off.</source>
+        <translation>Switch the click sound of the dial on or off.</translation>
+    </message>
+    <message id="ENABLED">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="DISABLED">
+        <source>Disabled</source>
+        <translation>Disabled</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "app/dstmanager.h"
 
+#include "foundation/databasemanager.h"
+
 #include "datapoints/imetadatapointenum.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/idatabasemanager.h"
@@ -8,7 +10,13 @@
 
 DSTManager &DSTManager::instance()
 {
-    static DSTManager manager(IntervalMs);
+    // The choice is kept in the program's settings from the start, also on
+    // an installation without daylight-saving datapoints.
+    static DSTManager &manager = [] () -> DSTManager & {
+        static DSTManager made(IntervalMs);
+        made.setDatabase(&DatabaseManager::instance());
+        return made;
+    }();
     return manager;
 }
 

@@ -1,6 +1,9 @@
 #include "app/metadatapointrepresentationenum.h"
 
+#include "app/editorfactory.h"
+#include "app/screen.h"
 #include "datapoints/imetadatapointenum.h"
+#include "dictionary/objectdictionaryhelper.h"
 
 MetaDataPointRepresentationEnum::MetaDataPointRepresentationEnum(IMetaDataPoint *dataPoint, bool withInstanceNumber,
                                                                  QObject *parent)
@@ -15,4 +18,25 @@ QString MetaDataPointRepresentationEnum::getValueText()
     if (!m_enumeration)
         return QStringLiteral("--");
     return m_enumeration->getValueAsString(0);
+}
+
+void MetaDataPointRepresentationEnum::onSelected()
+{
+    if (!m_enumeration || refusedAsReadOnly())
+        return;
+    showEditor(EditorFactory::instance().create(QStringLiteral("EnumInputDataModel"), m_enumeration, editorTitle(),
+                                                editorDescription()));
+}
+
+QString MetaDataPointRepresentationEnum::valueDescription(IMetaDataPointEnum *enumeration)
+{
+    static const QString unreadable = QStringLiteral("--");
+    if (!enumeration)
+        return unreadable;
+    bool ok = false;
+    const uint8_t value = enumeration->getValue(&ok, 0);
+    if (!ok)
+        return unreadable;
+    return ObjectDictionaryHelper::getInstance()->getEnumValueDescription(enumeration->getIndex(),
+                                                                          enumeration->getSubIndex(), value);
 }

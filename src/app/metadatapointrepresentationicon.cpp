@@ -1,7 +1,8 @@
 #include "app/metadatapointrepresentationicon.h"
 
+#include "app/editorfactory.h"
+#include "app/screen.h"
 #include "datapoints/imetadatapointenum.h"
-#include "dictionary/objectdictionaryhelper.h"
 #include "foundation/iconpaths.h"
 
 MetaDataPointRepresentationIcon::MetaDataPointRepresentationIcon(IMetaDataPoint *dataPoint, bool withInstanceNumber,
@@ -14,15 +15,7 @@ MetaDataPointRepresentationIcon::MetaDataPointRepresentationIcon(IMetaDataPoint 
 
 QString MetaDataPointRepresentationIcon::getValueText()
 {
-    static const QString unreadable = QStringLiteral("--");
-    if (!m_icon)
-        return unreadable;
-    bool ok = false;
-    const uint8_t value = m_icon->getValue(&ok, 0);
-    if (!ok)
-        return unreadable;
-    return ObjectDictionaryHelper::getInstance()->getEnumValueDescription(m_icon->getIndex(), m_icon->getSubIndex(),
-                                                                          value);
+    return valueDescription(m_icon);
 }
 
 void MetaDataPointRepresentationIcon::updateValue()
@@ -36,4 +29,12 @@ void MetaDataPointRepresentationIcon::updateValue()
         return;
     setIcon(getZoneIconPath(value, false, false));
     setIconSelected(getZoneIconPath(value, true, false));
+}
+
+void MetaDataPointRepresentationIcon::onSelected()
+{
+    if (refusedAsReadOnly())
+        return;
+    showEditor(EditorFactory::instance().create(QStringLiteral("ZoneIconDataModel"), m_icon, editorTitle(),
+                                                editorDescription()));
 }

@@ -12,6 +12,9 @@ public:
 
     QString getValueText() override;
     void updateValue() override;
+    // Opens the zone icon editor, also without datapoint (the editor then
+    // shows nothing to choose).
+    void onSelected() override;
 
 private:
     IMetaDataPointEnum *m_icon;

@@ -1,5 +1,7 @@
 #include "app/metadatapointrepresentationstring.h"
 
+#include "app/editorfactory.h"
+#include "app/screen.h"
 #include "datapoints/imetadatapointstring.h"
 
 #include <algorithm>
@@ -22,4 +24,12 @@ QString MetaDataPointRepresentationString::getValueText()
     const bool printable =
         std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     return printable ? text : QStringLiteral("--");
+}
+
+void MetaDataPointRepresentationString::onSelected()
+{
+    if (refusedAsReadOnly())
+        return;
+    showEditor(EditorFactory::instance().create(QStringLiteral("TextInputDataModel"), m_text, editorTitle(),
+                                                editorDescription()));
 }

@@ -13,6 +13,9 @@ public:
     MetaDataPointRepresentationString(IMetaDataPoint *dataPoint, bool withInstanceNumber, QObject *parent = nullptr);
 
     QString getValueText() override;
+    // Opens the text editor, also without datapoint (the editor then writes
+    // nothing).
+    void onSelected() override;
 
 protected:
     IMetaDataPointString *text() const { return m_text; }

@@ -1,5 +1,7 @@
 #include "app/metadatapointrepresentationstructure.h"
 
+#include "app/editorfactory.h"
+#include "app/screen.h"
 #include "datapoints/imetadatapointstructure.h"
 
 MetaDataPointRepresentationStructure::MetaDataPointRepresentationStructure(IMetaDataPoint *dataPoint,
@@ -13,4 +15,12 @@ MetaDataPointRepresentationStructure::MetaDataPointRepresentationStructure(IMeta
 QString MetaDataPointRepresentationStructure::getValueText()
 {
     return QString();
+}
+
+void MetaDataPointRepresentationStructure::onSelected()
+{
+    if (!m_structure || refusedAsReadOnly())
+        return;
+    showEditor(EditorFactory::instance().create(QStringLiteral("StructureInputDataModel"), m_structure, editorTitle(),
+                                                editorDescription()));
 }

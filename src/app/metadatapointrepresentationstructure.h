@@ -14,6 +14,8 @@ public:
                                          QObject *parent = nullptr);
 
     QString getValueText() override;
+    // Opens the editor of the structure's fields.
+    void onSelected() override;
 
 protected:
     IMetaDataPointStructure *structure() const { return m_structure; }

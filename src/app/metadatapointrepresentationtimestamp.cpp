@@ -1,5 +1,7 @@
 #include "app/metadatapointrepresentationtimestamp.h"
 
+#include "app/editorfactory.h"
+#include "app/screen.h"
 #include "datapoints/imetadatapointtimestamp.h"
 
 MetaDataPointRepresentationTimestamp::MetaDataPointRepresentationTimestamp(IMetaDataPoint *dataPoint,
@@ -16,4 +18,12 @@ QString MetaDataPointRepresentationTimestamp::getValueText()
         return QString();
     bool ok = false;
     return m_timestamp->getValue(&ok, 0).toLocalString();
+}
+
+void MetaDataPointRepresentationTimestamp::onSelected()
+{
+    if (!m_timestamp || refusedAsReadOnly())
+        return;
+    showEditor(EditorFactory::instance().create(QStringLiteral("TimestampInputDataModel"), m_timestamp, editorTitle(),
+                                                editorDescription()));
 }

@@ -14,6 +14,8 @@ public:
                                          QObject *parent = nullptr);
 
     QString getValueText() override;
+    // Opens the date and time editor.
+    void onSelected() override;
 
 protected:
     IMetaDataPointTimestamp *timestamp() const { return m_timestamp; }

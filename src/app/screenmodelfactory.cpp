@@ -36,6 +36,11 @@ void ScreenModelFactory::registerMenuModel(const QString &className, MenuMaker m
     m_menuMakers.add(className, std::move(maker));
 }
 
+void ScreenModelFactory::registerWizardFlagModel(const QString &className, WizardFlagMaker maker)
+{
+    m_wizardFlagMakers.add(className, std::move(maker));
+}
+
 void ScreenModelFactory::registerDeairationWizard(DeairationWizardMaker maker)
 {
     m_deairationWizard.add(deairationWizard, std::move(maker));
@@ -68,6 +73,11 @@ std::shared_ptr<DataModel> ScreenModelFactory::createForMenu(const QString &clas
     return m_menuMakers.make(className, menuDescription);
 }
 
+std::shared_ptr<DataModel> ScreenModelFactory::createWithWizardFlag(const QString &className, bool inWizard) const
+{
+    return m_wizardFlagMakers.make(className, inWizard);
+}
+
 std::shared_ptr<DataModel> ScreenModelFactory::createDeairationWizard(std::unique_ptr<IDeairObject> deairObject,
                                                                       IProgressState *progress,
                                                                       IMetaDataPoint *pressure,
@@ -91,7 +101,7 @@ std::shared_ptr<DataModel> ScreenModelFactory::createGasCalibrationWizard(IGasCa
 bool ScreenModelFactory::isRegistered(const QString &className) const
 {
     return m_makers.contains(className) || m_unitMakers.contains(className) || m_nodeMakers.contains(className)
-           || m_menuMakers.contains(className) || m_deairationWizard.contains(className)
+           || m_menuMakers.contains(className) || m_wizardFlagMakers.contains(className) || m_deairationWizard.contains(className)
            || m_gasCalibrationWizard.contains(className);
 }
 
@@ -107,6 +117,7 @@ void ScreenModelFactory::resetForTesting()
     m_unitMakers.clear();
     m_nodeMakers.clear();
     m_menuMakers.clear();
+    m_wizardFlagMakers.clear();
     m_deairationWizard.clear();
     m_gasCalibrationWizard.clear();
 }

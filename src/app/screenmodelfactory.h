@@ -22,9 +22,11 @@ class MenuDescription;
 // this one, by the model's class name, so that menu rows here (and screens of
 // one screen layer that open another's) can open them. Each model class has
 // one shape: made from nothing, over a function unit, over a node or over a
-// menu description. The screen layers register their makers at start-up, in
-// their layer's hook (registerMenuScreens, registerHomeScreen,
-// registerEditorScreenModels, registerServiceScreenModels). GUI thread only.
+// menu description; a model that is also a step of the first-run wizard may
+// in addition be made with the wizard flag (from nothing it is the menu's).
+// The screen layers register their makers at start-up, in their layer's hook
+// (registerMenuScreens, registerHomeScreen, registerEditorScreenModels,
+// registerServiceScreenModels). GUI thread only.
 class ScreenModelFactory
 {
 public:
@@ -32,6 +34,9 @@ public:
     using UnitMaker = std::function<std::shared_ptr<DataModel>(IFunctionUnit *)>;
     using NodeMaker = std::function<std::shared_ptr<DataModel>(INode *)>;
     using MenuMaker = std::function<std::shared_ptr<DataModel>(MenuDescription *)>;
+    // A model that behaves differently as a step of the first-run wizard
+    // (true) than when opened from a menu (false).
+    using WizardFlagMaker = std::function<std::shared_ptr<DataModel>(bool inWizard)>;
     // The wizards that run an appliance function: the function's object
     // (the deaeration object is handed over), the node's progress state,
     // the datapoint the wizard shows, the node's water pressure service and
@@ -50,6 +55,7 @@ public:
     void registerUnitModel(const QString &className, UnitMaker maker);
     void registerNodeModel(const QString &className, NodeMaker maker);
     void registerMenuModel(const QString &className, MenuMaker maker);
+    void registerWizardFlagModel(const QString &className, WizardFlagMaker maker);
     void registerDeairationWizard(DeairationWizardMaker maker);
     void registerGasCalibrationWizard(GasCalibrationWizardMaker maker);
 
@@ -59,6 +65,7 @@ public:
     std::shared_ptr<DataModel> createForUnit(const QString &className, IFunctionUnit *functionUnit) const;
     std::shared_ptr<DataModel> createForNode(const QString &className, INode *node) const;
     std::shared_ptr<DataModel> createForMenu(const QString &className, MenuDescription *menuDescription) const;
+    std::shared_ptr<DataModel> createWithWizardFlag(const QString &className, bool inWizard) const;
     // "DeairationWizardDataModel" and "GasCalibrationWizardDataModel".
     std::shared_ptr<DataModel> createDeairationWizard(std::unique_ptr<IDeairObject> deairObject,
                                                       IProgressState *progress, IMetaDataPoint *pressure,
@@ -82,6 +89,7 @@ private:
     NamedMakers<std::shared_ptr<DataModel>, IFunctionUnit *> m_unitMakers{"data model"};
     NamedMakers<std::shared_ptr<DataModel>, INode *> m_nodeMakers{"data model"};
     NamedMakers<std::shared_ptr<DataModel>, MenuDescription *> m_menuMakers{"data model"};
+    NamedMakers<std::shared_ptr<DataModel>, bool> m_wizardFlagMakers{"data model"};
     NamedMakers<std::shared_ptr<DataModel>, std::unique_ptr<IDeairObject>, IProgressState *, IMetaDataPoint *,
                 IWaterPressureService *, bool>
         m_deairationWizard{"data model"};

@@ -51,6 +51,12 @@ void TimestampInputDataModel::onExit() {}
 
 void TimestampInputDataModel::setNewTimestamp(const QVariant &modelObject)
 {
+    if (m_timestampDataPoint)
+        m_timestampDataPoint->setValue(wheelPositions(modelObject));
+}
+
+KVODate TimestampInputDataModel::wheelPositions(const QVariant &modelObject)
+{
     const QVariantMap map = modelObject.toMap();
     KVODate value;
     value.year = field(map, "year") + FirstYear;
@@ -59,12 +65,11 @@ void TimestampInputDataModel::setNewTimestamp(const QVariant &modelObject)
     value.hour = field(map, "hour");
     value.minute = field(map, "minute");
     value.second = 0;
-    // Only a real date is written: the day stays within its month.
+    // Only a real date is handed on: the day stays within its month.
     const int daysInMonth = QDate(value.year, value.month, 1).daysInMonth();
     if (daysInMonth > 0 && value.day > daysInMonth)
         value.day = daysInMonth;
-    if (m_timestampDataPoint)
-        m_timestampDataPoint->setValue(value);
+    return value;
 }
 
 void TimestampInputDataModel::setTimestamp(const QDateTime &timestamp)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/datapointinputdatamodel.h"
+#include "foundation/kvodate.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -37,6 +38,10 @@ public:
     // and "day" (from 0), "hour" and "minute"; a missing or non-numeric key
     // counts 0. A day beyond its month's end becomes the month's last day.
     Q_INVOKABLE void setNewTimestamp(const QVariant &modelObject);
+
+    // The barrels' positions as a date and time with 0 seconds, the day
+    // clamped to its month's last day.
+    static KVODate wheelPositions(const QVariant &modelObject);
 
 public slots:
     void onEntry() override;

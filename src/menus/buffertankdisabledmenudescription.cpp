@@ -1,5 +1,8 @@
 #include "menus/buffertankdisabledmenudescription.h"
 
+#include "menus/genericfunctiongroup.h"
+#include "menus/nameddatapointentries.h"
+
 BufferTankDisabledMenuDescription::BufferTankDisabledMenuDescription()
 {
     setName(QStringLiteral("FG0501_B_01"));
@@ -9,4 +12,10 @@ BufferTankDisabledMenuDescription::BufferTankDisabledMenuDescription()
 QString BufferTankDisabledMenuDescription::titleForFunctionUnit(IFunctionUnit *functionUnit) const
 {
     return titleWithUnitName("TANK_SETUP_TITLE", functionUnit);
+}
+
+void BufferTankDisabledMenuDescription::appendFunctionGroupMenuItems(IFunctionUnit *tank, QList<QObject *> &rows) const
+{
+    appendMenuItem(new GenericFunctionGroup(tank), rows);
+    appendMenuItem(new BufferTankType(tank), rows);
 }

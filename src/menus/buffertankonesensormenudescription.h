@@ -10,4 +10,7 @@ public:
     BufferTankOneSensorMenuDescription();
 
     QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *tank, QList<QObject *> &rows) const override;
 };

@@ -10,4 +10,7 @@ public:
     BufferTankTwoSensorMenuDescription();
 
     QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *tank, QList<QObject *> &rows) const override;
 };

@@ -10,4 +10,7 @@ public:
     DHWPrimaryMenuDescription();
 
     QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *unit, QList<QObject *> &rows) const override;
 };

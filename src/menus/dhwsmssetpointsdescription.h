@@ -11,4 +11,6 @@ public:
 
     QString title() const override;
     QString description() const override;
+    QList<QObject *> createMenuItems(IFunctionUnit *functionUnit) override;
+    using MenuDescription::createMenuItems;
 };

@@ -11,4 +11,11 @@ public:
 
     QString title() const override;
     QString description() const override;
+    // The two details, read-only for a user.
+    QList<QObject *> createMenuItems() override;
+    using MenuDescription::createMenuItems;
 };
+
+// Appends the installer's name and telephone number of the master node of
+// line 0; nothing without that node.
+void appendInstallerDetails(const MenuDescription &description, QList<QObject *> &rows, bool readOnly);

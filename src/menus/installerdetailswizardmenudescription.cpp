@@ -1,5 +1,7 @@
 #include "menus/installerdetailswizardmenudescription.h"
 
+#include "menus/installerdetailsmenudescription.h"
+
 InstallerDetailsWizardMenuDescription::InstallerDetailsWizardMenuDescription()
 {
     setName(QStringLiteral("InstallerDetailsWizard"));
@@ -15,4 +17,11 @@ QString InstallerDetailsWizardMenuDescription::title() const
 QString InstallerDetailsWizardMenuDescription::description() const
 {
     return qtTrId("INSTALLER_DETAILS_SET_DESCRIPTION");
+}
+
+QList<QObject *> InstallerDetailsWizardMenuDescription::createMenuItems()
+{
+    QList<QObject *> rows;
+    appendInstallerDetails(*this, rows, false);
+    return rows;
 }

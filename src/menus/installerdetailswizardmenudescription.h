@@ -11,4 +11,6 @@ public:
 
     QString title() const override;
     QString description() const override;
+    QList<QObject *> createMenuItems() override;
+    using MenuDescription::createMenuItems;
 };

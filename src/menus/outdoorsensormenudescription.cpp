@@ -3,6 +3,8 @@
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/inode.h"
 #include "foundation/installermode.h"
+#include "menus/genericfunctiongroup.h"
+#include "menus/nameddatapointentries.h"
 
 OutdoorSensorMenuDescription::OutdoorSensorMenuDescription()
 {
@@ -18,4 +20,15 @@ QString OutdoorSensorMenuDescription::titleForFunctionUnit(IFunctionUnit *functi
         return title;
     INode *node = functionUnit ? functionUnit->getNode() : nullptr;
     return title + QStringLiteral(": ") + (node ? node->getDisplayName() : QString());
+}
+
+void OutdoorSensorMenuDescription::appendFunctionGroupMenuItems(IFunctionUnit *sensor, QList<QObject *> &rows) const
+{
+    appendMenuItem(new GenericFunctionGroup(sensor), rows);
+    appendMenuItem(new SummerWinter(sensor), rows);
+    appendMenuItem(new ForceSummerMode(sensor), rows);
+    appendMenuItem(new FrostMinTOutside(sensor), rows);
+    appendMenuItem(new OutdoorSensorConnected(sensor), rows);
+    appendMenuItem(new OutdoorTemp(sensor), rows);
+    appendMenuItem(new SeasonMode(sensor), rows);
 }

@@ -10,4 +10,7 @@ public:
     OutdoorSensorMenuDescription();
 
     QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *sensor, QList<QObject *> &rows) const override;
 };

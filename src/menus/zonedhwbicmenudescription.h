@@ -8,4 +8,7 @@ class ZoneDHWBicMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneDHWBicMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

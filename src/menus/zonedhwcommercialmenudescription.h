@@ -8,4 +8,7 @@ class ZoneDHWCommercialMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneDHWCommercialMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

@@ -8,4 +8,7 @@ class ZoneDHWLayeredMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneDHWLayeredMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

@@ -8,4 +8,7 @@ class ZoneDHWTankMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneDHWTankMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

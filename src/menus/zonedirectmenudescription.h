@@ -8,4 +8,7 @@ class ZoneDirectMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneDirectMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

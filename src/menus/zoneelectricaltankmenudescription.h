@@ -8,4 +8,7 @@ class ZoneElectricalTankMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneElectricalTankMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

@@ -8,4 +8,7 @@ class ZoneFanConvectorMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneFanConvectorMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

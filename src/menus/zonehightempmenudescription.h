@@ -8,4 +8,7 @@ class ZoneHighTempMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneHighTempMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

@@ -8,4 +8,7 @@ class ZoneMixingMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneMixingMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

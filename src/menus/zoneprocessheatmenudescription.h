@@ -8,4 +8,7 @@ class ZoneProcessHeatMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneProcessHeatMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

@@ -8,4 +8,7 @@ class ZoneSwimmingPoolMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneSwimmingPoolMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

@@ -8,4 +8,7 @@ class ZoneTimeProgramMenuDescription : public SpecializedZoneMenuDescription
     Q_OBJECT
 public:
     ZoneTimeProgramMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *zone, QList<QObject *> &rows) const override;
 };

@@ -8,6 +8,8 @@
 #include "app/screenmodelfactory.h"
 #include "foundation/makeunique.h"
 #include "service/autofillingdatamodel.h"
+#include "service/deairationwizarddatamodel.h"
+#include "system/ideairobject.h"
 #include "service/errorhistorydatamodel.h"
 #include "service/factoryresetdatamodel.h"
 #include "service/firmwareupdatedatamodel.h"
@@ -94,6 +96,11 @@ void registerServiceScreenModels()
         return std::shared_ptr<DataModel>(std::make_shared<AutoFillingDataModel>(node));
     });
     // Opened by the commissioning menu's entry and by the appliance's events.
+    factory.registerDeairationWizard([](std::unique_ptr<IDeairObject> deair, IProgressState *progress,
+                                        IMetaDataPoint *pressure, IWaterPressureService *waterPressure, bool manual) {
+        return std::shared_ptr<DataModel>(std::make_shared<DeairationWizardDataModel>(
+            std::move(deair), progress, pressure, waterPressure, manual));
+    });
     factory.registerGasCalibrationWizard([](IGasCalibrationService *service, IProgressState *progress,
                                             IMetaDataPoint *progressDataPoint, IWaterPressureService *waterPressure,
                                             bool manual) {

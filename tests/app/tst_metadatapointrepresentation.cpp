@@ -1,17 +1,26 @@
+#include "app/datamodel.h"
 #include "app/metadatapointrepresentation.h"
+#include "app/metadatapointrepresentationautoicon.h"
 #include "app/metadatapointrepresentationenum.h"
 #include "app/metadatapointrepresentationicon.h"
 #include "app/metadatapointrepresentationnumeric.h"
 #include "app/metadatapointrepresentationstring.h"
 #include "app/metadatapointrepresentationstructure.h"
 #include "app/metadatapointrepresentationtimestamp.h"
+#include "app/metadatapointrepresentationtimestampremaining.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
 #include "datapoints/metadatapointenum.h"
+#include "datapoints/metadatapointnumeric.h"
+#include "datapoints/metadatapointtimestamp.h"
+#include "dictionary/datapointproperties.h"
 #include "dictionary/obdmetadatapoint.h"
+#include "editors/editorscreenmodels.h"
 #include "fakefunctionunit.h"
+#include "fixedlocaltime.h"
 #include "foundation/iconpaths.h"
+#include "navigationprobe.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -44,8 +53,18 @@ private slots:
     void zoneIconShowsItsIcon();
     void withoutDatapoint();
     void availability();
+    void remainingTime_data();
+    void remainingTime();
+    void autoIconNamesItsIcons();
+    void selectionOpensTheEditor_data();
+    void selectionOpensTheEditor();
+    void readOnlyRowsRefuse_data();
+    void readOnlyRowsRefuse();
+    void rowsWithoutTheirView();
 
 private:
+    // A row of the kind named in the selection tables, made settable.
+    std::unique_ptr<MetaDataPointRepresentation> makeRow(const QString &kind);
     // The node's datapoint of the sample dictionary's entry.
     MetaDataPoint *dataPoint(uint16_t index, int entrySubIndex = 0, int subIndex = 0);
     const ObjectDictionaryHelper &dictionary() const { return *ObjectDictionaryHelper::getInstance(); }
@@ -53,11 +72,31 @@ private:
     DataPointBench m_bench{Line, Node};
     std::vector<std::unique_ptr<MetaDataPoint>> m_dataPoints;
     std::unique_ptr<ObdMetaDataPointEnum> m_zoneIconEntry;
+    std::unique_ptr<ObdMetaDataPointNumeric> m_hoursMinutesEntry;
+    std::vector<std::unique_ptr<IMetaDataPoint>> m_madePoints;
+    DatapointProperties m_wideRange;
+    DatapointProperties m_narrowRange;
 };
 
 void TestMetaDataPointRepresentation::initTestCase()
 {
     QVERIFY(openSampleDictionary());
+    registerEditorScreenModels();
+    m_zoneIconEntry = std::make_unique<ObdMetaDataPointEnum>();
+    m_zoneIconEntry->Index = 0x3463;
+    m_zoneIconEntry->EnumName = QStringLiteral("ZoneIconType");
+    // A switch time of day in tens of minutes.
+    m_hoursMinutesEntry = std::make_unique<ObdMetaDataPointNumeric>(ObdDataType::U8, 0x3437, 0);
+    m_hoursMinutesEntry->Gain = 1.0;
+    m_hoursMinutesEntry->Unit = QStringLiteral("HoursMinutes");
+    // More than 50 steps go on the barrels, up to 50 in a list.
+    m_wideRange.objectIndex = 0x3420;
+    m_wideRange.subIndex = 1;
+    m_wideRange.minimum = 0;
+    m_wideRange.maximum = 400;
+    m_wideRange.increment = 1;
+    m_narrowRange = m_wideRange;
+    m_narrowRange.maximum = 40;
 }
 
 void TestMetaDataPointRepresentation::init()
@@ -68,6 +107,7 @@ void TestMetaDataPointRepresentation::init()
 void TestMetaDataPointRepresentation::cleanup()
 {
     m_dataPoints.clear();
+    m_madePoints.clear();
     m_bench.tearDown();
 }
 
@@ -213,9 +253,6 @@ void TestMetaDataPointRepresentation::factoryPicksTheKind()
 
 void TestMetaDataPointRepresentation::zoneIconShowsItsIcon()
 {
-    m_zoneIconEntry = std::make_unique<ObdMetaDataPointEnum>();
-    m_zoneIconEntry->Index = 0x3463;
-    m_zoneIconEntry->EnumName = QStringLiteral("ZoneIconType");
     auto point = m_bench.make<MetaDataPointEnum>(m_zoneIconEntry.get());
     m_bench.bus.setValue(Line, Node, 0x3463, 0, hex("01"));
     std::unique_ptr<MetaDataPointRepresentation> row(MetaDataPointRepresentation::create(point.get(), false));
@@ -256,6 +293,184 @@ void TestMetaDataPointRepresentation::availability()
     MetaDataPointRepresentationEnum row(ofUnit, false);
     QVERIFY(row.isAvailable());
     QCOMPARE(row.parentName(), QStringLiteral("Zone 1"));
+}
+
+void TestMetaDataPointRepresentation::remainingTime_data()
+{
+    QTest::addColumn<int>("minutesAhead"); // 0: not set
+    QTest::addColumn<QString>("text");
+    QTest::newRow("90 minutes ahead") << 90 << "01:30 REMAINING";
+    QTest::newRow("a day and a minute ahead") << 24 * 60 + 1 << "24:01 REMAINING";
+    QTest::newRow("passed") << -5 << "TIMESTAMP_REMAINING_NOT_SET";
+    QTest::newRow("not set") << 0 << "TIMESTAMP_REMAINING_NOT_SET";
+}
+
+void TestMetaDataPointRepresentation::remainingTime()
+{
+    QFETCH(int, minutesAhead);
+    QFETCH(QString, text);
+    FixedLocalTime clock(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    auto *end = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(0x3042));
+    QVERIFY(end);
+    QVERIFY(end->setValue(minutesAhead ? KVODate(clock.now.addSecs(60 * minutesAhead)) : KVODate()));
+    MetaDataPointRepresentationTimestampRemaining row(end, false);
+    QCOMPARE(row.value(), text);
+
+    m_bench.bus.failAllReads = true;
+    row.updateValue();
+    QCOMPARE(row.value(), QStringLiteral("TIMESTAMP_REMAINING_NOT_SET"));
+}
+
+void TestMetaDataPointRepresentation::autoIconNamesItsIcons()
+{
+    m_bench.bus.setValue(Line, Node, 0x3403, 0, hex("01"));
+    MetaDataPointRepresentationAutoIcon row(dataPoint(0x3403), QStringLiteral("Mode_"), false);
+    QCOMPARE(row.value(), QStringLiteral("Manual"));
+    QCOMPARE(row.icon(), getIconPath(QStringLiteral("Mode_Manual"), false, false));
+    QCOMPARE(row.iconSelected(), getIconPath(QStringLiteral("Mode_Manual"), true, false));
+
+    // The icons follow the value.
+    QSignalSpy icons(&row, &MenuItemRepresentation::iconChanged);
+    m_bench.bus.setValue(Line, Node, 0x3403, 0, hex("00"));
+    row.updateValue();
+    QCOMPARE(icons.count(), 1);
+    QCOMPARE(row.icon(), getIconPath(QStringLiteral("Mode_") + row.value(), false, false));
+    row.updateValue();
+    QCOMPARE(icons.count(), 1);
+}
+
+std::unique_ptr<MetaDataPointRepresentation> TestMetaDataPointRepresentation::makeRow(const QString &kind)
+{
+    auto keep = [this](std::unique_ptr<IMetaDataPoint> point) {
+        m_madePoints.push_back(std::move(point));
+        return m_madePoints.back().get();
+    };
+    std::unique_ptr<MetaDataPointRepresentation> row;
+    if (kind == QLatin1String("hours and minutes"))
+        row.reset(MetaDataPointRepresentation::create(
+            keep(m_bench.make<MetaDataPointNumeric>(m_hoursMinutesEntry.get())), false));
+    else if (kind == QLatin1String("wide range"))
+        row.reset(MetaDataPointRepresentation::create(
+            keep(m_bench.make<MetaDataPointNumeric>(
+                dynamic_cast<const ObdMetaDataPointNumeric *>(dictionary().getDataPoint(0x3420, 1)), &m_wideRange, 1)),
+            false));
+    else if (kind == QLatin1String("narrow range"))
+        row.reset(MetaDataPointRepresentation::create(
+            keep(m_bench.make<MetaDataPointNumeric>(
+                dynamic_cast<const ObdMetaDataPointNumeric *>(dictionary().getDataPoint(0x3420, 1)), &m_narrowRange,
+                1)),
+            false));
+    else if (kind == QLatin1String("enumeration"))
+        row.reset(MetaDataPointRepresentation::create(dataPoint(0x3403), false));
+    else if (kind == QLatin1String("zone icon"))
+        row.reset(MetaDataPointRepresentation::create(
+            keep(m_bench.make<MetaDataPointEnum>(m_zoneIconEntry.get())), false));
+    else if (kind == QLatin1String("automatic icon"))
+        row = std::make_unique<MetaDataPointRepresentationAutoIcon>(dataPoint(0x3403), QStringLiteral("Mode_"), false);
+    else if (kind == QLatin1String("text"))
+        row.reset(MetaDataPointRepresentation::create(dataPoint(0x300F), false));
+    else if (kind == QLatin1String("timestamp"))
+        row.reset(MetaDataPointRepresentation::create(dataPoint(0x3042), false));
+    else if (kind == QLatin1String("remaining time"))
+        row = std::make_unique<MetaDataPointRepresentationTimestampRemaining>(dataPoint(0x3042), false);
+    else if (kind == QLatin1String("structure"))
+        row.reset(MetaDataPointRepresentation::create(dataPoint(0x503F), false));
+    if (row)
+        row->setReadOnly(false);
+    return row;
+}
+
+void TestMetaDataPointRepresentation::selectionOpensTheEditor_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("numeric, hours and minutes") << "hours and minutes" << "TimeOfDayScreen" << "TimeOfDayDataModel";
+    QTest::newRow("numeric, wide range") << "wide range" << "NumericBarrelScreen" << "NumericInputDataModel";
+    QTest::newRow("numeric, narrow range") << "narrow range" << "NumericListScreen" << "NumericInputDataModel";
+    QTest::newRow("enumeration") << "enumeration" << "EnumParameterScreen" << "EnumInputDataModel";
+    QTest::newRow("zone icon") << "zone icon" << "EnumParameterScreen" << "ZoneIconDataModel";
+    QTest::newRow("automatic icon") << "automatic icon" << "EnumParameterScreen" << "ZoneIconDataModel";
+    QTest::newRow("text") << "text" << "TextInputScreen" << "TextInputDataModel";
+    QTest::newRow("timestamp") << "timestamp" << "SetTimestampScreen" << "TimestampInputDataModel";
+    QTest::newRow("remaining time") << "remaining time" << "TimeOfDayScreen" << "TimeOfDayTimeStampDataModel";
+    QTest::newRow("structure") << "structure" << "ListViewMenu" << "StructureInputDataModel";
+}
+
+void TestMetaDataPointRepresentation::selectionOpensTheEditor()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, page);
+    QFETCH(QString, model);
+    std::unique_ptr<MetaDataPointRepresentation> row = makeRow(kind);
+    QVERIFY(row);
+    row->setEditorTitle(QStringLiteral("Holiday start"));
+    row->setEditorDescription(QStringLiteral("When the holiday starts"));
+    NavigationProbe probe;
+    row->onSelected();
+    QCOMPARE(probe.opened.size(), 1);
+    QCOMPARE(probe.opened.at(0).page, page);
+    QCOMPARE(probe.opened.at(0).modelClass, model);
+    QCOMPARE(probe.requests, QStringList {QStringLiteral("10 null")});
+    std::shared_ptr<DataModel> editor = probe.topModel();
+    QVERIFY(editor);
+    QCOMPARE(editor->title(), QStringLiteral("Holiday start"));
+    QCOMPARE(editor->description(), QStringLiteral("When the holiday starts"));
+    QVERIFY(probe.notifications().isEmpty());
+}
+
+void TestMetaDataPointRepresentation::readOnlyRowsRefuse_data()
+{
+    selectionOpensTheEditor_data();
+}
+
+void TestMetaDataPointRepresentation::readOnlyRowsRefuse()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, model);
+    std::unique_ptr<MetaDataPointRepresentation> row = makeRow(kind);
+    QVERIFY(row);
+    row->setReadOnly(true);
+    NavigationProbe probe;
+    row->onSelected();
+    QVERIFY(probe.opened.isEmpty());
+    QCOMPARE(probe.notifications(), QStringList {QStringLiteral("0 DATAPOINT_CANNOT_READ-ONLY_NOTIFICATION 5000")});
+    QVERIFY(m_bench.bus.writes.isEmpty());
+
+    // Settable again, it opens its editor.
+    row->setReadOnly(false);
+    row->onSelected();
+    QCOMPARE(probe.opened.size(), 1);
+    QCOMPARE(probe.opened.at(0).modelClass, model);
+}
+
+void TestMetaDataPointRepresentation::rowsWithoutTheirView()
+{
+    // A datapoint of another kind, or none: the row opens nothing ...
+    MetaDataPoint *enumeration = dataPoint(0x3403);
+    std::vector<std::unique_ptr<MetaDataPointRepresentation>> silent;
+    silent.push_back(std::make_unique<MetaDataPointRepresentationNumeric>(enumeration, -1, false));
+    silent.push_back(std::make_unique<MetaDataPointRepresentationTimestamp>(enumeration, false));
+    silent.push_back(std::make_unique<MetaDataPointRepresentationTimestampRemaining>(enumeration, false));
+    silent.push_back(std::make_unique<MetaDataPointRepresentationStructure>(enumeration, false));
+    silent.push_back(std::make_unique<MetaDataPointRepresentationEnum>(dataPoint(0x300F), false));
+    silent.push_back(std::make_unique<MetaDataPointRepresentationNumeric>(nullptr, -1, false));
+    NavigationProbe probe;
+    for (const auto &row : silent)
+        row->onSelected();
+    QVERIFY(probe.opened.isEmpty());
+    QVERIFY(probe.notifications().isEmpty());
+
+    // ... except the zone icon and text rows, whose editors open empty.
+    MetaDataPointRepresentationIcon icon(nullptr, false);
+    icon.onSelected();
+    MetaDataPointRepresentationString text(nullptr, false);
+    text.onSelected();
+    QCOMPARE(probe.opened.size(), 2);
+    QCOMPARE(probe.opened.at(0).page, QStringLiteral("EnumParameterScreen"));
+    QCOMPARE(probe.opened.at(0).modelClass, QStringLiteral("ZoneIconDataModel"));
+    QCOMPARE(probe.opened.at(1).page, QStringLiteral("TextInputScreen"));
+    QCOMPARE(probe.opened.at(1).modelClass, QStringLiteral("TextInputDataModel"));
 }
 
 QTEST_MAIN(TestMetaDataPointRepresentation)

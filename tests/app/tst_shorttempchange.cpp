@@ -9,13 +9,13 @@
 #include "app/shorttempchangezonewithsetpointdatamodel.h"
 #include "datapointbench.h"
 #include "datapoints/imetadatapoint.h"
-#include "datapoints/timeconversion.h"
 #include "fakefunctionunit.h"
 #include "fixedlocaltime.h"
 #include "foundation/makeunique.h"
 #include "kvodates.h"
 #include "logcapture.h"
 #include "navigationprobe.h"
+#include "recordingeditors.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -35,31 +35,6 @@ template <class Model> ModelMaker maker()
 {
     return [](IFunctionUnit *unit) { return std::make_shared<Model>(unit); };
 }
-
-QByteArray timestamp(const KVODate &date)
-{
-    std::vector<unsigned char> raw;
-    TimeConversion::toBytes(raw, date);
-    return QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size()));
-}
-
-// What an editor maker was asked for.
-struct EditorCall
-{
-    QString editor;
-    int index;
-    QString title;
-    QString description;
-};
-
-// The editor's screen the recording makers hand out.
-class EditorModel : public DataModel
-{
-public:
-    EditorModel()
-        : DataModel(QStringLiteral("Editor"), QString())
-    {}
-};
 
 QString valueOf(const std::shared_ptr<DataModel> &model, int row)
 {
@@ -99,32 +74,27 @@ private slots:
 private:
     // Shows the model on "ListViewMenu" over the probe.
     void show(const std::shared_ptr<DataModel> &model);
-    void setEnd(uint16_t index, const KVODate &date) { m_bench.bus.setValue(Line, Node, index, 1, timestamp(date)); }
+    void setEnd(uint16_t index, const KVODate &date) { m_bench.bus.setValue(Line, Node, index, 1, timestampBytes(date)); }
 
     DataPointBench m_bench{Line, Node, QStringLiteral("Boiler - 1A")};
     std::unique_ptr<FakeFunctionUnit> m_unit;
     std::unique_ptr<FixedLocalTime> m_clock;
     std::unique_ptr<NavigationProbe> m_probe;
-    QList<EditorCall> m_editors;
+    std::unique_ptr<RecordingEditors> m_recording;
+    QList<RecordingEditors::Call> &editors() { return m_recording->calls; }
 };
 
 void TestShortTempChange::initTestCase()
 {
     QVERIFY(openSampleDictionary());
     // The editors come from their own layer; these note what they are asked.
-    for (const char *editor : {"TimeOfDayTimeStampDataModel", "NumericInputDataModel"}) {
-        const QString name = QLatin1String(editor);
-        EditorFactory::instance().registerEditor(
-            name, [this, name](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {
-                m_editors.append({name, dataPoint ? dataPoint->getIndex() : -1, title, description});
-                return tavrino::make_unique<Screen>(std::make_shared<EditorModel>(), QStringLiteral("EditorPage"));
-            });
-    }
+    m_recording = std::make_unique<RecordingEditors>(
+        QStringList {"TimeOfDayTimeStampDataModel", "NumericInputDataModel"});
 }
 
 void TestShortTempChange::cleanupTestCase()
 {
-    EditorFactory::instance().resetForTesting();
+    m_recording.reset();
     closeSampleDictionary();
 }
 
@@ -135,7 +105,7 @@ void TestShortTempChange::init()
     m_unit->ownSubIndex = 1;
     m_clock = std::make_unique<FixedLocalTime>(Now);
     m_probe = std::make_unique<NavigationProbe>();
-    m_editors.clear();
+    editors().clear();
     setEnd(0x3423, KVODate());
     setEnd(0x3660, KVODate());
     m_bench.bus.setValue(Line, Node, 0x3451, 1, QByteArray::fromHex("cd00"));
@@ -233,11 +203,11 @@ void TestShortTempChange::durationEditorAndItsReturn()
     QCOMPARE(valueOf(model, 0), QStringLiteral("02:30 REMAINING"));
 
     model->setSelectedIndex(0);
-    QCOMPARE(m_editors.size(), 1);
-    QCOMPARE(m_editors.first().editor, QStringLiteral("TimeOfDayTimeStampDataModel"));
-    QCOMPARE(m_editors.first().index, 0x3423);
-    QCOMPARE(m_editors.first().title, QStringLiteral("Living room: TEMP_OVERWRITE_DURATION_NAME"));
-    QCOMPARE(m_editors.first().description, QStringLiteral("TEMP_OVERWRITE_DURATION_DESCRIPTION"));
+    QCOMPARE(editors().size(), 1);
+    QCOMPARE(editors().first().editor, QStringLiteral("TimeOfDayTimeStampDataModel"));
+    QCOMPARE(editors().first().index, 0x3423);
+    QCOMPARE(editors().first().title, QStringLiteral("Living room: TEMP_OVERWRITE_DURATION_NAME"));
+    QCOMPARE(editors().first().description, QStringLiteral("TEMP_OVERWRITE_DURATION_DESCRIPTION"));
     QVERIFY(m_probe->topModel() != model);
     QCOMPARE(m_probe->opened.last().page, QStringLiteral("EditorPage"));
     // No refresh while the editor covers the screen.
@@ -286,17 +256,17 @@ void TestShortTempChange::setPointRowOpensTheNumericEditor()
     // Rows outside the list only move the current index.
     model->setSelectedIndex(3);
     model->setSelectedIndex(-1);
-    QVERIFY(m_editors.isEmpty());
+    QVERIFY(editors().isEmpty());
     QCOMPARE(m_probe->topModel(), model);
 
     model->setSelectedIndex(1);
     QCOMPARE(model->currentIndex(), 1);
-    QCOMPARE(m_editors.size(), 1);
-    QCOMPARE(m_editors.first().editor, QStringLiteral("NumericInputDataModel"));
-    QCOMPARE(m_editors.first().index, 0x3451);
+    QCOMPARE(editors().size(), 1);
+    QCOMPARE(editors().first().editor, QStringLiteral("NumericInputDataModel"));
+    QCOMPARE(editors().first().index, 0x3451);
     // The editor takes its texts from the dictionary.
-    QVERIFY(m_editors.first().title.isEmpty());
-    QVERIFY(m_editors.first().description.isEmpty());
+    QVERIFY(editors().first().title.isEmpty());
+    QVERIFY(editors().first().description.isEmpty());
     QVERIFY(m_probe->topModel() != model);
 }
 
@@ -333,9 +303,9 @@ void TestShortTempChange::reset()
 
     // The screen stays, whatever happened.
     QCOMPARE(m_probe->topModel(), model);
-    QVERIFY(m_editors.isEmpty());
+    QVERIFY(editors().isEmpty());
     const bool written = !missing && !writeFails;
-    QCOMPARE(m_bench.bus.value(Line, Node, uint16_t(end), 1), written ? QByteArray(6, '\0') : timestamp(running));
+    QCOMPARE(m_bench.bus.value(Line, Node, uint16_t(end), 1), written ? QByteArray(6, '\0') : timestampBytes(running));
     QCOMPARE(m_probe->notifications(),
              written ? QStringList{QStringLiteral("0 TEMP_OVERWRITE_TIME_RESET 5000")} : QStringList());
     QCOMPARE(log.count(QStringLiteral("m_datapointTSTime == NULL")), missing ? 1 : 0);

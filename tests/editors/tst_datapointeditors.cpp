@@ -580,15 +580,16 @@ void TestDatapointEditors::makersRefuseOtherKinds()
         const char *editor;
         uint16_t accepted;
         const char *page;
+        bool opensWithoutDatapoint; // the zone icon and text rows open theirs so
     };
     const Case cases[] = {
-        {"EnumInputDataModel", ZoneIcon, "EnumParameterScreen"},
-        {"ZoneIconDataModel", ZoneIcon, "EnumParameterScreen"},
-        {"TextInputDataModel", ZoneName, "TextInputScreen"},
-        {"TimestampInputDataModel", HolidayStart, "SetTimestampScreen"},
-        {"TimeOfDayDataModel", WholeNumber, "TimeOfDayScreen"},
-        {"TimeOfDayTimeStampDataModel", HolidayStart, "TimeOfDayScreen"},
-        {"StructureInputDataModel", LinkedRoomUnit, "ListViewMenu"},
+        {"EnumInputDataModel", ZoneIcon, "EnumParameterScreen", false},
+        {"ZoneIconDataModel", ZoneIcon, "EnumParameterScreen", true},
+        {"TextInputDataModel", ZoneName, "TextInputScreen", true},
+        {"TimestampInputDataModel", HolidayStart, "SetTimestampScreen", false},
+        {"TimeOfDayDataModel", WholeNumber, "TimeOfDayScreen", false},
+        {"TimeOfDayTimeStampDataModel", HolidayStart, "TimeOfDayScreen", false},
+        {"StructureInputDataModel", LinkedRoomUnit, "ListViewMenu", false},
     };
     EditorFactory &factory = EditorFactory::instance();
     for (const Case &c : cases) {
@@ -598,7 +599,10 @@ void TestDatapointEditors::makersRefuseOtherKinds()
         QCOMPARE(screen->qmlName(), QString::fromLatin1(c.page));
         const uint16_t otherKind = c.accepted == WholeNumber ? ZoneName : WholeNumber;
         QVERIFY2(!factory.create(name, m_zone->getMetaDataPoint(otherKind, -1)), c.editor);
-        QVERIFY2(!factory.create(name, nullptr), c.editor);
+        std::unique_ptr<Screen> withoutDatapoint = factory.create(name, nullptr);
+        QVERIFY2(bool(withoutDatapoint) == c.opensWithoutDatapoint, c.editor);
+        if (withoutDatapoint)
+            QCOMPARE(withoutDatapoint->qmlName(), QString::fromLatin1(c.page));
     }
     std::unique_ptr<Screen> zoneIcon = factory.create(QStringLiteral("ZoneIconDataModel"),
                                                       m_zone->getMetaDataPoint(ZoneIcon, -1));

@@ -37,7 +37,6 @@ const struct
     {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
     // Data models.
-    {"DeairationWizardDataModel", "issue 79: deaeration wizard"},
     {"InstallerOverviewDataModel", "issue 73: installer overview"},
 };
 

@@ -43,6 +43,7 @@
 #include "home/quickselectsequence.h"
 #include "home/sequencerepresentation.h"
 #include "menus/menudescriptioncatalogue.h"
+#include "service/servicescreenmodels.h"
 #include "system/ideairobject.h"
 #include "system/igascalibrationservice.h"
 #include "system/installationanswers.h"
@@ -125,11 +126,13 @@ public:
     bool isCoolingSupported(bool force) override { return !force && cooling; }
     IOutputTestObject *getOutputTestObject() override { return outputTest; }
     QVector<IMetaDataPoint *> getInputTestDataPoints() override { return inputTest; }
-    IProgressState *getProgressState() override { return Progress; }
-    IWaterPressureService *getWaterPressureService() override { return WaterPressure; }
+    IProgressState *getProgressState() override { return serviceTokens ? Progress : nullptr; }
+    IWaterPressureService *getWaterPressureService() override { return serviceTokens ? WaterPressure : nullptr; }
     IGasCalibrationService *getGasCalibrationService() override { return gasCalibration; }
 
     IFunctionUnit *pool;
+    // Off for a real screen model, which uses the services.
+    bool serviceTokens = true;
     QSet<int> offered;
     // Datapoints the dictionary does not know, by object index.
     QHash<int, IMetaDataPoint *> fixed;
@@ -224,6 +227,7 @@ private slots:
     void firmwareUpdate();
     void deaerationOffer();
     void deaerationWizard();
+    void deaerationWizardRegistered();
     void gasCalibrationWizard();
     void gasTypeSelection();
     void sequenceEntry();
@@ -632,6 +636,29 @@ void TestServiceEntries::deaerationWizard()
     QCOMPARE(probe.requests, QStringList {QStringLiteral("10 null")});
     QCOMPARE(m_deairObjects, 1); // handed over to the wizard
     m_handedDeair.reset();
+}
+
+// With the service layer's own maker the row opens the real wizard, which
+// owns the deaeration object and starts on its landing (manual, idle).
+void TestServiceEntries::deaerationWizardRegistered()
+{
+    ScreenModelFactory::instance().resetForTesting();
+    registerServiceScreenModels();
+    m_node->serviceTokens = false;
+    m_node->fixed.insert(0x5016, m_pool->getMetaDataPoint(0x5013, 0));
+    producerOf(0x00000318)->deaerationFlag = true;
+    {
+        NavigationProbe probe;
+        DeairationRepresentation().onSelected();
+        QTRY_COMPARE(probe.opened.size(), 2);
+        QCOMPARE(probe.opened.at(0).page, QStringLiteral("BackgroundOnlyScreen"));
+        QCOMPARE(probe.opened.at(0).modelClass, QStringLiteral("DeairationWizardDataModel"));
+        QCOMPARE(probe.opened.at(1).page, QStringLiteral("PreparationLandingScreen"));
+        QCOMPARE(probe.opened.at(1).modelClass, QStringLiteral("DeairationLandingDataModel"));
+        QCOMPARE(m_deairObjects, 1);
+    }
+    // Gone with the wizard.
+    QCOMPARE(m_deairObjects, 0);
 }
 
 void TestServiceEntries::gasCalibrationWizard()

@@ -3,6 +3,7 @@
 #include "fakeprogressstate.h"
 #include "pagefixture.h"
 #include "service/preparationlandingdatamodel.h"
+#include "service/deairationwaitdatamodel.h"
 #include "service/progressdatamodel.h"
 #include "service/sectionmodel.h"
 
@@ -43,7 +44,7 @@ public:
 
 } // namespace
 
-// "ProgressScreen" and "PreparationLandingScreen" on the real entry screen,
+// "ProgressScreen", "PreparationLandingScreen" and "WaitScreen" on the real entry screen,
 // pressed through the button handler.
 class TestProgressScreen : public QObject
 {
@@ -60,6 +61,7 @@ private slots:
     void dismissWhereAllowed();
     void landingStartsOnLongSelect();
     void landingScrollsOnlyALongList();
+    void waitScreenTurnsItsSpinner();
 
 private:
     QString notification() const;
@@ -270,6 +272,25 @@ void TestProgressScreen::landingScrollsOnlyALongList()
     QVERIFY(m_pages->press(ButtonHandler::Up));
     QCOMPARE(clicks.count(), stopped + 1);
     QCOMPARE(notification(), QString());
+}
+
+void TestProgressScreen::waitScreenTurnsItsSpinner()
+{
+    QVERIFY(m_pages->show(std::make_shared<DeairationWaitDataModel>(nullptr), QStringLiteral("WaitScreen")));
+    QCOMPARE(m_pages->text(QStringLiteral("waitText")), qtTrId("WAIT_SCREEN_WAIT_TEXT"));
+    QVERIFY(!m_pages->text(QStringLiteral("waitText")).isEmpty());
+    QQuickItem *spinner = m_pages->find(QStringLiteral("spinner"));
+    QVERIFY(spinner);
+    QCOMPARE(spinner->width(), 36.0);
+    QCOMPARE(spinner->height(), 36.0);
+    QObject *animation = m_pages->page()->findChild<QObject *>(QStringLiteral("spinnerAnimation"));
+    QVERIFY(animation);
+    QCOMPARE(animation->property("duration").toInt(), 1500);
+    QVERIFY(animation->property("running").toBool());
+    // The dot moves round.
+    QQuickItem *turn = m_pages->find(QStringLiteral("spinnerTurn"));
+    const qreal before = turn->rotation();
+    QTRY_VERIFY(turn->rotation() != before);
 }
 
 QTEST_MAIN(TestProgressScreen)

@@ -1,0 +1,59 @@
+#include "editors/setdatetimedatamodel.h"
+
+#include "foundation/databasemanager.h"
+#include "foundation/localtimeprovider.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace {
+
+constexpr int Information = 0;
+constexpr int NotificationMs = 5000;
+constexpr int DaylightSavingSeconds = 3600;
+
+} // namespace
+
+SetDateTimeDataModel::SetDateTimeDataModel()
+    : TimestampInputDataModel(nullptr, QString(), QString())
+{
+    setTitle(qtTrId("DATE_TIME_SET_TITLE"));
+    setDescription(qtTrId("DATE_TIME_SET_DESCRIPTION"));
+}
+
+SetDateTimeDataModel::~SetDateTimeDataModel() = default;
+
+void SetDateTimeDataModel::onEntry()
+{
+    const QDateTime now = LocalTimeProvider::instance().currentDateTime();
+    setTimestamp(now.isValid() ? QDateTime(now.date(), now.time(), Qt::LocalTime) : QDateTime());
+    publishProperties();
+}
+
+void SetDateTimeDataModel::setNewTimestamp(const QVariant &modelObject)
+{
+    const KVODate value = wheelPositions(modelObject);
+    QDateTime dateTime(QDate(value.year, value.month, value.day), QTime(value.hour, value.minute, 0, 0),
+                       Qt::LocalTime);
+    if (isDaylightTime(dateTime)) {
+        // Counted on the wall clock, not in the process's time zone, so
+        // that the hour lost at the switch to summer time does not move it.
+        const QDateTime earlier = QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).addSecs(-DaylightSavingSeconds);
+        dateTime = QDateTime(earlier.date(), earlier.time(), Qt::LocalTime);
+    }
+    applyDateTime(dateTime);
+    DatabaseManager::instance().setValue(DbEntry::WizardTimeSet, QStringLiteral("true"));
+    setNotificationText(Information, qtTrId("DATE_TIME_UPDATED_NOTIFICATION"), NotificationMs);
+}
+
+int SetDateTimeDataModel::getWizardRelevanceLevel()
+{
+    return DatabaseManager::instance().getValue(DbEntry::WizardTimeSet) == QLatin1String("true") ? 0 : 2;
+}
+
+void SetDateTimeDataModel::applyDateTime(const QDateTime &) {}
+
+bool SetDateTimeDataModel::isDaylightTime(const QDateTime &dateTime)
+{
+    return LocalTimeProvider::instance().isDaylightTime(dateTime);
+}

@@ -1,0 +1,180 @@
+#include "app/datamodel.h"
+#include "app/navigationmanager.h"
+#include "app/screen.h"
+#include "dictionary/ilanguageloader.h"
+#include "editors/countrylanguagedatamodel.h"
+#include "foundation/databasemanager.h"
+#include "foundation/jsonsettingsstore.h"
+#include "foundation/makeunique.h"
+#include "pagefixture.h"
+#include "system/functionunitmapper.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using B = ButtonHandler;
+
+// Dutch and French offered; what was loaded is noted.
+class TwoLanguages : public ILanguageLoader
+{
+public:
+    QList<QLocale> getAvailableLanguages() override
+    {
+        return {QLocale(QLocale::Dutch, QLocale::Netherlands), QLocale(QLocale::French, QLocale::France)};
+    }
+    QLocale getCurrentLanguage(bool *isSet) override
+    {
+        if (isSet)
+            *isSet = false;
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    }
+    bool loadLanguage(const QLocale &locale, bool) override
+    {
+        loaded << locale;
+        return true;
+    }
+    QList<QLocale> loaded;
+};
+
+class PlainModel : public DataModel
+{
+    Q_OBJECT
+public:
+    explicit PlainModel(const QString &title)
+        : DataModel(title, QString())
+    {}
+};
+
+} // namespace
+
+// The country and language page driven by its buttons: the country view,
+// the language view with the country's language preselected, back between
+// them, and where a choice leaves to.
+class TestCountryLanguageScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void chooseInTheWizard();
+    void chooseFromTheMenuEndsAtHome();
+
+private:
+    QString currentRow(const char *list) const;
+    bool showsLanguages() const;
+
+    QTemporaryDir m_settingsFolder;
+    std::unique_ptr<PageFixture> m_pages;
+    TwoLanguages m_languages;
+};
+
+void TestCountryLanguageScreen::initTestCase()
+{
+    QVERIFY(m_settingsFolder.isValid());
+    JsonSettingsStore::setApplicationFolderForTesting(m_settingsFolder.path());
+    m_pages = std::make_unique<PageFixture>();
+}
+
+void TestCountryLanguageScreen::init()
+{
+    QVERIFY(DatabaseManager::instance().setValue(DbEntry::CountrySelected, QStringLiteral("21")));
+    QVERIFY(DatabaseManager::instance().setValue(DbEntry::LanguageSelected, QStringLiteral("30")));
+    m_languages.loaded.clear();
+}
+
+void TestCountryLanguageScreen::cleanup()
+{
+    m_pages->navigation().setHomeScreenFactory({});
+    m_pages->clear();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestCountryLanguageScreen::cleanupTestCase()
+{
+    m_pages.reset();
+    FunctionUnitMapper::resetForTesting();
+    JsonSettingsStore::setApplicationFolderForTesting(QString());
+}
+
+QString TestCountryLanguageScreen::currentRow(const char *list) const
+{
+    QQuickItem *view = m_pages->find(QLatin1String(list));
+    if (!view)
+        return QStringLiteral("<no list>");
+    const int row = view->property("currentIndex").toInt();
+    const QStringList rows = view->property("model").toStringList();
+    return rows.value(row, QStringLiteral("<row %1>").arg(row));
+}
+
+bool TestCountryLanguageScreen::showsLanguages() const
+{
+    return m_pages->find(QStringLiteral("languageList"))->isVisible()
+           && !m_pages->find(QStringLiteral("countryList"))->isVisible();
+}
+
+void TestCountryLanguageScreen::chooseInTheWizard()
+{
+    auto wizard = std::make_shared<PlainModel>(QStringLiteral("Wizard"));
+    QVERIFY(m_pages->show(wizard, QStringLiteral("ListViewMenu")));
+    auto model = std::make_shared<CountryLanguageDataModel>(true, &m_languages);
+    QVERIFY(m_pages->show(model, QStringLiteral("CountryLanguageScreen")));
+
+    // The stored pair: Belgium in Dutch.
+    QVERIFY(!showsLanguages());
+    QCOMPARE(currentRow("countryList"), QStringLiteral("België"));
+    const QString countryHeader = m_pages->text(QStringLiteral("header"));
+    QVERIFY(countryHeader.endsWith(QLatin1Char(':')));
+
+    // The French-named row preselects French.
+    QVERIFY(m_pages->press(B::Up));
+    QCOMPARE(currentRow("countryList"), QStringLiteral("Belgique"));
+    QVERIFY(m_pages->press(B::Select));
+    QVERIFY(showsLanguages());
+    QCOMPARE(currentRow("languageList"), QStringLiteral("Français"));
+    QVERIFY(m_pages->text(QStringLiteral("header")) != countryHeader);
+
+    // Back returns to the countries and stores nothing.
+    QVERIFY(m_pages->press(B::Back));
+    QVERIFY(!showsLanguages());
+    QCOMPARE(m_pages->navigation().currentScreen()->dataModel().get(), model.get());
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::LanguageSelected), QStringLiteral("30"));
+    QVERIFY(m_languages.loaded.isEmpty());
+
+    // Belgium, then Dutch after all.
+    QVERIFY(m_pages->press(B::Select));
+    QVERIFY(m_pages->press(B::Down));
+    QCOMPARE(currentRow("languageList"), QStringLiteral("Nederlands"));
+    QVERIFY(m_pages->press(B::Select));
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::CountrySelected), QStringLiteral("21"));
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::LanguageSelected), QStringLiteral("30"));
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::CountryISO3166), QStringLiteral("56"));
+    QCOMPARE(m_languages.loaded, QList<QLocale>{QLocale(QLocale::Dutch, QLocale::Belgium)});
+    // Back in the wizard, which moves on.
+    QCOMPARE(m_pages->navigation().currentScreen()->dataModel().get(), wizard.get());
+}
+
+void TestCountryLanguageScreen::chooseFromTheMenuEndsAtHome()
+{
+    auto home = std::make_shared<PlainModel>(QStringLiteral("Home"));
+    m_pages->navigation().setHomeScreenFactory(
+        [home] { return tavrino::make_unique<Screen>(home, QStringLiteral("ListViewMenu")); });
+    auto menu = std::make_shared<PlainModel>(QStringLiteral("System settings"));
+    QVERIFY(m_pages->show(menu, QStringLiteral("ListViewMenu")));
+    auto model = std::make_shared<CountryLanguageDataModel>(false, &m_languages);
+    QVERIFY(m_pages->show(model, QStringLiteral("CountryLanguageScreen")));
+
+    QVERIFY(m_pages->press(B::Select));
+    QVERIFY(m_pages->press(B::Select));
+    QCOMPARE(m_languages.loaded.size(), 1);
+    QCOMPARE(m_pages->navigation().currentScreen()->dataModel().get(), home.get());
+}
+
+QTEST_MAIN(TestCountryLanguageScreen)
+#include "tst_countrylanguagescreen.moc"
