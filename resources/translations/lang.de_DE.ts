@@ -1963,6 +1963,7 @@
     <message id="CALCULATING">
         <source>Calculating</source>
         <translation>Wird berechnet</translation>
+    </message>
     <!-- The deaeration wizard: landing, wait and progress -->
     <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">
         <source>Deaeration: preparation</source>
