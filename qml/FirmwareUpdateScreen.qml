@@ -39,7 +39,8 @@ Rectangle {
     }
     onStatusChanged: {
         updateInProgress = true
-        if (shownStatus.indexOf("Error") === 0 || shownStatus.indexOf("error") === 0)
+        var shown = status.replace("FW: ", "")
+        if (shown.indexOf("Error") === 0 || shown.indexOf("error") === 0)
             inError = true
         if (fileSelected)
             timeout.restart()

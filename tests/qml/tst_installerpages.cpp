@@ -273,9 +273,10 @@ void TestInstallerPages::leavingWhileNumbersAreMissing()
     if (group >= 0)
         postError(group, code);
     QVERIFY(m_pages->press(ButtonHandler::Button(button)));
-    QCOMPARE(top() == QLatin1String("ConfigurationNumberScreen"), !leaves);
-    if (!leaves)
-        QCOMPARE(notification(), QStringLiteral("CN_NUMBERS_CANNOT_EXIT_NOTIFICATION"));
+    // Without a main menu here, menu shows only by its notification whether it was refused.
+    if (button == ButtonHandler::Back)
+        QCOMPARE(top() == QLatin1String("ConfigurationNumberScreen"), !leaves);
+    QCOMPARE(notification() == QLatin1String("CN_NUMBERS_CANNOT_EXIT_NOTIFICATION"), !leaves);
 }
 
 void TestInstallerPages::accessDialog()
