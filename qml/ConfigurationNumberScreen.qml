@@ -26,6 +26,7 @@ Rectangle {
     focus: true
 
     onLocalDataModelChanged: copyNumbers()
+    Component.onCompleted: copyNumbers()
     onNamesChanged: {
         if (selector.count > 0 && localDataModel)
             selector.currentIndex = Math.max(0, Math.min(localDataModel.currentModelIndex, selector.count - 1))
