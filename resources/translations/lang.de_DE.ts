@@ -856,6 +856,54 @@
         <source>ERROR_HISTORY_DESCRIPTION</source>
         <translation>Die letzten Fehler der Geräte</translation>
     </message>
+    <message id="POWER">
+        <source>POWER</source>
+        <translation>Leistung: </translation>
+    </message>
+    <message id="DE-AIR">
+        <source>DE-AIR</source>
+        <translation>Entlüftung</translation>
+    </message>
+    <message id="BURNER_ON">
+        <source>BURNER_ON</source>
+        <translation>Brenner an</translation>
+    </message>
+    <message id="BURNER_OFF">
+        <source>BURNER_OFF</source>
+        <translation>Brenner aus</translation>
+    </message>
+    <message id="HEAT_DEMAND_MANUAL">
+        <source>HEAT_DEMAND_MANUAL</source>
+        <translation>Manuelle Wärmeanforderung</translation>
+    </message>
+    <message id="HEAT_PUMP_ON">
+        <source>HEAT_PUMP_ON</source>
+        <translation>Wärmepumpe an</translation>
+    </message>
+    <message id="HEAT_PUMP_OFF">
+        <source>HEAT_PUMP_OFF</source>
+        <translation>Wärmepumpe aus</translation>
+    </message>
+    <message id="ELECTRICAL_BACKUP_ON">
+        <source>ELECTRICAL_BACKUP_ON</source>
+        <translation>Elektro-Zusatzheizung an</translation>
+    </message>
+    <message id="PAC_ON">
+        <source>PAC_ON</source>
+        <translation>Wärmepumpe an</translation>
+    </message>
+    <message id="PAC_OFF">
+        <source>PAC_OFF</source>
+        <translation>Wärmepumpe aus</translation>
+    </message>
+    <message id="TANK_TEMP">
+        <source>TANK_TEMP</source>
+        <translation>Speichertemperatur</translation>
+    </message>
+    <message id="DHW_TEMP">
+        <source>DHW_TEMP</source>
+        <translation>Warmwassertemperatur</translation>
+    </message>
     <message id="SERVICE_NOTIFICATION_TITLE">
         <source>SERVICE_NOTIFICATION_TITLE</source>
         <translation>Servicemeldung</translation>
@@ -1963,6 +2011,26 @@
     <message id="CALCULATING">
         <source>Calculating</source>
         <translation>Wird berechnet</translation>
+    </message>
+    <message id="OUTSIDE_TEMP">
+        <source>OUTSIDE_TEMP</source>
+        <translation>Außentemperatur</translation>
+    </message>
+    <message id="UNTIL">
+        <source>UNTIL</source>
+        <translation>Bis </translation>
+    </message>
+    <message id="PRESSURE_CURRENT">
+        <source>PRESSURE_CURRENT</source>
+        <translation>Aktueller Druck</translation>
+    </message>
+    <message id="PRESSURE_WATER">
+        <source>PRESSURE_WATER</source>
+        <translation>Wasserdruck</translation>
+    </message>
+    <message id="PRESSURE_WATER_LOW">
+        <source>PRESSURE_WATER_LOW</source>
+        <translation>Wasserdruck zu niedrig</translation>
     </message>
     <!-- The deaeration wizard: landing, wait and progress -->
     <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">

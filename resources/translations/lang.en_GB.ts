@@ -856,6 +856,54 @@
         <source>ERROR_HISTORY_DESCRIPTION</source>
         <translation>The last errors of the appliances</translation>
     </message>
+    <message id="POWER">
+        <source>POWER</source>
+        <translation>Power: </translation>
+    </message>
+    <message id="DE-AIR">
+        <source>DE-AIR</source>
+        <translation>De-aeration</translation>
+    </message>
+    <message id="BURNER_ON">
+        <source>BURNER_ON</source>
+        <translation>Burner on</translation>
+    </message>
+    <message id="BURNER_OFF">
+        <source>BURNER_OFF</source>
+        <translation>Burner off</translation>
+    </message>
+    <message id="HEAT_DEMAND_MANUAL">
+        <source>HEAT_DEMAND_MANUAL</source>
+        <translation>Manual heat demand</translation>
+    </message>
+    <message id="HEAT_PUMP_ON">
+        <source>HEAT_PUMP_ON</source>
+        <translation>Heat pump on</translation>
+    </message>
+    <message id="HEAT_PUMP_OFF">
+        <source>HEAT_PUMP_OFF</source>
+        <translation>Heat pump off</translation>
+    </message>
+    <message id="ELECTRICAL_BACKUP_ON">
+        <source>ELECTRICAL_BACKUP_ON</source>
+        <translation>Electrical back-up on</translation>
+    </message>
+    <message id="PAC_ON">
+        <source>PAC_ON</source>
+        <translation>Heat pump on</translation>
+    </message>
+    <message id="PAC_OFF">
+        <source>PAC_OFF</source>
+        <translation>Heat pump off</translation>
+    </message>
+    <message id="TANK_TEMP">
+        <source>TANK_TEMP</source>
+        <translation>Tank temperature</translation>
+    </message>
+    <message id="DHW_TEMP">
+        <source>DHW_TEMP</source>
+        <translation>Hot-water temperature</translation>
+    </message>
     <message id="SERVICE_NOTIFICATION_TITLE">
         <source>SERVICE_NOTIFICATION_TITLE</source>
         <translation>Service notification</translation>
@@ -1963,6 +2011,26 @@
     <message id="CALCULATING">
         <source>Calculating</source>
         <translation>Calculating</translation>
+    </message>
+    <message id="OUTSIDE_TEMP">
+        <source>OUTSIDE_TEMP</source>
+        <translation>Outdoor temperature</translation>
+    </message>
+    <message id="UNTIL">
+        <source>UNTIL</source>
+        <translation>Until </translation>
+    </message>
+    <message id="PRESSURE_CURRENT">
+        <source>PRESSURE_CURRENT</source>
+        <translation>Current pressure</translation>
+    </message>
+    <message id="PRESSURE_WATER">
+        <source>PRESSURE_WATER</source>
+        <translation>Water pressure</translation>
+    </message>
+    <message id="PRESSURE_WATER_LOW">
+        <source>PRESSURE_WATER_LOW</source>
+        <translation>Water pressure low</translation>
     </message>
     <!-- The deaeration wizard: landing, wait and progress -->
     <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">

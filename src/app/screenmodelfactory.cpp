@@ -41,6 +41,11 @@ void ScreenModelFactory::registerWizardFlagModel(const QString &className, Wizar
     m_wizardFlagMakers.add(className, std::move(maker));
 }
 
+void ScreenModelFactory::registerDatapointModel(const QString &className, DatapointMaker maker)
+{
+    m_datapointMakers.add(className, std::move(maker));
+}
+
 void ScreenModelFactory::registerDeairationWizard(DeairationWizardMaker maker)
 {
     m_deairationWizard.add(deairationWizard, std::move(maker));
@@ -78,6 +83,12 @@ std::shared_ptr<DataModel> ScreenModelFactory::createWithWizardFlag(const QStrin
     return m_wizardFlagMakers.make(className, inWizard);
 }
 
+std::shared_ptr<DataModel> ScreenModelFactory::createForDatapoint(const QString &className,
+                                                                  std::shared_ptr<IMetaDataPoint> datapoint) const
+{
+    return m_datapointMakers.make(className, std::move(datapoint));
+}
+
 std::shared_ptr<DataModel> ScreenModelFactory::createDeairationWizard(std::unique_ptr<IDeairObject> deairObject,
                                                                       IProgressState *progress,
                                                                       IMetaDataPoint *pressure,
@@ -101,14 +112,15 @@ std::shared_ptr<DataModel> ScreenModelFactory::createGasCalibrationWizard(IGasCa
 bool ScreenModelFactory::isRegistered(const QString &className) const
 {
     return m_makers.contains(className) || m_unitMakers.contains(className) || m_nodeMakers.contains(className)
-           || m_menuMakers.contains(className) || m_wizardFlagMakers.contains(className) || m_deairationWizard.contains(className)
+           || m_menuMakers.contains(className) || m_wizardFlagMakers.contains(className) || m_datapointMakers.contains(className)
+           || m_deairationWizard.contains(className)
            || m_gasCalibrationWizard.contains(className);
 }
 
 QStringList ScreenModelFactory::registeredNames() const
 {
     return m_makers.names() + m_unitMakers.names() + m_nodeMakers.names() + m_menuMakers.names()
-           + m_deairationWizard.names() + m_gasCalibrationWizard.names();
+           + m_wizardFlagMakers.names() + m_datapointMakers.names() + m_deairationWizard.names() + m_gasCalibrationWizard.names();
 }
 
 void ScreenModelFactory::resetForTesting()
@@ -118,6 +130,7 @@ void ScreenModelFactory::resetForTesting()
     m_nodeMakers.clear();
     m_menuMakers.clear();
     m_wizardFlagMakers.clear();
+    m_datapointMakers.clear();
     m_deairationWizard.clear();
     m_gasCalibrationWizard.clear();
 }

@@ -21,8 +21,8 @@ class MenuDescription;
 // Makes the data models of screens that live in the screen layers above
 // this one, by the model's class name, so that menu rows here (and screens of
 // one screen layer that open another's) can open them. Each model class has
-// one shape: made from nothing, over a function unit, over a node or over a
-// menu description; a model that is also a step of the first-run wizard may
+// one shape: made from nothing, over a function unit, over a node, over a
+// menu description or over a datapoint; a model that is also a step of the first-run wizard may
 // in addition be made with the wizard flag (from nothing it is the menu's).
 // The screen layers register their makers at start-up, in their layer's hook
 // (registerMenuScreens, registerHomeScreen, registerEditorScreenModels,
@@ -37,6 +37,10 @@ public:
     // A model that behaves differently as a step of the first-run wizard
     // (true) than when opened from a menu (false).
     using WizardFlagMaker = std::function<std::shared_ptr<DataModel>(bool inWizard)>;
+    // A model over one datapoint whose ownership it shares with whoever
+    // opened it (a virtual datapoint lives as long as either side uses it;
+    // a node's datapoint may be handed in with a no-op deleter).
+    using DatapointMaker = std::function<std::shared_ptr<DataModel>(std::shared_ptr<IMetaDataPoint>)>;
     // The wizards that run an appliance function: the function's object
     // (the deaeration object is handed over), the node's progress state,
     // the datapoint the wizard shows, the node's water pressure service and
@@ -56,6 +60,7 @@ public:
     void registerNodeModel(const QString &className, NodeMaker maker);
     void registerMenuModel(const QString &className, MenuMaker maker);
     void registerWizardFlagModel(const QString &className, WizardFlagMaker maker);
+    void registerDatapointModel(const QString &className, DatapointMaker maker);
     void registerDeairationWizard(DeairationWizardMaker maker);
     void registerGasCalibrationWizard(GasCalibrationWizardMaker maker);
 
@@ -66,6 +71,8 @@ public:
     std::shared_ptr<DataModel> createForNode(const QString &className, INode *node) const;
     std::shared_ptr<DataModel> createForMenu(const QString &className, MenuDescription *menuDescription) const;
     std::shared_ptr<DataModel> createWithWizardFlag(const QString &className, bool inWizard) const;
+    std::shared_ptr<DataModel> createForDatapoint(const QString &className,
+                                                  std::shared_ptr<IMetaDataPoint> datapoint) const;
     // "DeairationWizardDataModel" and "GasCalibrationWizardDataModel".
     std::shared_ptr<DataModel> createDeairationWizard(std::unique_ptr<IDeairObject> deairObject,
                                                       IProgressState *progress, IMetaDataPoint *pressure,
@@ -90,6 +97,7 @@ private:
     NamedMakers<std::shared_ptr<DataModel>, INode *> m_nodeMakers{"data model"};
     NamedMakers<std::shared_ptr<DataModel>, MenuDescription *> m_menuMakers{"data model"};
     NamedMakers<std::shared_ptr<DataModel>, bool> m_wizardFlagMakers{"data model"};
+    NamedMakers<std::shared_ptr<DataModel>, std::shared_ptr<IMetaDataPoint>> m_datapointMakers{"data model"};
     NamedMakers<std::shared_ptr<DataModel>, std::unique_ptr<IDeairObject>, IProgressState *, IMetaDataPoint *,
                 IWaterPressureService *, bool>
         m_deairationWizard{"data model"};

@@ -7,8 +7,10 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "app/unknownfunctiongrouprepresentation.h"
+#include "foundation/iconpaths.h"
 #include "foundation/makeunique.h"
 #include "system/functionunit.h"
+#include "system/iconsumeractivity.h"
 
 namespace {
 
@@ -129,4 +131,16 @@ void SpecializedFunctionGroupRepresentation::onSelected()
         return;
     }
     UnknownFunctionGroupRepresentation::openGenericLists(unit);
+}
+
+void SpecializedFunctionGroupRepresentation::setActivityDetailItems(IConsumerActivity *activity)
+{
+    setDetailItem(QStringLiteral("detailIcon"), getModeIconPath(activity->getMode(), false, true));
+    setDetailItem(QStringLiteral("detailTextLine1"), activity->getCurrentActivityName());
+    setDetailItem(QStringLiteral("detailTextLine2"), activity->getCurrentSetPointText());
+    setDetailItem(QStringLiteral("detailTextLine3"), activity->getActivityEndTimeString());
+    if (activity->isHolidayRunning()) {
+        setDetailItem(QStringLiteral("detailTextLine1"), qtTrId("HOLIDAY"));
+        setDetailItem(QStringLiteral("detailIcon"), getIconPath(QStringLiteral("Holiday_program"), false, true));
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+class IConsumerActivity;
 class IMetaDataPoint;
 class MetaDataPointRepresentation;
 
@@ -51,6 +52,10 @@ protected:
     void setUnitText(const QString &unitText) { m_unitText = unitText; }
     // Insert or replace one key of the panel.
     void setDetailItem(const QString &key, const QString &value) { m_detailItems.insert(key, value); }
+    // The panel's lines of a consumer activity: the mode's icon, the
+    // activity, its set point and end time; while a holiday runs "HOLIDAY"
+    // and its icon in place of the activity and the mode's icon.
+    void setActivityDetailItems(IConsumerActivity *activity);
     // The name again, then the value from the value entry ("--" without),
     // following its value and blink from then on.
     void connectValueDatapoint();

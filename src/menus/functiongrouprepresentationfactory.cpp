@@ -2,13 +2,26 @@
 
 #include "app/tilefactory.h"
 #include "app/unknownfunctiongrouprepresentation.h"
+#include "foundation/iconpaths.h"
+#include "menus/bufferrepresentation.h"
+#include "menus/cascaderepresentation.h"
 #include "menus/chzonerepresentation.h"
 #include "menus/dhwzonerepresentation.h"
+#include "menus/outdoorsensorrepresentation.h"
+#include "menus/waterpressurerepresentation.h"
 #include "system/functionunit.h"
 
 namespace {
 
 const uint16_t ZoneGroup = 0x0101;
+const uint16_t HotWaterPrimaryGroup = 0x0140;
+const uint16_t OutdoorSensorGroup = 0x0302;
+const uint16_t AutoFillingGroup = 0x030D;
+const uint16_t BufferGroup = 0x0501;
+const uint16_t ProducerGroup = 0x1001;
+const uint16_t OilBurnerGroup = 0x1040;
+const int ProducerVariant = 1;
+const int CascadeVariant = 2;
 
 // A zone tile whose constructor leaves initialisation to its creator.
 template <class Tile> SpecializedFunctionGroupRepresentation *initialisedZone(FunctionUnit *unit)
@@ -18,20 +31,78 @@ template <class Tile> SpecializedFunctionGroupRepresentation *initialisedZone(Fu
     return tile;
 }
 
-// The zone tiles by class name; the central-heating tile initialises itself.
-struct ZoneTile
+// A tile whose creator runs init().
+template <class Tile> SpecializedFunctionGroupRepresentation *initialised(FunctionUnit *unit)
+{
+    auto *tile = new Tile(unit);
+    tile->init();
+    return tile;
+}
+
+// The tiles of this layer by class name; the central-heating tile
+// initialises itself.
+struct UnitTile
 {
     const char *className;
     SpecializedFunctionGroupRepresentation *(*make)(FunctionUnit *);
 };
 
-const ZoneTile zoneTiles[] = {
+const UnitTile zoneTiles[] = {
     {"CHZoneRepresentation", [](FunctionUnit *unit) -> SpecializedFunctionGroupRepresentation * {
          return new CHZoneRepresentation(unit);
      }},
     {"DHWZoneRepresentation", &initialisedZone<DHWZoneRepresentation>},
     {"ProcessHeatZoneRepresentation", &initialisedZone<ProcessHeatZoneRepresentation>},
 };
+
+const UnitTile otherTiles[] = {
+    {"CascadeRepresentation", &initialised<CascadeRepresentation>},
+    {"CascadeGraphicalRepresentation", &initialised<CascadeGraphicalRepresentation>},
+    {"BufferRepresentation", &initialised<BufferRepresentation>},
+    {"OutdoorSensorRepresentation", &initialised<OutdoorSensorRepresentation>},
+    {"WaterPressureRepresentation", &initialised<WaterPressureRepresentation>},
+    {"AutoFillingWaterPressureRepresentation", &initialised<AutoFillingWaterPressureRepresentation>},
+};
+
+// The producer tile of a subtype; empty for a subtype without one.
+QString producerTileClass(int subtype)
+{
+    switch (subtype) {
+    case 0x01: case 0x02: case 0x04:
+        return QStringLiteral("GasFiredProducerRepresentation");
+    case 0x21: case 0x41:
+        return QStringLiteral("HeatPumpProducerRepresentation");
+    case 0x61: case 0x62:
+        return QStringLiteral("OilFiredProducerRepresentation");
+    case 0x81:
+        return QStringLiteral("MicroCHPProducerRepresentation");
+    default:
+        return QString();
+    }
+}
+
+// The tile of a class from the tile factory, where every tile class is
+// registered; a class without a maker gives the unknown entry.
+FunctionGroupRepresentation *tileOrUnknown(const QString &className, FunctionUnit *unit)
+{
+    const TileFactory &tiles = TileFactory::instance();
+    if (!className.isEmpty() && tiles.isRegistered(className))
+        return tiles.createForUnit(className, unit);
+    return new UnknownFunctionGroupRepresentation(unit);
+}
+
+// Units of the cascade group that are neither a producer nor a known
+// cascade get the plain entry: the unit's name, and nothing on selection.
+FunctionGroupRepresentation *producerGroupEntry(FunctionUnit *unit, int variant, int subtype)
+{
+    if (variant == ProducerVariant)
+        return tileOrUnknown(producerTileClass(subtype), unit);
+    if (variant == CascadeVariant && subtype == 0x03)
+        return tileOrUnknown(QStringLiteral("CascadeRepresentation"), unit);
+    if (variant == CascadeVariant && subtype == 0x04)
+        return tileOrUnknown(QStringLiteral("CascadeGraphicalRepresentation"), unit);
+    return new FunctionGroupRepresentation(unit);
+}
 
 } // namespace
 
@@ -43,15 +114,53 @@ FunctionGroupRepresentation *createZoneRepresentation(FunctionUnit *unit)
     if ((type & 0xFFFF) != ZoneGroup)
         return nullptr;
     const QString className = zoneTileClassName(type);
-    for (const ZoneTile &tile : zoneTiles) {
+    for (const UnitTile &tile : zoneTiles) {
         if (className == QLatin1String(tile.className))
             return tile.make(unit);
     }
     return new UnknownFunctionGroupRepresentation(unit);
 }
 
+FunctionGroupRepresentation *createFunctionGroupRepresentation(FunctionUnit *unit)
+{
+    if (!unit)
+        return nullptr;
+    const uint32_t type = unit->getFunctionGroupType();
+    const int variant = int((type >> 16) & 0xFF);
+    const int subtype = int(type >> 24);
+    switch (type & 0xFFFF) {
+    case AutoFillingGroup:
+        return tileOrUnknown(QStringLiteral("AutoFillingWaterPressureRepresentation"), unit);
+    case HotWaterPrimaryGroup:
+        return tileOrUnknown(QStringLiteral("DHWPrimaryRepresentation"), unit);
+    case OutdoorSensorGroup:
+        return tileOrUnknown(QStringLiteral("OutdoorSensorRepresentation"), unit);
+    case ZoneGroup:
+        return createZoneRepresentation(unit);
+    case ProducerGroup:
+        return producerGroupEntry(unit, variant, subtype);
+    case OilBurnerGroup: {
+        auto *entry = new UnknownFunctionGroupRepresentation(unit);
+        entry->setIcon(getIconPath(QStringLiteral("Oil_burner"), false, true));
+        entry->setIconSelected(getIconPath(QStringLiteral("Oil_burner"), true, true));
+        return entry;
+    }
+    case BufferGroup:
+        return tileOrUnknown(QStringLiteral("BufferRepresentation"), unit);
+    default:
+        return new UnknownFunctionGroupRepresentation(unit);
+    }
+}
+
 void registerZoneTiles()
 {
-    for (const ZoneTile &tile : zoneTiles)
+    for (const UnitTile &tile : zoneTiles)
+        TileFactory::instance().registerUnitTile(QString::fromLatin1(tile.className), tile.make);
+}
+
+void registerFunctionGroupTiles()
+{
+    registerZoneTiles();
+    for (const UnitTile &tile : otherTiles)
         TileFactory::instance().registerUnitTile(QString::fromLatin1(tile.className), tile.make);
 }

@@ -66,14 +66,7 @@ void GenericZoneRepresentation::updateDetailItems()
         setDetailItem(QStringLiteral("detailTextLine1"), qtTrId("OPENTHERM_CONTROLLED"));
         return;
     }
-    setDetailItem(QStringLiteral("detailIcon"), getModeIconPath(activity->getMode(), false, true));
-    setDetailItem(QStringLiteral("detailTextLine1"), activity->getCurrentActivityName());
-    setDetailItem(QStringLiteral("detailTextLine2"), activity->getCurrentSetPointText());
-    setDetailItem(QStringLiteral("detailTextLine3"), activity->getActivityEndTimeString());
-    if (activity->isHolidayRunning()) {
-        setDetailItem(QStringLiteral("detailTextLine1"), qtTrId("HOLIDAY"));
-        setDetailItem(QStringLiteral("detailIcon"), getIconPath(QStringLiteral("Holiday_program"), false, true));
-    }
+    setActivityDetailItems(activity);
 }
 
 MetaDataPointRepresentation *GenericZoneRepresentation::createValueRepresentation(IMetaDataPoint *dataPoint)

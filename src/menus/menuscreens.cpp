@@ -5,6 +5,7 @@
 #include "menus/functiongrouprepresentationfactory.h"
 #include "menus/layeredfunctiongroupdatamodel.h"
 #include "menus/menudescriptioncatalogue.h"
+#include "menus/producerrepresentation.h"
 #include "menus/specializedfunctiongroupdatamodel.h"
 #include "menus/specializedfunctiongroupmenudescription.h"
 
@@ -12,7 +13,8 @@ void registerMenuScreens()
 {
     registerMenuDescriptionCatalogue();
     FunctionGroupMenus::setLookup(&getFunctionGroupMenuDescription);
-    registerZoneTiles();
+    registerFunctionGroupTiles();
+    registerProducerTiles();
 
     ScreenModelFactory &models = ScreenModelFactory::instance();
     models.registerUnitModel(QStringLiteral("SpecializedFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {

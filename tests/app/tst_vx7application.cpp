@@ -373,7 +373,7 @@ void TestVX7Application::discoversTheSampleInstallation()
     // The boiler, this unit, the cascade manager, the zone controller and
     // the heat pump on line 1.
     QCOMPARE(nodes, QStringList({"0/1", "0/3", "0/4", "0/5", "1/1"}));
-    QCOMPARE(found.nodes.front().zones.size(), size_t(3));
+    QCOMPARE(found.nodes.front().zones.size(), size_t(4));
 
     // Discovery came after the own node id, and the sample answers every read
     // of it.
@@ -396,7 +396,7 @@ void TestVX7Application::buildsTheModelBeforeTheFirstScreen()
     QCOMPARE(mapper->getActiveNodes().size(), 5);
     QVERIFY(mapper->getOwnNode());
     QCOMPARE(int(mapper->getOwnNode()->getNodeId()), 3);
-    QCOMPARE(mapper->getZoneFunctionUnits(false, true, false, true).size(), 3);
+    QCOMPARE(mapper->getZoneFunctionUnits(false, true, true, true).size(), 4);
     QCOMPARE(mapper->getProducerFunctionUnits().size(), 2);
     QVERIFY(m_startLog.contains(QStringLiteral("[Electric function group at line 1, node 1 has been added]")));
 }

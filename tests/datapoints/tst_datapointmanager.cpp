@@ -552,8 +552,8 @@ void TestDataPointManager::lookups_data()
     QTest::newRow("known for the zone, its sub-index") << -1 << 0x3420 << 2 << true << silent;
     QTest::newRow("known for the zone, other sub-index")
         << -1 << 0x3420 << 5 << false << QStringList{notFound.arg("3420").arg(5)};
-    QTest::newRow("requested for the zone, 0xFF") << -1 << 0x340A << 0xFF << true << silent;
-    QTest::newRow("requested for the zone, its sub-index") << -1 << 0x340A << 2 << true << silent;
+    QTest::newRow("requested for the zone, 0xFF") << -1 << 0x340E << 0xFF << true << silent;
+    QTest::newRow("requested for the zone, its sub-index") << -1 << 0x340E << 2 << true << silent;
     QTest::newRow("reported by node 1, asked there") << 1 << 0x3FFE << 0 << true << silent;
     QTest::newRow("reported by node 1, asked on the zone's node")
         << -1 << 0x3FFE << 0 << false << QStringList{notFound.arg("3ffe").arg(0)};
@@ -569,11 +569,11 @@ void TestDataPointManager::lookups()
     QFETCH(bool, available);
     QFETCH(QStringList, log);
 
-    // The dictionary does not know 0x340A and 0x3FFE, so their reported
+    // The dictionary does not know 0x340E and 0x3FFE, so their reported
     // records keep the default limits; only the cache makes them available.
     Cache cache;
     cache.zones.activate(3, 2);
-    cache.answer(reply(3, {record(0x340A, 2, 1, 4, 2, 1)}));
+    cache.answer(reply(3, {record(0x340E, 2, 1, 4, 2, 1)}));
     cache.timers.advance(0);
     cache.answer(reply(1, {record(0x3FFE, 0, 0, 1, 0, 1)}));
 

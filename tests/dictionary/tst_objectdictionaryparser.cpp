@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -353,12 +354,29 @@ void TestObjectDictionaryParser::sampleDictionaryIsComplete()
     // The installer searches datapoints by their five-character symbolic
     // names (two letters and an element number), so every entry carries one.
     const QRegularExpression symbolic(QStringLiteral("^[A-Z]{2}[0-9]{3}$"));
+    // Names are unique: an array's elements count on from its name's number,
+    // so an array of n elements holds n names.
+    QHash<QString, uint32_t> owner;
     for (const ObdMetaDataPoint *entry : dictionary.dataPoints.values()) {
         const QString name = QString(entry->FriendlyName);
         QVERIFY2(name.isEmpty() || symbolic.match(name).hasMatch(),
                  qPrintable(QStringLiteral("0x%1: friendly name \"%2\" is not symbolic (two capitals and three digits)")
                                 .arg(entry->Index, 4, 16, QLatin1Char('0'))
                                 .arg(name)));
+        if (name.isEmpty())
+            continue;
+        const int first = name.rightRef(3).toInt();
+        const int count = entry->IsArray ? std::max<int>(1, int(entry->MaxArraySize)) : 1;
+        for (int number = first; number < first + count; ++number) {
+            const QString element = name.left(2) + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+            const auto it = owner.constFind(element);
+            QVERIFY2(it == owner.constEnd() || it.value() == entry->Index,
+                     qPrintable(QStringLiteral("0x%1 and 0x%2 both name %3")
+                                    .arg(it.value(), 4, 16, QLatin1Char('0'))
+                                    .arg(entry->Index, 4, 16, QLatin1Char('0'))
+                                    .arg(element)));
+            owner.insert(element, entry->Index);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "menus/specializedzonemenudescription.h"
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
+#include "samplemenus.h"
 #include "logcapture.h"
 #include "unitbench.h"
 
@@ -27,7 +28,6 @@ constexpr uint8_t Zone = 1;
 // A direct heating zone: group 0x0101, variant 1, subtype 2.
 constexpr uint32_t DirectZone = 0x02010101;
 
-const QString TranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
 
 // A menu of three zone datapoints written as a menu table, for the frame.
 class TableMenu : public SpecializedFunctionGroupMenuDescription
@@ -50,14 +50,6 @@ protected:
         appendRows(unit, table, rows);
     }
 };
-
-QStringList classesOf(const QList<QObject *> &rows)
-{
-    QStringList classes;
-    for (QObject *row : rows)
-        classes << QString::fromLatin1(row->metaObject()->className());
-    return classes;
-}
 
 // Each row as "<index in hexadecimal>" (its datapoint's), "-" when hidden.
 QStringList indexesOf(const QList<QObject *> &rows)
@@ -109,29 +101,19 @@ private:
     QList<QObject *> buildZoneMenu();
     void setByte(uint16_t index, uint8_t value) { m_bench.bus.setValue(Line, NodeId, index, Zone, QByteArray(1, char(value))); }
 
-    QTranslator m_translator;
+    SampleMenus m_menus;
     DataPointBench m_bench{Line, NodeId, QStringLiteral("Boiler - 1A")};
     std::unique_ptr<FakeFunctionUnit> m_zone;
 };
 
 void TestFunctionGroupMenus::initTestCase()
 {
-    QVERIFY(openSampleDictionary());
-    QVERIFY(QResource::registerResource(TranslationBundle));
-    QVERIFY(m_translator.load(QStringLiteral(":/resources/translations/lang.en_GB.qm")));
-    QCoreApplication::installTranslator(&m_translator);
-    MenuDescriptionManager::instance().resetForTesting();
-    registerMenuScreens();
-    MenuDescriptionManager::instance().createMenuDescriptions();
+    QVERIFY(m_menus.setUp());
 }
 
 void TestFunctionGroupMenus::cleanupTestCase()
 {
-    MenuDescriptionManager::instance().setCatalogue(nullptr);
-    MenuDescriptionManager::instance().resetForTesting();
-    QCoreApplication::removeTranslator(&m_translator);
-    QResource::unregisterResource(TranslationBundle);
-    closeSampleDictionary();
+    m_menus.tearDown();
 }
 
 void TestFunctionGroupMenus::init()
@@ -384,8 +366,16 @@ void TestFunctionGroupMenus::commonZoneRows()
     UnitBench::setAccessLevel(InstallerModeType::InstallerModeEnum(accessLevel));
     setByte(0x5414, uint8_t(openTherm));
     const QList<QObject *> rows = buildZoneMenu();
-    QTEST(classesOf(rows), "rows");
-    for (QObject *row : rows)
+    // The zone's own rows come beside these; only the common ones are looked at.
+    static const QStringList common{"ZoneShowOpenThermPresent", "CurrentZoneType", "ZoneFriendlyName", "ZoneIcon",
+                                    "GenericFunctionGroup", "ZoneShortName", "ParentDevice"};
+    QList<QObject *> commonRows;
+    for (QObject *row : rows) {
+        if (common.contains(QString::fromLatin1(row->metaObject()->className())))
+            commonRows.append(row);
+    }
+    QTEST(classesOf(commonRows), "rows");
+    for (QObject *row : commonRows)
         QVERIFY(row->property("visible").toBool());
     qDeleteAll(rows);
 }

@@ -9,6 +9,7 @@
 #include "menus/chzonerepresentation.h"
 #include "menus/dhwzonerepresentation.h"
 #include "menus/functiongrouprepresentationfactory.h"
+#include "fakeconsumeractivity.h"
 #include "navigationprobe.h"
 #include "simplefunctionunits.h"
 #include "datapoints/itrendingstringmonitor.h"
@@ -25,48 +26,7 @@ namespace {
 const uint16_t ZoneGroup = 0x0101;
 const QString small = QStringLiteral("qrc:/resources/images/unselected/30x30/");
 
-// What a zone's consumer activity answers, as the test sets it.
-class FakeActivity : public IConsumerActivity
-{
-public:
-    ITimeProgramSwitchPoint *getCurrentSwitchPoint() override { return nullptr; }
-    ITimeProgramSwitchPoint *getNextSwitchPoint() override { return nullptr; }
-    bool isOpenThermControlled() override { return openTherm; }
-    QDateTime getHolidayStart() override { return {}; }
-    QDateTime getHolidayEnd() override { return {}; }
-    bool isHolidayRunning() override { return holiday; }
-    bool isHolidayScheduled() override { return false; }
-    QDateTime getShortTempChangeEnd() override { return {}; }
-    bool isShortTempChangeActive() override { return false; }
-    QString getCurrentActivityName() override { return QStringLiteral("Comfort"); }
-    QString getModeText() override { return {}; }
-    int32_t getMode() override { return mode; }
-    QString getCurrentModeText() override { return {}; }
-    int32_t getCurrentMode() override { return mode; }
-    QString getHeatingModeText() override { return {}; }
-    int32_t getHeatingMode() override { return 1; }
-    int32_t getDemandState() override { return demand; }
-    uint8_t getCurrentProgram() override { return 0; }
-    QString getCurrentProgramName() override { return {}; }
-    IWeekTimeProgram *getCurrentWeekTimeProgram() override { return nullptr; }
-    QDateTime getActivityEndTime() override { return {}; }
-    QString getActivityEndTimeString() override { return QStringLiteral("until 22:00"); }
-    QString getCurrentSetPointText() override { return QStringLiteral("21.0 °C"); }
-    uint16_t getHolidayStartId() override { return 0x3421; }
-    uint16_t getHolidayEndId() override { return 0x3422; }
-    uint16_t getShortTempChangeEndId() override { return 0; }
-    uint16_t getModeId() override { return 0x341F; }
-    uint16_t getCurrentModeId() override { return 0; }
-    uint16_t getCurrentActivityId() override { return 0; }
-    int32_t getCurrentActivity() override { return 0; }
-    bool hasDemand() override { return demand > 0; }
-    bool hasSecondDemandFlag() override { return demand % 2 == 0 && demand > 0; }
-
-    bool openTherm = false;
-    bool holiday = false;
-    int32_t mode = 1;
-    int32_t demand = 0;
-};
+using FakeActivity = FakeConsumerActivity;
 
 // A zone unit on a node of the tile installation: its datapoints are the
 // node's at the zone's sub-index, less those it lacks; an index may stand in

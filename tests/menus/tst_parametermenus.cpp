@@ -11,6 +11,7 @@
 #include "system/functionunitmapper.h"
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
+#include "samplemenus.h"
 #include "fakeinstallation.h"
 
 #include <QResource>
@@ -25,7 +26,6 @@ namespace {
 constexpr uint8_t Line = 0;
 constexpr uint8_t NodeId = 1;
 
-const QString TranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
 
 // The master node of line 0: cooling as set, and its own datapoints from a
 // unit at sub-index 0 of the same node.
@@ -56,14 +56,6 @@ public:
     }
     QSet<QPair<int, int>> missingAddresses;
 };
-
-QStringList classesOf(const QList<QObject *> &rows)
-{
-    QStringList classes;
-    for (QObject *row : rows)
-        classes << QString::fromLatin1(row->metaObject()->className());
-    return classes;
-}
 
 // Each datapoint row as "<index>/<sub-index>", "ro" appended when read-only.
 QStringList addressesOf(const QList<QObject *> &rows)
@@ -132,7 +124,7 @@ private:
         m_bench.bus.setValue(Line, NodeId, index, uint8_t(subIndex), QByteArray(1, char(value)));
     }
 
-    QTranslator m_translator;
+    SampleMenus m_menus;
     DataPointBench m_bench{Line, NodeId, QStringLiteral("Boiler - 1A")};
     std::unique_ptr<MasterNode> m_master;
     std::unique_ptr<Unit> m_unit;
@@ -141,22 +133,12 @@ private:
 
 void TestParameterMenus::initTestCase()
 {
-    QVERIFY(openSampleDictionary());
-    QVERIFY(QResource::registerResource(TranslationBundle));
-    QVERIFY(m_translator.load(QStringLiteral(":/resources/translations/lang.en_GB.qm")));
-    QCoreApplication::installTranslator(&m_translator);
-    MenuDescriptionManager::instance().resetForTesting();
-    registerMenuScreens();
-    MenuDescriptionManager::instance().createMenuDescriptions();
+    QVERIFY(m_menus.setUp());
 }
 
 void TestParameterMenus::cleanupTestCase()
 {
-    MenuDescriptionManager::instance().setCatalogue(nullptr);
-    MenuDescriptionManager::instance().resetForTesting();
-    QCoreApplication::removeTranslator(&m_translator);
-    QResource::unregisterResource(TranslationBundle);
-    closeSampleDictionary();
+    m_menus.tearDown();
 }
 
 void TestParameterMenus::init()

@@ -50,7 +50,7 @@ void FakeInstallation::install(FakeBusQuery &bus)
     bus.setValue(l, b, 0x3019, 1, QByteArray::fromHex("01010002")); // CH zones
     bus.setValue(l, b, 0x3019, 2, QByteArray::fromHex("40010007")); // primary hot water
     bus.setValue(l, b, 0x3019, 3, QByteArray::fromHex("01100101")); // producer, side A
-    bus.setValue(l, b, 0x3019, 4, QByteArray::fromHex("02030000")); // outdoor sensor
+    bus.setValue(l, b, 0x3019, 4, QByteArray::fromHex("02030100")); // outdoor sensor, side A
     bus.setValue(l, b, 0x5097, 0, u8(0x1A));
     bus.setValue(l, b, 0x3404, 0, u8(2));
     bus.setValue(l, b, 0x3404, 1, u8(1));
@@ -103,7 +103,7 @@ SystemDiscoveryNode FakeInstallation::boiler()
     node.deviceType = BoilerDeviceType;
     node.hardwareVersion = 2;
     node.configurationNumber = 1;
-    node.functionGroups = {{"101", 2, 0}, {"140", 7, 0}, {"1001", 1, 1}, {"302", 0, 0}};
+    node.functionGroups = {{"101", 2, 0}, {"140", 7, 0}, {"1001", 1, 1}, {"302", 0, 1}};
 
     SystemDiscoveryZone living;
     living.subIndex = 1;

@@ -511,7 +511,7 @@ void TestIntegratedSystemDiscovery::sampleInstallationOnTheSimulation()
     QStringList zones;
     for (const SystemDiscoveryZone &zone : boiler.zones)
         zones << QString::fromStdString(zone.friendlyName);
-    QCOMPARE(zones, QStringList({"Living room", "Bedrooms", "DHW Primary"}));
+    QCOMPARE(zones, QStringList({"Living room", "Bedrooms", "Hot water", "DHW Primary"}));
     QCOMPARE(boiler.producers.size(), size_t(1));
     QStringList groups;
     for (const SystemDiscoveryFunctionGroup &group : boiler.functionGroups)

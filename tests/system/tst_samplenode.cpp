@@ -252,11 +252,11 @@ void TestSampleNode::identityAndStatus()
 
 void TestSampleNode::unlistedDatapointIsRefusedOnce()
 {
-    // The gas type is in the dictionary but in no menu of the boiler.
+    // The serial-number object is in the dictionary but in no menu of the boiler.
     LogCapture capture;
-    QCOMPARE(m_node->getMetaDataPoint(0x222C, 0), nullptr);
-    QCOMPARE(m_node->getMetaDataPoint(0x222C, 0), nullptr);
-    QCOMPARE(capture.count(QStringLiteral("No Datapoint Properties could be retrieved for datapoint 222c.0")), 1);
+    QCOMPARE(m_node->getMetaDataPoint(0x2005, 0), nullptr);
+    QCOMPARE(m_node->getMetaDataPoint(0x2005, 0), nullptr);
+    QCOMPARE(capture.count(QStringLiteral("No Datapoint Properties could be retrieved for datapoint 2005.0")), 1);
 }
 
 void TestSampleNode::functionUnitsFindTheirDatapoints()
@@ -264,27 +264,42 @@ void TestSampleNode::functionUnitsFindTheirDatapoints()
     // The units the boiler's function groups and zones give.
     auto *zone1 = new SimpleFunctionUnit(m_node.get(), 0x02010101, 1);
     auto *zone2 = new SimpleFunctionUnit(m_node.get(), 0x02010101, 2);
+    auto *tankZone = new SimpleFunctionUnit(m_node.get(), 0x07010101, 3);
     auto *primary = new SimpleFunctionUnit(m_node.get(), 0x07000140, 1);
     auto *producer = new SimpleProducerUnit(m_node.get(), 0x01);
-    auto *outdoor = new SimpleFunctionUnit(m_node.get(), 0x00000302);
-    for (FunctionUnit *unit : QList<FunctionUnit *> {zone1, zone2, primary, producer, outdoor})
+    auto *outdoor = new SimpleFunctionUnit(m_node.get(), 0x00010302);
+    for (FunctionUnit *unit : QList<FunctionUnit *> {zone1, zone2, tankZone, primary, producer, outdoor})
         m_node->addFunctionUnit(unit);
 
     LogCapture capture;
     for (SimpleFunctionUnit *zone : {zone1, zone2}) {
-        for (uint16_t index : {0x3400, 0x3401, 0x3403, 0x340F, 0x3464}) {
+        for (uint16_t index : {0x5404, 0x5405, 0x3401, 0x3403, 0x340F, 0x3463, 0x341F, 0x3464}) {
             IMetaDataPoint *dataPoint = zone->getMetaDataPoint(index, -1);
             QVERIFY2(dataPoint, qPrintable(QString::number(index, 16)));
             QCOMPARE(dataPoint->getSubIndex(), zone->subIndex);
         }
+        // The boiler's own flow sensor of the zone is no datapoint of the zone.
+        QCOMPARE(zone->getMetaDataPoint(0x3400, -1), nullptr);
         QVERIFY(zone->getFriendlyNameDataPoint(-1));
         QVERIFY(zone->hasDataPoints());
         QVERIFY(!zone->getParameters(1).isEmpty());
     }
     QCOMPARE(zone1->getFriendlyNameDataPoint(-1)->getValueAsString(0), QStringLiteral("Living room"));
+    // A zone kind without a group of its own (the hot-water tank) finds what
+    // every zone reads in the shared group.
+    for (uint16_t index : {0x340F, 0x3463, 0x5405, 0x5408, 0x5401, 0x341F, 0x5414, 0x3421, 0x3422}) {
+        IMetaDataPoint *dataPoint = tankZone->getMetaDataPoint(index, -1);
+        QVERIFY2(dataPoint, qPrintable(QString::number(index, 16)));
+        QCOMPARE(dataPoint->getSubIndex(), 3);
+    }
+    QCOMPARE(tankZone->getMetaDataPoint(0x3403, -1), nullptr);
+    QCOMPARE(tankZone->getFriendlyNameDataPoint(-1)->getValueAsString(0), QStringLiteral("Hot water"));
     QVERIFY(primary->getMetaDataPoint(0x3654, -1));
     QVERIFY(primary->getMetaDataPoint(0x3655, -1));
     QVERIFY(primary->getMetaDataPoint(0x5601, 0));
+    // The circuit's own element beside the one the tile reads at 0.
+    QVERIFY(primary->getMetaDataPoint(0x5601, -1));
+    QCOMPARE(primary->getMetaDataPoint(0x5601, -1)->getSubIndex(), 1);
     QVERIFY(outdoor->getMetaDataPoint(0x501E, 0));
     QVERIFY(outdoor->getMetaDataPoint(0x5E01, 0));
     QVERIFY(producer->getMetaDataPoint(0x503F, -1));

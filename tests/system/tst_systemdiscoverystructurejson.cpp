@@ -234,7 +234,7 @@ void TestSystemDiscoveryStructureJson::sampleDocumentHasEveryKey()
         for (const QJsonValue &producer : node.toObject().value("producers").toArray())
             QCOMPARE(keys(producer.toObject()), producerKeys);
     }
-    QCOMPARE(zones, 3);
+    QCOMPARE(zones, 4);
 }
 
 // What the document says is what the program finds on the sample with "--sim",

@@ -75,7 +75,7 @@ void drawChimneySweep(QPainter &p)
     roof.lineTo(12, 12);
     roof.lineTo(22, 21);
     p.drawPath(roof);
-    p.setBrush(Qt::white);
+    p.setBrush(p.pen().color());
     p.drawRect(QRectF(15, 10, 3.5, 6));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(16.75, 9), QPointF(16.75, 5.5));
@@ -504,6 +504,33 @@ void drawHotWater(QPainter &p)
     p.drawLine(QPointF(9, 15), QPointF(11, 18));
 }
 
+void drawCascade(QPainter &p)
+{
+    // Three boilers side by side on a common header pipe.
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(QRectF(2.5 + i * 7, 4, 5, 10));
+    p.drawLine(QPointF(2, 18), QPointF(22, 18));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(5 + i * 7, 14), QPointF(5 + i * 7, 18));
+}
+
+void drawWaterStorage(QPainter &p)
+{
+    // A tall tank with a water line.
+    p.drawRoundedRect(QRectF(6, 2, 12, 20), 4, 4);
+    p.drawLine(QPointF(6, 10), QPointF(18, 10));
+    p.drawLine(QPointF(12, 22), QPointF(12, 23.5));
+}
+
+void drawPressure(QPainter &p)
+{
+    // A gauge with its needle.
+    p.drawEllipse(QPointF(12, 12), 9, 9);
+    p.drawLine(QPointF(12, 12), QPointF(17, 7));
+    p.drawLine(QPointF(7, 17), QPointF(9, 15));
+    p.drawLine(QPointF(17, 17), QPointF(15, 15));
+}
+
 void drawScheduling(QPainter &p)
 {
     // A clock.
@@ -624,6 +651,108 @@ void drawMenuButton(QPainter &p)
         p.drawLine(QPointF(7.5, y), QPointF(16.5, y));
 }
 
+
+// The producers' pictures and the states of their panels.
+void drawBoiler(QPainter &p)
+{
+    // A wall-hung boiler: its casing, the display strip and a small flame.
+    p.drawRoundedRect(QRectF(5, 2, 14, 20), 2, 2);
+    p.drawLine(QPointF(8, 6), QPointF(16, 6));
+    QPainterPath flame;
+    flame.moveTo(12, 9.5);
+    flame.cubicTo(15.5, 12.5, 15.5, 16, 13.5, 18);
+    flame.cubicTo(12.5, 19, 11.5, 19, 10.5, 18);
+    flame.cubicTo(8.5, 16, 9, 13, 12, 9.5);
+    p.drawPath(flame);
+}
+
+void drawOilBurner(QPainter &p)
+{
+    // A drop of oil over the burner's tube.
+    QPainterPath drop;
+    drop.moveTo(12, 2);
+    drop.cubicTo(15, 6, 18, 9, 18, 12);
+    drop.cubicTo(18, 15.5, 15.3, 18, 12, 18);
+    drop.cubicTo(8.7, 18, 6, 15.5, 6, 12);
+    drop.cubicTo(6, 9, 9, 6, 12, 2);
+    p.drawPath(drop);
+    p.drawLine(QPointF(3, 21.5), QPointF(21, 21.5));
+}
+
+void drawHeatExchanger(QPainter &p)
+{
+    // A casing with the water's winding path through it.
+    p.drawRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
+    QPainterPath coil;
+    coil.moveTo(6, 7);
+    coil.lineTo(18, 7);
+    coil.lineTo(18, 12);
+    coil.lineTo(6, 12);
+    coil.lineTo(6, 17);
+    coil.lineTo(18, 17);
+    p.drawPath(coil);
+}
+
+void drawPropeller(QPainter &p)
+{
+    // Three blades round a hub.
+    p.drawEllipse(QPointF(12, 12), 2, 2);
+    for (int i = 0; i < 3; ++i) {
+        p.save();
+        p.translate(12, 12);
+        p.rotate(120 * i);
+        QPainterPath blade;
+        blade.moveTo(0, -2.5);
+        blade.cubicTo(-4, -6, -3, -10, 0, -10.5);
+        blade.cubicTo(3, -10, 4, -6, 0, -2.5);
+        p.drawPath(blade);
+        p.restore();
+    }
+}
+
+void drawHeatPump(QPainter &p)
+{
+    // The outdoor unit: a casing round its fan.
+    p.drawRoundedRect(QRectF(2, 4, 20, 16), 2, 2);
+    p.drawEllipse(QPointF(10, 12), 5.5, 5.5);
+    p.drawEllipse(QPointF(10, 12), 1, 1);
+    for (int y : {8, 12, 16})
+        p.drawLine(QPointF(18, y), QPointF(19.5, y));
+}
+
+QPainterPath lightningBolt(const QPointF &origin, qreal scale)
+{
+    QPainterPath bolt;
+    const QPointF points[] = {{2, 0}, {-3, 7}, {0.5, 7}, {-1.5, 13}, {4, 5}, {0.5, 5}, {2, 0}};
+    bolt.moveTo(origin + points[0] * scale);
+    for (const QPointF &point : points)
+        bolt.lineTo(origin + point * scale);
+    return bolt;
+}
+
+void drawElectricalBackup(QPainter &p)
+{
+    // A lightning bolt.
+    p.drawPath(lightningBolt(QPointF(11.5, 2.5), 1.45));
+}
+
+void drawMicroChp(QPainter &p)
+{
+    // A casing that makes heat (a flame) and power (a bolt).
+    p.drawRoundedRect(QRectF(2, 3, 20, 18), 2, 2);
+    QPainterPath flame;
+    flame.moveTo(8, 7);
+    flame.cubicTo(11, 10, 11, 14, 9.5, 16);
+    flame.cubicTo(8.5, 17, 7.5, 17, 6.5, 16);
+    flame.cubicTo(5, 14, 5.5, 10.5, 8, 7);
+    p.drawPath(flame);
+    p.drawPath(lightningBolt(QPointF(15.5, 5.5), 1.0));
+}
+
+void drawFlameOff(QPainter &p)
+{
+    crossedOut(p, drawFlame);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -701,6 +830,9 @@ int main(int argc, char **argv)
         {"Cascade_manual_heat_demand", drawCascadeManualHeatDemand},
         {"Cascade_low_loss_header", drawCascadeLowLossHeader},
         {"Installer", drawInstaller},
+        {"Cascade", drawCascade},
+        {"Water_storage", drawWaterStorage},
+        {"Pressure", drawPressure},
     };
     const QString smallFolder = folder + QStringLiteral("/30x30");
     const QString smallSelectedFolder = selectedFolder + QStringLiteral("/30x30");
@@ -709,6 +841,25 @@ int main(int argc, char **argv)
         return 1;
     }
     for (const auto &icon : smallIcons) {
+        const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");
+        ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
+        ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
+    }
+    // The producer tiles' pictures and their panels' states, small, in both
+    // variants; the pump's turning header icon in the normal size too.
+    const struct
+    {
+        const char *name;
+        void (*draw)(QPainter &);
+    } producerIcons[] = {
+        {"Boiler", drawBoiler},           {"Oil_burner", drawOilBurner},
+        {"Heat_exchanger", drawHeatExchanger}, {"Heat_pump", drawHeatPump},
+        {"Micro-CHP", drawMicroChp},      {"Flame", drawFlame},
+        {"Flame_off", drawFlameOff},      {"Chimney_sweep", drawChimneySweep},
+        {"Propeller", drawPropeller},     {"Electrical_backup", drawElectricalBackup},
+        {"Pump", drawPump},
+    };
+    for (const auto &icon : producerIcons) {
         const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");
         ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
         ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
@@ -728,6 +879,9 @@ int main(int argc, char **argv)
         const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");
         ok = paintIcon(folder + file, icon.draw) && ok;
         ok = paintIcon(selectedFolder + file, icon.draw, highlighted) && ok;
+        // The zone tiles show them small.
+        ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
+        ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
     }
     // The cascade overview's pictures: white on its grey panels.
     const struct

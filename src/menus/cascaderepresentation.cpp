@@ -1,0 +1,67 @@
+#include "menus/cascaderepresentation.h"
+
+#include "app/metadatapointrepresentation.h"
+#include "app/navigationmanager.h"
+#include "app/screen.h"
+#include "app/screenmodelfactory.h"
+#include "datapoints/imetadatapointnumeric.h"
+#include "dictionary/objectdictionaryhelper.h"
+#include "foundation/iconpaths.h"
+#include "foundation/makeunique.h"
+#include "system/functionunit.h"
+
+namespace {
+
+const uint16_t CascadeFlowTemperature = 0x5701;
+const uint16_t FirstDetail = 0x5717;
+const uint16_t SecondDetail = 0x5716;
+const int ShortName = 1;
+
+// "<short name>: <value>" of a numeric datapoint of the unit; "--" when it is
+// absent, not numeric or unreadable.
+QString detailLine(FunctionUnit *unit, uint16_t index)
+{
+    IMetaDataPoint *dataPoint = unit->getMetaDataPoint(index, -1);
+    auto *numeric = dynamic_cast<IMetaDataPointNumeric *>(dataPoint);
+    if (!numeric)
+        return QStringLiteral("--");
+    bool ok = false;
+    const double value = numeric->getValue(&ok, 0);
+    if (!ok)
+        return QStringLiteral("--");
+    const QString name = ObjectDictionaryHelper::getInstance()->getDataPointName(dataPoint->getIndex(),
+                                                                                dataPoint->getSubIndex(), ShortName);
+    return name + QStringLiteral(": ") + QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+void CascadeRepresentation::setupDatapoints()
+{
+    MetaDataPointRepresentation *representation = nullptr;
+    if (IMetaDataPoint *flow = functionUnit()->getMetaDataPoint(CascadeFlowTemperature, -1))
+        representation = MetaDataPointRepresentation::create(flow, true);
+    setIcon(getIconPath(QStringLiteral("Cascade"), false, true));
+    setIconSelected(getIconPath(QStringLiteral("Cascade"), true, true));
+    if (!representation)
+        return;
+    representation->setDecimals(1);
+    setValueRepresentation(representation);
+    setUnitText(qtTrId("FLOW_TEMP"));
+}
+
+void CascadeRepresentation::updateDetailItems()
+{
+    setDetailItem(QStringLiteral("detailTextLine1"), detailLine(functionUnit(), FirstDetail));
+    setDetailItem(QStringLiteral("detailTextLine2"), detailLine(functionUnit(), SecondDetail));
+}
+
+void CascadeGraphicalRepresentation::onSelected()
+{
+    const std::shared_ptr<DataModel> model =
+        ScreenModelFactory::instance().createForUnit(QStringLiteral("GraphicalCascadeDataModel"), functionUnit());
+    if (!model)
+        return;
+    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("GraphicalCascadeScreen")),
+                                             NavigationRequest(10, nullptr));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/specializedfunctiongrouprepresentation.h"
+
+// The tile of a cascade manager (group 0x1001, variant 2): the cascade flow
+// temperature as its value, and two detail lines, each the short name and
+// current value of a cascade datapoint. Selecting it opens the unit's
+// parameter menu. The creator calls init() once.
+class CascadeRepresentation : public SpecializedFunctionGroupRepresentation
+{
+    Q_OBJECT
+public:
+    using SpecializedFunctionGroupRepresentation::SpecializedFunctionGroupRepresentation;
+
+    void setupDatapoints() override;
+    void updateDetailItems() override;
+};
+
+// The cascade tile whose selection opens the graphical cascade overview,
+// whatever the access level.
+class CascadeGraphicalRepresentation : public CascadeRepresentation
+{
+    Q_OBJECT
+public:
+    using CascadeRepresentation::CascadeRepresentation;
+
+    void onSelected() override;
+};
