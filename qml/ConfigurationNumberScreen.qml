@@ -33,12 +33,11 @@ Rectangle {
         focusArea = names.length > 1 ? 1 : 2
     }
 
-    Connections {
-        target: page.localDataModel
-        ignoreUnknownSignals: true
-        function onCN1Changed() { page.copyNumbers() }
-        function onCN2Changed() { page.copyNumbers() }
-    }
+    // The model's numbers; a new reading replaces the rows' values.
+    readonly property int modelCn1: localDataModel ? localDataModel.cn1 : 0
+    readonly property int modelCn2: localDataModel ? localDataModel.cn2 : 0
+    onModelCn1Changed: copyNumbers()
+    onModelCn2Changed: copyNumbers()
 
     HorizontalRotatingMenu {
         id: selector
@@ -144,8 +143,8 @@ Rectangle {
     function copyNumbers() {
         if (!localDataModel || focusArea === 3)
             return
-        cn1 = localDataModel.CN1
-        cn2 = localDataModel.CN2
+        cn1 = modelCn1
+        cn2 = modelCn2
     }
 
     function editedValue() {

@@ -13,8 +13,11 @@ class QEvent;
 class ConfigurationNumberDataModel : public DeviceSelectionDataModel
 {
     Q_OBJECT
-    Q_PROPERTY(int CN1 READ CN1 WRITE setCN1 NOTIFY CN1Changed)
-    Q_PROPERTY(int CN2 READ CN2 WRITE setCN2 NOTIFY CN2Changed)
+    // QML takes a name with a capital first letter for a type or an attached
+    // object and cannot handle a signal named so: the numbers are published
+    // in lower case.
+    Q_PROPERTY(int cn1 READ CN1 WRITE setCN1 NOTIFY CN1Changed)
+    Q_PROPERTY(int cn2 READ CN2 WRITE setCN2 NOTIFY CN2Changed)
 
 public:
     // The device may be null: the user then chooses it. Not owned.
