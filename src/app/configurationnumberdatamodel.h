@@ -13,9 +13,9 @@ class QEvent;
 class ConfigurationNumberDataModel : public DeviceSelectionDataModel
 {
     Q_OBJECT
-    // QML takes a name with a capital first letter for a type or an attached
-    // object and cannot handle a signal named so: the numbers are published
-    // in lower case.
+    // QML lower-cases the first letter of a handler's signal name (a handler
+    // onCN1Changed waits for "cN1Changed"), so pages see the numbers under
+    // lower-case names and follow them through bindings.
     Q_PROPERTY(int cn1 READ CN1 WRITE setCN1 NOTIFY CN1Changed)
     Q_PROPERTY(int cn2 READ CN2 WRITE setCN2 NOTIFY CN2Changed)
 
