@@ -249,7 +249,7 @@ void TestBusQuerySimulation::sampleInstallation()
     QCOMPARE(int(simulation.getOwnNodeId(0)), 3);
     QByteArray value;
     QVERIFY(simulation.getCanData(0, 1, 0x2001, 2, &value)); // the boiler
-    QCOMPARE(value, QByteArray::fromHex("011a"));
+    QCOMPARE(value, QByteArray::fromHex("0118"));
     QVERIFY(simulation.getCanData(0, 1, 0x501E, 0, &value)); // its outdoor sensor
     QCOMPARE(value.size(), 2);
     QVERIFY(simulation.getCanData(0, 3, 0x2001, 4, &value));
