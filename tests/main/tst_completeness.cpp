@@ -36,13 +36,11 @@ const struct
     // Pages.
     {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
-    {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
     // Data models.
     {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
     {"FactoryResetDataModel", "issue 82: installer actions"},
     {"FirmwareUpdateDataModel", "issue 82: firmware update"},
-    {"InstallerOverviewDataModel", "issue 73: installer overview"},
     {"ResetCANDataModel", "issue 82: installer actions"},
     {"RevertCommissioningDataModel", "issue 82: installer actions"},
     {"SaveCommissioningDataModel", "issue 82: installer actions"},
