@@ -72,6 +72,13 @@ QtObject {
     readonly property int functionKeyBorder: 3
     readonly property int keyTextSize: 14
     readonly property int cursorBlinkMs: 500
+    // The installer overview: seven rows a page, the unit's name and value
+    // in columns, a heading over each device's rows.
+    readonly property int overviewRowsPerPage: 7
+    readonly property int overviewNameWidth: 240
+    readonly property int overviewValueWidth: 60
+    readonly property int overviewSectionHeight: 20
+    readonly property int overviewSectionTextSize: 12
     // The carousel of icons above a list ("MultipleIconListViews").
     readonly property int carouselHeight: 64
     readonly property int carouselEntryWidth: 112

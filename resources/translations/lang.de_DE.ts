@@ -1024,6 +1024,38 @@
         <source>INSTALLER_SETUP_DESCRIPTION</source>
         <translation>Alle Funktionsgruppen aller Geräte</translation>
     </message>
+    <message id="ALL_OK">
+        <source>ALL_OK</source>
+        <translation>Alles in Ordnung</translation>
+    </message>
+    <message id="ERROR">
+        <source>ERROR</source>
+        <translation>Störung</translation>
+    </message>
+    <message id="ERROR_STATUS">
+        <source>ERROR_STATUS</source>
+        <translation>Störungsstatus</translation>
+    </message>
+    <message id="ERROR_LOCKING">
+        <source>ERROR_LOCKING</source>
+        <translation>Verriegelnde Störung</translation>
+    </message>
+    <message id="ERROR_BLOCKING">
+        <source>ERROR_BLOCKING</source>
+        <translation>Blockierende Störung</translation>
+    </message>
+    <message id="WARNING">
+        <source>WARNING</source>
+        <translation>Warnung</translation>
+    </message>
+    <message id="STATUS">
+        <source>STATUS</source>
+        <translation>Status</translation>
+    </message>
+    <message id="SYSTEM_STATUS_OVERVIEW_DEAIR_PROGRESS">
+        <source>SYSTEM_STATUS_OVERVIEW_DEAIR_PROGRESS</source>
+        <translation>Entlüftung: %1 % erledigt</translation>
+    </message>
     <message id="SYSTEM_OVERVIEW_TITLE">
         <source>SYSTEM_OVERVIEW_TITLE</source>
         <translation>Systemübersicht</translation>

@@ -1024,6 +1024,38 @@
         <source>INSTALLER_SETUP_DESCRIPTION</source>
         <translation>All function groups of all appliances</translation>
     </message>
+    <message id="ALL_OK">
+        <source>ALL_OK</source>
+        <translation>All OK</translation>
+    </message>
+    <message id="ERROR">
+        <source>ERROR</source>
+        <translation>Error</translation>
+    </message>
+    <message id="ERROR_STATUS">
+        <source>ERROR_STATUS</source>
+        <translation>Error status</translation>
+    </message>
+    <message id="ERROR_LOCKING">
+        <source>ERROR_LOCKING</source>
+        <translation>Locking error</translation>
+    </message>
+    <message id="ERROR_BLOCKING">
+        <source>ERROR_BLOCKING</source>
+        <translation>Blocking error</translation>
+    </message>
+    <message id="WARNING">
+        <source>WARNING</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="STATUS">
+        <source>STATUS</source>
+        <translation>Status</translation>
+    </message>
+    <message id="SYSTEM_STATUS_OVERVIEW_DEAIR_PROGRESS">
+        <source>SYSTEM_STATUS_OVERVIEW_DEAIR_PROGRESS</source>
+        <translation>Deaeration: %1 % done</translation>
+    </message>
     <message id="SYSTEM_OVERVIEW_TITLE">
         <source>SYSTEM_OVERVIEW_TITLE</source>
         <translation>System overview</translation>

@@ -1,5 +1,6 @@
 #include "app/installeroverview.h"
 
+#include "app/accesshelper.h"
 #include "app/metadatapointrepresentation.h"
 #include "datapoints/inode.h"
 #include "foundation/iconpaths.h"
@@ -7,12 +8,6 @@
 #include "system/functionunit.h"
 
 namespace {
-
-std::function<void()> &accessDialog()
-{
-    static std::function<void()> show;
-    return show;
-}
 
 bool accessOn()
 {
@@ -46,15 +41,9 @@ InstallerOverview::InstallerOverview(FunctionUnit *unit)
 
 InstallerOverview::~InstallerOverview() = default;
 
-void InstallerOverview::setAccessDialog(std::function<void()> showAccessDialog)
-{
-    accessDialog() = std::move(showAccessDialog);
-}
-
 void InstallerOverview::onSelected()
 {
-    if (accessDialog())
-        accessDialog()();
+    AccessHelper::instance().showAccessDialog();
 }
 
 void InstallerOverview::setupDatapoints()

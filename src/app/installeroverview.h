@@ -2,13 +2,11 @@
 
 #include "app/specializedfunctiongrouprepresentation.h"
 
-#include <functional>
-
 // Installer access: shows whether it is on and lets the user switch it. On
 // the main screen it is a tile over a unit ("ON"/"OFF"); as the main menu's
 // first entry (made without a unit) its name and description invite to
 // enable or to disable access, decided when the menu is built. Selecting it
-// opens the access dialog, which the layer owning the code entry hands in.
+// opens the access helper's dialog.
 class InstallerOverview : public SpecializedFunctionGroupRepresentation
 {
     Q_OBJECT
@@ -23,7 +21,4 @@ public:
     void setupDatapoints() override;
     void updateHeaderItems() override;
     void updateBigItem() override;
-
-    // What onSelected runs; nothing until it is set.
-    static void setAccessDialog(std::function<void()> showAccessDialog);
 };

@@ -2,12 +2,15 @@
 
 #include "app/functiongroupmenus.h"
 #include "app/screenmodelfactory.h"
+#include "app/tilefactory.h"
+#include "menus/installeroverviewdatamodel.h"
 #include "menus/functiongrouprepresentationfactory.h"
 #include "menus/layeredfunctiongroupdatamodel.h"
 #include "menus/menudescriptioncatalogue.h"
 #include "menus/producerrepresentation.h"
 #include "menus/specializedfunctiongroupdatamodel.h"
 #include "menus/specializedfunctiongroupmenudescription.h"
+#include "menus/systemstatusoverview.h"
 
 void registerMenuScreens()
 {
@@ -15,11 +18,14 @@ void registerMenuScreens()
     FunctionGroupMenus::setLookup(&getFunctionGroupMenuDescription);
     registerFunctionGroupTiles();
     registerProducerTiles();
+    TileFactory::instance().registerUnitTile<SystemStatusOverview>(QStringLiteral("SystemStatusOverview"));
 
     ScreenModelFactory &models = ScreenModelFactory::instance();
     models.registerUnitModel(QStringLiteral("SpecializedFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {
         return std::make_shared<SpecializedFunctionGroupDataModel>(functionUnit);
     });
+    models.registerModel(QStringLiteral("InstallerOverviewDataModel"),
+                         [] { return std::make_shared<InstallerOverviewDataModel>(); });
     models.registerUnitModel(QStringLiteral("LayeredFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {
         return std::make_shared<LayeredFunctionGroupDataModel>(functionUnit);
     });

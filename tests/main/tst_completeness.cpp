@@ -34,10 +34,8 @@ const struct
     const char *waitsFor;
 } notYetBuilt[] = {
     // Pages.
-    {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
     // Data models.
-    {"InstallerOverviewDataModel", "issue 73: installer overview"},
 };
 
 // Upper-case texts with an underscore that are no translation ids.

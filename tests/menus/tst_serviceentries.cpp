@@ -1,3 +1,4 @@
+#include "app/accesshelper.h"
 #include "app/activitynamescoolingrepresentation.h"
 #include "app/activitynamesheatingrepresentation.h"
 #include "app/advancedservicemenudescription.h"
@@ -40,6 +41,7 @@
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/iconpaths.h"
 #include "foundation/installermode.h"
+#include "foundation/makeunique.h"
 #include "home/quickselectsequence.h"
 #include "home/sequencerepresentation.h"
 #include "menus/menudescriptioncatalogue.h"
@@ -248,6 +250,8 @@ private:
     FakeFunctionUnit *unitOf(uint32_t type);
     ProducerUnit *producerOf(uint32_t type);
     void setByte(uint16_t index, int subIndex, int value);
+    // The access dialogs, as stand-ins that note their page's name.
+    void recordAccessDialogs(QStringList *dialogs);
 
     DataPointBench m_bench {Line, NodeId, QStringLiteral("Boiler - 1A")};
     FakeNodeProvider m_nodes;
@@ -356,6 +360,7 @@ void TestServiceEntries::cleanup()
 {
     ScreenModelFactory::instance().resetForTesting();
     AdvancedServiceMenuDescription::setCommissioningSettingsTest(nullptr);
+    AccessHelper::instance().setDialogFactories(nullptr, nullptr);
     setHomeScreenInstallation({});
     setInstallationAnswers({});
     FirmwareUpdateManager::instance().getFirmwareFiles().clear();
@@ -368,6 +373,18 @@ void TestServiceEntries::cleanup()
     m_pool.reset();
     m_bench.tearDown();
     QCOMPARE(m_deairObjects, 0);
+}
+
+void TestServiceEntries::recordAccessDialogs(QStringList *dialogs)
+{
+    const auto dialog = [dialogs](const QString &page) {
+        dialogs->append(page);
+        return tavrino::make_unique<Screen>(std::make_shared<DataModel>(page, QString()), page);
+    };
+    AccessHelper::instance().setDialogFactories([dialog] { return dialog(QStringLiteral("CodeEntry")); },
+                                                [dialog](std::function<void()>) {
+                                                    return dialog(QStringLiteral("ConfirmScreen"));
+                                                });
 }
 
 FakeFunctionUnit *TestServiceEntries::unitOf(uint32_t type)
@@ -941,12 +958,18 @@ void TestServiceEntries::installerAccessEntry()
     InstallerMode::instance().setAccessMode(level > 1 ? InstallerModeType::User : InstallerModeType::Installer);
     QCOMPARE(entry.name(), name);
 
-    int dialogs = 0;
-    entry.onSelected(); // no dialog handed in yet
-    InstallerOverview::setAccessDialog([&dialogs] { ++dialogs; });
+    // Selecting it opens the access helper's dialog for the level now: the
+    // code entry, and nothing more while the code entry is on top.
+    QStringList dialogs;
+    recordAccessDialogs(&dialogs);
+    InstallerMode::instance().setAccessMode(InstallerModeType::User);
+    NavigationProbe probe;
     entry.onSelected();
-    InstallerOverview::setAccessDialog(nullptr);
-    QCOMPARE(dialogs, 1);
+    entry.onSelected();
+    QCOMPARE(dialogs, QStringList {QStringLiteral("CodeEntry")});
+    QCOMPARE(probe.opened.size(), 1);
+    QCOMPARE(probe.opened.at(0).page, QStringLiteral("CodeEntry"));
+    QCOMPARE(probe.requests, QStringList {QStringLiteral("10 null")});
 }
 
 void TestServiceEntries::installerAccessTile()
@@ -978,6 +1001,15 @@ void TestServiceEntries::installerAccessTile()
     // Without a value entry the overview's refresh empties the value.
     tile.updateValue();
     QVERIFY(tile.value().isEmpty());
+
+    // With access on, the tile offers to end it.
+    QStringList dialogs;
+    recordAccessDialogs(&dialogs);
+    InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
+    NavigationProbe probe;
+    tile.onSelected();
+    QCOMPARE(dialogs, QStringList {QStringLiteral("ConfirmScreen")});
+    QCOMPARE(probe.opened.size(), 1);
 }
 
 void TestServiceEntries::tileOpensItsMenu_data()

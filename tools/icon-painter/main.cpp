@@ -861,6 +861,7 @@ int main(int argc, char **argv)
         {"Cascade_manual_heat_demand", drawCascadeManualHeatDemand},
         {"Cascade_low_loss_header", drawCascadeLowLossHeader},
         {"Installer", drawInstaller},
+        {"Information", drawInformation},
         {"Cascade", drawCascade},
         {"Water_storage", drawWaterStorage},
         {"Pressure", drawPressure},
@@ -927,7 +928,6 @@ int main(int argc, char **argv)
         ok = paintIcon(folder + QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png"), icon.draw) && ok;
     ok = paintIcon(selectedFolder + QStringLiteral("/Thermometer.png"), drawThermometer) && ok;
     ok = paintIcon(selectedFolder + QStringLiteral("/Cascade_flame.png"), drawFlame) && ok;
-    ok = paintIcon(smallFolder + QStringLiteral("/Information.png"), drawInformation, Qt::white, smallIconSize) && ok;
     // The modes of the zones' quick selection: entries (large) and the
     // menu's header (small), in both variants.
     const struct
