@@ -5,6 +5,7 @@
 #include "menus/functiongrouprepresentationfactory.h"
 #include "menus/layeredfunctiongroupdatamodel.h"
 #include "menus/menudescriptioncatalogue.h"
+#include "menus/overviewtiles.h"
 #include "menus/producerrepresentation.h"
 #include "menus/specializedfunctiongroupdatamodel.h"
 #include "menus/specializedfunctiongroupmenudescription.h"
@@ -15,6 +16,7 @@ void registerMenuScreens()
     FunctionGroupMenus::setLookup(&getFunctionGroupMenuDescription);
     registerFunctionGroupTiles();
     registerProducerTiles();
+    registerOverviewTiles();
 
     ScreenModelFactory &models = ScreenModelFactory::instance();
     models.registerUnitModel(QStringLiteral("SpecializedFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {
