@@ -108,6 +108,50 @@
         <source>Holiday</source>
         <translation>Urlaub</translation>
     </message>
+    <message id="MODE_CHIMNEY">
+        <source>MODE_CHIMNEY</source>
+        <translation>Schornsteinfeger</translation>
+    </message>
+    <message id="MODE_CURRENT">
+        <source>MODE_CURRENT</source>
+        <translation>Aktueller Modus</translation>
+    </message>
+    <message id="SERVICE_STATUS">
+        <source>SERVICE_STATUS</source>
+        <translation>Wartungsstatus</translation>
+    </message>
+    <message id="SERVICE_TYPE">
+        <source>SERVICE_TYPE</source>
+        <translation>Wartungsart</translation>
+    </message>
+    <message id="ALL_OK">
+        <source>ALL_OK</source>
+        <translation>Alles in Ordnung</translation>
+    </message>
+    <message id="HOLIDAY_NOT_SET">
+        <source>HOLIDAY_NOT_SET</source>
+        <translation>Nicht eingestellt</translation>
+    </message>
+    <message id="HOLIDAY_SET">
+        <source>HOLIDAY_SET</source>
+        <translation>Eingestellt</translation>
+    </message>
+    <message id="HOLIDAY_ACTIVE">
+        <source>HOLIDAY_ACTIVE</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message id="SYSTEM_HOLIDAY_MODE">
+        <source>SYSTEM_HOLIDAY_MODE</source>
+        <translation>Alle Zonen</translation>
+    </message>
+    <message id="STARTS">
+        <source>STARTS</source>
+        <translation>Beginnt </translation>
+    </message>
+    <message id="ENUM_OVERVIEW_CURRENT_VALUE">
+        <source>ENUM_OVERVIEW_CURRENT_VALUE</source>
+        <translation>Aktuelle Einstellung</translation>
+    </message>
     <message id="HOLIDAY_MODE_CONFIGURE_DESCRIPTION">
         <source>Set a holiday period</source>
         <translation>Urlaubszeit einstellen</translation>
@@ -1023,10 +1067,6 @@
     <message id="INSTALLER_SETUP_DESCRIPTION">
         <source>INSTALLER_SETUP_DESCRIPTION</source>
         <translation>Alle Funktionsgruppen aller Geräte</translation>
-    </message>
-    <message id="ALL_OK">
-        <source>ALL_OK</source>
-        <translation>Alles in Ordnung</translation>
     </message>
     <message id="ERROR">
         <source>ERROR</source>

@@ -108,6 +108,50 @@
         <source>Holiday</source>
         <translation>Holiday</translation>
     </message>
+    <message id="MODE_CHIMNEY">
+        <source>MODE_CHIMNEY</source>
+        <translation>Chimney sweep</translation>
+    </message>
+    <message id="MODE_CURRENT">
+        <source>MODE_CURRENT</source>
+        <translation>Current mode</translation>
+    </message>
+    <message id="SERVICE_STATUS">
+        <source>SERVICE_STATUS</source>
+        <translation>Service status</translation>
+    </message>
+    <message id="SERVICE_TYPE">
+        <source>SERVICE_TYPE</source>
+        <translation>Service type</translation>
+    </message>
+    <message id="ALL_OK">
+        <source>ALL_OK</source>
+        <translation>All OK</translation>
+    </message>
+    <message id="HOLIDAY_NOT_SET">
+        <source>HOLIDAY_NOT_SET</source>
+        <translation>Not set</translation>
+    </message>
+    <message id="HOLIDAY_SET">
+        <source>HOLIDAY_SET</source>
+        <translation>Set</translation>
+    </message>
+    <message id="HOLIDAY_ACTIVE">
+        <source>HOLIDAY_ACTIVE</source>
+        <translation>Active</translation>
+    </message>
+    <message id="SYSTEM_HOLIDAY_MODE">
+        <source>SYSTEM_HOLIDAY_MODE</source>
+        <translation>All zones</translation>
+    </message>
+    <message id="STARTS">
+        <source>STARTS</source>
+        <translation>Starts </translation>
+    </message>
+    <message id="ENUM_OVERVIEW_CURRENT_VALUE">
+        <source>ENUM_OVERVIEW_CURRENT_VALUE</source>
+        <translation>Current setting</translation>
+    </message>
     <message id="HOLIDAY_MODE_CONFIGURE_DESCRIPTION">
         <source>Set a holiday period</source>
         <translation>Set a holiday period</translation>
@@ -1023,10 +1067,6 @@
     <message id="INSTALLER_SETUP_DESCRIPTION">
         <source>INSTALLER_SETUP_DESCRIPTION</source>
         <translation>All function groups of all appliances</translation>
-    </message>
-    <message id="ALL_OK">
-        <source>ALL_OK</source>
-        <translation>All OK</translation>
     </message>
     <message id="ERROR">
         <source>ERROR</source>

@@ -18,6 +18,12 @@ OperatingModeDataModel::OperatingModeDataModel(IMetaDataPointEnum *dataPoint)
     setSectionsEnabled(false);
 }
 
+OperatingModeDataModel::OperatingModeDataModel(std::shared_ptr<IMetaDataPoint> dataPoint)
+    : OperatingModeDataModel(dynamic_cast<IMetaDataPointEnum *>(dataPoint.get()))
+{
+    m_sharedDataPoint = std::move(dataPoint);
+}
+
 OperatingModeDataModel::~OperatingModeDataModel() = default;
 
 void OperatingModeDataModel::onEntry()

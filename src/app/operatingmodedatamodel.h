@@ -2,6 +2,10 @@
 
 #include "app/enuminputmenudatamodel.h"
 
+#include <memory>
+
+class IMetaDataPoint;
+
 // The operating-mode menu (heating, off, automatic, cooling) over the
 // appliance's operating-mode setting, on "EnumListViewMenu": the entries the
 // appliance offers, and a hint naming the current mode with its icon.
@@ -11,6 +15,9 @@ class OperatingModeDataModel : public EnumInputMenuDataModel
 public:
     // The datapoint is not owned.
     explicit OperatingModeDataModel(IMetaDataPointEnum *dataPoint);
+    // Shares the datapoint with whoever opened the menu: it stays while the
+    // menu is up. One that is no enumeration gives the empty menu.
+    explicit OperatingModeDataModel(std::shared_ptr<IMetaDataPoint> dataPoint);
     ~OperatingModeDataModel() override;
 
     void onEntry() override;
@@ -21,4 +28,5 @@ protected:
 
 private:
     IMetaDataPointEnum *m_dataPoint;
+    std::shared_ptr<IMetaDataPoint> m_sharedDataPoint;
 };

@@ -2,15 +2,14 @@
 
 #include "app/functiongroupmenus.h"
 #include "app/screenmodelfactory.h"
-#include "app/tilefactory.h"
 #include "menus/installeroverviewdatamodel.h"
 #include "menus/functiongrouprepresentationfactory.h"
 #include "menus/layeredfunctiongroupdatamodel.h"
 #include "menus/menudescriptioncatalogue.h"
+#include "menus/overviewtiles.h"
 #include "menus/producerrepresentation.h"
 #include "menus/specializedfunctiongroupdatamodel.h"
 #include "menus/specializedfunctiongroupmenudescription.h"
-#include "menus/systemstatusoverview.h"
 
 void registerMenuScreens()
 {
@@ -18,7 +17,7 @@ void registerMenuScreens()
     FunctionGroupMenus::setLookup(&getFunctionGroupMenuDescription);
     registerFunctionGroupTiles();
     registerProducerTiles();
-    TileFactory::instance().registerUnitTile<SystemStatusOverview>(QStringLiteral("SystemStatusOverview"));
+    registerOverviewTiles();
 
     ScreenModelFactory &models = ScreenModelFactory::instance();
     models.registerUnitModel(QStringLiteral("SpecializedFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {

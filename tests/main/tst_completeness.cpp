@@ -336,7 +336,7 @@ void TestCompleteness::initTestCase()
         const char *calls;
         Asked *asked;
     } factories[] = {
-        {"ScreenModelFactory", "create|createForUnit|createForNode|createForMenu", &m_models},
+        {"ScreenModelFactory", "create|createForUnit|createForNode|createForMenu|createForDatapoint", &m_models},
         {"TileFactory", "createForUnit|createForNode", &m_tiles},
         {"EditorFactory", "create", &m_editors},
     };

@@ -948,6 +948,21 @@ int main(int argc, char **argv)
         ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
         ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
     }
+    // The home screen's service and operating-mode tiles: small, in both
+    // variants.
+    const struct
+    {
+        const char *name;
+        void (*draw)(QPainter &);
+    } overviewIcons[] = {
+        {"Service", drawService},   {"Mode_Heating", drawModeHeating}, {"Mode_Off", drawModeOff},
+        {"Mode_Auto", drawModeAuto}, {"Mode_Cooling", drawModeCooling},
+    };
+    for (const auto &icon : overviewIcons) {
+        const QString file = QStringLiteral("/") + QLatin1String(icon.name) + QStringLiteral(".png");
+        ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
+        ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
+    }
     if (ok && argc == 3)
         ok = writeResourceList(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     return ok ? 0 : 1;

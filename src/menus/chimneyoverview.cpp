@@ -1,0 +1,68 @@
+#include "menus/chimneyoverview.h"
+
+#include "app/metadatapointrepresentation.h"
+#include "app/navigationmanager.h"
+#include "app/screen.h"
+#include "app/screenmodelfactory.h"
+#include "foundation/makeunique.h"
+#include "menus/overviewtiles.h"
+#include "system/functionunit.h"
+#include "system/iloadtest.h"
+
+namespace {
+
+const uint16_t LoadTestMode = 0x50AC;
+
+} // namespace
+
+ChimneyOverview::ChimneyOverview(FunctionUnit *unit)
+    : SpecializedFunctionGroupRepresentation(unit)
+{
+    init();
+}
+
+ChimneyOverview::~ChimneyOverview() = default;
+
+void ChimneyOverview::onSelected()
+{
+    // Without a node the menu offers every device with a load test.
+    const std::shared_ptr<DataModel> model =
+        ScreenModelFactory::instance().createForNode(QStringLiteral("LoadTestDataModel"), nullptr);
+    if (!model)
+        return;
+    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("LoadTestMenuScreen")),
+                                             NavigationRequest(10, nullptr));
+}
+
+void ChimneyOverview::updateState()
+{
+    if (MetaDataPointRepresentation *representation = valueRepresentation())
+        representation->updateValue();
+    ILoadTest *loadTest = functionUnit() ? functionUnit()->getLoadTest() : nullptr;
+    setBlink(loadTest && loadTest->getCurrentMode() != 0);
+}
+
+void ChimneyOverview::setupDatapoints()
+{
+    MetaDataPointRepresentation *representation = nodeValueRepresentation(functionUnit(), LoadTestMode);
+    setTileIcons(this, QStringLiteral("Chimney_sweep"));
+    if (!representation)
+        return;
+    representation->setDecimals(1);
+    setValueRepresentation(representation);
+}
+
+void ChimneyOverview::updateHeaderItems()
+{
+    setDetailItem(QStringLiteral("headerIcon"), icon());
+    setDetailItem(QStringLiteral("headerNameText2"), qtTrId("MODE_CHIMNEY"));
+}
+
+void ChimneyOverview::updateBigItem()
+{
+    MetaDataPointRepresentation *representation = valueRepresentation();
+    if (!representation)
+        return;
+    setDetailItem(QStringLiteral("bigItemValueText"), representation->getValueText());
+    setDetailItem(QStringLiteral("bigItemUnitText"), qtTrId("MODE_CURRENT"));
+}
