@@ -2,8 +2,10 @@
 
 #include "app/functiongroupmenus.h"
 #include "app/screenmodelfactory.h"
+#include "app/screenqmltypes.h"
 #include "menus/functiongrouprepresentationfactory.h"
 #include "menus/layeredfunctiongroupdatamodel.h"
+#include "menus/licensenotice.h"
 #include "menus/menudescriptioncatalogue.h"
 #include "menus/producerrepresentation.h"
 #include "menus/specializedfunctiongroupdatamodel.h"
@@ -15,6 +17,7 @@ void registerMenuScreens()
     FunctionGroupMenus::setLookup(&getFunctionGroupMenuDescription);
     registerFunctionGroupTiles();
     registerProducerTiles();
+    ScreenQmlTypes::add(&LicenseNotice::registerQmlType);
 
     ScreenModelFactory &models = ScreenModelFactory::instance();
     models.registerUnitModel(QStringLiteral("SpecializedFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {

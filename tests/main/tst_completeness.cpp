@@ -37,7 +37,6 @@ const struct
     {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
     {"FirmwareUpdateScreen", "issue 82: firmware update"},
     {"InstallerOverview", "issue 73: installer overview"},
-    {"LicenseInformationScreen", "issue 75: licence information"},
     // Data models.
     {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
     {"FactoryResetDataModel", "issue 82: installer actions"},
