@@ -1052,6 +1052,22 @@
         <source>GAS_TYPE_SELECTION_DESCRIPTION</source>
         <translation>Gasart des Geräts wählen</translation>
     </message>
+    <message id="GAS_TYPE_SELECTION_CONFIRMATION_DESCRIPTION">
+        <source>GAS_TYPE_SELECTION_CONFIRMATION_DESCRIPTION</source>
+        <translation>Gerät auf diese Gasart einstellen?%1</translation>
+    </message>
+    <message id="GAS_TYPE_SELECTION_SAVE_NOTIFICATION">
+        <source>GAS_TYPE_SELECTION_SAVE_NOTIFICATION</source>
+        <translation>Die Gasart ist gespeichert</translation>
+    </message>
+    <message id="GAS_TYPE_SELECTION_SAVE_FAILED_NOTIFICATION">
+        <source>GAS_TYPE_SELECTION_SAVE_FAILED_NOTIFICATION</source>
+        <translation>Die Gasart konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="GAS_TYPE_INVALID_SELECTION_NOTIFICATION">
+        <source>GAS_TYPE_INVALID_SELECTION_NOTIFICATION</source>
+        <translation>Zuerst eine Gasart wählen</translation>
+    </message>
     <message id="FIRMWARE_UPDATE_TITLE">
         <source>FIRMWARE_UPDATE_TITLE</source>
         <translation>Firmware-Aktualisierung</translation>
@@ -1201,6 +1217,14 @@
     <message id="LICENSE_INFO_DESCRIPTION">
         <source>The licences of the software in this unit</source>
         <translation>Die Lizenzen der Software in diesem Gerät</translation>
+    </message>
+    <message id="LICENSE_INFO">
+        <source>LICENSE_INFO</source>
+        <translation>Open-Source-Lizenzen</translation>
+    </message>
+    <message id="LICENSE_INFO_NOTICE">
+        <source>LICENSE_INFO_NOTICE</source>
+        <translation>Dieses Produkt verwendet das Qt-Framework, Version %1, unter der %2. Der vollständige Lizenztext steht unter %3 zum Herunterladen bereit. Auf schriftliche Anfrage an %4, %5, stellt %4 den Quellcode des Frameworks, wie er in diesem Produkt verwendet wird, bereit, für jede Version drei Jahre lang nach der Veröffentlichung der Firmware, die diesen Hinweis zeigt.</translation>
     </message>
     <message id="INSTALLER_DETAILS_TITLE">
         <source>Installer details</source>

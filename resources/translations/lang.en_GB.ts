@@ -1052,6 +1052,22 @@
         <source>GAS_TYPE_SELECTION_DESCRIPTION</source>
         <translation>Select the gas the appliance burns</translation>
     </message>
+    <message id="GAS_TYPE_SELECTION_CONFIRMATION_DESCRIPTION">
+        <source>GAS_TYPE_SELECTION_CONFIRMATION_DESCRIPTION</source>
+        <translation>Set the appliance to this gas type?%1</translation>
+    </message>
+    <message id="GAS_TYPE_SELECTION_SAVE_NOTIFICATION">
+        <source>GAS_TYPE_SELECTION_SAVE_NOTIFICATION</source>
+        <translation>The gas type is saved</translation>
+    </message>
+    <message id="GAS_TYPE_SELECTION_SAVE_FAILED_NOTIFICATION">
+        <source>GAS_TYPE_SELECTION_SAVE_FAILED_NOTIFICATION</source>
+        <translation>The gas type could not be saved</translation>
+    </message>
+    <message id="GAS_TYPE_INVALID_SELECTION_NOTIFICATION">
+        <source>GAS_TYPE_INVALID_SELECTION_NOTIFICATION</source>
+        <translation>Choose a gas type first</translation>
+    </message>
     <message id="FIRMWARE_UPDATE_TITLE">
         <source>FIRMWARE_UPDATE_TITLE</source>
         <translation>Firmware update</translation>
@@ -1201,6 +1217,14 @@
     <message id="LICENSE_INFO_DESCRIPTION">
         <source>The licences of the software in this unit</source>
         <translation>The licences of the software in this unit</translation>
+    </message>
+    <message id="LICENSE_INFO">
+        <source>LICENSE_INFO</source>
+        <translation>Open-source licences</translation>
+    </message>
+    <message id="LICENSE_INFO_NOTICE">
+        <source>LICENSE_INFO_NOTICE</source>
+        <translation>This product uses the Qt framework, version %1, under the %2. The full licence text can be downloaded from %3. On written request to %4 at %5, %4 provides the source code of the framework as used in this product, for each version for three years after the release of the firmware that shows this notice.</translation>
     </message>
     <message id="INSTALLER_DETAILS_TITLE">
         <source>Installer details</source>

@@ -16,6 +16,7 @@
 #include "editors/dhwprimarytimeprogramdatamodel.h"
 #include "editors/dstdatamodel.h"
 #include "editors/enuminputdatamodel.h"
+#include "editors/gastypeselectiondatamodel.h"
 #include "editors/heatingcurve.h"
 #include "editors/heatingcurvedatamodel.h"
 #include "editors/numericinputdatamodel.h"
@@ -110,6 +111,9 @@ void registerEditorScreenModels()
     // editors, which the rows of those kinds open even without a datapoint.
     EditorFactory &editors = EditorFactory::instance();
     registerEditor<EnumInputDataModel, IMetaDataPointEnum>(editors, "EnumInputDataModel", "EnumParameterScreen");
+    // The gas type, chosen on a scratch pad before it is confirmed.
+    registerEditor<GasTypeSelectionDataModel, IMetaDataPointEnum>(editors, "GasTypeSelectionDataModel",
+                                                                  "EnumParameterScreen");
     registerEditor<ZoneIconDataModel, IMetaDataPointEnum>(editors, "ZoneIconDataModel", "EnumParameterScreen",
                                                           WithoutDatapoint::Opens);
     registerEditor<TextInputDataModel, IMetaDataPointString>(editors, "TextInputDataModel", "TextInputScreen",

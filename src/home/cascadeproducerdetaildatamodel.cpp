@@ -1,6 +1,6 @@
 #include "home/cascadeproducerdetaildatamodel.h"
 
-#include "app/menuitemrepresentation.h"
+#include "app/metadatapointrepresentation.h"
 #include "datapoints/ifunctionunit.h"
 #include "foundation/logger.h"
 #include "home/cascadeproducerinstance.h"
@@ -56,7 +56,8 @@ void CascadeProducerDetailDataModel::setSelectedIndex(int index)
     const QList<QObject *> rows = menuItems();
     if (index < 0 || index >= rows.size())
         return;
-    if (auto *row = qobject_cast<MenuItemRepresentation *>(rows.at(index)))
+    // Only a datapoint row opens something: its editor.
+    if (auto *row = qobject_cast<MetaDataPointRepresentation *>(rows.at(index)))
         row->onSelected();
 }
 

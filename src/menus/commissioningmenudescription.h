@@ -11,4 +11,8 @@ public:
 
     QString title() const override;
     QString description() const override;
+    // The commissioning actions the installation offers, in a fixed order:
+    // auto filling, burner modulation, load, output and input tests,
+    // deaeration, gas calibration and gas type.
+    QList<QObject *> createMenuItems() override;
 };

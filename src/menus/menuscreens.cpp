@@ -2,9 +2,11 @@
 
 #include "app/functiongroupmenus.h"
 #include "app/screenmodelfactory.h"
+#include "app/screenqmltypes.h"
 #include "menus/installeroverviewdatamodel.h"
 #include "menus/functiongrouprepresentationfactory.h"
 #include "menus/layeredfunctiongroupdatamodel.h"
+#include "menus/licensenotice.h"
 #include "menus/menudescriptioncatalogue.h"
 #include "menus/overviewtiles.h"
 #include "menus/producerrepresentation.h"
@@ -18,6 +20,7 @@ void registerMenuScreens()
     registerFunctionGroupTiles();
     registerProducerTiles();
     registerOverviewTiles();
+    ScreenQmlTypes::add(&LicenseNotice::registerQmlType);
 
     ScreenModelFactory &models = ScreenModelFactory::instance();
     models.registerUnitModel(QStringLiteral("SpecializedFunctionGroupDataModel"), [](IFunctionUnit *functionUnit) {

@@ -11,4 +11,9 @@ public:
 
     QString title() const override;
     QString description() const override;
+    // Date and time, country and language, daylight saving, installer
+    // details, cost calculation (with a heat pump), activity names (cooling
+    // ones with a node that cools), brightness, click sound, firmware update
+    // (installers, while files are offered) and the licence notice.
+    QList<QObject *> createMenuItems() override;
 };

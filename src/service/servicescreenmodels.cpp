@@ -8,6 +8,7 @@
 #include "app/screenmodelfactory.h"
 #include "foundation/makeunique.h"
 #include "service/autofillingdatamodel.h"
+#include "service/confirmgastypedatamodel.h"
 #include "service/deairationwizarddatamodel.h"
 #include "system/ideairobject.h"
 #include "service/errorhistorydatamodel.h"
@@ -26,6 +27,7 @@
 #include "service/servicenotificationdatamodel.h"
 #include "service/showversiondatamodel.h"
 #include "service/subindexselectiondatamodel.h"
+#include "service/wizardsequencemenudatamodel.h"
 
 namespace {
 
@@ -84,6 +86,15 @@ void registerServiceScreenModels()
     factory.registerMenuModel(QStringLiteral("GenericSequenceMenuDataModel"), [](MenuDescription *menu) {
         return std::shared_ptr<DataModel>(std::make_shared<GenericSequenceMenuDataModel>(menu));
     });
+    // The gas type step of the first-run wizard, and its confirmation.
+    factory.registerMenuModel(QStringLiteral("WizardSequenceMenuDataModel"), [](MenuDescription *menu) {
+        return std::shared_ptr<DataModel>(std::make_shared<WizardSequenceMenuDataModel>(menu));
+    });
+    factory.registerDatapointModel(QStringLiteral("ConfirmGasTypeDataModel"),
+                                   [](std::shared_ptr<IMetaDataPoint> scratchPad) {
+                                       return std::shared_ptr<DataModel>(
+                                           std::make_shared<ConfirmGasTypeDataModel>(std::move(scratchPad)));
+                                   });
 
     // The screens appliance events open.
     factory.registerNodeModel(QStringLiteral("ServiceNotificationDataModel"), [](INode *node) {

@@ -55,6 +55,13 @@ void TestScreenshot::initTestCase()
     QVERIFY(QDir(m_directory.path()).mkpath(QStringLiteral("CANDataPoints")));
     QVERIFY(QFile::copy(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"),
                         m_directory.filePath(QStringLiteral("CANDataPoints/CANDataPoints.csv"))));
+    // The program keeps its settings beside itself: a copy runs here, on
+    // settings of its own in which the first-run wizard is done (country,
+    // language, date and time set), so that start-up ends on the home page.
+    QVERIFY(QFile::copy(QStringLiteral(TAVRINO_PROGRAM), m_directory.filePath(QStringLiteral("tavrino"))));
+    QFile settings(m_directory.filePath(QStringLiteral("PL5VX7.json")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(R"({"CountrySelected": "82", "LanguageSelected": "42", "WizardTimeSet": "true"})");
 }
 
 void TestScreenshot::cleanup()
@@ -102,7 +109,7 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
     m_program.setProcessEnvironment(env);
     m_program.setWorkingDirectory(m_directory.path());
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(QStringLiteral(TAVRINO_PROGRAM), {QStringLiteral("--sim")});
+    m_program.start(m_directory.filePath(QStringLiteral("tavrino")), {QStringLiteral("--sim")});
     QVERIFY(m_program.waitForStarted());
 
     WId window = 0;

@@ -153,6 +153,8 @@ void TestVX7Application::initTestCase()
     // Germany, German.
     QVERIFY(DatabaseManager::instance().setValue(DbEntry::CountrySelected, QStringLiteral("82")));
     QVERIFY(DatabaseManager::instance().setValue(DbEntry::LanguageSelected, QStringLiteral("42")));
+    // Date and time set: the first-run wizard has nothing left to do.
+    QVERIFY(DatabaseManager::instance().setValue(DbEntry::WizardTimeSet, QStringLiteral("true")));
 
     for (const char *bundle : {"translations", "branding", "common-resources"})
         QVERIFY(QResource::registerResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/%1.rcc").arg(bundle)));
@@ -239,8 +241,8 @@ void TestVX7Application::startUpRunsItsStepsInOrder()
 void TestVX7Application::connectScreenThenHome()
 {
     // The wizard's menu was pushed over the connect screen before the
-    // backlight came on; once the (empty) wizard is done the home screen
-    // replaces both, and the poller runs.
+    // backlight came on; with its settings stored it is done at once, the
+    // home screen replaces both, and the poller runs.
     QCOMPARE(m_stackAtConnectScreen, (QStringList{"BackgroundOnlyScreen", "2"}));
     QTRY_COMPARE(NavigationManager::instance().currentScreen()->qmlName(), QStringLiteral("MainScreen"));
     QCOMPARE(NavigationManager::instance().screenCount(), 1);

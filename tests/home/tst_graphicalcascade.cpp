@@ -3,6 +3,8 @@
 #include "app/menudescription.h"
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
+#include "app/qmlroot.h"
+#include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "dictionary/objectdictionaryhelper.h"
@@ -19,6 +21,7 @@
 #include "tileinstallation.h"
 
 #include <QPointer>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -70,6 +73,8 @@ private slots:
     void selectOpensTheProducerDetail_data();
     void selectOpensTheProducerDetail();
     void detailOwnsItsRecord();
+    void detailEntryResetsTheIndexAndPublishesTheTitle_data();
+    void detailEntryResetsTheIndexAndPublishesTheTitle();
     void settingsForAnInstallerReplaceTheOverview();
     void settingsWithoutMenuDescriptionDoNothing();
     void settingsForAUserAskTheCodeFirst();
@@ -318,6 +323,42 @@ void TestGraphicalCascade::detailOwnsItsRecord()
     LogCapture log;
     orphan.onEntry();
     QVERIFY(log.contains(QStringLiteral("No valid Function unit!")));
+}
+
+void TestGraphicalCascade::detailEntryResetsTheIndexAndPublishesTheTitle_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("moved") << 3 << 1;
+    QTest::newRow("at the start") << 0 << 0;
+}
+
+void TestGraphicalCascade::detailEntryResetsTheIndexAndPublishesTheTitle()
+{
+    QFETCH(int, index);
+    QFETCH(int, emitted);
+    producers({3}, {1});
+    CascadeProducerDetailDataModel detail(m_cascade, 1);
+    detail.setSelectedIndex(index);
+    QSignalSpy moved(&detail, &DataModel::currentIndexChanged);
+    auto statusBarTitle = [] {
+        return QtQuick1ApplicationViewer::instance()->rootContext()->contextProperty(QStringLiteral("statusBarTitle")).toString();
+    };
+    QmlRoot::setContextProperty(QStringLiteral("statusBarTitle"), QString());
+    detail.onEntry();
+    QCOMPARE(moved.size(), emitted);
+    QCOMPARE(detail.currentIndex(), 0);
+    QCOMPARE(statusBarTitle(), QStringLiteral("Cascade: CASCADE_PRODUCER_DETAILS_TITLE"));
+    QCOMPARE(detail.description(), QStringLiteral("CASCADE_PRODUCER_DETAILS_DESCRIPION"));
+
+    // Back from a screen above, or confirmed there: the title again.
+    QmlRoot::setContextProperty(QStringLiteral("statusBarTitle"), QString());
+    detail.onBackReEntry();
+    QCOMPARE(statusBarTitle(), detail.title());
+    QmlRoot::setContextProperty(QStringLiteral("statusBarTitle"), QString());
+    detail.onConfirmReEntry();
+    QCOMPARE(statusBarTitle(), detail.title());
+    QVERIFY(detail.menuItems().isEmpty());
 }
 
 void TestGraphicalCascade::settingsForAnInstallerReplaceTheOverview()

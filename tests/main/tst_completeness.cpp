@@ -15,6 +15,8 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <vector>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -28,13 +30,13 @@ namespace {
 // issue that builds it. A listed name that is built, or that nothing asks
 // for any more, fails the test too, so the list stays true; it is empty once
 // every screen is built.
-const struct
+struct NotYetBuilt
 {
     const char *name;
     const char *waitsFor;
-} notYetBuilt[] = {
+};
+const std::vector<NotYetBuilt> notYetBuilt = {
     // Pages.
-    {"LicenseInformationScreen", "issue 75: licence information"},
     // Data models.
 };
 
