@@ -8,7 +8,8 @@ OilModulatingBoilerMenuDescription::OilModulatingBoilerMenuDescription()
     setScreenName(QStringLiteral("ListViewMenu"));
 }
 
-void OilModulatingBoilerMenuDescription::appendFunctionGroupMenuItems(IFunctionUnit *boiler, QList<QObject *> &rows) const
+void OilModulatingBoilerMenuDescription::appendFunctionGroupMenuItems(IFunctionUnit *boiler,
+                                                                      QList<QObject *> &rows) const
 {
     appendBoilerRows(*this, boiler, rows);
 }

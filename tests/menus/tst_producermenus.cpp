@@ -22,14 +22,10 @@
 
 namespace {
 
-const QStringList CascadeMenus{"CascadeGeneralSetupMenu",
-                               "CascadeTemperatureControlMenu",
-                               "CascadePumpManagementMenu",
-                               "CascadeOutsideTemperatureControlMenu",
-                               "CascadeProducerSwitchingMenu",
-                               "CascadePowerControlMenu",
-                               "CascadeManualHeatDemandMenu",
-                               "CascadeLowLossHeaderMenu"};
+const QStringList CascadeMenus{"CascadeGeneralSetupMenu",      "CascadeTemperatureControlMenu",
+                               "CascadePumpManagementMenu",    "CascadeOutsideTemperatureControlMenu",
+                               "CascadeProducerSwitchingMenu", "CascadePowerControlMenu",
+                               "CascadeManualHeatDemandMenu",  "CascadeLowLossHeaderMenu"};
 
 // Bytes a case writes before the build: object index -> value.
 using Values = QMap<int, int>;
@@ -85,10 +81,7 @@ private:
     QList<QObject *> build(const QString &menuName, IFunctionUnit *unit);
     // Writes a one-byte value to the unit's datapoint on the simulation.
     void setByte(IFunctionUnit *unit, uint16_t index, uint8_t value);
-    void setAccess(InstallerModeType::InstallerModeEnum access)
-    {
-        InstallerMode::instance().setAccessMode(access);
-    }
+    void setAccess(InstallerModeType::InstallerModeEnum access) { InstallerMode::instance().setAccessMode(access); }
 
     SampleMenus m_menus;
     QByteArray m_sample;
@@ -253,32 +246,30 @@ void TestProducerMenus::cascadeMenus_data()
         << QStringList{"CascadeNeutralBandHysteresisHigh", "CascadeNeutralBandHysteresisLow"};
     QTest::newRow("temperature control 4")
         << "CascadeTemperatureControlMenu" << Cascade4 << Values()
-        << QStringList{"CascadeNeutralBandHysteresisHigh", "CascadeNeutralBandHysteresisLow",
-                       "CascadeTsetpointOffset"};
+        << QStringList{"CascadeNeutralBandHysteresisHigh", "CascadeNeutralBandHysteresisLow", "CascadeTsetpointOffset"};
 
     QTest::newRow("pump management 3") << "CascadePumpManagementMenu" << Cascade3 << Values()
                                        << QStringList{"CascadeProducerPumpPostRunTime", "CascadePrimaryPumpMustStop"};
-    QTest::newRow("pump management 4")
-        << "CascadePumpManagementMenu" << Cascade4 << Values()
-        << QStringList{"CascadeProducerPumpPostRunTime", "CascadePrimaryPumpMustStop", "CascadeSystemPumpSeizureTime",
-                       "CascadeSystemPumpInstalled", "CascadeCascadePumpInstalled", "CascadeFlowSpeed",
-                       "CascadeSystemPumpSpeed", "CascadeCascadePumpFlowSpeed", "CascadeCascadePumpSpeed"};
+    QTest::newRow("pump management 4") << "CascadePumpManagementMenu" << Cascade4 << Values()
+                                       << QStringList{"CascadeProducerPumpPostRunTime", "CascadePrimaryPumpMustStop",
+                                                      "CascadeSystemPumpSeizureTime",   "CascadeSystemPumpInstalled",
+                                                      "CascadeCascadePumpInstalled",    "CascadeFlowSpeed",
+                                                      "CascadeSystemPumpSpeed",         "CascadeCascadePumpFlowSpeed",
+                                                      "CascadeCascadePumpSpeed"};
 
     const QStringList outsideTail{"CascadeOutsideTemperatureConnected", "CascadeOutsideTemperature"};
-    QTest::newRow("outside temperature, heating only")
-        << "CascadeOutsideTemperatureControlMenu" << Cascade3 << Values()
-        << QStringList{"CascadeHeatingTemperatureTrigger"} + outsideTail;
+    QTest::newRow("outside temperature, heating only") << "CascadeOutsideTemperatureControlMenu" << Cascade3 << Values()
+                                                       << QStringList{"CascadeHeatingTemperatureTrigger"} + outsideTail;
     QTest::newRow("outside temperature, cooling: both triggers in append order")
         << "CascadeOutsideTemperatureControlMenu" << Cascade3 << Values{{0x5724, 1}}
         << QStringList{"CascadeHeatingTemperatureTrigger", "CascadeCoolingTemperatureTrigger"} + outsideTail;
     QTest::newRow("outside temperature, led by the flow temperature")
-        << "CascadeOutsideTemperatureControlMenu" << Cascade3 << Values{{0x3706, 0}, {0x5724, 1}}
-        << outsideTail;
+        << "CascadeOutsideTemperatureControlMenu" << Cascade3 << Values{{0x3706, 0}, {0x5724, 1}} << outsideTail;
 
     const QString reset = QStringLiteral("ResetXelbusRepresentation");
     QTest::newRow("producer switching 3")
         << "CascadeProducerSwitchingMenu" << Cascade3 << Values()
-        << QStringList{"CascadePermutation", "CascadeInterStageTime", "CascadeNumberProducerFirstStart",
+        << QStringList{"CascadePermutation",       "CascadeInterStageTime",         "CascadeNumberProducerFirstStart",
                        "CascadeTempoBetweenStage", "CascadeNumberProducersPresent", reset};
     const QStringList switching4{"CascadeSwitchingCycleDelay", "CascadePermutationType", "CascadePermutationFixedFirst",
                                  "CascadePermutationFixedLast"};
@@ -295,10 +286,10 @@ void TestProducerMenus::cascadeMenus_data()
     QTest::newRow("power control") << "CascadePowerControlMenu" << Cascade4 << Values()
                                    << QStringList{"CascadeUpperPowerBand", "CascadeLowerPowerBand",
                                                   "CascadeSwitchingStrategy"};
-    QTest::newRow("manual heat demand")
-        << "CascadeManualHeatDemandMenu" << Cascade4 << Values()
-        << QStringList{"CascadeMinimalPower", "CascadeManualTemperatureSetpoint",
-                       "CascadeManualHeatDemandOutsideTempTriggerValue", "CascadeOutsideTemperature"};
+    QTest::newRow("manual heat demand") << "CascadeManualHeatDemandMenu" << Cascade4 << Values()
+                                        << QStringList{"CascadeMinimalPower", "CascadeManualTemperatureSetpoint",
+                                                       "CascadeManualHeatDemandOutsideTempTriggerValue",
+                                                       "CascadeOutsideTemperature"};
     QTest::newRow("low-loss header") << "CascadeLowLossHeaderMenu" << Cascade4 << Values()
                                      << QStringList{"CascadeLLHeaderThresholdTemp", "CascadeLLHeaderProtectionTime"};
 }
@@ -343,9 +334,9 @@ void TestProducerMenus::pumpRowsNeedAHeader()
     node.initialize();
     auto *cascade = new SimpleFunctionUnit(&node, 0x04021001, 0, QStringLiteral("Cascade"));
     node.addFunctionUnit(cascade);
-    QCOMPARE(classesOf(build(QStringLiteral("CascadePumpManagementMenu"), cascade)),
-             (QStringList{"CascadeProducerPumpPostRunTime", "CascadePrimaryPumpMustStop",
-                          "CascadeSystemPumpSeizureTime"}));
+    QCOMPARE(
+        classesOf(build(QStringLiteral("CascadePumpManagementMenu"), cascade)),
+        (QStringList{"CascadeProducerPumpPostRunTime", "CascadePrimaryPumpMustStop", "CascadeSystemPumpSeizureTime"}));
     qDeleteAll(m_built);
     m_built.clear();
 }
@@ -365,19 +356,17 @@ void TestProducerMenus::parameterMenus_data()
     const QStringList boilerInstaller{"BurningHoursDHWCounter", "ConsumptionDHWCounter", "ConsumptionHeatingCounter",
                                       "ManualHeatDemand",       "EnableCentralHeating",  "GenericFunctionGroup"};
     QTest::newRow("gas boiler, user") << "FG1001_A_01" << Boiler << user << Values() << boilerUser;
-    QTest::newRow("gas boiler, installer") << "FG1001_A_01" << Boiler << installer << Values()
-                                           << boilerInstaller;
-    QTest::newRow("oil boiler, installer") << "FG1001_A_61" << Boiler << installer << Values()
-                                           << boilerInstaller;
+    QTest::newRow("gas boiler, installer") << "FG1001_A_01" << Boiler << installer << Values() << boilerInstaller;
+    QTest::newRow("oil boiler, installer") << "FG1001_A_61" << Boiler << installer << Values() << boilerInstaller;
     QTest::newRow("modulating oil boiler, installer")
         << "FG1001_A_62" << Boiler << installer << Values() << boilerInstaller;
 
-    const QStringList heatPump{"HoursSinceLastServiceCounter", "BurningHoursDHWCounter", "BurningHoursCHCounter",
-                               "BurningHoursCoolingCounter",   "ConsumptionCoolingCounter", "ConsumptionDHWCounter",
+    const QStringList heatPump{"HoursSinceLastServiceCounter", "BurningHoursDHWCounter",      "BurningHoursCHCounter",
+                               "BurningHoursCoolingCounter",   "ConsumptionCoolingCounter",   "ConsumptionDHWCounter",
                                "ConsumptionHeatingCounter",    "ResetCountersRepresentation", "EnableCentralHeating"};
     QTest::newRow("heat pump, user") << "FG1001_A_41" << HeatPump << user << Values() << heatPump;
-    QTest::newRow("heat pump, installer") << "FG1001_A_41" << HeatPump << installer << Values()
-                                          << heatPump + QStringList{"GenericFunctionGroup"};
+    QTest::newRow("heat pump, installer")
+        << "FG1001_A_41" << HeatPump << installer << Values() << heatPump + QStringList{"GenericFunctionGroup"};
 
     QTest::newRow("algorithm B, user") << "FG1001_B_03" << Cascade3 << user << Values() << QStringList();
     QTest::newRow("algorithm B, installer, no bus master")
@@ -392,25 +381,23 @@ void TestProducerMenus::parameterMenus_data()
     QTest::newRow("algorithm B, installer, led by the flow temperature")
         << "FG1001_B_03" << Cascade3 << installer << Values{{0x3706, 0}} << algorithmBHead + algorithmBTail;
 
-    QTest::newRow("auto filling off, user")
-        << "FG030D_X_00" << AutoFilling << user << Values{{0x304D, 0}}
-        << QStringList{"AutoFillingMode", "AutoFillingWaterPressure"};
+    QTest::newRow("auto filling off, user") << "FG030D_X_00" << AutoFilling << user << Values{{0x304D, 0}}
+                                            << QStringList{"AutoFillingMode", "AutoFillingWaterPressure"};
     QTest::newRow("auto filling off, installer")
         << "FG030D_X_00" << AutoFilling << installer << Values{{0x304D, 0}}
         << QStringList{"AutoFillingMode", "AutoFillingWaterPressure", "GenericFunctionGroup"};
-    QTest::newRow("auto filling automatic, installer")
-        << "FG030D_X_00" << AutoFilling << installer << Values()
-        << QStringList{"AutoFillingMode",
-                       "AutoFillingMinimumWaterPressure",
-                       "AutoFillingOperationalWaterPressure",
-                       "AutoFillingInterval",
-                       "AutoFillingInstallationTimeOut",
-                       "AutoFillingInstallationMaxTimeOut",
-                       "AutoFillingTopUpTimeOut",
-                       "AutoFillingActive",
-                       "AutoFillingWaterPressure",
-                       "AutoFillingCounter",
-                       "GenericFunctionGroup"};
+    QTest::newRow("auto filling automatic, installer") << "FG030D_X_00" << AutoFilling << installer << Values()
+                                                       << QStringList{"AutoFillingMode",
+                                                                      "AutoFillingMinimumWaterPressure",
+                                                                      "AutoFillingOperationalWaterPressure",
+                                                                      "AutoFillingInterval",
+                                                                      "AutoFillingInstallationTimeOut",
+                                                                      "AutoFillingInstallationMaxTimeOut",
+                                                                      "AutoFillingTopUpTimeOut",
+                                                                      "AutoFillingActive",
+                                                                      "AutoFillingWaterPressure",
+                                                                      "AutoFillingCounter",
+                                                                      "GenericFunctionGroup"};
 }
 
 void TestProducerMenus::parameterMenus()
@@ -446,9 +433,8 @@ void TestProducerMenus::algorithmCKeepsEveryEntry_data()
     QTest::newRow("installer, flow temperature, led by power")
         << installer << Values{{0x370B, 1}, {0x3706, 0}}
         << QList<bool>{true, false, true, true, true, true, true, true};
-    QTest::newRow("installer, no bus master")
-        << installer << Values{{0x370B, 1}, {0x3044, 0}}
-        << QList<bool>{true, false, false, false, false, false, false, false};
+    QTest::newRow("installer, no bus master") << installer << Values{{0x370B, 1}, {0x3044, 0}}
+                                              << QList<bool>{true, false, false, false, false, false, false, false};
 }
 
 void TestProducerMenus::algorithmCKeepsEveryEntry()
@@ -461,10 +447,10 @@ void TestProducerMenus::algorithmCKeepsEveryEntry()
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         setByte(m_cascade4, uint16_t(it.key()), uint8_t(it.value()));
     const QList<QObject *> rows = build(QStringLiteral("FG1001_B_04"), m_cascade4);
-    QCOMPARE(classesOf(rows), (QStringList{"CascadeGeneralSetup", "CascadeOutsideTemperatureControl",
-                                           "CascadePowerControl", "CascadeTemperatureControl",
-                                           "CascadeProducerSwitching", "CascadePumpManagement",
-                                           "CascadeLowLossHeader", "CascadeManualHeatDemand"}));
+    QCOMPARE(classesOf(rows),
+             (QStringList{"CascadeGeneralSetup", "CascadeOutsideTemperatureControl", "CascadePowerControl",
+                          "CascadeTemperatureControl", "CascadeProducerSwitching", "CascadePumpManagement",
+                          "CascadeLowLossHeader", "CascadeManualHeatDemand"}));
     QCOMPARE(visibilityOf(rows), visible);
 }
 
@@ -478,9 +464,9 @@ void TestProducerMenus::algorithmCFillsTheSecondList()
     QVERIFY(temperatureControl > 0);
     model.setHighlightedIndex(temperatureControl);
     model.asyncLoadSubMenuItems();
-    QCOMPARE(classesOf(model.subMenuItems()),
-             (QStringList{"CascadeNeutralBandHysteresisHigh", "CascadeNeutralBandHysteresisLow",
-                          "CascadeTsetpointOffset"}));
+    QCOMPARE(
+        classesOf(model.subMenuItems()),
+        (QStringList{"CascadeNeutralBandHysteresisHigh", "CascadeNeutralBandHysteresisLow", "CascadeTsetpointOffset"}));
     model.onExit();
 }
 
