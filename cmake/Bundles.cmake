@@ -31,23 +31,36 @@ endfunction()
 
 # Builds the binary bundle rcc_file ("rcc -binary") from (alias path) pairs,
 # each alias under the root; a path may be the output of another command of
-# the same folder.
+# the same folder. "EXTRA_QRC <file>" first adds a resource list written at
+# build time (its own files are then rebuilt with it).
 function(tavrino_add_bundle rcc_file)
   get_filename_component(name ${rcc_file} NAME_WE)
   get_filename_component(rcc_dir ${rcc_file} DIRECTORY)
   file(MAKE_DIRECTORY ${rcc_dir})
-  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
-  tavrino_write_qrc(${qrc} / ${ARGN})
-  set(files)
   set(pairs ${ARGN})
+  set(extra)
+  list(LENGTH pairs count)
+  if(count GREATER 1)
+    list(GET pairs 0 first)
+    if(first STREQUAL "EXTRA_QRC")
+      list(GET pairs 1 extra)
+      list(REMOVE_AT pairs 0 1)
+    endif()
+  endif()
+  set(qrc)
+  if(pairs)
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
+    tavrino_write_qrc(${qrc} / ${pairs})
+  endif()
+  set(files)
   while(pairs)
     list(POP_FRONT pairs alias path)
     list(APPEND files ${path})
   endwhile()
   add_custom_command(
     OUTPUT ${rcc_file}
-    COMMAND ${RCC_EXECUTABLE} -binary ${qrc} -o ${rcc_file}
-    DEPENDS ${qrc} ${files}
+    COMMAND ${RCC_EXECUTABLE} -binary ${qrc} ${extra} -o ${rcc_file}
+    DEPENDS ${qrc} ${extra} ${files}
     COMMENT "Bundle ${name}.rcc"
     VERBATIM)
 endfunction()

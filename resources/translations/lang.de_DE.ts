@@ -1271,6 +1271,18 @@
         <source>The configuration numbers have been set</source>
         <translation>Die Konfigurationsnummern wurden eingestellt</translation>
     </message>
+    <message id="CN1">
+        <source>CN1</source>
+        <translation>CN1</translation>
+    </message>
+    <message id="CN2">
+        <source>CN2</source>
+        <translation>CN2</translation>
+    </message>
+    <message id="CN_NUMBERS_EDIT">
+        <source>Edit configuration number</source>
+        <translation>Konfigurationsnummer ändern</translation>
+    </message>
     <!-- Redirections by appliance events and the return after a configuration change -->
     <message id="SERVICE_NOTIFICATION_REDIRECTING_TO_SERVICE_NOTIFICATION_MENU_NOTIFICATION">
         <source>A device asks for service: showing its service notification</source>
@@ -1872,6 +1884,134 @@
         <source>STANDBY</source>
         <translation>Bereitschaft</translation>
     </message>
+    <!-- Installer actions: bus auto detection and the energy counters -->
+    <message id="RESET_CAN_LOCAL_BUS_AUTODETECT_TITLE">
+        <source>Local bus auto detection</source>
+        <translation>Automatische Erkennung lokaler Bus</translation>
+    </message>
+    <message id="LOCAL_BUS_AUTO_DETECT_DESCRIPTION">
+        <source>Detect all devices on the local bus again?</source>
+        <translation>Alle Geräte am lokalen Bus neu erkennen?</translation>
+    </message>
+    <message id="AUTO_DETECT_PERFORMING_NOTIFICATION">
+        <source>Auto detection is running</source>
+        <translation>Automatische Erkennung läuft</translation>
+    </message>
+    <message id="AUTO_DETECT_PERFORMED_NOTIFICATION">
+        <source>Auto detection performed</source>
+        <translation>Automatische Erkennung ausgeführt</translation>
+    </message>
+    <message id="AUTO_DETECT_COULD_NOT_BE_EXECUTED_NOTIFICATION">
+        <source>Auto detection could not be executed</source>
+        <translation>Automatische Erkennung konnte nicht ausgeführt werden</translation>
+    </message>
+    <message id="ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION">
+        <source>Resetting the energy counters failed</source>
+        <translation>Zurücksetzen der Energiezähler fehlgeschlagen</translation>
+    </message>
+    <message id="ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION">
+        <source>Energy counters reset</source>
+        <translation>Energiezähler zurückgesetzt</translation>
+    </message>
+    <!-- Installer actions: the commissioning settings -->
+    <message id="COMMISSIONING_SETTINGS_SAVE_TITLE">
+        <source>Save commissioning settings</source>
+        <translation>Inbetriebnahme-Einstellungen speichern</translation>
+    </message>
+    <message id="SETTINGS_SAVED_NOTIFICATION">
+        <source>Save the current settings as the commissioning settings?</source>
+        <translation>Aktuelle Einstellungen als Inbetriebnahme-Einstellungen speichern?</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_SAVED_NOTIFICATION">
+        <source>Commissioning settings saved</source>
+        <translation>Inbetriebnahme-Einstellungen gespeichert</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_SAVE_FAILED_NOTIFICATION">
+        <source>Saving the commissioning settings failed</source>
+        <translation>Speichern der Inbetriebnahme-Einstellungen fehlgeschlagen</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_REVERT_TO_TITLE">
+        <source>Revert to commissioning settings</source>
+        <translation>Auf Inbetriebnahme-Einstellungen zurücksetzen</translation>
+    </message>
+    <message id="SETTINGS_OVERWRITE_DESCRIPTION">
+        <source>The current settings will be overwritten. Continue?</source>
+        <translation>Die aktuellen Einstellungen werden überschrieben. Fortfahren?</translation>
+    </message>
+    <message id="COMMISSIONG_SETTINGS_RESETTING_NOTIFICATION">
+        <source>Restoring the commissioning settings</source>
+        <translation>Inbetriebnahme-Einstellungen werden wiederhergestellt</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_LOADED_NOTIFICATION">
+        <source>Commissioning settings restored</source>
+        <translation>Inbetriebnahme-Einstellungen wiederhergestellt</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_FAILED_TO_LOAD_NOTIFICATION">
+        <source>Restoring the commissioning settings failed</source>
+        <translation>Wiederherstellen der Inbetriebnahme-Einstellungen fehlgeschlagen</translation>
+    </message>
+    <message id="DEVICE_UNKNOWN">
+        <source>Unknown device:</source>
+        <translation>Unbekanntes Gerät:</translation>
+    </message>
+    <message id="DEVICE_MISSING">
+        <source>Missing device:</source>
+        <translation>Fehlendes Gerät:</translation>
+    </message>
+    <!-- Installer actions: the factory reset -->
+    <message id="FACTORY_RESET_TO_DEFAULTS_TITLE">
+        <source>Reset to factory defaults</source>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message id="FACTORY_RESET_PERFORMING_NOTIFICATION">
+        <source>Factory reset is running</source>
+        <translation>Werkseinstellungen werden geladen</translation>
+    </message>
+    <message id="FACTORY_RESET_COMPLETED_NOTIFICATION">
+        <source>Factory reset done, restarting</source>
+        <translation>Werkseinstellungen geladen, Neustart</translation>
+    </message>
+    <!-- Firmware update -->
+    <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
+        <source>Available files</source>
+        <translation>Verfügbare Dateien</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION">
+        <source>Current version</source>
+        <translation>Aktuelle Version</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_OBD_GENERATION_DATE_DESCRIPTION">
+        <source>Dictionary date: </source>
+        <translation>Datum des Verzeichnisses: </translation>
+    </message>
+    <message id="LOGFILES_COPYING_NOTIFICATION">
+        <source>Copying the log files</source>
+        <translation>Protokolldateien werden kopiert</translation>
+    </message>
+    <message id="LOGFILES_COPIED_NOTIFICATION">
+        <source>Log files copied</source>
+        <translation>Protokolldateien kopiert</translation>
+    </message>
+    <message id="LOGFILES_COPY_FAILED_NOTIFICATION">
+        <source>Copying the log files failed</source>
+        <translation>Kopieren der Protokolldateien fehlgeschlagen</translation>
+    </message>
+    <message id="UPDATE_PLEASE_WAIT">
+        <source>Updating, please wait</source>
+        <translation>Aktualisierung läuft, bitte warten</translation>
+    </message>
+    <message id="UPDATE_TO">
+        <source>Update to </source>
+        <translation>Aktualisierung auf </translation>
+    </message>
+    <message id="UPDATE_FAILED">
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message id="CALCULATING">
+        <source>Calculating</source>
+        <translation>Wird berechnet</translation>
+    </message>
     <message id="OUTSIDE_TEMP">
         <source>OUTSIDE_TEMP</source>
         <translation>Außentemperatur</translation>
@@ -1891,10 +2031,6 @@
     <message id="PRESSURE_WATER_LOW">
         <source>PRESSURE_WATER_LOW</source>
         <translation>Wasserdruck zu niedrig</translation>
-    </message>
-    <message id="TANK_TEMP">
-        <source>TANK_TEMP</source>
-        <translation>Speichertemperatur</translation>
     </message>
     <!-- The deaeration wizard: landing, wait and progress -->
     <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">

@@ -1271,6 +1271,18 @@
         <source>The configuration numbers have been set</source>
         <translation>The configuration numbers have been set</translation>
     </message>
+    <message id="CN1">
+        <source>CN1</source>
+        <translation>CN1</translation>
+    </message>
+    <message id="CN2">
+        <source>CN2</source>
+        <translation>CN2</translation>
+    </message>
+    <message id="CN_NUMBERS_EDIT">
+        <source>Edit configuration number</source>
+        <translation>Edit configuration number</translation>
+    </message>
     <!-- Redirections by appliance events and the return after a configuration change -->
     <message id="SERVICE_NOTIFICATION_REDIRECTING_TO_SERVICE_NOTIFICATION_MENU_NOTIFICATION">
         <source>A device asks for service: showing its service notification</source>
@@ -1872,6 +1884,134 @@
         <source>STANDBY</source>
         <translation>Standby</translation>
     </message>
+    <!-- Installer actions: bus auto detection and the energy counters -->
+    <message id="RESET_CAN_LOCAL_BUS_AUTODETECT_TITLE">
+        <source>Local bus auto detection</source>
+        <translation>Local bus auto detection</translation>
+    </message>
+    <message id="LOCAL_BUS_AUTO_DETECT_DESCRIPTION">
+        <source>Detect all devices on the local bus again?</source>
+        <translation>Detect all devices on the local bus again?</translation>
+    </message>
+    <message id="AUTO_DETECT_PERFORMING_NOTIFICATION">
+        <source>Auto detection is running</source>
+        <translation>Auto detection is running</translation>
+    </message>
+    <message id="AUTO_DETECT_PERFORMED_NOTIFICATION">
+        <source>Auto detection performed</source>
+        <translation>Auto detection performed</translation>
+    </message>
+    <message id="AUTO_DETECT_COULD_NOT_BE_EXECUTED_NOTIFICATION">
+        <source>Auto detection could not be executed</source>
+        <translation>Auto detection could not be executed</translation>
+    </message>
+    <message id="ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION">
+        <source>Resetting the energy counters failed</source>
+        <translation>Resetting the energy counters failed</translation>
+    </message>
+    <message id="ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION">
+        <source>Energy counters reset</source>
+        <translation>Energy counters reset</translation>
+    </message>
+    <!-- Installer actions: the commissioning settings -->
+    <message id="COMMISSIONING_SETTINGS_SAVE_TITLE">
+        <source>Save commissioning settings</source>
+        <translation>Save commissioning settings</translation>
+    </message>
+    <message id="SETTINGS_SAVED_NOTIFICATION">
+        <source>Save the current settings as the commissioning settings?</source>
+        <translation>Save the current settings as the commissioning settings?</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_SAVED_NOTIFICATION">
+        <source>Commissioning settings saved</source>
+        <translation>Commissioning settings saved</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_SAVE_FAILED_NOTIFICATION">
+        <source>Saving the commissioning settings failed</source>
+        <translation>Saving the commissioning settings failed</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_REVERT_TO_TITLE">
+        <source>Revert to commissioning settings</source>
+        <translation>Revert to commissioning settings</translation>
+    </message>
+    <message id="SETTINGS_OVERWRITE_DESCRIPTION">
+        <source>The current settings will be overwritten. Continue?</source>
+        <translation>The current settings will be overwritten. Continue?</translation>
+    </message>
+    <message id="COMMISSIONG_SETTINGS_RESETTING_NOTIFICATION">
+        <source>Restoring the commissioning settings</source>
+        <translation>Restoring the commissioning settings</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_LOADED_NOTIFICATION">
+        <source>Commissioning settings restored</source>
+        <translation>Commissioning settings restored</translation>
+    </message>
+    <message id="COMMISSIONING_SETTINGS_FAILED_TO_LOAD_NOTIFICATION">
+        <source>Restoring the commissioning settings failed</source>
+        <translation>Restoring the commissioning settings failed</translation>
+    </message>
+    <message id="DEVICE_UNKNOWN">
+        <source>Unknown device:</source>
+        <translation>Unknown device:</translation>
+    </message>
+    <message id="DEVICE_MISSING">
+        <source>Missing device:</source>
+        <translation>Missing device:</translation>
+    </message>
+    <!-- Installer actions: the factory reset -->
+    <message id="FACTORY_RESET_TO_DEFAULTS_TITLE">
+        <source>Reset to factory defaults</source>
+        <translation>Reset to factory defaults</translation>
+    </message>
+    <message id="FACTORY_RESET_PERFORMING_NOTIFICATION">
+        <source>Factory reset is running</source>
+        <translation>Factory reset is running</translation>
+    </message>
+    <message id="FACTORY_RESET_COMPLETED_NOTIFICATION">
+        <source>Factory reset done, restarting</source>
+        <translation>Factory reset done, restarting</translation>
+    </message>
+    <!-- Firmware update -->
+    <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
+        <source>Available files</source>
+        <translation>Available files</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION">
+        <source>Current version</source>
+        <translation>Current version</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_OBD_GENERATION_DATE_DESCRIPTION">
+        <source>Dictionary date: </source>
+        <translation>Dictionary date: </translation>
+    </message>
+    <message id="LOGFILES_COPYING_NOTIFICATION">
+        <source>Copying the log files</source>
+        <translation>Copying the log files</translation>
+    </message>
+    <message id="LOGFILES_COPIED_NOTIFICATION">
+        <source>Log files copied</source>
+        <translation>Log files copied</translation>
+    </message>
+    <message id="LOGFILES_COPY_FAILED_NOTIFICATION">
+        <source>Copying the log files failed</source>
+        <translation>Copying the log files failed</translation>
+    </message>
+    <message id="UPDATE_PLEASE_WAIT">
+        <source>Updating, please wait</source>
+        <translation>Updating, please wait</translation>
+    </message>
+    <message id="UPDATE_TO">
+        <source>Update to </source>
+        <translation>Update to </translation>
+    </message>
+    <message id="UPDATE_FAILED">
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message id="CALCULATING">
+        <source>Calculating</source>
+        <translation>Calculating</translation>
+    </message>
     <message id="OUTSIDE_TEMP">
         <source>OUTSIDE_TEMP</source>
         <translation>Outdoor temperature</translation>
@@ -1891,10 +2031,6 @@
     <message id="PRESSURE_WATER_LOW">
         <source>PRESSURE_WATER_LOW</source>
         <translation>Water pressure low</translation>
-    </message>
-    <message id="TANK_TEMP">
-        <source>TANK_TEMP</source>
-        <translation>Tank temperature</translation>
     </message>
     <!-- The deaeration wizard: landing, wait and progress -->
     <message id="BOILER_DEAERATION_INSTRUCTION_TITLE">

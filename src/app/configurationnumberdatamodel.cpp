@@ -5,6 +5,7 @@
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/inode.h"
 #include "foundation/hmieventaggregator.h"
+#include "foundation/logger.h"
 #include "system/functionunitmapper.h"
 
 namespace {
@@ -66,12 +67,18 @@ void ConfigurationNumberDataModel::populateModel()
     INode *node = selectedNode();
     if (!node)
         return;
+    m_readFailed = false;
     if (auto *number = dynamic_cast<IMetaDataPointNumeric *>(node->getMetaDataPoint(configurationNumber, 0))) {
-        // A failed read shows what the datapoint answers.
         bool ok = false;
         const int value = int(number->getValue(&ok, 0));
-        setCN2(value & 0xFF);
-        setCN1((value >> 8) & 0xFF);
+        m_readFailed = !ok;
+        if (ok) {
+            setCN2(value & 0xFF);
+            setCN1((value >> 8) & 0xFF);
+        } else {
+            // Keep what was shown: a failed read answers no real numbers.
+            LOGF(LogLevel::Warning, "Reading the configuration numbers of node %d failed", node->getAddress());
+        }
     }
     if (node->getDeviceTypeHigh() <= 3)
         setDescription(qtTrId("CN_NUMBERS_LOCATE_BOILER_DESCRIPTION"));
@@ -90,7 +97,8 @@ void ConfigurationNumberDataModel::setConfigurationNumbers(int CN1, int CN2)
 {
     setNotificationText(1, qtTrId("CN_NUMBERS_SETTING_NOTIFICATION"), notificationTime);
     INode *node = selectedNode();
-    if (!node) {
+    // After a failed read the user has not seen what they would overwrite.
+    if (!node || m_readFailed) {
         setNotificationText(1, qtTrId("CN_NUMBERS_INCORRECT_NOTIFICATION"), notificationTime);
         return;
     }

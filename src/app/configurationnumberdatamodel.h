@@ -13,8 +13,11 @@ class QEvent;
 class ConfigurationNumberDataModel : public DeviceSelectionDataModel
 {
     Q_OBJECT
-    Q_PROPERTY(int CN1 READ CN1 WRITE setCN1 NOTIFY CN1Changed)
-    Q_PROPERTY(int CN2 READ CN2 WRITE setCN2 NOTIFY CN2Changed)
+    // QML lower-cases the first letter of a handler's signal name (a handler
+    // onCN1Changed waits for "cN1Changed"), so pages see the numbers under
+    // lower-case names and follow them through bindings.
+    Q_PROPERTY(int cn1 READ CN1 WRITE setCN1 NOTIFY CN1Changed)
+    Q_PROPERTY(int cn2 READ CN2 WRITE setCN2 NOTIFY CN2Changed)
 
 public:
     // The device may be null: the user then chooses it. Not owned.
@@ -32,7 +35,8 @@ public:
     // numbers, else 0.
     int getWizardRelevanceLevel() override;
 
-    // Sends the numbers to the chosen device, with notifications.
+    // Sends the numbers to the chosen device, with notifications; refused
+    // after a failed read until a read succeeds.
     Q_INVOKABLE void setConfigurationNumbers(int CN1, int CN2);
     // False, with an error notification, while the numbers are missing.
     Q_INVOKABLE bool exitAllowed();
@@ -53,4 +57,6 @@ private:
     ErrorEntry *m_currentError = nullptr;
     int m_cn1 = 0;
     int m_cn2 = 0;
+    // The last read of the chosen device's numbers failed.
+    bool m_readFailed = false;
 };

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "app/datamodel.h"
+#include "app/confirmdatamodel.h"
 
 class INode;
 
-// The confirmation of a reset of the node's energy counters.
-//
-// So far the constructor with the screen's texts; the confirmation and its
-// action come with the confirmation screens.
-class ResetCountersDataModel : public DataModel
+// The confirmation of a reset of the energy counters of the node's heat
+// pump: 0x5044, 0x5045 and 0x5046 of its producer unit are set to 0.
+class ResetCountersDataModel : public ConfirmDataModel
 {
     Q_OBJECT
 public:
@@ -16,6 +14,9 @@ public:
     ~ResetCountersDataModel() override;
 
     INode *node() const { return m_node; }
+
+    // Writes nothing unless the unit and all three counters are there.
+    void onConfirmed() override;
 
 private:
     INode *m_node;

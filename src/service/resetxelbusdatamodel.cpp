@@ -1,8 +1,17 @@
 #include "service/resetxelbusdatamodel.h"
 
+#include "datapoints/inode.h"
+
+namespace {
+
+const uint8_t autoDetectCommand = 0x44;
+const uint8_t autoDetectSubCommand = 0x52;
+const int notificationTime = 5000;
+
+} // namespace
+
 ResetXelbusDataModel::ResetXelbusDataModel(INode *node)
-    : DataModel(QString(), QString())
-    , m_node(node)
+    : m_node(node)
 {
     setTitle(qtTrId("SYSTEM_BUS_RESET_AUTODETECT_TITLE"));
     setDescription(qtTrId("SYSTEM_BUS_AUTO_DETECT_DESCRIPTION"));
@@ -10,3 +19,11 @@ ResetXelbusDataModel::ResetXelbusDataModel(INode *node)
 }
 
 ResetXelbusDataModel::~ResetXelbusDataModel() = default;
+
+void ResetXelbusDataModel::onConfirmed()
+{
+    if (m_node && m_node->sendCommand(autoDetectCommand, autoDetectSubCommand, nullptr))
+        setNotificationText(0, qtTrId("AUTO_DETECT_PERFORMED_NOTIFICATION"), notificationTime);
+    else
+        setNotificationText(0, qtTrId("AUTO_DETECT_COULD_NOT_BE_EXECUTED_NOTIFICATION"), notificationTime);
+}

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "app/datamodel.h"
+#include "app/confirmdatamodel.h"
 
 class INode;
 
-// The confirmation of an automatic detection of the system bus devices, from the node given (may be null).
-//
-// So far the constructor with the screen's texts; the confirmation and its
-// action come with the confirmation screens.
-class ResetXelbusDataModel : public DataModel
+// The confirmation of an automatic detection of the system bus devices,
+// asked of the node given (may be null).
+class ResetXelbusDataModel : public ConfirmDataModel
 {
     Q_OBJECT
 public:
@@ -16,6 +14,8 @@ public:
     ~ResetXelbusDataModel() override;
 
     INode *node() const { return m_node; }
+
+    void onConfirmed() override;
 
 private:
     INode *m_node;

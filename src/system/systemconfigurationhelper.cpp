@@ -530,18 +530,22 @@ bool exportSimulationSettingsToUsb()
     return exportFile(workingFile(SimulationSettingsFile), QString::fromLatin1(SimulationSettingsFile));
 }
 
-void copyLogFilesToUsb()
+bool copyLogFilesToUsb()
 {
     const QDir logs(environment().logDirectory);
-    if (!logs.exists())
-        return;
+    if (!logs.exists()) {
+        LOGF(LogLevel::Error, "No log folder %s", qPrintable(logs.path()));
+        return false;
+    }
     // A link could hand out any file of the unit; only the log files go.
     const QStringList names =
         logs.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted);
+    bool copied = true;
     for (const QString &name : names) {
-        if (name.contains(QLatin1String(LogFileMark)))
-            exportFile(logs.filePath(name), name);
+        if (name.contains(QLatin1String(LogFileMark)) && !exportFile(logs.filePath(name), name))
+            copied = false;
     }
+    return copied;
 }
 
 void factoryResetAllNodes(IServiceToolCommandHandler::ReplyCallback callback)

@@ -54,7 +54,8 @@ bool saveSimulationSettings();
 // second. False, logged, when neither copy worked.
 bool exportSimulationSettingsToUsb();
 // Copies the system log files (names holding "messages") like the export.
-void copyLogFilesToUsb();
+// True when the log folder was there and every log file was copied.
+bool copyLogFilesToUsb();
 // Asks every active node for a factory reset; each gets a copy of the call-back.
 void factoryResetAllNodes(IServiceToolCommandHandler::ReplyCallback callback);
 // Copies a file so that a whole file stands under the target's name at every

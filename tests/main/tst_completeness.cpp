@@ -34,18 +34,10 @@ const struct
     const char *waitsFor;
 } notYetBuilt[] = {
     // Pages.
-    {"ConfigurationNumberScreen", "issue 82: configuration numbers"},
-    {"FirmwareUpdateScreen", "issue 82: firmware update"},
     {"InstallerOverview", "issue 73: installer overview"},
     {"LicenseInformationScreen", "issue 75: licence information"},
     // Data models.
-    {"ConfigurationNumberDataModel", "issue 82: configuration numbers"},
-    {"FactoryResetDataModel", "issue 82: installer actions"},
-    {"FirmwareUpdateDataModel", "issue 82: firmware update"},
     {"InstallerOverviewDataModel", "issue 73: installer overview"},
-    {"ResetCANDataModel", "issue 82: installer actions"},
-    {"RevertCommissioningDataModel", "issue 82: installer actions"},
-    {"SaveCommissioningDataModel", "issue 82: installer actions"},
 };
 
 // Upper-case texts with an underscore that are no translation ids.
@@ -260,6 +252,27 @@ QHash<QString, QString> readTs(const QString &path)
     return texts;
 }
 
+// The ids a .ts file holds more than once (lrelease keeps one of them).
+QStringList repeatedTsIds(const QString &path)
+{
+    QSet<QString> seen;
+    QStringList repeated;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<cannot open %1>").arg(path)};
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("message"))
+            continue;
+        const QString id = xml.attributes().value(QStringLiteral("id")).toString();
+        if (seen.contains(id))
+            repeated.append(id);
+        seen.insert(id);
+    }
+    return repeated;
+}
+
 } // namespace
 
 // Every screen the program can show is complete: each page it asks for
@@ -283,6 +296,7 @@ private slots:
     void menusRegistered();
     void textsTranslated_data();
     void textsTranslated();
+    void everyTextIdOnce();
     void notYetBuiltIsStillAsked();
 
 private:
@@ -480,6 +494,15 @@ void TestCompleteness::textsTranslated()
         // A blank text is a text: it stands where a menu has no help text.
         QVERIFY2(!language->value(id).isEmpty(),
                  qPrintable(QStringLiteral("text id %1 (used in %2) has no text in %3").arg(id, where, file)));
+    }
+}
+
+void TestCompleteness::everyTextIdOnce()
+{
+    for (const char *name : {"lang.en_GB.ts", "lang.de_DE.ts"}) {
+        const QStringList repeated =
+            repeatedTsIds(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/translations/") + QLatin1String(name));
+        QVERIFY2(repeated.isEmpty(), qPrintable(QStringLiteral("%1 repeats %2").arg(QLatin1String(name), repeated.join(", "))));
     }
 }
 

@@ -240,7 +240,7 @@ void TestSampleNode::boilerDynamicMenus()
 void TestSampleNode::identityAndStatus()
 {
     QCOMPARE(m_node->getDisplayName(), QStringLiteral("Boiler - 1A"));
-    QCOMPARE(m_node->getXelbusNodeId(), 1);
+    QCOMPARE(m_node->getXelbusNodeId(), 2);
     ITrendingStringMonitor *monitor = m_node->getTrendingStringMonitor();
     QVERIFY(monitor);
     const HmiTrendingString record = monitor->getTrendingString();

@@ -674,7 +674,7 @@ void TestSystemConfigurationHelper::logFiles()
     QVERIFY(QFile::link(path("work", "secret"), path("log", "messages.link")));
     QVERIFY(writeFile(path("usb", "messages"), "earlier"));
 
-    copyLogFilesToUsb();
+    QVERIFY(copyLogFilesToUsb());
 
     QStringList copied = QDir(path("usb")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     copied.sort();
@@ -685,10 +685,14 @@ void TestSystemConfigurationHelper::logFiles()
 
     // Without a stick the files go to the second directory.
     QVERIFY(QDir(path("usb")).removeRecursively());
-    copyLogFilesToUsb();
+    QVERIFY(copyLogFilesToUsb());
     copied = QDir(path("media")).entryList(QDir::Files);
     copied.sort();
     QCOMPARE(copied, (QStringList {"messages", "messages.1", "oldmessages.gz"}));
+
+    // Neither directory there: the copy says so.
+    QVERIFY(QDir(path("media")).removeRecursively());
+    QVERIFY(!copyLogFilesToUsb());
 }
 
 void TestSystemConfigurationHelper::factoryReset()

@@ -2,9 +2,13 @@
 // "<folder>/unselected/<name>.png" and, for the icons of rows that can be
 // highlighted, "<folder>/selected/<name>.png": simple line pictures, white
 // on clear (dark on clear for the highlighted variant). Small icons (30 by 30)
-// go to a "30x30" folder inside each.
+// go to a "30x30" folder inside each. With a second argument it also writes
+// a resource list (.qrc) of every icon painted, under "resources/images/", so
+// the branding bundle holds exactly what was drawn.
 
 #include <QDir>
+#include <QFile>
+#include <QStringList>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +21,41 @@ namespace {
 
 const int iconSize = 48;
 const int smallIconSize = 30;
+
+// Every file written, for the resource list.
+QStringList &paintedFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+bool saveImage(const QImage &image, const QString &path)
+{
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    if (!paintedFiles().contains(path))
+        paintedFiles().append(path);
+    return true;
+}
+
+bool writeResourceList(const QString &imagesFolder, const QString &qrcPath)
+{
+    const QDir root(imagesFolder);
+    QByteArray content("<RCC>\n  <qresource prefix=\"/\">\n");
+    for (const QString &file : paintedFiles()) {
+        const QString alias = QStringLiteral("resources/images/") + root.relativeFilePath(file);
+        content += "    <file alias=\"" + alias.toUtf8() + "\">" + QDir(file).absolutePath().toUtf8() + "</file>\n";
+    }
+    content += "  </qresource>\n</RCC>\n";
+    QFile out(qrcPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(content) != content.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(qrcPath));
+        return false;
+    }
+    return true;
+}
 
 // Draws on a 24 x 24 grid, scaled up for a smooth picture.
 bool paintIcon(const QString &path, const std::function<void(QPainter &)> &draw, const QColor &colour = Qt::white,
@@ -33,11 +72,7 @@ bool paintIcon(const QString &path, const std::function<void(QPainter &)> &draw,
         painter.setBrush(Qt::NoBrush);
         draw(painter);
     }
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    return saveImage(image, path);
 }
 
 void drawEndUser(QPainter &p)
@@ -120,11 +155,7 @@ bool paintCascadeFlame(const QString &path)
         painter.setBrush(red);
         drawFlame(painter);
     }
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    return saveImage(image, path);
 }
 
 // A gauge with its needle at the top: the appliance runs a load test.
@@ -757,8 +788,8 @@ void drawFlameOff(QPainter &p)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> [<resource list>]\n", argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/unselected");
@@ -917,5 +948,7 @@ int main(int argc, char **argv)
         ok = paintIcon(smallFolder + file, icon.draw, Qt::white, smallIconSize) && ok;
         ok = paintIcon(smallSelectedFolder + file, icon.draw, highlighted, smallIconSize) && ok;
     }
+    if (ok && argc == 3)
+        ok = writeResourceList(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     return ok ? 0 : 1;
 }

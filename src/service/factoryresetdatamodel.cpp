@@ -1,0 +1,37 @@
+#include "service/factoryresetdatamodel.h"
+
+#include "appliance/appliancestate.h"
+#include "foundation/logger.h"
+#include "foundation/processlauncher.h"
+#include "system/systemconfigurationhelper.h"
+
+namespace {
+
+const int notificationTime = 5000;
+
+} // namespace
+
+FactoryResetDataModel::FactoryResetDataModel()
+{
+    setTitle(qtTrId("FACTORY_RESET_TO_DEFAULTS_TITLE"));
+    setDescription(qtTrId("FACTORY_RESET_DESCRIPTION"));
+    publishProperties();
+}
+
+FactoryResetDataModel::~FactoryResetDataModel() = default;
+
+void FactoryResetDataModel::onConfirmed()
+{
+    setNotificationText(1, qtTrId("FACTORY_RESET_PERFORMING_NOTIFICATION"), notificationTime);
+    ApplianceState::instance().stop();
+    factoryResetAllNodes(nullptr);
+    sendRebootSignal();
+}
+
+void FactoryResetDataModel::sendRebootSignal()
+{
+    if (ProcessLauncher::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("/sbin/reboot")}))
+        setNotificationText(0, qtTrId("FACTORY_RESET_COMPLETED_NOTIFICATION"), notificationTime);
+    else
+        LOGF(LogLevel::Error, "Unable to start finish factory reset");
+}

@@ -1,0 +1,139 @@
+#include "service/firmwareupdatedatamodel.h"
+
+#include "dictionary/objectdictionaryhelper.h"
+#include "foundation/databasemanager.h"
+#include "foundation/firmwareupdatemanager.h"
+#include "foundation/logger.h"
+#include "system/systemconfigurationhelper.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const int notificationTime = 5000;
+
+} // namespace
+
+FirmwareUpdateDataModel::FirmwareUpdateDataModel()
+    : DataModel(QString(), QString())
+{
+    setTitle(qtTrId("FIRMWARE_UPDATE_TITLE"));
+    setDescription(qtTrId("FIRMWARE_UPDATE_DESCRIPTION"));
+    DataModel::publishProperties();
+    firmwareUpdateProgress(QString(), -2);
+    connect(&FirmwareUpdateManager::instance(), &FirmwareUpdateManager::firmwareUpdateProgress, this,
+            &FirmwareUpdateDataModel::firmwareUpdateProgress);
+    setHeader(qtTrId("FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER"));
+    readFactoryData();
+}
+
+FirmwareUpdateDataModel::~FirmwareUpdateDataModel() = default;
+
+QStringList FirmwareUpdateDataModel::firmwareFiles()
+{
+    return FirmwareUpdateManager::instance().getFirmwareFiles();
+}
+
+void FirmwareUpdateDataModel::onEntry()
+{
+    setCurrentIndex(0);
+    loadFiles();
+}
+
+void FirmwareUpdateDataModel::onBackReEntry()
+{
+    loadFiles();
+}
+
+void FirmwareUpdateDataModel::readFactoryData()
+{
+    DatabaseManager &settings = DatabaseManager::instance();
+    m_brand = settings.getValue(DbEntry::Brand);
+    m_hardwareRevision = settings.getValue(DbEntry::HardwareRevision);
+    if (m_brand.isEmpty())
+        LOGF(LogLevel::Error, "Brand not found in Database");
+    if (m_hardwareRevision.isEmpty())
+        LOGF(LogLevel::Error, "Hardware revision not found in Database");
+    updateDescription();
+}
+
+void FirmwareUpdateDataModel::updateDescription()
+{
+    DatabaseManager &settings = DatabaseManager::instance();
+    const QString version = settings.getValue(DbEntry::VersionMajor) + QLatin1Char('.')
+                            + settings.getValue(DbEntry::VersionMinor) + QLatin1Char('.')
+                            + settings.getValue(DbEntry::VersionBuild);
+    QString date = ObjectDictionaryHelper::getInstance()->getGenerationDate();
+    if (date.isEmpty())
+        date = QStringLiteral("N/A");
+    setDescription(qtTrId("FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION") + QStringLiteral(": ") + version
+                   + QLatin1Char('_') + m_hardwareRevision + QLatin1Char('_') + m_brand + QStringLiteral(". ")
+                   + qtTrId("FIRMWARE_UPDATE_OBD_GENERATION_DATE_DESCRIPTION") + date);
+}
+
+void FirmwareUpdateDataModel::loadFiles()
+{
+    static const QRegularExpression mountPoint(QStringLiteral("^/media/[^/]*/"));
+    QStringList names;
+    m_fullPaths.clear();
+    const QStringList files = firmwareFiles()
+                              + QStringList {QStringLiteral("firmware_demo_file1.tgz.enc"),
+                                             QStringLiteral("firmware_demo_file2.tgz.enc"),
+                                             QStringLiteral("/media/sda1/firmware_demo_file3.tgz.enc")};
+    for (const QString &file : files) {
+        if (!file.contains(QLatin1String("tgz.enc")) || file.contains(QLatin1String("tgz.enc.trashinfo")))
+            continue;
+        m_fullPaths << file;
+        QString name = file;
+        name.remove(QStringLiteral("firmware_")).remove(QStringLiteral(".tgz.enc")).remove(mountPoint);
+        names << name;
+    }
+    setFileNames(names);
+    updateDescription();
+}
+
+void FirmwareUpdateDataModel::setSelectedIndex(int index)
+{
+    setCurrentIndex(index);
+    if (index >= 0 && index < m_fileNames.size() && index < m_fullPaths.size())
+        FirmwareUpdateManager::instance().startFirmwareUpdate(m_fullPaths.at(index));
+}
+
+void FirmwareUpdateDataModel::handleLongSelectPress()
+{
+    setNotificationText(0, qtTrId("LOGFILES_COPYING_NOTIFICATION"), notificationTime);
+    if (copyLogFilesToUsb())
+        setNotificationText(0, qtTrId("LOGFILES_COPIED_NOTIFICATION"), notificationTime);
+    else
+        setNotificationText(2, qtTrId("LOGFILES_COPY_FAILED_NOTIFICATION"), notificationTime);
+}
+
+void FirmwareUpdateDataModel::saveSimulationDatapoints()
+{
+    setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION"), notificationTime);
+    if (saveSimulationSettings())
+        setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION"), notificationTime);
+    else
+        setNotificationText(2, qtTrId("LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION"), notificationTime);
+}
+
+void FirmwareUpdateDataModel::firmwareUpdateProgress(const QString &status, int percentage)
+{
+    setStatus(status);
+    setPercentage(percentage);
+    enableUserAttentionRequired();
+}
+
+#define FIRMWARE_SETTER(setter, member, type, signal) \
+    void FirmwareUpdateDataModel::setter(type value)   \
+    {                                                  \
+        if (member == value)                           \
+            return;                                    \
+        member = value;                                \
+        emit signal(member);                           \
+    }
+
+FIRMWARE_SETTER(setFileNames, m_fileNames, const QStringList &, fileNamesChanged)
+FIRMWARE_SETTER(setStatus, m_status, const QString &, statusChanged)
+FIRMWARE_SETTER(setPercentage, m_percentage, int, percentageChanged)
+FIRMWARE_SETTER(setHeader, m_header, const QString &, headerChanged)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/confirmdatamodel.h"
+
+// The confirmation of an automatic detection of the local bus devices, asked
+// of the master node of line 0. The confirmation stays on screen afterwards;
+// back leaves it.
+class ResetCANDataModel : public ConfirmDataModel
+{
+    Q_OBJECT
+public:
+    ResetCANDataModel();
+    ~ResetCANDataModel() override;
+
+    void onConfirmed() override;
+    void clearPage() override {}
+};

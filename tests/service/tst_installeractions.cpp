@@ -1,0 +1,319 @@
+#include "datapointbench.h"
+#include "datapoints/datapointmapper.h"
+#include "datapoints/metadatapoint.h"
+#include "app/navigationmanager.h"
+#include "app/navigationrequest.h"
+#include "app/screen.h"
+#include "appliance/appliancestate.h"
+#include "fakeinstallation.h"
+#include "foundation/processlauncher.h"
+#include "foundation/makeunique.h"
+#include "listednode.h"
+#include "logcapture.h"
+#include "navigationprobe.h"
+#include "service/factoryresetdatamodel.h"
+#include "service/resetcandatamodel.h"
+#include "service/resetcountersdatamodel.h"
+#include "service/resetxelbusdatamodel.h"
+#include "service/revertcommissioningdatamodel.h"
+#include "service/savecommissioningdatamodel.h"
+#include "simplefunctionunits.h"
+#include "system/functionunitmapper.h"
+#include "system/systemconfigurationhelper.h"
+
+#include <QHash>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A unit whose datapoints a test hands it (not owned), by object index.
+class CounterUnit : public SimpleFunctionUnit
+{
+public:
+    using SimpleFunctionUnit::SimpleFunctionUnit;
+    IMetaDataPoint *getMetaDataPoint(uint16_t objectIndex, int subIndex) override
+    {
+        return subIndex == -1 ? dataPoints.value(objectIndex) : nullptr;
+    }
+    QHash<uint16_t, IMetaDataPoint *> dataPoints;
+};
+
+// A device that notes the service-tool commands sent to it ("44/52") and
+// answers them with `accepts`; it may hold one unit.
+class CommandedNode : public ListedNode
+{
+public:
+    CommandedNode(uint8_t lineId, uint8_t nodeId)
+        : ListedNode(lineId, nodeId)
+    {}
+    bool sendCommand(uint8_t command, uint8_t subCommand, ReplyCallback) override
+    {
+        sent << QStringLiteral("%1/%2").arg(command, 0, 16).arg(subCommand, 0, 16);
+        return accepts;
+    }
+    FunctionUnit *getFunctionUnitByType(uint16_t id, int variant, int subtype) override
+    {
+        asked << QStringLiteral("%1 %2 %3").arg(id, 0, 16).arg(variant).arg(subtype, 0, 16);
+        return unit.get();
+    }
+
+    bool factoryReset(ReplyCallback) override
+    {
+        if (steps)
+            steps->append(QStringLiteral("reset %1").arg(nodeId));
+        return true;
+    }
+
+    QStringList sent;
+    QStringList asked;
+    QStringList *steps = nullptr;
+    bool accepts = true;
+    std::unique_ptr<CounterUnit> unit;
+};
+
+} // namespace
+
+// The installer actions that run behind a confirmation: the bus auto
+// detections and the reset of a heat pump's energy counters.
+class TestInstallerActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void systemBusAutoDetection_data();
+    void systemBusAutoDetection();
+    void localBusAutoDetection();
+    void energyCounters_data();
+    void energyCounters();
+    void commissioningSettings();
+    void factoryReset_data();
+    void factoryReset();
+
+private:
+    // Registered with the function-unit mapper until the test ends.
+    CommandedNode &addNode(uint8_t lineId, uint8_t nodeId)
+    {
+        m_nodes.push_back(std::make_unique<CommandedNode>(lineId, nodeId));
+        FunctionUnitMapper::instance()->addNode(m_nodes.back().get());
+        return *m_nodes.back();
+    }
+
+    DataPointBench m_bench{0, 1};
+    std::vector<std::unique_ptr<CommandedNode>> m_nodes;
+    std::unique_ptr<NavigationProbe> m_probe;
+    std::vector<std::unique_ptr<MetaDataPoint>> m_dataPoints;
+};
+
+void TestInstallerActions::initTestCase()
+{
+    QVERIFY(openSampleDictionary());
+}
+
+void TestInstallerActions::cleanupTestCase()
+{
+    closeSampleDictionary();
+}
+
+void TestInstallerActions::init()
+{
+    m_bench.setUp();
+    m_probe = std::make_unique<NavigationProbe>();
+}
+
+void TestInstallerActions::cleanup()
+{
+    m_probe.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FunctionUnitMapper::resetForTesting();
+    m_nodes.clear();
+    m_dataPoints.clear();
+    m_bench.tearDown();
+}
+
+void TestInstallerActions::systemBusAutoDetection_data()
+{
+    QTest::addColumn<bool>("withNode");
+    QTest::addColumn<bool>("accepts");
+    QTest::addColumn<QString>("notification");
+
+    QTest::newRow("no node") << false << true << "0 AUTO_DETECT_COULD_NOT_BE_EXECUTED_NOTIFICATION 5000";
+    QTest::newRow("node refuses") << true << false << "0 AUTO_DETECT_COULD_NOT_BE_EXECUTED_NOTIFICATION 5000";
+    QTest::newRow("node accepts") << true << true << "0 AUTO_DETECT_PERFORMED_NOTIFICATION 5000";
+}
+
+void TestInstallerActions::systemBusAutoDetection()
+{
+    QFETCH(bool, withNode);
+    QFETCH(bool, accepts);
+    QFETCH(QString, notification);
+    CommandedNode node(0, 1);
+    node.accepts = accepts;
+    auto model = std::make_shared<ResetXelbusDataModel>(withNode ? &node : nullptr);
+    QCOMPARE(model->title(), QStringLiteral("SYSTEM_BUS_RESET_AUTODETECT_TITLE"));
+    model->onConfirmed();
+    QCOMPARE(node.sent, withNode ? QStringList {"44/52"} : QStringList());
+    QCOMPARE(m_probe->notifications(), QStringList {notification});
+}
+
+void TestInstallerActions::localBusAutoDetection()
+{
+    auto model = std::make_shared<ResetCANDataModel>();
+    QCOMPARE(model->title(), QStringLiteral("RESET_CAN_LOCAL_BUS_AUTODETECT_TITLE"));
+    QCOMPARE(model->description(), QStringLiteral("LOCAL_BUS_AUTO_DETECT_DESCRIPTION"));
+    const QString performing = QStringLiteral("1 AUTO_DETECT_PERFORMING_NOTIFICATION 5000");
+
+    // Without the master node of line 0 only the notification shows.
+    CommandedNode &other = addNode(1, 1);
+    model->onConfirmed();
+    QVERIFY(other.sent.isEmpty());
+    QCOMPARE(m_probe->notifications(), QStringList {performing});
+
+    CommandedNode &master = addNode(0, 1);
+    model->onConfirmed();
+    QCOMPARE(master.sent, QStringList {"44/52"});
+    QVERIFY(other.sent.isEmpty());
+
+    // The confirmation stays on screen after confirming.
+    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("ConfirmScreen")),
+                                             NavigationRequest(10, nullptr));
+    model->onBaseConfirmed();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_probe->topModel(), std::shared_ptr<DataModel>(model));
+}
+
+void TestInstallerActions::energyCounters_data()
+{
+    QTest::addColumn<bool>("withUnit");
+    QTest::addColumn<QList<int>>("present");
+    QTest::addColumn<bool>("written");
+
+    const QList<int> all {0x5044, 0x5045, 0x5046};
+    QTest::newRow("all three") << true << all << true;
+    QTest::newRow("no heat pump unit") << false << all << false;
+    QTest::newRow("0x5045 missing") << true << QList<int> {0x5044, 0x5046} << false;
+    QTest::newRow("0x5046 missing") << true << QList<int> {0x5044, 0x5045} << false;
+}
+
+void TestInstallerActions::energyCounters()
+{
+    QFETCH(bool, withUnit);
+    QFETCH(QList<int>, present);
+    QFETCH(bool, written);
+    CommandedNode node(0, 1);
+    if (withUnit) {
+        node.unit = std::make_unique<CounterUnit>(&node, 0x41011001u);
+        for (int index : present) {
+            const ObdMetaDataPoint *entry = ObjectDictionaryHelper::getInstance()->getDataPoint(uint16_t(index), 0);
+            QVERIFY(entry);
+            m_dataPoints.emplace_back(createDerivedMetaDataPoint(&m_bench.node, &m_bench.handler, entry, nullptr, 0));
+            node.unit->dataPoints.insert(uint16_t(index), m_dataPoints.back().get());
+            m_bench.bus.setValue(0, 1, uint16_t(index), 0, FakeInstallation::u32(1234));
+        }
+    }
+    auto model = std::make_shared<ResetCountersDataModel>(&node);
+    QCOMPARE(model->title(), QStringLiteral("COUNTERS_RESET_TITLE"));
+    LogCapture log;
+    model->onConfirmed();
+
+    QCOMPARE(node.asked, QStringList {"1001 1 41"});
+    QStringList writes;
+    for (const FakeBusQuery::Write &write : qAsConst(m_bench.bus.writes))
+        writes << QStringLiteral("%1=%2").arg(write.address.index, 0, 16).arg(QString::fromLatin1(write.value.toHex()));
+    QCOMPARE(writes, written ? (QStringList {"5044=00000000", "5045=00000000", "5046=00000000"}) : QStringList());
+    QCOMPARE(log.count(QStringLiteral("Resetting of counters failed!")), written ? 0 : 1);
+    QCOMPARE(m_probe->notifications(),
+             QStringList {written ? QStringLiteral("0 ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION 5000")
+                                  : QStringLiteral("2 ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION 5000")});
+}
+
+void TestInstallerActions::commissioningSettings()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SystemConfigurationEnvironment environment;
+    environment.activeNodes = [] { return QList<INode *>(); };
+    environment.busQueryHandler = &m_bench.handler;
+    environment.workingDirectory = folder.filePath(QStringLiteral("absent")) + QLatin1Char('/');
+    setSystemConfigurationEnvironment(environment);
+    const auto restore = qScopeGuard([] { setSystemConfigurationEnvironment(SystemConfigurationEnvironment()); });
+
+    // Without the saved files the revert shows and writes nothing.
+    auto revert = std::make_shared<RevertCommissioningDataModel>();
+    QCOMPARE(revert->title(), QStringLiteral("COMMISSIONING_SETTINGS_REVERT_TO_TITLE"));
+    revert->onConfirmed();
+    QVERIFY(m_probe->notifications().isEmpty());
+
+    // A save that cannot write its files says so.
+    auto save = std::make_shared<SaveCommissioningDataModel>();
+    QCOMPARE(save->title(), QStringLiteral("COMMISSIONING_SETTINGS_SAVE_TITLE"));
+    save->onConfirmed();
+    QCOMPARE(m_probe->notifications(), QStringList {"2 COMMISSIONING_SETTINGS_SAVE_FAILED_NOTIFICATION 5000"});
+
+    environment.workingDirectory = folder.path() + QLatin1Char('/');
+    setSystemConfigurationEnvironment(environment);
+    save->onConfirmed();
+    QCOMPARE(m_probe->notifications().last(), QStringLiteral("0 COMMISSIONING_SETTINGS_SAVED_NOTIFICATION 5000"));
+    QVERIFY(commissioningSettingsExist());
+
+    revert->onConfirmed();
+    const QStringList shown = m_probe->notifications().mid(2);
+    QCOMPARE(shown, (QStringList {"1 COMMISSIONG_SETTINGS_RESETTING_NOTIFICATION 5000",
+                                  "0 COMMISSIONING_SETTINGS_LOADED_NOTIFICATION 5000"}));
+}
+
+void TestInstallerActions::factoryReset_data()
+{
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("restart starts") << true;
+    QTest::newRow("restart cannot start") << false;
+}
+
+void TestInstallerActions::factoryReset()
+{
+    QFETCH(bool, starts);
+    QStringList steps;
+    CommandedNode &first = addNode(0, 1);
+    CommandedNode &second = addNode(0, 2);
+    CommandedNode &gone = addNode(0, 3);
+    for (CommandedNode *node : {&first, &second, &gone})
+        node->steps = &steps;
+    gone.active = false;
+    SystemConfigurationEnvironment environment;
+    environment.activeNodes = [&] { return QList<INode *> {&first, &gone, &second}; };
+    setSystemConfigurationEnvironment(environment);
+    const auto restore = qScopeGuard([] {
+        setSystemConfigurationEnvironment(SystemConfigurationEnvironment());
+        ProcessLauncher::setLauncher(nullptr);
+        ApplianceState::instance().stop();
+    });
+    ProcessLauncher::setLauncher([&](const QString &program, const QStringList &arguments) {
+        steps << QStringLiteral("polling %1").arg(ApplianceState::instance().isPolling());
+        steps << (QStringList {program} + arguments).join(QLatin1Char(' '));
+        steps << m_probe->notifications();
+        return starts;
+    });
+    ApplianceState::instance().start();
+
+    auto model = std::make_shared<FactoryResetDataModel>();
+    QCOMPARE(model->title(), QStringLiteral("FACTORY_RESET_TO_DEFAULTS_TITLE"));
+    LogCapture log;
+    model->onConfirmed();
+    QCOMPARE(steps, (QStringList {"reset 1", "reset 2", "polling 0", "sh -c /sbin/reboot",
+                                  "1 FACTORY_RESET_PERFORMING_NOTIFICATION 5000"}));
+    QCOMPARE(m_probe->notifications().size(), starts ? 2 : 1);
+    if (starts)
+        QCOMPARE(m_probe->notifications().last(), QStringLiteral("0 FACTORY_RESET_COMPLETED_NOTIFICATION 5000"));
+    QCOMPARE(log.count(QStringLiteral("Unable to start finish factory reset")), starts ? 0 : 1);
+}
+
+QTEST_MAIN(TestInstallerActions)
+#include "tst_installeractions.moc"
