@@ -8,4 +8,7 @@ class AutoFillingMenuDescription : public SpecializedFunctionGroupMenuDescriptio
     Q_OBJECT
 public:
     AutoFillingMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *filling, QList<QObject *> &rows) const override;
 };

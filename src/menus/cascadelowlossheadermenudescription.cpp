@@ -1,5 +1,8 @@
 #include "menus/cascadelowlossheadermenudescription.h"
 
+#include "menus/cascademenubuild.h"
+#include "menus/nameddatapointentries.h"
+
 CascadeLowLossHeaderMenuDescription::CascadeLowLossHeaderMenuDescription()
 {
     setName(QStringLiteral("CascadeLowLossHeaderMenu"));
@@ -15,4 +18,14 @@ QString CascadeLowLossHeaderMenuDescription::title() const
 QString CascadeLowLossHeaderMenuDescription::description() const
 {
     return qtTrId("CASCADE_LOW_LOSS_HEADER_DESCRIPTION");
+}
+
+QList<QObject *> CascadeLowLossHeaderMenuDescription::createMenuItems(IFunctionUnit *functionUnit)
+{
+    QList<QObject *> rows;
+    if (!startCascadeMenuBuild(functionUnit))
+        return rows;
+    appendMenuItem(new CascadeLLHeaderThresholdTemp(functionUnit), rows);
+    appendMenuItem(new CascadeLLHeaderProtectionTime(functionUnit), rows);
+    return rows;
 }

@@ -11,4 +11,8 @@ public:
 
     QString title() const override;
     QString description() const override;
+    // The menu's rows for the cascade unit, in the order appended; none
+    // without a unit.
+    QList<QObject *> createMenuItems(IFunctionUnit *functionUnit) override;
+    using MenuDescription::createMenuItems;
 };

@@ -1,5 +1,8 @@
 #include "menus/cascadeoutsidetemperaturecontrolmenudescription.h"
 
+#include "menus/cascademenubuild.h"
+#include "menus/nameddatapointentries.h"
+
 CascadeOutsideTemperatureControlMenuDescription::CascadeOutsideTemperatureControlMenuDescription()
 {
     setName(QStringLiteral("CascadeOutsideTemperatureControlMenu"));
@@ -15,4 +18,16 @@ QString CascadeOutsideTemperatureControlMenuDescription::title() const
 QString CascadeOutsideTemperatureControlMenuDescription::description() const
 {
     return qtTrId("CASCADE_OUTSIDE_TEMP_CONTROL_DESCRIPTION");
+}
+
+QList<QObject *> CascadeOutsideTemperatureControlMenuDescription::createMenuItems(IFunctionUnit *functionUnit)
+{
+    QList<QObject *> rows;
+    if (!startCascadeMenuBuild(functionUnit))
+        return rows;
+    appendMenuItem(new CascadeHeatingTemperatureTrigger(functionUnit), rows);
+    appendMenuItem(new CascadeCoolingTemperatureTrigger(functionUnit), rows);
+    appendMenuItem(new CascadeOutsideTemperatureConnected(functionUnit), rows);
+    appendMenuItem(new CascadeOutsideTemperature(functionUnit), rows);
+    return rows;
 }

@@ -1,5 +1,8 @@
 #include "menus/cascadepowercontrolmenudescription.h"
 
+#include "menus/cascademenubuild.h"
+#include "menus/nameddatapointentries.h"
+
 CascadePowerControlMenuDescription::CascadePowerControlMenuDescription()
 {
     setName(QStringLiteral("CascadePowerControlMenu"));
@@ -15,4 +18,15 @@ QString CascadePowerControlMenuDescription::title() const
 QString CascadePowerControlMenuDescription::description() const
 {
     return qtTrId("CASCADE_POWER_CONTROL_DESCRIPTION");
+}
+
+QList<QObject *> CascadePowerControlMenuDescription::createMenuItems(IFunctionUnit *functionUnit)
+{
+    QList<QObject *> rows;
+    if (!startCascadeMenuBuild(functionUnit))
+        return rows;
+    appendMenuItem(new CascadeUpperPowerBand(functionUnit), rows);
+    appendMenuItem(new CascadeLowerPowerBand(functionUnit), rows);
+    appendMenuItem(new CascadeSwitchingStrategy(functionUnit), rows);
+    return rows;
 }

@@ -1,5 +1,8 @@
 #include "menus/cascadetemperaturecontrolmenudescription.h"
 
+#include "menus/cascademenubuild.h"
+#include "menus/nameddatapointentries.h"
+
 CascadeTemperatureControlMenuDescription::CascadeTemperatureControlMenuDescription()
 {
     setName(QStringLiteral("CascadeTemperatureControlMenu"));
@@ -15,4 +18,16 @@ QString CascadeTemperatureControlMenuDescription::title() const
 QString CascadeTemperatureControlMenuDescription::description() const
 {
     return qtTrId("CASCADE_TEMP_CONTROL_DESCRIPTION");
+}
+
+QList<QObject *> CascadeTemperatureControlMenuDescription::createMenuItems(IFunctionUnit *functionUnit)
+{
+    QList<QObject *> rows;
+    if (!startCascadeMenuBuild(functionUnit))
+        return rows;
+    appendMenuItem(new CascadeNeutralBandHysteresisHigh(functionUnit), rows);
+    appendMenuItem(new CascadeNeutralBandHysteresisLow(functionUnit), rows);
+    if (cascadeSubtype(functionUnit) == 4)
+        appendMenuItem(new CascadeTsetpointOffset(functionUnit), rows);
+    return rows;
 }

@@ -8,4 +8,7 @@ class GasBoilerMenuDescription : public SpecializedFunctionGroupMenuDescription
     Q_OBJECT
 public:
     GasBoilerMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *boiler, QList<QObject *> &rows) const override;
 };

@@ -8,4 +8,7 @@ class HeatPumpMenuDescription : public SpecializedFunctionGroupMenuDescription
     Q_OBJECT
 public:
     HeatPumpMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *heatPump, QList<QObject *> &rows) const override;
 };

@@ -8,4 +8,7 @@ class OilBoilerMenuDescription : public SpecializedFunctionGroupMenuDescription
     Q_OBJECT
 public:
     OilBoilerMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *boiler, QList<QObject *> &rows) const override;
 };

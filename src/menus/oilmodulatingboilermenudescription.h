@@ -8,4 +8,7 @@ class OilModulatingBoilerMenuDescription : public SpecializedFunctionGroupMenuDe
     Q_OBJECT
 public:
     OilModulatingBoilerMenuDescription();
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *boiler, QList<QObject *> &rows) const override;
 };

@@ -10,4 +10,7 @@ public:
     ProducerManagerAlgorithmB();
 
     QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *cascade, QList<QObject *> &rows) const override;
 };

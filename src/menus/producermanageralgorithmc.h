@@ -10,4 +10,7 @@ public:
     ProducerManagerAlgorithmC();
 
     QString titleForFunctionUnit(IFunctionUnit *functionUnit) const override;
+
+protected:
+    void appendFunctionGroupMenuItems(IFunctionUnit *cascade, QList<QObject *> &rows) const override;
 };

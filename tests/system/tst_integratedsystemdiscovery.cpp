@@ -522,7 +522,7 @@ void TestIntegratedSystemDiscovery::sampleInstallationOnTheSimulation()
     QCOMPARE(found.nodes[2].deviceType, uint16_t(0x1B05)); // the cascade manager
     QVERIFY(found.nodes[3].functionGroups.empty()); // the zone controller
     QCOMPARE(found.nodes[4].producers.size(), size_t(1)); // the heat pump
-    QCOMPARE(found.nodes[4].producers[0].functionGroupType, uint8_t(0x21));
+    QCOMPARE(found.nodes[4].producers[0].functionGroupType, uint8_t(0x41));
 
     // Polling the whole sample reads nothing it lacks.
     m_timers.advance(5000);

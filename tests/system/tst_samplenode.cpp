@@ -417,7 +417,7 @@ void TestSampleNode::producersAndElectricalHeater()
     Node heatPumpNode(FunctionUnitMapper::instance()->getBusQueryHandler(), nodeRecord(1, 1, 0x2C01));
     heatPumpNode.initialize();
     SystemDiscoveryProducer heatPumpRecord;
-    heatPumpRecord.functionGroupType = 0x21;
+    heatPumpRecord.functionGroupType = 0x41;
     heatPumpRecord.coolingSupported = true;
     auto *heatPump = new HeatPumpProducerFunctionUnit(&heatPumpNode, heatPumpRecord);
     SystemDiscoveryFunctionGroup heaterRecord;
