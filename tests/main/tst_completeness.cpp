@@ -15,13 +15,12 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSet>
-
-#include <vector>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
