@@ -167,6 +167,7 @@ void TestSampleNode::everySampleDatapointIsListed_data()
     QTest::newRow("this unit") << 0 << 3 << 0x1403 << 5;
     QTest::newRow("cascade manager") << 0 << 4 << 0x1B05 << 6;
     QTest::newRow("zone controller") << 0 << 5 << 0x1A05 << 6;
+    QTest::newRow("modulating oil burner") << 0 << 6 << 0x1802 << 20;
     QTest::newRow("heat pump on line 1") << 1 << 1 << 0x2C01 << 10;
 }
 
