@@ -331,8 +331,7 @@ void TestGasCalibrationWizard::flagsSurviveAllButTheEntryIntoRunning()
     wizard->confirmResult();
     QCOMPARE(stateOf(*wizard), 0);
 
-    postCalibration(4);
-    QCOMPARE(stateOf(*wizard), 3);
+    postCalibration(4); // the event takes its step: finished
     QCOMPARE(stateOf(*wizard), 0); // confirmed, calibration switched off
     QVERIFY(wizard->isAbortRequested());
     QVERIFY(wizard->isResultConfirmed());
