@@ -12,8 +12,7 @@ const QChar checkMark(0x2713);
 } // namespace
 
 GasCalibrationFinishedDataModel::GasCalibrationFinishedDataModel(IGasCalibrationWizard *wizard)
-    : DataModel(QString(), QString())
-    , m_wizard(wizard)
+    : m_wizard(wizard)
 {
     setTitle(qtTrId("CALlIBRATION_COMPLETED_TITLE"));
     m_exitTimer.setSingleShot(true);
@@ -48,21 +47,6 @@ void GasCalibrationFinishedDataModel::handleSelectPress()
     exitScreen();
 }
 
-void GasCalibrationFinishedDataModel::setHintText(const QString &hintText)
-{
-    if (m_hintText == hintText)
-        return;
-    m_hintText = hintText;
-    emit hintTextChanged(m_hintText);
-}
-
-void GasCalibrationFinishedDataModel::setCompletionText(const QString &completionText)
-{
-    if (m_completionText == completionText)
-        return;
-    m_completionText = completionText;
-    emit completionTextChanged(m_completionText);
-}
 
 void GasCalibrationFinishedDataModel::exitScreen()
 {

@@ -11,8 +11,7 @@ const QChar checkMark(0x2713);
 } // namespace
 
 GasCalibrationPrematurelyEndedDataModel::GasCalibrationPrematurelyEndedDataModel(IGasCalibrationWizard *wizard)
-    : DataModel(QString(), QString())
-    , m_wizard(wizard)
+    : m_wizard(wizard)
 {
     setTitle(qtTrId("CALIBRATION_PREMATURELY_ENDED_TITLE"));
 }
@@ -41,18 +40,3 @@ void GasCalibrationPrematurelyEndedDataModel::handleSelectPress()
     NavigationManager::instance().confirmAndExit();
 }
 
-void GasCalibrationPrematurelyEndedDataModel::setHintText(const QString &hintText)
-{
-    if (m_hintText == hintText)
-        return;
-    m_hintText = hintText;
-    emit hintTextChanged(m_hintText);
-}
-
-void GasCalibrationPrematurelyEndedDataModel::setCompletionText(const QString &completionText)
-{
-    if (m_completionText == completionText)
-        return;
-    m_completionText = completionText;
-    emit completionTextChanged(m_completionText);
-}
