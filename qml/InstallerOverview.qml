@@ -24,7 +24,7 @@ Rectangle {
         objectName: "overviewList"
         anchors.fill: parent
         model: page.rows
-        view.section.property: "parentName"
+        view.section.property: "modelData.parentName"
         view.section.criteria: ViewSection.FullString
         view.section.delegate: Item {
             objectName: "sectionHeading"

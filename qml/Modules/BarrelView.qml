@@ -154,6 +154,10 @@ Item {
                 color: parent.current && root.inFocus ? root.activeTextColor : root.inactiveTextColor
                 font.family: Style.defaultFont
                 font.pixelSize: parent.current ? root.textSize * 1.5 : root.textSize
+                // The enlarged current entry shrinks to its column rather
+                // than spill over the next one (a year in its column).
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: root.textSize
                 text: root.entryText(typeof modelData !== "undefined" ? modelData : model)
             }
         }

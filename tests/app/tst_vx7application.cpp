@@ -481,7 +481,17 @@ void TestVX7Application::keysTakeTheButtonPath()
     QCOMPARE(presses.count(), relayed.isEmpty() ? 0 : 1);
     if (!relayed.isEmpty())
         QCOMPARE(presses.first(), relayed);
-    QTEST(root.log(), "calls");
+    // The running start-up may show notices of its own meanwhile; the key's
+    // calls come once each, and no other button reaches the root.
+    QFETCH(QStringList, calls);
+    const QStringList log = root.log();
+    for (const QString &call : calls)
+        QVERIFY2(log.count(call) == 1, qPrintable(log.join(QStringLiteral(" | "))));
+    const QRegularExpression buttonCall(QStringLiteral("^(upClicks|downClicks|button\\w+Pressed) "));
+    QStringList buttonCalls = log.filter(buttonCall);
+    for (const QString &call : calls)
+        buttonCalls.removeOne(call);
+    QVERIFY2(buttonCalls.isEmpty(), qPrintable(buttonCalls.join(QStringLiteral(" | "))));
 }
 
 void TestVX7Application::keysOnlyActOnPresses()

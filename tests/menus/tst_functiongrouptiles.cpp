@@ -86,15 +86,6 @@ public:
 };
 
 // The models the tiles open, made empty; the factory's class name is noted.
-class StubModel : public DataModel
-{
-    Q_OBJECT
-public:
-    StubModel()
-        : DataModel(QString(), QString())
-    {}
-};
-
 } // namespace
 
 // The function-group tiles: the tile base's map and selection, the entry of

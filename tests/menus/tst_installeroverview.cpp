@@ -276,12 +276,14 @@ void TestInstallerOverview::rowsOutliveTheirPublication()
 void TestInstallerOverview::page()
 {
     TileInstallation::TileNode *node = m_home.node(0, 1);
+    m_home.bus.setValue(0, 1, 0x300F, 0, QByteArray("Boiler\0", 7));
     add(node, type(0x0314, 0, 0), QStringLiteral("A name long enough to be cut off at the end of the row"));
     add(node, type(0x0315, 0, 0), QStringLiteral("Second"));
     auto model = std::make_shared<InstallerOverviewDataModel>();
     QVERIFY(m_pages->show(model, QStringLiteral("InstallerOverview")));
     QQuickItem *row = m_pages->find(QStringLiteral("row1"));
     QVERIFY(row);
+    QVERIFY(!node->getDisplayName().isEmpty());
     QCOMPARE(m_pages->text(QStringLiteral("sectionText")), node->getDisplayName());
     auto *name = row->findChild<QQuickItem *>(QStringLiteral("nameText"));
     QVERIFY(name);

@@ -68,20 +68,6 @@ public:
     IServiceObject *service = nullptr;
 };
 
-class StubModel : public DataModel
-{
-    Q_OBJECT
-public:
-    StubModel()
-        : DataModel(QString(), QString())
-    {}
-};
-
-QString key(const SpecializedFunctionGroupRepresentation &tile, const char *name)
-{
-    return tile.detailItems().value(QString::fromLatin1(name)).toString();
-}
-
 } // namespace
 
 // The chimney-sweep, service, holiday and operating-mode tiles of the home
@@ -229,12 +215,12 @@ void TestOverviewTiles::chimneyTile()
     tile.updateWidgetContent();
     QTEST(tile.value(), "value");
     QTEST(tile.blink(), "blink");
-    QTEST(key(tile, "bigItemValueText"), "bigValue");
-    QTEST(key(tile, "bigItemUnitText"), "bigUnit");
-    QCOMPARE(key(tile, "headerNameText2"), QStringLiteral("MODE_CHIMNEY"));
-    QCOMPARE(key(tile, "headerIcon"), tile.icon());
-    QCOMPARE(key(tile, "detailTextLine1"), QString());
-    QCOMPARE(key(tile, "detailIcon"), QString());
+    QTEST(detailKey(tile, "bigItemValueText"), "bigValue");
+    QTEST(detailKey(tile, "bigItemUnitText"), "bigUnit");
+    QCOMPARE(detailKey(tile, "headerNameText2"), QStringLiteral("MODE_CHIMNEY"));
+    QCOMPARE(detailKey(tile, "headerIcon"), tile.icon());
+    QCOMPARE(detailKey(tile, "detailTextLine1"), QString());
+    QCOMPARE(detailKey(tile, "detailIcon"), QString());
 }
 
 void TestOverviewTiles::chimneyBlinkFollowsTheLoadTest()
@@ -289,11 +275,11 @@ void TestOverviewTiles::serviceTile()
     tile.updateWidgetContent();
     QTEST(tile.value(), "value");
     QTEST(tile.blink(), "blink");
-    QTEST(key(tile, "bigItemValueText"), "value");
-    QCOMPARE(key(tile, "bigItemUnitText"), QStringLiteral("SERVICE_TYPE"));
-    QCOMPARE(key(tile, "headerNameText2"), QStringLiteral("SERVICE_STATUS"));
-    QCOMPARE(key(tile, "headerIcon"), tile.icon());
-    QCOMPARE(key(tile, "detailTextLine1"), QString());
+    QTEST(detailKey(tile, "bigItemValueText"), "value");
+    QCOMPARE(detailKey(tile, "bigItemUnitText"), QStringLiteral("SERVICE_TYPE"));
+    QCOMPARE(detailKey(tile, "headerNameText2"), QStringLiteral("SERVICE_STATUS"));
+    QCOMPARE(detailKey(tile, "headerIcon"), tile.icon());
+    QCOMPARE(detailKey(tile, "detailTextLine1"), QString());
 }
 
 void TestOverviewTiles::serviceValueFollowsTheStatus()
@@ -398,13 +384,13 @@ void TestOverviewTiles::holidayTile()
     tile.updateState();
     tile.updateWidgetContent();
     QTEST(tile.value(), "value");
-    QTEST(key(tile, "detailTextLine3"), "line3");
-    QTEST(key(tile, "bigItemValueText"), "value");
-    QCOMPARE(key(tile, "bigItemUnitText"), QStringLiteral("SYSTEM_HOLIDAY_MODE"));
-    QCOMPARE(key(tile, "headerNameText2"), QStringLiteral("HOLIDAY_MODE_TITLE"));
-    QCOMPARE(key(tile, "headerIcon"), tile.icon());
-    QCOMPARE(key(tile, "detailTextLine1"), QString());
-    QCOMPARE(key(tile, "detailIcon"), QString());
+    QTEST(detailKey(tile, "detailTextLine3"), "line3");
+    QTEST(detailKey(tile, "bigItemValueText"), "value");
+    QCOMPARE(detailKey(tile, "bigItemUnitText"), QStringLiteral("SYSTEM_HOLIDAY_MODE"));
+    QCOMPARE(detailKey(tile, "headerNameText2"), QStringLiteral("HOLIDAY_MODE_TITLE"));
+    QCOMPARE(detailKey(tile, "headerIcon"), tile.icon());
+    QCOMPARE(detailKey(tile, "detailTextLine1"), QString());
+    QCOMPARE(detailKey(tile, "detailIcon"), QString());
 }
 
 void TestOverviewTiles::holidayEndingBeforeTheDetailUpdate()
@@ -414,13 +400,13 @@ void TestOverviewTiles::holidayEndingBeforeTheDetailUpdate()
     HolidayOverview tile(living);
     tile.updateState();
     tile.updateWidgetContent();
-    QCOMPARE(key(tile, "detailTextLine3"), QStringLiteral("UNTIL15/12/2026 10:05"));
+    QCOMPARE(detailKey(tile, "detailTextLine3"), QStringLiteral("UNTIL15/12/2026 10:05"));
     // The end passes before the next detail update: the line goes at once,
     // the value at the next refresh.
     m_clock->now = end.toQDateTime();
     tile.updateWidgetContent();
     QCOMPARE(tile.value(), QStringLiteral("HOLIDAY_ACTIVE"));
-    QCOMPARE(key(tile, "detailTextLine3"), QString());
+    QCOMPARE(detailKey(tile, "detailTextLine3"), QString());
     tile.updateState();
     QCOMPARE(tile.value(), QStringLiteral("HOLIDAY_NOT_SET"));
 }
@@ -437,7 +423,7 @@ void TestOverviewTiles::holidayOfAPrimaryCircuit()
     tile.updateState();
     tile.updateWidgetContent();
     QCOMPARE(tile.value(), QStringLiteral("HOLIDAY_ACTIVE"));
-    QCOMPARE(key(tile, "detailTextLine3"), QStringLiteral("UNTIL20/12/2026 00:00"));
+    QCOMPARE(detailKey(tile, "detailTextLine3"), QStringLiteral("UNTIL20/12/2026 00:00"));
 }
 
 void TestOverviewTiles::holidayWithoutEndDatapoint()
@@ -449,9 +435,9 @@ void TestOverviewTiles::holidayWithoutEndDatapoint()
     tile.updateState();
     tile.updateWidgetContent();
     QCOMPARE(tile.value(), QStringLiteral("--"));
-    QCOMPARE(key(tile, "bigItemValueText"), QStringLiteral("--"));
-    QCOMPARE(key(tile, "bigItemUnitText"), QStringLiteral("SYSTEM_HOLIDAY_MODE"));
-    QCOMPARE(key(tile, "detailTextLine3"), QString());
+    QCOMPARE(detailKey(tile, "bigItemValueText"), QStringLiteral("--"));
+    QCOMPARE(detailKey(tile, "bigItemUnitText"), QStringLiteral("SYSTEM_HOLIDAY_MODE"));
+    QCOMPARE(detailKey(tile, "detailTextLine3"), QString());
 }
 
 void TestOverviewTiles::holidaySelection()
@@ -500,12 +486,12 @@ void TestOverviewTiles::operatingModeTile()
     QCOMPARE(tile->icon(), unselected + iconName + QStringLiteral(".png"));
     QCOMPARE(tile->iconSelected(), selected + iconName + QStringLiteral(".png"));
     QCOMPARE(tile->blink(), false);
-    QCOMPARE(key(*tile, "headerNameText2"), QStringLiteral("OPERATING_MODE_SHORT_DESCRIPTION"));
-    QCOMPARE(key(*tile, "headerIcon"), tile->icon());
-    QTEST(key(*tile, "bigItemValueText"), "value");
-    QCOMPARE(key(*tile, "bigItemUnitText"), QStringLiteral("ENUM_OVERVIEW_CURRENT_VALUE"));
+    QCOMPARE(detailKey(*tile, "headerNameText2"), QStringLiteral("OPERATING_MODE_SHORT_DESCRIPTION"));
+    QCOMPARE(detailKey(*tile, "headerIcon"), tile->icon());
+    QTEST(detailKey(*tile, "bigItemValueText"), "value");
+    QCOMPARE(detailKey(*tile, "bigItemUnitText"), QStringLiteral("ENUM_OVERVIEW_CURRENT_VALUE"));
     for (const char *empty : {"detailIcon", "detailTextLine1", "detailTextLine2", "detailTextLine3"})
-        QCOMPARE(key(*tile, empty), QString());
+        QCOMPARE(detailKey(*tile, empty), QString());
 }
 
 void TestOverviewTiles::operatingModeWithoutModeHasNoIcon()

@@ -44,15 +44,6 @@ public:
     QSet<uint16_t> lacking;
 };
 
-class StubModel : public DataModel
-{
-    Q_OBJECT
-public:
-    StubModel()
-        : DataModel(QString(), QString())
-    {}
-};
-
 // The keys of the panel that are not empty.
 QVariantMap filled(const QVariantMap &items)
 {

@@ -71,11 +71,6 @@ public:
     IDeairObject *last = nullptr;
 };
 
-QString key(const SpecializedFunctionGroupRepresentation &tile, const char *name)
-{
-    return tile.detailItems().value(QString::fromLatin1(name)).toString();
-}
-
 } // namespace
 
 // The home screen's first tile: the installation's error, the appliance
@@ -206,11 +201,11 @@ void TestSystemStatusTile::errorShown()
     QCOMPARE(tile.value(), error ? qtTrId("ERROR") : qtTrId("ALL_OK"));
 
     tile.updateWidgetContent();
-    QCOMPARE(key(tile, "headerIcon"), tile.icon());
-    QCOMPARE(key(tile, "headerNameText2"), error ? qtTrId("ERROR_STATUS") : QString());
-    QCOMPARE(key(tile, "bigItemValueText"), error ? QStringLiteral("E.02.06") : qtTrId("ALL_OK"));
-    QCOMPARE(key(tile, "bigItemUnitText"), unitText.isEmpty() ? QString() : qtTrId(unitText.toLatin1().constData()));
-    QCOMPARE(key(tile, "detailTextLine1"), qtTrId("STATUS") + QStringLiteral(": Burning"));
+    QCOMPARE(detailKey(tile, "headerIcon"), tile.icon());
+    QCOMPARE(detailKey(tile, "headerNameText2"), error ? qtTrId("ERROR_STATUS") : QString());
+    QCOMPARE(detailKey(tile, "bigItemValueText"), error ? QStringLiteral("E.02.06") : qtTrId("ALL_OK"));
+    QCOMPARE(detailKey(tile, "bigItemUnitText"), unitText.isEmpty() ? QString() : qtTrId(unitText.toLatin1().constData()));
+    QCOMPARE(detailKey(tile, "detailTextLine1"), qtTrId("STATUS") + QStringLiteral(": Burning"));
 }
 
 void TestSystemStatusTile::followsTheHub()
@@ -291,11 +286,11 @@ void TestSystemStatusTile::statusLines()
 
     SystemStatusOverview tile(m_unit);
     tile.updateWidgetContent();
-    QCOMPARE(key(tile, "detailTextLine1"), line1);
-    QCOMPARE(key(tile, "detailTextLine2"), line2);
+    QCOMPARE(detailKey(tile, "detailTextLine1"), line1);
+    QCOMPARE(detailKey(tile, "detailTextLine2"), line2);
     // The refresh writes the lines on the map as it is.
     tile.updateState();
-    QCOMPARE(key(tile, "detailTextLine2"), line2);
+    QCOMPARE(detailKey(tile, "detailTextLine2"), line2);
 }
 
 // The tile reads the unit's node; without one it has neither value nor
@@ -311,7 +306,7 @@ void TestSystemStatusTile::unitWithoutNode()
     SystemStatusOverview tile(&unit);
     QVERIFY(tile.blink());
     tile.updateWidgetContent();
-    QVERIFY(key(tile, "detailTextLine1").isEmpty());
+    QVERIFY(detailKey(tile, "detailTextLine1").isEmpty());
     tile.updateValue();
     QVERIFY(tile.value().isEmpty());
 

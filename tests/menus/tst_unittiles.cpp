@@ -76,26 +76,12 @@ public:
     QString description() const override { return QString(); }
 };
 
-class StubModel : public DataModel
-{
-    Q_OBJECT
-public:
-    StubModel()
-        : DataModel(QString(), QString())
-    {}
-};
-
 QByteArray littleEndian(qint64 value, int size)
 {
     QByteArray bytes(size, '\0');
     for (int i = 0; i < size; ++i)
         bytes[i] = char((value >> (8 * i)) & 0xFF);
     return bytes;
-}
-
-QString key(const SpecializedFunctionGroupRepresentation &tile, const char *name)
-{
-    return tile.detailItems().value(QString::fromLatin1(name)).toString();
 }
 
 } // namespace
@@ -238,12 +224,12 @@ void TestUnitTiles::cascadeTiles()
         QCOMPARE(tile->iconSelected(), selected + "Cascade.png");
         QCOMPARE(tile->value(), QStringLiteral("45.2 °C"));
         tile->updateWidgetContent();
-        QCOMPARE(key(*tile, "detailTextLine1"), line1);
-        QCOMPARE(key(*tile, "detailTextLine2"), QStringLiteral("Cascade set point: 45"));
-        QCOMPARE(key(*tile, "bigItemUnitText"), QStringLiteral("FLOW_TEMP"));
-        QCOMPARE(key(*tile, "bigItemValueText"), QStringLiteral("45.2 °C"));
-        QCOMPARE(key(*tile, "headerNameText2"), cascade->getName());
-        QCOMPARE(key(*tile, "detailIcon"), QString());
+        QCOMPARE(detailKey(*tile, "detailTextLine1"), line1);
+        QCOMPARE(detailKey(*tile, "detailTextLine2"), QStringLiteral("Cascade set point: 45"));
+        QCOMPARE(detailKey(*tile, "bigItemUnitText"), QStringLiteral("FLOW_TEMP"));
+        QCOMPARE(detailKey(*tile, "bigItemValueText"), QStringLiteral("45.2 °C"));
+        QCOMPARE(detailKey(*tile, "headerNameText2"), cascade->getName());
+        QCOMPARE(detailKey(*tile, "detailIcon"), QString());
         maps.append(tile->detailItems());
     }
     QCOMPARE(maps.at(0), maps.at(1));
@@ -306,8 +292,8 @@ void TestUnitTiles::bufferValue()
     QCOMPARE(tile->value(), value);
     QCOMPARE(tile->icon(), unselected + "Water_storage.png");
     tile->updateWidgetContent();
-    QCOMPARE(key(*tile, "bigItemValueText"), QStringLiteral("52.4 °C"));
-    QCOMPARE(key(*tile, "bigItemUnitText"), QStringLiteral("TANK_TEMP"));
+    QCOMPARE(detailKey(*tile, "bigItemValueText"), QStringLiteral("52.4 °C"));
+    QCOMPARE(detailKey(*tile, "bigItemUnitText"), QStringLiteral("TANK_TEMP"));
 }
 
 void TestUnitTiles::bufferSchedule()
@@ -319,9 +305,9 @@ void TestUnitTiles::bufferSchedule()
 
     // No time program: the icon alone.
     tile.updateWidgetContent();
-    QCOMPARE(key(tile, "detailIcon"), unselected + "Scheduling.png");
-    QCOMPARE(key(tile, "detailTextLine1"), QString());
-    QCOMPARE(key(tile, "detailTextLine3"), QString());
+    QCOMPARE(detailKey(tile, "detailIcon"), unselected + "Scheduling.png");
+    QCOMPARE(detailKey(tile, "detailTextLine1"), QString());
+    QCOMPARE(detailKey(tile, "detailTextLine3"), QString());
 
     WeekProgram program;
     PointedWeek week;
@@ -338,7 +324,7 @@ void TestUnitTiles::bufferSchedule()
 
     // A time program without a week program.
     tile.updateWidgetContent();
-    QCOMPARE(key(tile, "detailTextLine1"), QString());
+    QCOMPARE(detailKey(tile, "detailTextLine1"), QString());
 
     program.week = &week;
     week.active = &active;
@@ -346,15 +332,15 @@ void TestUnitTiles::bufferSchedule()
     tile.updateWidgetContent();
     QVERIFY(!active.activityName().isEmpty());
     QVERIFY(!next.switchTimeString().isEmpty());
-    QCOMPARE(key(tile, "detailTextLine1"), active.activityName());
-    QCOMPARE(key(tile, "detailTextLine2"), active.valueString());
-    QCOMPARE(key(tile, "detailTextLine3"), QStringLiteral("UNTIL") + next.switchTimeString());
+    QCOMPARE(detailKey(tile, "detailTextLine1"), active.activityName());
+    QCOMPARE(detailKey(tile, "detailTextLine2"), active.valueString());
+    QCOMPARE(detailKey(tile, "detailTextLine3"), QStringLiteral("UNTIL") + next.switchTimeString());
 
     // No next switch point: line 3 empty, the others stay.
     week.next = nullptr;
     tile.updateWidgetContent();
-    QCOMPARE(key(tile, "detailTextLine1"), active.activityName());
-    QCOMPARE(key(tile, "detailTextLine3"), QString());
+    QCOMPARE(detailKey(tile, "detailTextLine1"), active.activityName());
+    QCOMPARE(detailKey(tile, "detailTextLine3"), QString());
 }
 
 void TestUnitTiles::outdoorSensor_data()
@@ -399,9 +385,9 @@ void TestUnitTiles::outdoorSensor()
     QCOMPARE(tile->icon(), unselected + "Outdoor_sensor.png");
     QCOMPARE(tile->iconSelected(), selected + "Outdoor_sensor.png");
     tile->updateWidgetContent();
-    QCOMPARE(key(*tile, "detailTextLine1"), line1);
-    QCOMPARE(key(*tile, "bigItemValueText"), withTemperature ? value : QString());
-    QCOMPARE(key(*tile, "bigItemUnitText"), withTemperature ? QStringLiteral("OUTSIDE_TEMP") : QString());
+    QCOMPARE(detailKey(*tile, "detailTextLine1"), line1);
+    QCOMPARE(detailKey(*tile, "bigItemValueText"), withTemperature ? value : QString());
+    QCOMPARE(detailKey(*tile, "bigItemUnitText"), withTemperature ? QStringLiteral("OUTSIDE_TEMP") : QString());
 }
 
 void TestUnitTiles::waterPressure()
@@ -416,11 +402,11 @@ void TestUnitTiles::waterPressure()
 
     setStatusByte1(0x80);
     tile.updateWidgetContent();
-    QCOMPARE(key(tile, "headerNameText2"), QStringLiteral("PRESSURE_WATER"));
-    QCOMPARE(key(tile, "headerIcon"), unselected + "Pressure.png");
-    QCOMPARE(key(tile, "bigItemUnitText"), QStringLiteral("PRESSURE_CURRENT"));
-    QCOMPARE(key(tile, "bigItemValueText"), QStringLiteral("1.5 bar"));
-    QCOMPARE(key(tile, "detailTextLine1"), QStringLiteral("PRESSURE_WATER_LOW"));
+    QCOMPARE(detailKey(tile, "headerNameText2"), QStringLiteral("PRESSURE_WATER"));
+    QCOMPARE(detailKey(tile, "headerIcon"), unselected + "Pressure.png");
+    QCOMPARE(detailKey(tile, "bigItemUnitText"), QStringLiteral("PRESSURE_CURRENT"));
+    QCOMPARE(detailKey(tile, "bigItemValueText"), QStringLiteral("1.5 bar"));
+    QCOMPARE(detailKey(tile, "detailTextLine1"), QStringLiteral("PRESSURE_WATER_LOW"));
 
     // Cleared: gone at the next refresh; the value follows the bus.
     setStatusByte1(0x00);
@@ -428,7 +414,7 @@ void TestUnitTiles::waterPressure()
     tile.updateState();
     QCOMPARE(tile.value(), QStringLiteral("2.1 bar"));
     tile.updateWidgetContent();
-    QCOMPARE(key(tile, "detailTextLine1"), QString());
+    QCOMPARE(detailKey(tile, "detailTextLine1"), QString());
 
     // Without the datapoint: "--" and an empty big item.
     producer->lacking.insert(0x5016);
@@ -436,8 +422,8 @@ void TestUnitTiles::waterPressure()
     bare.init();
     QCOMPARE(bare.value(), QStringLiteral("--"));
     bare.updateWidgetContent();
-    QCOMPARE(key(bare, "bigItemValueText"), QString());
-    QCOMPARE(key(bare, "bigItemUnitText"), QString());
+    QCOMPARE(detailKey(bare, "bigItemValueText"), QString());
+    QCOMPARE(detailKey(bare, "bigItemUnitText"), QString());
     QCOMPARE(bare.icon(), unselected + "Pressure.png");
 }
 
@@ -470,9 +456,9 @@ void TestUnitTiles::autoFilling()
     auto *tile = qobject_cast<AutoFillingWaterPressureRepresentation *>(entry.get());
     QVERIFY(tile);
     tile->updateWidgetContent();
-    QCOMPARE(key(*tile, "detailTextLine1"), line1);
-    QCOMPARE(key(*tile, "headerNameText2"), QStringLiteral("PRESSURE_WATER"));
-    QCOMPARE(key(*tile, "bigItemValueText"), QStringLiteral("1.5 bar"));
+    QCOMPARE(detailKey(*tile, "detailTextLine1"), line1);
+    QCOMPARE(detailKey(*tile, "headerNameText2"), QStringLiteral("PRESSURE_WATER"));
+    QCOMPARE(detailKey(*tile, "bigItemValueText"), QStringLiteral("1.5 bar"));
 }
 
 void TestUnitTiles::waterPressureSelection()

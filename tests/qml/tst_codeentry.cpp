@@ -29,16 +29,6 @@ private slots:
     void wheelsStopAtTheEndsAndBackLeaves();
 
 private:
-    QString top() const
-    {
-        const Screen *screen = m_pages->navigation().currentScreen();
-        return screen ? screen->qmlName() : QString();
-    }
-    QString notification() const
-    {
-        QQuickItem *box = m_pages->findInRoot(QStringLiteral("generalNotification"));
-        return box && box->isVisible() ? box->property("text").toString() : QString();
-    }
     // Turns the focused wheel down by the digit, then selects.
     bool enter(int digit)
     {
@@ -117,19 +107,19 @@ void TestCodeEntry::checkTheCode()
         QVERIFY(enter(digit.digitValue()));
 
     QCOMPARE(InstallerMode::instance().getAccessMode() == InstallerModeType::Installer, granted);
-    QCOMPARE(notification(), granted ? QStringLiteral("INSTALLER_ACCESS_GRANTED_NOTIFICATION") : QStringLiteral("INSTALLER_ACCESS_INCORRECT_NOTIFICATION"));
+    QCOMPARE(m_pages->notificationText(), granted ? QStringLiteral("INSTALLER_ACCESS_GRANTED_NOTIFICATION") : QStringLiteral("INSTALLER_ACCESS_INCORRECT_NOTIFICATION"));
     QCOMPARE(calls, granted && withCallback ? 1 : 0);
     if (calls)
         QCOMPARE(levelDuringCall, int(InstallerModeType::Installer));
     // Without a call-back the entry closes; with one, or after a wrong code, it stays.
-    QCOMPARE(top(), granted && !withCallback ? QStringLiteral("BackgroundOnlyScreen") : QStringLiteral("CodeEntry"));
+    QCOMPARE(m_pages->topScreenName(), granted && !withCallback ? QStringLiteral("BackgroundOnlyScreen") : QStringLiteral("CodeEntry"));
     if (granted)
         return;
     // Select on the last wheel checks the same digits again.
     InstallerMode::instance().setAccessMode(InstallerModeType::User);
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QCOMPARE(InstallerMode::instance().getAccessModeInt(), int(InstallerModeType::User));
-    QCOMPARE(top(), QStringLiteral("CodeEntry"));
+    QCOMPARE(m_pages->topScreenName(), QStringLiteral("CodeEntry"));
 }
 
 void TestCodeEntry::wheelsStopAtTheEndsAndBackLeaves()
@@ -153,7 +143,7 @@ void TestCodeEntry::wheelsStopAtTheEndsAndBackLeaves()
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QCOMPARE(m_pages->page()->property("focusIndex").toInt(), 0);
     QVERIFY(m_pages->press(ButtonHandler::Back));
-    QCOMPARE(top(), QStringLiteral("BackgroundOnlyScreen"));
+    QCOMPARE(m_pages->topScreenName(), QStringLiteral("BackgroundOnlyScreen"));
     QCOMPARE(InstallerMode::instance().getAccessModeInt(), int(InstallerModeType::User));
 }
 

@@ -50,7 +50,6 @@ private slots:
 private:
     QString top() const;
     bool open(const std::shared_ptr<ConfirmDataModel> &model, const QString &page);
-    QString notification() const;
 
     std::unique_ptr<PageFixture> m_pages;
     std::shared_ptr<ReEntryRecorder> m_below;
@@ -91,12 +90,6 @@ QString TestConfirmScreen::top() const
 bool TestConfirmScreen::open(const std::shared_ptr<ConfirmDataModel> &model, const QString &page)
 {
     return m_pages->show(model, page) && top() == page;
-}
-
-QString TestConfirmScreen::notification() const
-{
-    QQuickItem *box = m_pages->findInRoot(QStringLiteral("generalNotification"));
-    return box && box->isVisible() ? box->property("text").toString() : QString();
 }
 
 void TestConfirmScreen::confirmRunsTheActionWhileOnTop()
@@ -227,7 +220,7 @@ void TestConfirmScreen::dialMovesOneEntryWithoutWrapping()
     QCOMPARE(clicks.count(), 2);
     // The menu button is not available here.
     QVERIFY(m_pages->press(ButtonHandler::Menu));
-    QCOMPARE(notification(), QStringLiteral("This action is not available now"));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("This action is not available now"));
     QCOMPARE(top(), QStringLiteral("ConfirmScreen"));
 }
 
@@ -275,7 +268,7 @@ void TestConfirmScreen::actionThatWaitsForItsNotification()
     QCOMPARE(top(), QStringLiteral("BackgroundOnlyScreen"));
     QCOMPARE(m_below->reEntries, QStringList{"confirm"});
     // The notification belongs to the root and outlives the confirmation.
-    QCOMPARE(notification(), QStringLiteral("Counters reset"));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("Counters reset"));
 }
 
 void TestConfirmScreen::aloneTheConfirmationStays()

@@ -57,7 +57,6 @@ private:
     QQuickItem *item(const QString &name) const { return m_pages->find(name); }
     int index(const QString &name) const { return item(name)->property("currentIndex").toInt(); }
     bool press(ButtonHandler::Button button, int times = 1);
-    QString notification() const;
     void setHolidayStart(const KVODate &value);
 
     DataPointBench m_bench{0, 1, QStringLiteral("Boiler - 1A")};
@@ -114,12 +113,6 @@ bool TestEditorPages::press(ButtonHandler::Button button, int times)
             return false;
     }
     return true;
-}
-
-QString TestEditorPages::notification() const
-{
-    QQuickItem *box = m_pages->findInRoot(QStringLiteral("generalNotification"));
-    return box && box->isVisible() ? box->property("text").toString() : QString();
 }
 
 void TestEditorPages::setHolidayStart(const KVODate &value)
@@ -193,10 +186,10 @@ void TestEditorPages::textPageStopsAtTheSize()
     QVERIFY(press(ButtonHandler::Select, 5));
     const QString five = QStringLiteral("\u00e9").repeated(5);
     QCOMPARE(m_pages->text(QStringLiteral("editedText")), five);
-    QCOMPARE(notification(), QString());
+    QCOMPARE(m_pages->notificationText(), QString());
     QVERIFY(press(ButtonHandler::Select));
     QCOMPARE(m_pages->text(QStringLiteral("editedText")), five);
-    QCOMPARE(notification(), QStringLiteral("Maximum number of characters reached."));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("Maximum number of characters reached."));
 
     // A long select on any key writes the text.
     QVERIFY(m_pages->press(ButtonHandler::Select, ButtonHandler::LongPress));
@@ -290,7 +283,7 @@ void TestEditorPages::timeOfDayPage()
 
     // No menu handler: the root's notice.
     QVERIFY(press(ButtonHandler::Menu));
-    QCOMPARE(notification(), QStringLiteral("This action is not available now"));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("This action is not available now"));
     QCOMPARE(m_pages->page()->property("localDataModel").value<QObject *>(), m_editor.get());
 
     QVERIFY(press(ButtonHandler::Down, 5));

@@ -74,16 +74,6 @@ private slots:
     void firmwareProgress();
 
 private:
-    QString top() const
-    {
-        const Screen *screen = m_pages->navigation().currentScreen();
-        return screen ? screen->qmlName() : QString();
-    }
-    QString notification() const
-    {
-        QQuickItem *box = m_pages->findInRoot(QStringLiteral("generalNotification"));
-        return box && box->isVisible() ? box->property("text").toString() : QString();
-    }
     QString rowValue(int row) const
     {
         QQuickItem *item = m_pages->find(QStringLiteral("row%1").arg(row));
@@ -204,7 +194,7 @@ void TestInstallerPages::editAndSend()
     // Back restores the value the row had.
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QCOMPARE(rowValue(0), QStringLiteral("18"));
-    QCOMPARE(top(), QStringLiteral("ConfigurationNumberScreen"));
+    QCOMPARE(m_pages->topScreenName(), QStringLiteral("ConfigurationNumberScreen"));
 
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QVERIFY(m_pages->press(ButtonHandler::Down));
@@ -213,14 +203,14 @@ void TestInstallerPages::editAndSend()
     QVERIFY(m_pages->press(ButtonHandler::Down));
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QCOMPARE(boiler->sent, QStringList {"17 52"});
-    QCOMPARE(notification(), QStringLiteral("CN_NUMBERS_SET_NOTIFICATION"));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("CN_NUMBERS_SET_NOTIFICATION"));
     // Sending changes nothing on the model until the device is read again.
     QCOMPARE(m_model->CN1(), 18);
 
     boiler->accepts = false;
     m_model->setConfigurationNumbers(1, 255);
     QCOMPARE(boiler->sent, (QStringList {"17 52", "1 255"}));
-    QCOMPARE(notification(), QStringLiteral("CN_NUMBERS_INCORRECT_NOTIFICATION"));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("CN_NUMBERS_INCORRECT_NOTIFICATION"));
 }
 
 void TestInstallerPages::failedReadKeepsTheNumbersAndRefusesSending()
@@ -236,7 +226,7 @@ void TestInstallerPages::failedReadKeepsTheNumbersAndRefusesSending()
     QCOMPARE(log.count(QStringLiteral("Reading the configuration numbers of node 1 failed")), 1);
     m_model->setConfigurationNumbers(1, 2);
     QVERIFY(boiler->sent.isEmpty());
-    QCOMPARE(notification(), QStringLiteral("CN_NUMBERS_INCORRECT_NOTIFICATION"));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("CN_NUMBERS_INCORRECT_NOTIFICATION"));
 
     // A read that succeeds again allows sending.
     m_bench.bus.failReadsOf(0, 1, 0x3018, 0, false);
@@ -275,8 +265,8 @@ void TestInstallerPages::leavingWhileNumbersAreMissing()
     QVERIFY(m_pages->press(ButtonHandler::Button(button)));
     // Without a main menu here, menu shows only by its notification whether it was refused.
     if (button == ButtonHandler::Back)
-        QCOMPARE(top() == QLatin1String("ConfigurationNumberScreen"), !leaves);
-    QCOMPARE(notification() == QLatin1String("CN_NUMBERS_CANNOT_EXIT_NOTIFICATION"), !leaves);
+        QCOMPARE(m_pages->topScreenName() == QLatin1String("ConfigurationNumberScreen"), !leaves);
+    QCOMPARE(m_pages->notificationText() == QLatin1String("CN_NUMBERS_CANNOT_EXIT_NOTIFICATION"), !leaves);
 }
 
 void TestInstallerPages::accessDialog()
@@ -284,17 +274,17 @@ void TestInstallerPages::accessDialog()
     registerServiceScreenModels();
     AccessHelper::instance().showAccessDialog();
     PageFixture::settle();
-    QCOMPARE(top(), QStringLiteral("CodeEntry"));
+    QCOMPARE(m_pages->topScreenName(), QStringLiteral("CodeEntry"));
     auto *entry = qobject_cast<CodeEntryDataModel *>(m_pages->navigation().currentScreen()->dataModel().get());
     QVERIFY(entry);
     QVERIFY(entry->hintText().isEmpty());
     QVERIFY(m_pages->press(ButtonHandler::Back));
-    QCOMPARE(top(), QStringLiteral("BackgroundOnlyScreen"));
+    QCOMPARE(m_pages->topScreenName(), QStringLiteral("BackgroundOnlyScreen"));
 
     InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
     AccessHelper::instance().showAccessDialog();
     PageFixture::settle();
-    QCOMPARE(top(), QStringLiteral("ConfirmScreen"));
+    QCOMPARE(m_pages->topScreenName(), QStringLiteral("ConfirmScreen"));
     const DataModel *confirm = m_pages->navigation().currentScreen()->dataModel().get();
     QCOMPARE(confirm->title(), QStringLiteral("INSTALLER_ACCESS_DISABLE"));
     QCOMPARE(confirm->description(), QStringLiteral("INSTALLER ACEESS_DISABLE_DESCRIPTION"));
@@ -302,7 +292,7 @@ void TestInstallerPages::accessDialog()
     QVERIFY(m_pages->press(ButtonHandler::Down));
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QCOMPARE(InstallerMode::instance().getAccessMode(), InstallerModeType::User);
-    QCOMPARE(notification(), QStringLiteral("INSTALLER_ACCESS_DISABLED_NOTIFICATION"));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("INSTALLER_ACCESS_DISABLED_NOTIFICATION"));
 }
 
 void TestInstallerPages::firmwareFiles()
@@ -363,7 +353,7 @@ void TestInstallerPages::firmwareProgress()
              failed ? QStringLiteral("Update failed") : QStringLiteral("40 %"));
     // Back leaves only once the update failed.
     QVERIFY(m_pages->press(ButtonHandler::Back));
-    QCOMPARE(top() == QLatin1String("FirmwareUpdateScreen"), !failed);
+    QCOMPARE(m_pages->topScreenName() == QLatin1String("FirmwareUpdateScreen"), !failed);
 }
 
 QTEST_MAIN(TestInstallerPages)

@@ -64,7 +64,6 @@ private slots:
     void waitScreenTurnsItsSpinner();
 
 private:
-    QString notification() const;
     void clearNotification();
     bool overlayIn() const;
 
@@ -86,12 +85,6 @@ void TestProgressScreen::cleanup()
 {
     m_pages->clear();
     m_state = FakeProgressState();
-}
-
-QString TestProgressScreen::notification() const
-{
-    QQuickItem *box = m_pages->findInRoot(QStringLiteral("generalNotification"));
-    return box && box->isVisible() ? box->property("text").toString() : QString();
 }
 
 void TestProgressScreen::clearNotification()
@@ -159,7 +152,7 @@ void TestProgressScreen::backAbortsOnlyThroughTheOverlay()
     // Back again hides it; nothing is aborted.
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QVERIFY(!m_pages->find(QStringLiteral("confirmOverlay"))->property("shown").toBool());
-    QCOMPARE(notification(), QString());
+    QCOMPARE(m_pages->notificationText(), QString());
 
     // "Cancel" hides it as well.
     QVERIFY(m_pages->press(ButtonHandler::Back));
@@ -183,7 +176,7 @@ void TestProgressScreen::backAbortsOnlyThroughTheOverlay()
     QCOMPARE(dial->property("currentIndex").toInt(), 1);
     // The menu button is not available, shown or not.
     QVERIFY(m_pages->press(ButtonHandler::Menu));
-    QCOMPARE(notification(), QStringLiteral("This action is not available now"));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("This action is not available now"));
     QCOMPARE(model->aborts, 1);
 }
 
@@ -196,7 +189,7 @@ void TestProgressScreen::notAvailableWithoutAbortOrDismiss()
          {ButtonHandler::Back, ButtonHandler::Select, ButtonHandler::Up, ButtonHandler::Down, ButtonHandler::Menu}) {
         clearNotification();
         QVERIFY(m_pages->press(button));
-        QCOMPARE(notification(), QStringLiteral("This action is not available now"));
+        QCOMPARE(m_pages->notificationText(), QStringLiteral("This action is not available now"));
     }
     QVERIFY(!m_pages->find(QStringLiteral("confirmOverlay"))->property("shown").toBool());
     QCOMPARE(model->aborts, 0);
@@ -212,7 +205,7 @@ void TestProgressScreen::dismissWhereAllowed()
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QVERIFY(m_pages->press(ButtonHandler::Select, ButtonHandler::LongPress));
     QCOMPARE(model->dismissals, 2);
-    QCOMPARE(notification(), QString());
+    QCOMPARE(m_pages->notificationText(), QString());
 }
 
 void TestProgressScreen::landingStartsOnLongSelect()
@@ -229,7 +222,7 @@ void TestProgressScreen::landingStartsOnLongSelect()
     QVERIFY(!m_pages->find(QStringLiteral("scrollBar"))->isVisible());
 
     QVERIFY(m_pages->press(ButtonHandler::Select));
-    QCOMPARE(notification(), QStringLiteral("This action is not available now"));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("This action is not available now"));
     QCOMPARE(model->starts, 0);
     QVERIFY(m_pages->press(ButtonHandler::Select, ButtonHandler::LongPress));
     QCOMPARE(model->starts, 1);
@@ -237,7 +230,7 @@ void TestProgressScreen::landingStartsOnLongSelect()
     for (ButtonHandler::Button button : {ButtonHandler::Up, ButtonHandler::Down, ButtonHandler::Menu}) {
         clearNotification();
         QVERIFY(m_pages->press(button));
-        QCOMPARE(notification(), QStringLiteral("This action is not available now"));
+        QCOMPARE(m_pages->notificationText(), QStringLiteral("This action is not available now"));
     }
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QCOMPARE(model->backs, 1);
@@ -256,7 +249,7 @@ void TestProgressScreen::landingScrollsOnlyALongList()
     QSignalSpy clicks(&m_pages->buttons(), &ButtonHandler::MakeClick);
     QVERIFY(m_pages->press(ButtonHandler::Up)); // at the top already
     QCOMPARE(clicks.count(), 0);
-    QCOMPARE(notification(), QString());
+    QCOMPARE(m_pages->notificationText(), QString());
     QVERIFY(m_pages->press(ButtonHandler::Down));
     QCOMPARE(list->property("currentIndex").toInt(), 1);
     QCOMPARE(clicks.count(), 1);
@@ -271,7 +264,7 @@ void TestProgressScreen::landingScrollsOnlyALongList()
     QCOMPARE(clicks.count(), stopped);
     QVERIFY(m_pages->press(ButtonHandler::Up));
     QCOMPARE(clicks.count(), stopped + 1);
-    QCOMPARE(notification(), QString());
+    QCOMPARE(m_pages->notificationText(), QString());
 }
 
 void TestProgressScreen::waitScreenTurnsItsSpinner()

@@ -137,6 +137,18 @@ QQuickItem *PageFixture::findInRoot(const QString &objectName) const
     return findItem(root(), objectName);
 }
 
+QString PageFixture::notificationText() const
+{
+    QQuickItem *box = findInRoot(QStringLiteral("generalNotification"));
+    return box && box->isVisible() ? box->property("text").toString() : QString();
+}
+
+QString PageFixture::topScreenName() const
+{
+    const Screen *screen = navigation().currentScreen();
+    return screen ? screen->qmlName() : QString();
+}
+
 QString PageFixture::text(const QString &objectName) const
 {
     QQuickItem *item = find(objectName);

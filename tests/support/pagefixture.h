@@ -54,6 +54,10 @@ public:
     QQuickItem *findInRoot(const QString &objectName) const;
     // The text an item of the page shows ("" when there is no such item).
     QString text(const QString &objectName) const;
+    // The text of the root's notification box while it shows, else "".
+    QString notificationText() const;
+    // The page name of the screen on top ("" without one).
+    QString topScreenName() const;
 
     // Presses the button as its input thread would: up and down are one
     // step of the dial (as the keyboard's arrow keys), the others a press of

@@ -1,5 +1,6 @@
 #include "tileinstallation.h"
 
+#include "app/specializedfunctiongrouprepresentation.h"
 #include "appliance/appliancestate.h"
 #include "bus/busqueryhandler.h"
 #include "datapoints/asynchronousdatapointvalue.h"
@@ -82,4 +83,9 @@ void TileInstallation::setWaterPressureAvailable(TileNode *node, bool available)
     record[3] = available ? char(0x01) : char(0x00);
     bus.setValue(node->getLineId(), node->getNodeId(), 0x503F, 0, record);
     ApplianceState::instance().clear();
+}
+
+QString detailKey(const SpecializedFunctionGroupRepresentation &tile, const char *name)
+{
+    return tile.detailItems().value(QString::fromLatin1(name)).toString();
 }

@@ -3,6 +3,8 @@
 #include "fakebusquery.h"
 #include "scriptednode.h"
 
+#include "app/datamodel.h"
+
 #include <QSet>
 #include <QString>
 
@@ -11,6 +13,19 @@
 #include <utility>
 
 class FunctionUnit;
+class SpecializedFunctionGroupRepresentation;
+
+// A model that stands for the screen a tile opens.
+class StubModel : public DataModel
+{
+public:
+    StubModel()
+        : DataModel(QString(), QString())
+    {}
+};
+
+// A key of a tile's detail map, as text.
+QString detailKey(const SpecializedFunctionGroupRepresentation &tile, const char *name);
 
 // An installation for the tests of the screens that list its tiles (the
 // home screen), built unit by unit: nodes on a fake bus behind the
