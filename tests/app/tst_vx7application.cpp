@@ -372,9 +372,10 @@ void TestVX7Application::discoversTheSampleInstallation()
     QStringList nodes;
     for (const SystemDiscoveryNode &node : found.nodes)
         nodes << QStringLiteral("%1/%2").arg(node.lineID).arg(node.nodeID);
-    // The boiler, this unit, the cascade manager, the zone controller and
+    // The boiler, this unit, the cascade manager, the zone controller, the
+    // modulating oil burner and
     // the heat pump on line 1.
-    QCOMPARE(nodes, QStringList({"0/1", "0/3", "0/4", "0/5", "1/1"}));
+    QCOMPARE(nodes, QStringList({"0/1", "0/3", "0/4", "0/5", "0/6", "1/1"}));
     QCOMPARE(found.nodes.front().zones.size(), size_t(4));
 
     // Discovery came after the own node id, and the sample answers every read
@@ -395,11 +396,11 @@ void TestVX7Application::buildsTheModelBeforeTheFirstScreen()
     SystemDiscovery *discovery = m_application->findChild<SystemDiscovery *>();
     QCOMPARE(handlers.first()->getSystemConfiguration(), discovery->getSystemDiscoveryStructure());
     FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
-    QCOMPARE(mapper->getActiveNodes().size(), 5);
+    QCOMPARE(mapper->getActiveNodes().size(), 6);
     QVERIFY(mapper->getOwnNode());
     QCOMPARE(int(mapper->getOwnNode()->getNodeId()), 3);
     QCOMPARE(mapper->getZoneFunctionUnits(false, true, true, true).size(), 4);
-    QCOMPARE(mapper->getProducerFunctionUnits().size(), 2);
+    QCOMPARE(mapper->getProducerFunctionUnits().size(), 3);
     QVERIFY(m_startLog.contains(QStringLiteral("[Electric function group at line 1, node 1 has been added]")));
 }
 

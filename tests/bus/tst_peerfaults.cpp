@@ -26,7 +26,7 @@ const QString kCanHandler = QStringLiteral("nl.kvo.qx.plugins.CanHandler");
 
 // The sample installation's devices by serial number.
 const QStringList kSerials {QStringLiteral("12345"), QStringLiteral("30003"), QStringLiteral("31281"),
-                            QStringLiteral("35650"), QStringLiteral("40004")};
+                            QStringLiteral("35650"), QStringLiteral("40004"), QStringLiteral("40027")};
 
 // An asynchronous read and what it delivered, once it has.
 struct PendingRead
@@ -38,7 +38,7 @@ struct PendingRead
 
 void readAsync(IBusQuery &busQuery, PendingRead *read)
 {
-    // The boiler's highest node id, 05.
+    // The boiler's highest node id, 06.
     busQuery.getCanData(0, 1, 0x1F85, 0, [read](const std::exception_ptr &error, const QByteArray &value) {
         ++read->calls;
         read->error = exceptionText(error);
@@ -197,7 +197,7 @@ void TestPeerFaults::canHandlerKilledAndStartedAgain()
     PendingRead after;
     readAsync(plugin, &after);
     QTRY_COMPARE(after.calls, 1);
-    QCOMPARE(after.value, QByteArray::fromHex("05"));
+    QCOMPARE(after.value, QByteArray::fromHex("06"));
     // Only the monitor's poll runs on: nothing waits to try again.
     QCOMPARE(model.timers.activeCount(), 1);
     QCOMPARE(during.calls, 1);
@@ -240,7 +240,7 @@ void TestPeerFaults::routerAnsweringGarbageThenHealing()
     PendingRead after;
     readAsync(busQuery, &after);
     QTRY_COMPARE(after.calls, 1);
-    QCOMPARE(after.value, QByteArray::fromHex("05"));
+    QCOMPARE(after.value, QByteArray::fromHex("06"));
     QCOMPARE(model.timers.activeCount(), 1);
     QCOMPARE(capture.linesContaining(QStringLiteral("does not decode")).size(), 1);
     QVERIFY(router.stop());

@@ -505,7 +505,7 @@ void TestIntegratedSystemDiscovery::sampleInstallationOnTheSimulation()
     QStringList nodes;
     for (const SystemDiscoveryNode &node : found.nodes)
         nodes << QStringLiteral("%1/%2").arg(node.lineID).arg(node.nodeID);
-    QCOMPARE(nodes, QStringList({"0/1", "0/3", "0/4", "0/5", "1/1"}));
+    QCOMPARE(nodes, QStringList({"0/1", "0/3", "0/4", "0/5", "0/6", "1/1"}));
 
     const SystemDiscoveryNode &boiler = found.nodes[0];
     QStringList zones;
@@ -521,8 +521,10 @@ void TestIntegratedSystemDiscovery::sampleInstallationOnTheSimulation()
     QVERIFY(found.nodes[1].functionGroups.empty());
     QCOMPARE(found.nodes[2].deviceType, uint16_t(0x1B05)); // the cascade manager
     QVERIFY(found.nodes[3].functionGroups.empty()); // the zone controller
-    QCOMPARE(found.nodes[4].producers.size(), size_t(1)); // the heat pump
-    QCOMPARE(found.nodes[4].producers[0].functionGroupType, uint8_t(0x41));
+    QCOMPARE(found.nodes[4].producers.size(), size_t(1)); // the modulating oil burner
+    QCOMPARE(found.nodes[4].producers[0].functionGroupType, uint8_t(0x62));
+    QCOMPARE(found.nodes[5].producers.size(), size_t(1)); // the heat pump
+    QCOMPARE(found.nodes[5].producers[0].functionGroupType, uint8_t(0x41));
 
     // Polling the whole sample reads nothing it lacks.
     m_timers.advance(5000);

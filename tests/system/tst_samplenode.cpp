@@ -163,11 +163,13 @@ void TestSampleNode::everySampleDatapointIsListed_data()
     QTest::addColumn<int>("nodeId");
     QTest::addColumn<int>("deviceType");
     QTest::addColumn<int>("rows"); // at least
-    QTest::newRow("boiler") << 0 << 1 << 0x1A01 << 60;
-    QTest::newRow("this unit") << 0 << 3 << 0x1403 << 5;
-    QTest::newRow("cascade manager") << 0 << 4 << 0x1B05 << 6;
-    QTest::newRow("zone controller") << 0 << 5 << 0x1A05 << 6;
-    QTest::newRow("heat pump on line 1") << 1 << 1 << 0x2C01 << 10;
+    QTest::addColumn<bool>("loadTest"); // its menus list the load-test mode
+    QTest::newRow("boiler") << 0 << 1 << 0x1A01 << 60 << true;
+    QTest::newRow("this unit") << 0 << 3 << 0x1403 << 5 << false;
+    QTest::newRow("cascade manager") << 0 << 4 << 0x1B05 << 6 << false;
+    QTest::newRow("zone controller") << 0 << 5 << 0x1A05 << 6 << false;
+    QTest::newRow("modulating oil burner") << 0 << 6 << 0x1802 << 20 << true;
+    QTest::newRow("heat pump on line 1") << 1 << 1 << 0x2C01 << 10 << false;
 }
 
 void TestSampleNode::everySampleDatapointIsListed()
@@ -193,6 +195,11 @@ void TestSampleNode::everySampleDatapointIsListed()
     QVERIFY(found >= rows);
     QVERIFY2(unexpectedPropertiesQueries(capture).isEmpty(), qPrintable(capture.text()));
     QVERIFY(!node.getSignals(3).isEmpty());
+
+    // The load-test list takes the appliances that hold the load-test mode;
+    // the others are asked for it and refuse it.
+    QFETCH(bool, loadTest);
+    QCOMPARE(node.getMetaDataPoint(0x50AC, 0) != nullptr, loadTest);
 }
 
 void TestSampleNode::boilerMenus()
