@@ -116,6 +116,10 @@ QtObject {
     readonly property color scrollBarColor: "#8fa1b1"
     readonly property color separatorColor: "#5a6b7a"
 
+    // The completion page: the result row with its round check-mark badge.
+    readonly property int completionRowHeight: 60
+    readonly property int largeIconSize: 40
+
     // The wait page: a ring with a dot that turns round it endlessly.
     readonly property int waitSpinnerSize: 36
     readonly property int waitSpinnerBorder: 4

@@ -1044,6 +1044,86 @@
         <source>BOILER_CALIBRATION_DESCRIPTION</source>
         <translation>Brenner auf das gelieferte Gas kalibrieren</translation>
     </message>
+    <message id="GAS_CALIBRATION_START_CANCEL_HINTTEXT">
+        <source>Hold %1 to start, %2 to cancel</source>
+        <translation>%1 halten zum Starten, %2 zum Abbrechen</translation>
+    </message>
+    <message id="GAS_CALIBRATION_START_HINTTEXT">
+        <source>Hold %1 to start</source>
+        <translation>%1 halten zum Starten</translation>
+    </message>
+    <message id="GAS_CALIBRATION_CHECK_TASK_DESCRIPTION">
+        <source>Before calibrating, check:</source>
+        <translation>Vor dem Kalibrieren prüfen:</translation>
+    </message>
+    <message id="GAS_CALIBRATION_CHECK_FLUE_TASK_DESCRIPTION">
+        <source>Flue gas path is clear</source>
+        <translation>Abgasweg ist frei</translation>
+    </message>
+    <message id="GAS_CALIBRATION_CHECK_GAS_PRESSURE_TASK_DESCRIPTION">
+        <source>Gas supply pressure is correct</source>
+        <translation>Gasfließdruck ist korrekt</translation>
+    </message>
+    <message id="GAS_CALIBRATION_CHECK_VALVES_TAP_TASK_DESCRIPTION">
+        <source>Valves are open and a hot-water tap can draw</source>
+        <translation>Ventile sind offen, ein Warmwasserhahn kann zapfen</translation>
+    </message>
+    <message id="GAS_CALIBRATION_DURATION_INFOTEXT">
+        <source>The calibration takes about 5 minutes</source>
+        <translation>Die Kalibrierung dauert etwa 5 Minuten</translation>
+    </message>
+    <message id="GAS_CALIBRATION_STARTED_SUCCESSFULLY_NOTIFICATION">
+        <source>Calibration started</source>
+        <translation>Kalibrierung gestartet</translation>
+    </message>
+    <message id="CALIBRATION_COULD_NOT_BE_STARTED">
+        <source>Calibration could not be started</source>
+        <translation>Kalibrierung konnte nicht gestartet werden</translation>
+    </message>
+    <message id="CALIBRATION_PROGRESS_TITLE">
+        <source>Calibration in progress</source>
+        <translation>Kalibrierung läuft</translation>
+    </message>
+    <message id="GAS_CALIBRATION_ABORT_HINTTEXT">
+        <source>Press %1 to abort</source>
+        <translation>%1 drücken zum Abbrechen</translation>
+    </message>
+    <message id="GAS_CALIBRATION_ABORT_CONFORMATION_HINTTEXT">
+        <source>Abort the calibration?</source>
+        <translation>Kalibrierung abbrechen?</translation>
+    </message>
+    <message id="GAS_CALIBRATION_ABORTED_SUCCESSFULLY_NOTIFICATION">
+        <source>Calibration aborted</source>
+        <translation>Kalibrierung abgebrochen</translation>
+    </message>
+    <message id="GAS_CALIBRATION_ABORT_FAILED_NOTIFICATION">
+        <source>Calibration could not be aborted</source>
+        <translation>Kalibrierung konnte nicht abgebrochen werden</translation>
+    </message>
+    <message id="CALlIBRATION_COMPLETED_TITLE">
+        <source>Calibration completed</source>
+        <translation>Kalibrierung abgeschlossen</translation>
+    </message>
+    <message id="GAS_CALIBRATION_CONFIRM_CALIBRATED_HINTTEXT">
+        <source>Press %1 to confirm</source>
+        <translation>%1 drücken zum Bestätigen</translation>
+    </message>
+    <message id="GAS_CALIBRATION_COMPLETIONTEXT">
+        <source>Burner calibrated</source>
+        <translation>Brenner kalibriert</translation>
+    </message>
+    <message id="CALIBRATION_PREMATURELY_ENDED_TITLE">
+        <source>Calibration ended early</source>
+        <translation>Kalibrierung vorzeitig beendet</translation>
+    </message>
+    <message id="GAS_CALIBRATION_PREMATURELY_ENDED_HINTTEXT">
+        <source>Press %1 to confirm</source>
+        <translation>%1 drücken zum Bestätigen</translation>
+    </message>
+    <message id="GAS_CALIBRATION_PREMATURELY_ENDED_TEXT">
+        <source>Calibration not completed</source>
+        <translation>Kalibrierung nicht abgeschlossen</translation>
+    </message>
     <message id="GAS_TYPE_SELECTION_TITLE">
         <source>GAS_TYPE_SELECTION_TITLE</source>
         <translation>Gasart</translation>

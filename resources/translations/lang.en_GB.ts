@@ -1044,6 +1044,86 @@
         <source>BOILER_CALIBRATION_DESCRIPTION</source>
         <translation>Calibrate the burner for the gas supplied</translation>
     </message>
+    <message id="GAS_CALIBRATION_START_CANCEL_HINTTEXT">
+        <source>Hold %1 to start, %2 to cancel</source>
+        <translation>Hold %1 to start, %2 to cancel</translation>
+    </message>
+    <message id="GAS_CALIBRATION_START_HINTTEXT">
+        <source>Hold %1 to start</source>
+        <translation>Hold %1 to start</translation>
+    </message>
+    <message id="GAS_CALIBRATION_CHECK_TASK_DESCRIPTION">
+        <source>Before calibrating, check:</source>
+        <translation>Before calibrating, check:</translation>
+    </message>
+    <message id="GAS_CALIBRATION_CHECK_FLUE_TASK_DESCRIPTION">
+        <source>Flue gas path is clear</source>
+        <translation>Flue gas path is clear</translation>
+    </message>
+    <message id="GAS_CALIBRATION_CHECK_GAS_PRESSURE_TASK_DESCRIPTION">
+        <source>Gas supply pressure is correct</source>
+        <translation>Gas supply pressure is correct</translation>
+    </message>
+    <message id="GAS_CALIBRATION_CHECK_VALVES_TAP_TASK_DESCRIPTION">
+        <source>Valves are open and a hot-water tap can draw</source>
+        <translation>Valves are open and a hot-water tap can draw</translation>
+    </message>
+    <message id="GAS_CALIBRATION_DURATION_INFOTEXT">
+        <source>The calibration takes about 5 minutes</source>
+        <translation>The calibration takes about 5 minutes</translation>
+    </message>
+    <message id="GAS_CALIBRATION_STARTED_SUCCESSFULLY_NOTIFICATION">
+        <source>Calibration started</source>
+        <translation>Calibration started</translation>
+    </message>
+    <message id="CALIBRATION_COULD_NOT_BE_STARTED">
+        <source>Calibration could not be started</source>
+        <translation>Calibration could not be started</translation>
+    </message>
+    <message id="CALIBRATION_PROGRESS_TITLE">
+        <source>Calibration in progress</source>
+        <translation>Calibration in progress</translation>
+    </message>
+    <message id="GAS_CALIBRATION_ABORT_HINTTEXT">
+        <source>Press %1 to abort</source>
+        <translation>Press %1 to abort</translation>
+    </message>
+    <message id="GAS_CALIBRATION_ABORT_CONFORMATION_HINTTEXT">
+        <source>Abort the calibration?</source>
+        <translation>Abort the calibration?</translation>
+    </message>
+    <message id="GAS_CALIBRATION_ABORTED_SUCCESSFULLY_NOTIFICATION">
+        <source>Calibration aborted</source>
+        <translation>Calibration aborted</translation>
+    </message>
+    <message id="GAS_CALIBRATION_ABORT_FAILED_NOTIFICATION">
+        <source>Calibration could not be aborted</source>
+        <translation>Calibration could not be aborted</translation>
+    </message>
+    <message id="CALlIBRATION_COMPLETED_TITLE">
+        <source>Calibration completed</source>
+        <translation>Calibration completed</translation>
+    </message>
+    <message id="GAS_CALIBRATION_CONFIRM_CALIBRATED_HINTTEXT">
+        <source>Press %1 to confirm</source>
+        <translation>Press %1 to confirm</translation>
+    </message>
+    <message id="GAS_CALIBRATION_COMPLETIONTEXT">
+        <source>Burner calibrated</source>
+        <translation>Burner calibrated</translation>
+    </message>
+    <message id="CALIBRATION_PREMATURELY_ENDED_TITLE">
+        <source>Calibration ended early</source>
+        <translation>Calibration ended early</translation>
+    </message>
+    <message id="GAS_CALIBRATION_PREMATURELY_ENDED_HINTTEXT">
+        <source>Press %1 to confirm</source>
+        <translation>Press %1 to confirm</translation>
+    </message>
+    <message id="GAS_CALIBRATION_PREMATURELY_ENDED_TEXT">
+        <source>Calibration not completed</source>
+        <translation>Calibration not completed</translation>
+    </message>
     <message id="GAS_TYPE_SELECTION_TITLE">
         <source>GAS_TYPE_SELECTION_TITLE</source>
         <translation>Gas type</translation>

@@ -5,6 +5,7 @@
 #include "datapoints/imetadatapointenumscratchpad.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/hmieventaggregator.h"
+#include "foundation/logger.h"
 #include "system/errorentry.h"
 
 #include <QTimer>
@@ -91,6 +92,7 @@ void ConfirmGasTypeDataModel::confirmed()
         // The choice stays, to be confirmed again or dropped by going back.
         if (pending)
             m_scratchPad->setValue(chosen);
+        LOGF(LogLevel::Error, "Gas type %d not written to the appliance", int(chosen));
         NavigationManager::instance().setNotificationText(
             ErrorNotification, qtTrId("GAS_TYPE_SELECTION_SAVE_FAILED_NOTIFICATION"), NotificationMs);
         return;

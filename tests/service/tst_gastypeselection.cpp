@@ -13,6 +13,7 @@
 #include "system/errorentry.h"
 #include "system/installationanswers.h"
 #include "datapointbench.h"
+#include "logcapture.h"
 #include "fakefunctionunit.h"
 #include "navigationprobe.h"
 #include "reentryrecorder.h"
@@ -291,7 +292,13 @@ void TestGasTypeSelection::aFailedWriteKeepsTheChoicePending()
     list->setSelectedIndex(int(list->valueList().indexOf(G25)));
     showConfirmation(rows);
     m_bench.bus.failWritesOf(Line, NodeId, GasType, 0);
-    confirm->onBaseConfirmed();
+    {
+        LogCapture log;
+        confirm->onBaseConfirmed();
+        const QStringList lines = log.linesContaining(QStringLiteral("Gas type 2 not written"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("ERROR")));
+    }
     QCOMPARE(probe.notifications(), QStringList{"2 The gas type could not be saved 5000"});
     QCOMPARE(confirm->getWizardRelevanceLevel(), 2);
     QCOMPARE(m_bench.bus.value(Line, NodeId, GasType, 0), QByteArray(1, '\0'));
