@@ -168,6 +168,9 @@ void TestScreenWalk::initTestCase()
 
     QVERIFY(m_settingsFolder.isValid());
     JsonSettingsStore::setApplicationFolderForTesting(m_settingsFolder.path());
+    // The sample's device configuration beside the program: its installer code.
+    QVERIFY(QFile::copy(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/DeviceConfig.json"),
+                        m_settingsFolder.filePath(QStringLiteral("DeviceConfig.json"))));
     // United Kingdom, English; date and time set: no first-run wizard.
     QVERIFY(DatabaseManager::instance().setValue(DbEntry::CountrySelected, QStringLiteral("224")));
     QVERIFY(DatabaseManager::instance().setValue(DbEntry::LanguageSelected, QStringLiteral("31")));
