@@ -62,3 +62,31 @@ QString zoneTileClassName(uint32_t functionGroupType)
         return QStringLiteral("CHZoneRepresentation");
     return QString();
 }
+
+QString TileFactory::producerTileClass(int subtype)
+{
+    switch (subtype) {
+    case 0x01: case 0x02: case 0x04:
+        return QStringLiteral("GasFiredProducerRepresentation");
+    case 0x21: case 0x41:
+        return QStringLiteral("HeatPumpProducerRepresentation");
+    case 0x61: case 0x62:
+        return QStringLiteral("OilFiredProducerRepresentation");
+    case 0x81:
+        return QStringLiteral("MicroCHPProducerRepresentation");
+    default:
+        return QString();
+    }
+}
+
+QString TileFactory::cascadeTileClass(int subtype)
+{
+    switch (subtype) {
+    case 3:
+        return QStringLiteral("CascadeRepresentation");
+    case 4:
+        return QStringLiteral("CascadeGraphicalRepresentation");
+    default:
+        return QString();
+    }
+}

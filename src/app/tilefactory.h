@@ -46,6 +46,11 @@ public:
     SpecializedFunctionGroupRepresentation *createForUnit(const QString &className, FunctionUnit *unit) const;
     SpecializedFunctionGroupRepresentation *createForNode(const QString &className, INode *node) const;
 
+    // The tile class of a producer (variant 1) or of a cascade (variant 2)
+    // of the given subtype; empty for a subtype without a tile.
+    static QString producerTileClass(int subtype);
+    static QString cascadeTileClass(int subtype);
+
     bool isRegistered(const QString &className) const;
     QStringList registeredNames() const;
     // Forgets every maker.

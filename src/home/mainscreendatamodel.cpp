@@ -37,36 +37,6 @@ int subtypeOf(uint32_t type)
     return int(type >> 24);
 }
 
-// The producer tile of a subtype; empty for a subtype without one.
-QString producerTileClass(int subtype)
-{
-    switch (subtype) {
-    case 0x01: case 0x02: case 0x04:
-        return QStringLiteral("GasFiredProducerRepresentation");
-    case 0x21: case 0x41:
-        return QStringLiteral("HeatPumpProducerRepresentation");
-    case 0x61: case 0x62:
-        return QStringLiteral("OilFiredProducerRepresentation");
-    case 0x81:
-        return QStringLiteral("MicroCHPProducerRepresentation");
-    default:
-        return QString();
-    }
-}
-
-// The cascade tile of a subtype; empty for a subtype without one.
-QString cascadeTileClass(int subtype)
-{
-    switch (subtype) {
-    case 3:
-        return QStringLiteral("CascadeRepresentation");
-    case 4:
-        return QStringLiteral("CascadeGraphicalRepresentation");
-    default:
-        return QString();
-    }
-}
-
 // The tile of a class over a unit. A class the factory does not know yet
 // gives the tile base over the unit, so the unit is still listed with its
 // name; an overview tile (withBase false) is then left out.
@@ -199,7 +169,7 @@ QList<SpecializedFunctionGroupRepresentation *> MainScreenDataModel::buildTiles(
     FunctionUnit *lastProducer = nullptr;
     for (FunctionUnit *producer : registry->getProducerFunctionUnits()) {
         const uint32_t type = producer->getFunctionGroupType();
-        const QString className = producerTileClass(subtypeOf(type));
+        const QString className = TileFactory::producerTileClass(subtypeOf(type));
         if (variantOf(type) != 1 || className.isEmpty())
             continue;
         if (Tile *tile = unitTile(className, producer)) {
@@ -212,7 +182,7 @@ QList<SpecializedFunctionGroupRepresentation *> MainScreenDataModel::buildTiles(
         const uint32_t type = unit->getFunctionGroupType();
         if (groupOf(type) != ProducerGroup || variantOf(type) != 2)
             continue;
-        const QString className = cascadeTileClass(subtypeOf(type));
+        const QString className = TileFactory::cascadeTileClass(subtypeOf(type));
         // Only the system bus's first device shows its cascade.
         if (className.isEmpty() || !unit->getNode() || unit->getNode()->getXelbusNodeId() != 1)
             continue;

@@ -64,23 +64,6 @@ const UnitTile otherTiles[] = {
     {"AutoFillingWaterPressureRepresentation", &initialised<AutoFillingWaterPressureRepresentation>},
 };
 
-// The producer tile of a subtype; empty for a subtype without one.
-QString producerTileClass(int subtype)
-{
-    switch (subtype) {
-    case 0x01: case 0x02: case 0x04:
-        return QStringLiteral("GasFiredProducerRepresentation");
-    case 0x21: case 0x41:
-        return QStringLiteral("HeatPumpProducerRepresentation");
-    case 0x61: case 0x62:
-        return QStringLiteral("OilFiredProducerRepresentation");
-    case 0x81:
-        return QStringLiteral("MicroCHPProducerRepresentation");
-    default:
-        return QString();
-    }
-}
-
 // The tile of a class from the tile factory, where every tile class is
 // registered; a class without a maker gives the unknown entry.
 FunctionGroupRepresentation *tileOrUnknown(const QString &className, FunctionUnit *unit)
@@ -96,11 +79,9 @@ FunctionGroupRepresentation *tileOrUnknown(const QString &className, FunctionUni
 FunctionGroupRepresentation *producerGroupEntry(FunctionUnit *unit, int variant, int subtype)
 {
     if (variant == ProducerVariant)
-        return tileOrUnknown(producerTileClass(subtype), unit);
-    if (variant == CascadeVariant && subtype == 0x03)
-        return tileOrUnknown(QStringLiteral("CascadeRepresentation"), unit);
-    if (variant == CascadeVariant && subtype == 0x04)
-        return tileOrUnknown(QStringLiteral("CascadeGraphicalRepresentation"), unit);
+        return tileOrUnknown(TileFactory::producerTileClass(subtype), unit);
+    if (variant == CascadeVariant && !TileFactory::cascadeTileClass(subtype).isEmpty())
+        return tileOrUnknown(TileFactory::cascadeTileClass(subtype), unit);
     return new FunctionGroupRepresentation(unit);
 }
 
