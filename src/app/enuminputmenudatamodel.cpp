@@ -3,7 +3,6 @@
 #include "app/enumvaluemenuitemrepresentation.h"
 #include "app/navigationmanager.h"
 #include "datapoints/imetadatapointenum.h"
-#include "foundation/iconpaths.h"
 
 EnumInputMenuDataModel::EnumInputMenuDataModel(IMetaDataPointEnum *dataPoint)
     : GenericMenuDataModel(nullptr)
@@ -50,8 +49,7 @@ void EnumInputMenuDataModel::populateEnumItems()
     for (int value = m_dataPoint->getMinValue(); value <= m_dataPoint->getMaxValue(); ++value) {
         auto *entry = new EnumValueMenuItemRepresentation(m_dataPoint, value);
         entry->setDescription(m_valueDescriptions.value(value));
-        entry->setIcon(getIconPath(m_valueIcons.value(value), false, false));
-        entry->setIconSelected(getIconPath(m_valueIcons.value(value), true, false));
+        entry->setIcons(m_valueIcons.value(value), false);
         entry->setItemType(MenuItemRepresentation::DATAPOINT_READONLY);
         if (value == current)
             currentRow = entries.size();

@@ -3,7 +3,6 @@
 #include "app/accesshelper.h"
 #include "app/metadatapointrepresentation.h"
 #include "datapoints/inode.h"
-#include "foundation/iconpaths.h"
 #include "foundation/installermode.h"
 #include "system/functionunit.h"
 
@@ -28,8 +27,7 @@ InstallerOverview::InstallerOverview(FunctionUnit *unit)
         init();
         return;
     }
-    setIcon(getIconPath(QStringLiteral("Installer"), false, false));
-    setIconSelected(getIconPath(QStringLiteral("Installer"), true, false));
+    setIcons(QStringLiteral("Installer"), false);
     if (accessOn()) {
         setName(qtTrId("INSTALLER_ACCESS_DISABLE"));
         setDescription(qtTrId("INSTALLER ACEESS_DISABLE_DESCRIPTION"));
@@ -51,8 +49,7 @@ void InstallerOverview::setupDatapoints()
     INode *node = functionUnit() ? functionUnit()->getNode() : nullptr;
     MetaDataPointRepresentation *representation =
         node ? MetaDataPointRepresentation::create(node->findMandatoryMetaDataPoint(0x1003, 1), false) : nullptr;
-    setIcon(getIconPath(QStringLiteral("Installer"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Installer"), true, true));
+    setIcons(QStringLiteral("Installer"), true);
     if (representation) {
         representation->setDecimals(1);
         setValueRepresentation(representation);

@@ -7,7 +7,6 @@
 #include "app/showversionrepresentation.h"
 #include "app/staticmenurepresentation.h"
 #include "app/systemoverviewrepresentation.h"
-#include "foundation/iconpaths.h"
 #include "foundation/installermode.h"
 
 MainMenuDescription::MainMenuDescription()
@@ -30,8 +29,7 @@ namespace {
 
 MenuItemRepresentation *withIcon(MenuItemRepresentation *item, const QString &iconName)
 {
-    item->setIcon(getIconPath(iconName, false, false));
-    item->setIconSelected(getIconPath(iconName, true, false));
+    item->setIcons(iconName, false);
     return item;
 }
 

@@ -1,5 +1,6 @@
 #include "app/menuitemrepresentation.h"
 
+#include "foundation/iconpaths.h"
 #include "foundation/logger.h"
 
 MenuItemRepresentation::MenuItemRepresentation(QObject *parent)
@@ -158,4 +159,10 @@ bool menuItemLargerThan(const QObject *a, const QObject *b)
     if (rowA->order() == rowB->order())
         return rowA->name() < rowB->name();
     return false;
+}
+
+void MenuItemRepresentation::setIcons(const QString &name, bool small)
+{
+    setIcon(getIconPath(name, false, small));
+    setIconSelected(getIconPath(name, true, small));
 }

@@ -99,6 +99,8 @@ public slots:
     void setValue(const QString &value);
     void setIcon(const QString &icon);
     void setIconSelected(const QString &iconSelected);
+    // Both variants of the named icon (getIconPath), small or large.
+    void setIcons(const QString &name, bool small);
     void setReadOnly(bool readOnly);
     void setItemType(MenuItemRepresentation::MenuItemType itemType);
     void setBlink(bool blink);

@@ -3,7 +3,6 @@
 #include "app/editorfactory.h"
 #include "app/screen.h"
 #include "datapoints/imetadatapointenum.h"
-#include "foundation/iconpaths.h"
 
 MetaDataPointRepresentationAutoIcon::MetaDataPointRepresentationAutoIcon(IMetaDataPoint *dataPoint,
                                                                          const QString &iconPrefix,
@@ -24,8 +23,7 @@ void MetaDataPointRepresentationAutoIcon::updateValue()
 {
     MetaDataPointRepresentationEnum::updateValue();
     const QString name = m_iconPrefix + value();
-    setIcon(getIconPath(name, false, false));
-    setIconSelected(getIconPath(name, true, false));
+    setIcons(name, false);
 }
 
 void MetaDataPointRepresentationAutoIcon::onSelected()

@@ -1,6 +1,5 @@
 #include "home/sequencerepresentation.h"
 
-#include "foundation/iconpaths.h"
 #include "home/quickselectsequence.h"
 
 SequenceRepresentation::SequenceRepresentation(const QString &name, const QString &iconName,
@@ -8,8 +7,7 @@ SequenceRepresentation::SequenceRepresentation(const QString &name, const QStrin
     : m_sequence(sequence)
 {
     setName(name);
-    setIcon(getIconPath(iconName, false, false));
-    setIconSelected(getIconPath(iconName, true, false));
+    setIcons(iconName, false);
     setDescription(qtTrId("SET_INTO_MODE") + name);
 }
 

@@ -75,8 +75,7 @@ void ZoneQuickselectDataModel::appendModeEntry(const QString &nameId, const QStr
 
 void ZoneQuickselectDataModel::appendFurtherEntry(MenuItemRepresentation *entry, const QString &iconName)
 {
-    entry->setIcon(getIconPath(iconName, false, false));
-    entry->setIconSelected(getIconPath(iconName, true, false));
+    entry->setIcons(iconName, false);
     entry->setItemType(MenuItemRepresentation::STATIC_MENU);
     m_pendingItems.append(entry);
 }

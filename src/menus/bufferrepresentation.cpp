@@ -21,8 +21,7 @@ void BufferRepresentation::setupDatapoints()
     MetaDataPointRepresentation *representation = nullptr;
     if (IMetaDataPoint *temperature = functionUnit()->getMetaDataPoint(TankTemperature, TankSensorSubIndex))
         representation = MetaDataPointRepresentation::create(temperature, true);
-    setIcon(getIconPath(QStringLiteral("Water_storage"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Water_storage"), true, true));
+    setIcons(QStringLiteral("Water_storage"), true);
     if (!representation)
         return;
     representation->setDecimals(1);

@@ -1,7 +1,6 @@
 #include "menus/cascadelowlossheader.h"
 
 #include "appliance/rulesengine.h"
-#include "foundation/iconpaths.h"
 
 CascadeLowLossHeader::CascadeLowLossHeader(IFunctionUnit *functionUnit)
     : MenuDescriptionWidgetRepresentation(QStringLiteral("CascadeLowLossHeaderMenu"), functionUnit)
@@ -11,6 +10,5 @@ CascadeLowLossHeader::CascadeLowLossHeader(IFunctionUnit *functionUnit)
     appendRule(Rule{RuleCombination::AND, &engine.xelbusMasterCondition, RuleComparison::GREATER, 0, true});
     setOrder(0.38F);
     setItemType(WIDGET);
-    setIcon(getIconPath(QStringLiteral("Cascade_low_loss_header"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Cascade_low_loss_header"), true, true));
+    setIcons(QStringLiteral("Cascade_low_loss_header"), true);
 }

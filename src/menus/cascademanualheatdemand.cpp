@@ -1,7 +1,6 @@
 #include "menus/cascademanualheatdemand.h"
 
 #include "appliance/rulesengine.h"
-#include "foundation/iconpaths.h"
 
 CascadeManualHeatDemand::CascadeManualHeatDemand(IFunctionUnit *functionUnit)
     : MenuDescriptionWidgetRepresentation(QStringLiteral("CascadeManualHeatDemandMenu"), functionUnit)
@@ -11,6 +10,5 @@ CascadeManualHeatDemand::CascadeManualHeatDemand(IFunctionUnit *functionUnit)
     appendRule(Rule{RuleCombination::AND, &engine.xelbusMasterCondition, RuleComparison::GREATER, 0, true});
     setOrder(0.35F);
     setItemType(WIDGET);
-    setIcon(getIconPath(QStringLiteral("Cascade_manual_heat_demand"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Cascade_manual_heat_demand"), true, true));
+    setIcons(QStringLiteral("Cascade_manual_heat_demand"), true);
 }

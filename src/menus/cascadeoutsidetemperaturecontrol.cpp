@@ -1,7 +1,6 @@
 #include "menus/cascadeoutsidetemperaturecontrol.h"
 
 #include "appliance/rulesengine.h"
-#include "foundation/iconpaths.h"
 
 CascadeOutsideTemperatureControl::CascadeOutsideTemperatureControl(IFunctionUnit *functionUnit)
     : MenuDescriptionWidgetRepresentation(QStringLiteral("CascadeOutsideTemperatureControlMenu"), functionUnit)
@@ -12,6 +11,5 @@ CascadeOutsideTemperatureControl::CascadeOutsideTemperatureControl(IFunctionUnit
     appendRule(Rule{RuleCombination::AND, &engine.cascadeTypeCondition, RuleComparison::EQUAL, 1, true});
     setOrder(0.64F);
     setItemType(WIDGET);
-    setIcon(getIconPath(QStringLiteral("Cascade_otc"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Cascade_otc"), true, true));
+    setIcons(QStringLiteral("Cascade_otc"), true);
 }

@@ -1,7 +1,6 @@
 #include "menus/cascadepowercontrol.h"
 
 #include "appliance/rulesengine.h"
-#include "foundation/iconpaths.h"
 
 CascadePowerControl::CascadePowerControl(IFunctionUnit *functionUnit)
     : MenuDescriptionWidgetRepresentation(QStringLiteral("CascadePowerControlMenu"), functionUnit)
@@ -12,6 +11,5 @@ CascadePowerControl::CascadePowerControl(IFunctionUnit *functionUnit)
     appendRule(Rule{RuleCombination::AND, &engine.cascadeAlgorithmTypeCondition, RuleComparison::EQUAL, 1, true});
     setOrder(0.63F);
     setItemType(WIDGET);
-    setIcon(getIconPath(QStringLiteral("Cascade_power_control"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Cascade_power_control"), true, true));
+    setIcons(QStringLiteral("Cascade_power_control"), true);
 }

@@ -1,7 +1,6 @@
 #include "menus/cascadeproducerswitching.h"
 
 #include "appliance/rulesengine.h"
-#include "foundation/iconpaths.h"
 
 CascadeProducerSwitching::CascadeProducerSwitching(IFunctionUnit *functionUnit)
     : MenuDescriptionWidgetRepresentation(QStringLiteral("CascadeProducerSwitchingMenu"), functionUnit)
@@ -11,6 +10,5 @@ CascadeProducerSwitching::CascadeProducerSwitching(IFunctionUnit *functionUnit)
     appendRule(Rule{RuleCombination::AND, &engine.xelbusMasterCondition, RuleComparison::GREATER, 0, true});
     setOrder(0.4F);
     setItemType(WIDGET);
-    setIcon(getIconPath(QStringLiteral("Cascade_producer_switching"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Cascade_producer_switching"), true, true));
+    setIcons(QStringLiteral("Cascade_producer_switching"), true);
 }

@@ -1,7 +1,6 @@
 #include "menus/cascadepumpmanagement.h"
 
 #include "appliance/rulesengine.h"
-#include "foundation/iconpaths.h"
 
 CascadePumpManagement::CascadePumpManagement(IFunctionUnit *functionUnit)
     : MenuDescriptionWidgetRepresentation(QStringLiteral("CascadePumpManagementMenu"), functionUnit)
@@ -11,6 +10,5 @@ CascadePumpManagement::CascadePumpManagement(IFunctionUnit *functionUnit)
     appendRule(Rule{RuleCombination::AND, &engine.xelbusMasterCondition, RuleComparison::GREATER, 0, true});
     setOrder(0.4F);
     setItemType(WIDGET);
-    setIcon(getIconPath(QStringLiteral("Cascade_pump_management"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Cascade_pump_management"), true, true));
+    setIcons(QStringLiteral("Cascade_pump_management"), true);
 }

@@ -6,7 +6,6 @@
 #include "app/screenmodelfactory.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "dictionary/objectdictionaryhelper.h"
-#include "foundation/iconpaths.h"
 #include "foundation/makeunique.h"
 #include "system/functionunit.h"
 
@@ -41,8 +40,7 @@ void CascadeRepresentation::setupDatapoints()
     MetaDataPointRepresentation *representation = nullptr;
     if (IMetaDataPoint *flow = functionUnit()->getMetaDataPoint(CascadeFlowTemperature, -1))
         representation = MetaDataPointRepresentation::create(flow, true);
-    setIcon(getIconPath(QStringLiteral("Cascade"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Cascade"), true, true));
+    setIcons(QStringLiteral("Cascade"), true);
     if (!representation)
         return;
     representation->setDecimals(1);

@@ -1,7 +1,6 @@
 #include "menus/cascadetemperaturecontrol.h"
 
 #include "appliance/rulesengine.h"
-#include "foundation/iconpaths.h"
 
 CascadeTemperatureControl::CascadeTemperatureControl(IFunctionUnit *functionUnit)
     : MenuDescriptionWidgetRepresentation(QStringLiteral("CascadeTemperatureControlMenu"), functionUnit)
@@ -11,6 +10,5 @@ CascadeTemperatureControl::CascadeTemperatureControl(IFunctionUnit *functionUnit
     appendRule(Rule{RuleCombination::AND, &engine.xelbusMasterCondition, RuleComparison::GREATER, 0, true});
     setOrder(0.5F);
     setItemType(WIDGET);
-    setIcon(getIconPath(QStringLiteral("Cascade_temperature_control"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Cascade_temperature_control"), true, true));
+    setIcons(QStringLiteral("Cascade_temperature_control"), true);
 }

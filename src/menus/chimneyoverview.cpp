@@ -45,7 +45,7 @@ void ChimneyOverview::updateState()
 void ChimneyOverview::setupDatapoints()
 {
     MetaDataPointRepresentation *representation = nodeValueRepresentation(functionUnit(), LoadTestMode);
-    setTileIcons(this, QStringLiteral("Chimney_sweep"));
+    setIcons(QStringLiteral("Chimney_sweep"), true);
     if (!representation)
         return;
     representation->setDecimals(1);

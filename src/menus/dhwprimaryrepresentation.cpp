@@ -55,8 +55,7 @@ void DHWPrimaryRepresentation::updateState()
 
 void DHWPrimaryRepresentation::setupDatapoints()
 {
-    setIcon(getIconPath(QStringLiteral("DHW_v1"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("DHW_v1"), true, true));
+    setIcons(QStringLiteral("DHW_v1"), true);
     FunctionUnit *unit = functionUnit();
     if (!unit)
         return;

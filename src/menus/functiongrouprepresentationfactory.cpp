@@ -2,7 +2,6 @@
 
 #include "app/tilefactory.h"
 #include "app/unknownfunctiongrouprepresentation.h"
-#include "foundation/iconpaths.h"
 #include "menus/bufferrepresentation.h"
 #include "menus/cascaderepresentation.h"
 #include "menus/chzonerepresentation.h"
@@ -122,8 +121,7 @@ FunctionGroupRepresentation *createFunctionGroupRepresentation(FunctionUnit *uni
         return producerGroupEntry(unit, variant, subtype);
     case OilBurnerGroup: {
         auto *entry = new UnknownFunctionGroupRepresentation(unit);
-        entry->setIcon(getIconPath(QStringLiteral("Oil_burner"), false, true));
-        entry->setIconSelected(getIconPath(QStringLiteral("Oil_burner"), true, true));
+        entry->setIcons(QStringLiteral("Oil_burner"), true);
         return entry;
     }
     case BufferGroup:

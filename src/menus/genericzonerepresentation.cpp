@@ -29,8 +29,7 @@ void GenericZoneRepresentation::setZoneIcons()
 {
     auto *zoneIcon = dynamic_cast<IMetaDataPointEnum *>(functionUnit()->getMetaDataPoint(ZoneIcon, -1));
     if (!zoneIcon) {
-        setIcon(getIconPath(QStringLiteral("All_zone"), false, true));
-        setIconSelected(getIconPath(QStringLiteral("All_zone"), true, true));
+        setIcons(QStringLiteral("All_zone"), true);
         return;
     }
     bool ok = false;

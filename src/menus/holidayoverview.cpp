@@ -67,7 +67,7 @@ void HolidayOverview::setupDatapoints()
     IMetaDataPoint *end = unit ? unit->getMetaDataPoint(uint16_t(HolidayDataModel::getHolidayEndDatapointId(unit)), -1)
                                : nullptr;
     MetaDataPointRepresentation *representation = MetaDataPointRepresentation::create(end, false);
-    setTileIcons(this, QStringLiteral("Holiday_program"));
+    setIcons(QStringLiteral("Holiday_program"), true);
     if (representation)
         setValueRepresentation(representation);
 }

@@ -53,7 +53,7 @@ void OperatingModeOverview::updateState()
     representation->setValue(representation->getValueText());
     const QString name = currentModeIconName();
     if (!name.isEmpty())
-        setTileIcons(this, name);
+        setIcons(name, true);
 }
 
 void OperatingModeOverview::setupDatapoints()

@@ -1,7 +1,6 @@
 #include "menus/outdoorsensorrepresentation.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "foundation/iconpaths.h"
 #include "menus/tiletexts.h"
 #include "system/functionunit.h"
 
@@ -18,8 +17,7 @@ void OutdoorSensorRepresentation::setupDatapoints()
     // Every sensor unit shows the one outdoor temperature of sub-index 0.
     if (IMetaDataPoint *temperature = functionUnit()->getMetaDataPoint(OutdoorTemperature, 0))
         representation = MetaDataPointRepresentation::create(temperature, true);
-    setIcon(getIconPath(QStringLiteral("Outdoor_sensor"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Outdoor_sensor"), true, true));
+    setIcons(QStringLiteral("Outdoor_sensor"), true);
     if (!representation)
         return;
     representation->setDecimals(1);

@@ -6,7 +6,6 @@
 #include "app/specializedfunctiongrouprepresentation.h"
 #include "app/tilefactory.h"
 #include "datapoints/inode.h"
-#include "foundation/iconpaths.h"
 #include "menus/chimneyoverview.h"
 #include "menus/holidayoverview.h"
 #include "menus/operatingmodeoverview.h"
@@ -20,12 +19,6 @@ MetaDataPointRepresentation *nodeValueRepresentation(FunctionUnit *unit, uint16_
     if (!node)
         return nullptr;
     return MetaDataPointRepresentation::create(node->getMetaDataPoint(objectIndex, 0), false);
-}
-
-void setTileIcons(SpecializedFunctionGroupRepresentation *tile, const QString &iconName)
-{
-    tile->setIcon(getIconPath(iconName, false, true));
-    tile->setIconSelected(getIconPath(iconName, true, true));
 }
 
 void registerOverviewTiles()

@@ -75,8 +75,7 @@ void ProducerRepresentation::updateBigItem()
 
 void ProducerRepresentation::bindProducer(const QString &iconName)
 {
-    setIcon(getIconPath(iconName, false, true));
-    setIconSelected(getIconPath(iconName, true, true));
+    setIcons(iconName, true);
     IMetaDataPoint *flow = functionUnit() ? functionUnit()->getMetaDataPoint(FlowTemperature, 0) : nullptr;
     MetaDataPointRepresentation *representation = flow ? MetaDataPointRepresentation::create(flow, true) : nullptr;
     if (representation)

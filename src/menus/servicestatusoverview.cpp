@@ -54,7 +54,7 @@ void ServiceStatusOverview::updateState()
 void ServiceStatusOverview::setupDatapoints()
 {
     MetaDataPointRepresentation *representation = nodeValueRepresentation(functionUnit(), ServiceIndication);
-    setTileIcons(this, QStringLiteral("Service"));
+    setIcons(QStringLiteral("Service"), true);
     if (representation)
         setValueRepresentation(representation);
 }

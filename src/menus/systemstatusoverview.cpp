@@ -9,7 +9,6 @@
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/inode.h"
 #include "foundation/hmieventaggregator.h"
-#include "foundation/iconpaths.h"
 #include "foundation/makeunique.h"
 #include "system/errorentry.h"
 #include "system/functionunit.h"
@@ -73,8 +72,7 @@ void SystemStatusOverview::setupDatapoints()
     MetaDataPointRepresentation *representation =
         unitNode ? MetaDataPointRepresentation::create(unitNode->findMandatoryMetaDataPoint(ErrorValue, 1), false)
                  : nullptr;
-    setIcon(getIconPath(QStringLiteral("Information"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Information"), true, true));
+    setIcons(QStringLiteral("Information"), true);
     if (representation) {
         representation->setValue(qtTrId("ALL_OK"));
         setValueRepresentation(representation);
@@ -85,8 +83,7 @@ void SystemStatusOverview::updateState()
 {
     const bool error = isErrorShown();
     const QString iconName = error ? QStringLiteral("Error") : QStringLiteral("Information");
-    setIcon(getIconPath(iconName, false, true));
-    setIconSelected(getIconPath(iconName, true, true));
+    setIcons(iconName, true);
     setBlink(error);
     setValue(error ? qtTrId("ERROR") : qtTrId("ALL_OK"));
     updateDetailItems();

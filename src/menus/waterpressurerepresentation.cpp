@@ -5,7 +5,6 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
-#include "foundation/iconpaths.h"
 #include "foundation/makeunique.h"
 #include "menus/tiletexts.h"
 #include "system/functionunit.h"
@@ -36,8 +35,7 @@ void WaterPressureRepresentation::updateState()
 void WaterPressureRepresentation::setupDatapoints()
 {
     IMetaDataPoint *pressure = functionUnit()->getMetaDataPoint(WaterPressure, -1);
-    setIcon(getIconPath(QStringLiteral("Pressure"), false, true));
-    setIconSelected(getIconPath(QStringLiteral("Pressure"), true, true));
+    setIcons(QStringLiteral("Pressure"), true);
     if (!pressure)
         return;
     MetaDataPointRepresentation *representation = MetaDataPointRepresentation::create(pressure, true);
