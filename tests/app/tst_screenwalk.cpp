@@ -6,6 +6,7 @@
 #include "datapoints/canipmanager.h"
 #include "fakedeviceroot.h"
 #include "foundation/databasemanager.h"
+#include "foundation/installermode.h"
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/localtimeprovider.h"
 #include "main/registerscreens.h"
@@ -338,6 +339,10 @@ void TestScreenWalk::walk()
 {
     QFETCH(QStringList, keys);
     QFETCH(QString, page);
+    // Every route starts as a user on the home page: a route that entered
+    // the installer level leaves it behind, so the next one's "1" opens the
+    // code entry again.
+    InstallerMode::instance().setAccessMode(InstallerModeType::User);
     QVERIFY2(goHome(), qPrintable(currentPage()));
     g_warnings.clear();
     for (const QString &key : keys)
