@@ -1,6 +1,8 @@
 #include "app/navigationmanager.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
+#include "app/statusbarmodel.h"
+#include "app/tilefactory.h"
 #include "app/vx7application.h"
 #include "bus/canipmessagehandler.h"
 #include "datapoints/canipmanager.h"
@@ -10,12 +12,15 @@
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/localtimeprovider.h"
 #include "main/registerscreens.h"
+#include "pagechecks.h"
 #include "simulationfiles.h"
+#include "sourcescan.h"
 #include "system/functionunitmapper.h"
 #include "system/zonediscovery.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QResource>
 #include <QtTest>
@@ -145,8 +150,6 @@ private:
     static void settle();
     static QString currentPage();
     bool goHome();
-    // The texts of the visible items, and what is wrong with them.
-    static QStringList textFaults(QQuickItem *root);
 
     std::unique_ptr<SimulationFiles> m_simulation;
     std::unique_ptr<FakeDeviceRoot> m_devices;
@@ -182,11 +185,21 @@ void TestScreenWalk::initTestCase()
     registerScreens();
     m_application = std::make_unique<Application>(qApp);
     QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("MainScreen"), 30000);
+    // The status bar's time comes with its first poll, 30 s after start-up:
+    // the walk does not wait for it.
+    auto *statusBar = qobject_cast<StatusBarModel *>(
+        QtQuick1ApplicationViewer::instance()->rootContext()->contextProperty(QStringLiteral("StatusBarModel")).value<QObject *>());
+    QVERIFY(statusBar);
+    statusBar->slowUpdate();
     // The sample's active error may raise its popup at any time: going home
     // puts it away (Right), as a user would.
     QVERIFY(g_warnings.isEmpty());
-    QDir(QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk")).removeRecursively();
-    QVERIFY(QDir().mkpath(QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk")));
+    // The gallery is shared with the fixtures' test: only the walk's own
+    // pictures go.
+    QDir gallery(QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk"));
+    QVERIFY(gallery.mkpath(QStringLiteral(".")));
+    for (const QString &file : gallery.entryList({QStringLiteral("en-*.png"), QStringLiteral("de-*.png")}, QDir::Files))
+        gallery.remove(file);
 }
 
 void TestScreenWalk::cleanupTestCase()
@@ -194,6 +207,7 @@ void TestScreenWalk::cleanupTestCase()
     QFile index(QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk/index.html"));
     if (index.open(QIODevice::WriteOnly)) {
         QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen walk</title></head><body>\n"
+                                      "<p>Pages the sample cannot show are drawn on test fixtures: <a href=\"fixtures.html\">fixtures.html</a></p>\n"
                                       "<table>\n<tr><th>Page</th><th>Route</th><th>Keys</th><th>Language</th><th>Screen</th></tr>\n");
         for (const Shot &shot : qAsConst(m_shots)) {
             if (shot.file.isEmpty())
@@ -267,32 +281,6 @@ bool TestScreenWalk::goHome()
     return currentPage() == QLatin1String("MainScreen");
 }
 
-QStringList TestScreenWalk::textFaults(QQuickItem *root)
-{
-    static const QRegularExpression rawId(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$"));
-    static const QRegularExpression functionGroupMenu(QStringLiteral("^FG[0-9A-F]{4}_[ABX]_[0-9A-Fa-f]{2}$"));
-    QStringList faults;
-    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-        if (!item->isVisible() || item->opacity() <= 0.0)
-            return;
-        const QMetaObject *meta = item->metaObject();
-        if (meta->indexOfProperty("truncated") >= 0 && meta->indexOfProperty("text") >= 0) {
-            const QString text = item->property("text").toString().trimmed();
-            const QString where = item->objectName().isEmpty() ? QString::fromLatin1(meta->className()) : item->objectName();
-            if (rawId.match(text).hasMatch() && !functionGroupMenu.match(text).hasMatch())
-                faults << QStringLiteral("raw id %1 (%2)").arg(text, where);
-            if (item->property("truncated").toBool() && item->clip())
-                faults << QStringLiteral("cut: \"%1\" (%2)").arg(text, where);
-            if (text == QLatin1String("--"))
-                faults << QStringLiteral("no value (%1)").arg(where);
-        }
-        for (QQuickItem *child : item->childItems())
-            visit(child);
-    };
-    visit(root);
-    return faults;
-}
-
 void TestScreenWalk::routesNameEveryPage()
 {
     QStringList unreached;
@@ -308,18 +296,33 @@ void TestScreenWalk::routesNameEveryPage()
             QVERIFY2(keyNames().contains(key), qPrintable(route.name + QStringLiteral(": no key ") + key));
     }
     // Every page is reached by a route or named with the reason none does
-    // (the entry screen and its demo frame hold the pages, they are none).
-    QSet<QString> covered{QStringLiteral("EntryScreen"), QStringLiteral("EntryScreenDemoTool")};
+    // (the entry screen and its demo frame hold the pages, they are none):
+    // the pages of qml/ and every page name the program asks for, as the
+    // completeness test reads them.
+    QMap<QString, QString> pages = askedPages(readSources(QStringLiteral("src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}));
+    QVERIFY(pages.contains(QStringLiteral("ListViewMenu")));
+    const QStringList files = QDir(QStringLiteral(TAVRINO_SOURCE_DIR "/qml")).entryList({QStringLiteral("*.qml")}, QDir::Files);
+    for (const QString &file : files) {
+        if (!pages.contains(file.chopped(4)))
+            pages.insert(file.chopped(4), QStringLiteral("qml/") + file);
+    }
+    pages.remove(QStringLiteral("EntryScreen"));
+    pages.remove(QStringLiteral("EntryScreenDemoTool"));
+    // A page left out is one the program has; a home tile that the sample
+    // cannot show may stand there too.
+    for (const QString &page : qAsConst(unreached)) {
+        QVERIFY2(pages.contains(page) || TileFactory::instance().isRegistered(page),
+                 qPrintable(QStringLiteral("unreached: no page or tile ") + page));
+    }
+    QSet<QString> covered;
     for (const Route &route : routes)
         covered << route.page;
     for (const QString &page : qAsConst(unreached))
         covered << page;
     QStringList missing;
-    const QStringList files = QDir(QStringLiteral(TAVRINO_SOURCE_DIR "/qml")).entryList({QStringLiteral("*.qml")}, QDir::Files);
-    for (const QString &file : files) {
-        const QString page = file.chopped(4);
-        if (!covered.contains(page))
-            missing << page;
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
+        if (!covered.contains(it.key()))
+            missing << QStringLiteral("%1 (%2)").arg(it.key(), it.value());
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no route and no reason: ") + missing.join(QLatin1String(", "))));
 }
@@ -351,6 +354,8 @@ void TestScreenWalk::walk()
     settle();
 
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
+    // Read once the page filled in its values, and drawn as read.
+    const QStringList faults = settledPageFaults(view->rootObject());
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
     const QString file = QStringLiteral("%1-%2.png").arg(m_language, name);
     const QImage picture = view->grabWindow();
@@ -359,7 +364,6 @@ void TestScreenWalk::walk()
     m_shots.append({m_language, QString::fromLatin1(QTest::currentDataTag()), keys.join(QLatin1Char(' ')), page, file});
 
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
-    const QStringList faults = textFaults(view->rootObject());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
