@@ -48,12 +48,12 @@ void TileInstallation::tearDown()
     AsynchronousDataPointValue::resetForTesting();
 }
 
-TileInstallation::TileNode *TileInstallation::node(uint8_t line, uint8_t nodeId)
+TileInstallation::TileNode *TileInstallation::node(uint8_t line, uint8_t nodeId, uint16_t deviceType)
 {
     std::unique_ptr<TileNode> &slot = m_nodes[{line, nodeId}];
     if (!slot) {
         FunctionUnitMapper *registry = FunctionUnitMapper::instance();
-        slot = std::make_unique<TileNode>(registry->getBusQueryHandler(), line, nodeId);
+        slot = std::make_unique<TileNode>(registry->getBusQueryHandler(), line, nodeId, deviceType);
         slot->commandHandler->syncReplies = {FakeServiceToolCommandHandler::propertiesReply(0, 30000, 0x11)};
         registry->addNode(slot.get());
     }

@@ -67,8 +67,9 @@ public:
     void setUp();
     void tearDown();
 
-    // The node at the address, made and registered at the first call.
-    TileNode *node(uint8_t line, uint8_t nodeId);
+    // The node at the address, made and registered at the first call (of
+    // that device type, high byte first).
+    TileNode *node(uint8_t line, uint8_t nodeId, uint16_t deviceType = 0x1A01);
     // A unit of the packed type (group, variant, subtype) on the node,
     // listed after the node's earlier units.
     FunctionUnit *unit(TileNode *node, uint16_t group, uint8_t variant, uint8_t subtype, const QString &name,

@@ -1,0 +1,319 @@
+#include "app/connecttobusdatamodel.h"
+#include "app/homescreenselection.h"
+#include "app/languageloader.h"
+#include "app/qtquick1applicationviewer.h"
+#include "app/screen.h"
+#include "app/statusbarmodel.h"
+#include "dictionary/objectdictionaryhelper.h"
+#include "faketimers.h"
+#include "foundation/jsonsettingsstore.h"
+#include "home/createhomescreen.h"
+#include "home/mainscreendatamodel.h"
+#include "main/registerscreens.h"
+#include "menus/waterpressurerepresentation.h"
+#include "pagechecks.h"
+#include "pagefixture.h"
+#include "rawnumbers.h"
+#include "simplefunctionunits.h"
+#include "system/functionunit.h"
+#include "system/functionunitmapper.h"
+#include "tileinstallation.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The pages and tiles of the screen walk's routes file that the sample
+// installation cannot show ("unreached | name | fixture only: reason"),
+// each shown once on a small installation of its own, in English and in
+// German, and checked as the walk checks the pages it reaches. The pictures
+// join the walk's in <build>/screenwalk, listed in fixtures.html.
+namespace {
+
+const char fixtureOnly[] = "fixture only";
+
+QString galleryPath()
+{
+    return QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk/");
+}
+
+// The names of the routes file's "unreached" lines whose reason is
+// "fixture only: ...".
+QStringList fixtureOnlyNames()
+{
+    QStringList names;
+    QFile file(QStringLiteral(TAVRINO_SOURCE_DIR "/tests/data/app/screenwalk.routes"));
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('|'));
+        if (fields.size() == 3 && fields[0].trimmed() == QLatin1String("unreached")
+            && fields[2].trimmed().startsWith(QLatin1String(fixtureOnly)))
+            names << fields[1].trimmed();
+    }
+    return names;
+}
+
+// A unit whose datapoints are its node's, at the unit's sub-index.
+class NodeUnit : public SimpleFunctionUnit
+{
+public:
+    using SimpleFunctionUnit::SimpleFunctionUnit;
+
+    IMetaDataPoint *getMetaDataPoint(uint16_t objectIndex, int subIndex) override
+    {
+        return getNode()->getMetaDataPoint(objectIndex, subIndex < 0 ? getSubIndex() : subIndex);
+    }
+};
+
+struct Shot
+{
+    QString name;
+    QString language;
+    QString page;
+    QString file;
+};
+
+} // namespace
+
+class TestScreenWalkFixtures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void everyFixtureOnlyLineHasACase();
+    void show_data();
+    void show();
+
+private:
+    // The page a case shows, on the installation it built.
+    struct Case
+    {
+        const char *name;
+        const char *dictionary;
+        std::function<std::unique_ptr<Screen>(TestScreenWalkFixtures &)> build;
+        // What tells that the page shows what the case is about, once shown.
+        std::function<bool(DataModel *)> shows = [](DataModel *) { return true; };
+    };
+    static const std::vector<Case> &cases();
+    static const Case *findCase(const QString &name);
+
+    std::unique_ptr<Screen> cascadeHome();
+    std::unique_ptr<Screen> plainWaterPressureTile();
+
+    QTemporaryDir m_settings;
+    FakeTimers m_timers;
+    std::unique_ptr<StatusBarModel> m_statusBar;
+    std::unique_ptr<PageFixture> m_pages;
+    TileInstallation m_installation;
+    QList<Shot> m_shots;
+};
+
+const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
+{
+    static const std::vector<Case> all = {
+        // Start-up shows it before the home page, while the first discovery
+        // runs.
+        {"ConnectToBusScreen", "home/tiles.xml",
+         [](TestScreenWalkFixtures &) {
+             return std::make_unique<Screen>(std::make_shared<ConnectToBusDataModel>(),
+                                             QStringLiteral("ConnectToBusScreen"));
+         }},
+        // The page under a wizard: never on top while the wizard runs.
+        {"BackgroundOnlyScreen", "home/tiles.xml",
+         [](TestScreenWalkFixtures &) {
+             return std::make_unique<Screen>(std::make_shared<StubModel>(), QStringLiteral("BackgroundOnlyScreen"));
+         }},
+        // The home page of a cascade manager's unit.
+        {"GraphicalCascadeScreen", "home/cascade.xml",
+         [](TestScreenWalkFixtures &test) { return test.cascadeHome(); }},
+        // A producer whose water pressure is measured, without an
+        // auto-filling unit.
+        {"WaterPressureRepresentation", "home/tiles.xml",
+         [](TestScreenWalkFixtures &test) { return test.plainWaterPressureTile(); },
+         [](DataModel *model) {
+             const auto *home = dynamic_cast<MainScreenDataModel *>(model);
+             for (SpecializedFunctionGroupRepresentation *tile : home ? home->statusOverviewItems()
+                                                                      : QList<SpecializedFunctionGroupRepresentation *>()) {
+                 if (dynamic_cast<WaterPressureRepresentation *>(tile)
+                     && !dynamic_cast<AutoFillingWaterPressureRepresentation *>(tile))
+                     return true;
+             }
+             return false;
+         }},
+    };
+    return all;
+}
+
+const TestScreenWalkFixtures::Case *TestScreenWalkFixtures::findCase(const QString &name)
+{
+    for (const Case &each : cases()) {
+        if (name == QLatin1String(each.name))
+            return &each;
+    }
+    return nullptr;
+}
+
+void TestScreenWalkFixtures::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    JsonSettingsStore::setApplicationFolderForTesting(m_settings.path());
+    registerScreens();
+    // The status bar's time, as its first poll sets it.
+    m_statusBar = std::make_unique<StatusBarModel>(QtQuick1ApplicationViewer::instance(), nullptr, m_timers.factory());
+    m_statusBar->slowUpdate();
+    m_pages = std::make_unique<PageFixture>();
+    QtQuick1ApplicationViewer::instance()->show();
+
+    QDir gallery(galleryPath());
+    QVERIFY(gallery.mkpath(QStringLiteral(".")));
+    for (const QString &file : gallery.entryList({QStringLiteral("fixture-*.png")}, QDir::Files))
+        gallery.remove(file);
+}
+
+void TestScreenWalkFixtures::cleanupTestCase()
+{
+    QFile index(galleryPath() + QStringLiteral("fixtures.html"));
+    if (index.open(QIODevice::WriteOnly)) {
+        QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen walk: test fixtures</title></head><body>\n"
+                                      "<p>Pages the sample installation cannot show, on test fixtures. <a href=\"index.html\">The walk</a></p>\n"
+                                      "<table>\n<tr><th>Page</th><th>Fixture</th><th>Language</th><th>Screen</th></tr>\n");
+        for (const Shot &shot : qAsConst(m_shots)) {
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td><img src=\"%4\"></td></tr>\n")
+                        .arg(shot.page.toHtmlEscaped(), shot.name.toHtmlEscaped(), shot.language, shot.file);
+        }
+        html += QStringLiteral("</table></body></html>\n");
+        index.write(html.toUtf8());
+    }
+    m_pages.reset();
+    m_statusBar.reset();
+    LanguageLoader::instance().loadLanguage(QLocale(QLocale::English, QLocale::UnitedKingdom), false);
+    QLocale::setDefault(QLocale::c());
+    ObjectDictionaryHelper::resetForTesting();
+    JsonSettingsStore::setApplicationFolderForTesting(QString());
+}
+
+void TestScreenWalkFixtures::cleanup()
+{
+    m_pages->clear();
+    setHomeScreenInstallation({});
+    m_installation.tearDown();
+}
+
+void TestScreenWalkFixtures::everyFixtureOnlyLineHasACase()
+{
+    const QStringList listed = fixtureOnlyNames();
+    for (const QString &name : listed)
+        QVERIFY2(findCase(name), qPrintable(QStringLiteral("no fixture for %1").arg(name)));
+    for (const Case &each : cases()) {
+        QVERIFY2(listed.contains(QLatin1String(each.name)),
+                 qPrintable(QStringLiteral("%1 is not listed as fixture only").arg(QLatin1String(each.name))));
+    }
+}
+
+void TestScreenWalkFixtures::show_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QLocale>("language");
+    for (const QLocale &language : {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany)}) {
+        for (const Case &each : cases())
+            QTest::addRow("%s %s", qPrintable(language.name()), each.name) << QString::fromLatin1(each.name) << language;
+    }
+}
+
+void TestScreenWalkFixtures::show()
+{
+    QFETCH(QString, name);
+    QFETCH(QLocale, language);
+    const Case *fixture = findCase(name);
+    QVERIFY(fixture);
+    QVERIFY(LanguageLoader::instance().loadLanguage(language, false));
+    ObjectDictionaryHelper::resetForTesting(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
+    QLocale::setDefault(language);
+    m_installation.setUp();
+
+    std::unique_ptr<Screen> screen = fixture->build(*this);
+    QVERIFY(screen);
+    const QString page = screen->qmlName();
+    QVERIFY2(m_pages->show(screen->dataModel(), page), qPrintable(page));
+    QVERIFY(fixture->shows(screen->dataModel().get()));
+    QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
+    const QStringList faults = settledPageFaults(view->rootObject());
+    const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
+    const QImage picture = view->grabWindow();
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.save(galleryPath() + file));
+    m_shots.append({name, language.name(), page, file});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::cascadeHome()
+{
+    // The cascade manager's node (device type 0x19/0x0C) with its cascade
+    // unit and three producers, the master function on.
+    const uint8_t line = 0;
+    const uint8_t manager = 4;
+    TileInstallation::TileNode *node = m_installation.node(line, manager, 0x190C);
+    node->addFunctionUnit(new NodeUnit(node, 0x1001 | (2u << 16) | (4u << 24), 0, QStringLiteral("Cascade")));
+    auto set = [this, line, manager](uint16_t index, uint8_t subIndex, const QByteArray &value) {
+        m_installation.bus.setValue(line, manager, index, subIndex, value);
+    };
+    set(0x570C, 0, QByteArray(1, char(3)));
+    const int nodes[] = {9, 5, 6};
+    for (int i = 1; i <= 3; ++i) {
+        set(0x570C, uint8_t(i), raw16Bytes(450 + i));
+        set(0x5749, uint8_t(i), QByteArray(1, char(nodes[i - 1])));
+    }
+    for (int i = 1; i <= 3; ++i)
+        set(0x570B, uint8_t(i), QByteArray(1, char(20 * i)));
+    set(0x3044, 0, QByteArray(1, '\1'));
+    // The low-loss header with its temperatures and pumps.
+    m_installation.unit(node, 0x0314, 0, 0, QStringLiteral("Header"));
+    set(0x5738, 0, raw16Bytes(455));
+    set(0x5739, 0, raw16Bytes(301));
+    set(0x3775, 0, QByteArray(1, '\1'));
+    set(0x3776, 0, QByteArray(1, '\1'));
+    set(0x5747, 0, QByteArray(1, char(40)));
+    set(0x573B, 0, QByteArray(1, char(30)));
+    set(0x571D, 0, raw16Bytes(354) + raw16Bytes(612) + QByteArray(1, '\0'));
+    HomeScreenInstallation installation;
+    INode *managerNode = node;
+    installation.activeNodes = [managerNode] { return QList<INode *>{managerNode}; };
+    installation.functionUnitByType = [](uint16_t group, int variant, int subtype) -> IFunctionUnit * {
+        return FunctionUnitMapper::instance()->getFunctionUnitByType(group, variant, subtype);
+    };
+    setHomeScreenInstallation(installation);
+    return createHomeScreen();
+}
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::plainWaterPressureTile()
+{
+    // A gas boiler (function group 0x1001, variant 1, subtype 1) at 61.5 °C,
+    // 1.5 bar, no load test.
+    TileInstallation::TileNode *boiler = m_installation.node(0, 1);
+    boiler->addFunctionUnit(new NodeUnit(boiler, 0x1001 | (1u << 16) | (1u << 24), 0, QStringLiteral("Boiler")));
+    m_installation.setWaterPressureAvailable(boiler, true);
+    m_installation.bus.setValue(0, 1, 0x5016, 0, raw16Bytes(150));
+    m_installation.bus.setValue(0, 1, 0x5013, 0, raw16Bytes(615));
+    m_installation.setByte(boiler, 0x50AC, 0, 0);
+    return createHomeScreen();
+}
+
+// The pictures are taken from the X display the tests run on.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
+    QGuiApplication application(argc, argv);
+    TestScreenWalkFixtures test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screenwalkfixtures.moc"
