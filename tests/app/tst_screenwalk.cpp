@@ -349,6 +349,9 @@ void TestScreenWalk::walk()
         press(keyNames().value(key));
     QTRY_COMPARE(currentPage(), page);
     settle();
+    // The page's opening animations (a popup's body, a barrel's roll) end
+    // before the picture.
+    QTest::qWait(300);
 
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
