@@ -31,10 +31,11 @@ Rectangle {
     Rectangle {
         id: frame
         x: 15
-        // 80 from the top where the page is that high; else as high as fits.
-        y: Math.max(0, Math.min(80, page.height - height))
+        // 80 from the top where the page is that high; else as high as fits
+        // with the outdoor axis title below it still on the page.
+        y: Math.max(0, Math.min(80, page.height - height - page.fontSize * 1.5))
         width: page.width * 0.75
-        height: Math.min(220, page.height)
+        height: Math.min(220, page.height - page.fontSize * 1.5)
         color: Style.backgroundColor
 
         HeatingCurve {

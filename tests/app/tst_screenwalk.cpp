@@ -352,6 +352,9 @@ void TestScreenWalk::walk()
         press(keyNames().value(key));
     QTRY_COMPARE(currentPage(), page);
     settle();
+    // The page's opening animations (a popup's body, a barrel's roll) end
+    // before the picture.
+    QTest::qWait(300);
 
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
     // Read once the page filled in its values, and drawn as read.

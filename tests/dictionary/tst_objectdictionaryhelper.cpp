@@ -385,6 +385,17 @@ void TestObjectDictionaryHelper::sampleDictionaryAndTranslations()
     QCOMPARE(helper->getEnumValueDescription(0x3043, 0, 1), QStringLiteral("Ein"));
     QCOMPARE(helper->getUnitText("h"), QStringLiteral("Std."));
     QCOMPARE(helper->getErrorTranslation(2, 10, 1), QStringLiteral("Wasserdruck niedrig"));
+    // The version page names every datapoint of the two version objects: each
+    // has its own text, none falls back to the dictionary's description.
+    const QList<QPair<uint32_t, QList<int>>> versionObjects{{0x2001, {2, 3, 4, 10, 11, 14, 15}}, {0x2000, {1, 2, 3}}};
+    for (const auto &object : versionObjects) {
+        for (int subIndex : object.second) {
+            for (int kind : {1, 2, 3})
+                QVERIFY(!helper->getDataPointName(object.first, subIndex, kind).isEmpty());
+        }
+    }
+    QCOMPARE(helper->getDataPointName(0x2001, 3, 2), QStringLiteral("Hardwareversion"));
+    QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
     QVERIFY(
         QResource::unregisterResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc")));
 }

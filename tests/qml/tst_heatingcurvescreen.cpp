@@ -50,6 +50,7 @@ private slots:
     void readingCursorLimits_data();
     void readingCursorLimits();
     void backWritesNothing();
+    void axisTitlesStayOnThePage();
 
 private:
     // Zone values in tenths (the slope in tenths too).
@@ -355,6 +356,24 @@ void TestHeatingCurveScreen::backWritesNothing()
     QVERIFY(press(ButtonHandler::Back));
     QVERIFY(m_bench.bus.writes.isEmpty());
     QTRY_COMPARE(m_pages->pages().size(), 1);
+}
+
+void TestHeatingCurveScreen::axisTitlesStayOnThePage()
+{
+    setZone(12, 750, 200);
+    QVERIFY(open());
+    QQuickItem *page = m_pages->page();
+    QVERIFY(page);
+    QVERIFY(page->height() > 0);
+    // The outdoor title lies under the graph; the flow title stands turned
+    // beside it: both whole on the page, below the status bar.
+    for (const char *name : {"outdoorAxisTitle", "flowAxisTitle"}) {
+        QQuickItem *title = m_pages->find(QString::fromLatin1(name));
+        QVERIFY2(title, name);
+        const QRectF box = title->mapRectToItem(page, QRectF(0, 0, title->width(), title->height()));
+        QVERIFY2(box.top() >= 0 && box.bottom() <= page->height(),
+                 qPrintable(QStringLiteral("%1: %2..%3 of %4").arg(QLatin1String(name)).arg(box.top()).arg(box.bottom()).arg(page->height())));
+    }
 }
 
 QTEST_MAIN(TestHeatingCurveScreen)
