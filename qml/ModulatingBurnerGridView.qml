@@ -50,103 +50,118 @@ Rectangle {
         onModelChanged: page.namesLoaded()
     }
 
-    Column {
-        id: content
+    // The readings, the grid and the two fields do not all fit above the
+    // description: the part between them scrolls to the row in focus.
+    Flickable {
+        id: scroller
+        objectName: "scroller"
         anchors.top: selector.bottom
+        anchors.bottom: description.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: Style.margin
         anchors.rightMargin: Style.dialClearance
+        clip: true
+        interactive: false
+        contentWidth: width
+        contentHeight: content.height
 
-        Repeater {
-            model: Math.min(2, page.rows.length)
-            delegate: Text {
-                objectName: "reading" + index
-                width: content.width
-                elide: Text.ElideRight
-                color: Style.normalTextColor
-                font.family: Style.defaultFont
-                font.pixelSize: Style.menuValueTextSize
-                readonly property QtObject row: page.rows[index]
-                text: row ? Helpers.us(row.name) + ": " + Helpers.us(row.value) : ""
-            }
-        }
-
-        Grid {
-            id: grid
-            objectName: "grid"
-            columns: 4
-            flow: Grid.LeftToRight
-            width: content.width
-            readonly property real cellWidth: width / 4
+        Column {
+            id: content
+            width: scroller.width
 
             Repeater {
-                // Heads, then per row its head and three cells.
-                //% "min"
-                //% "start"
-                //% "max"
-                //% "P (Bar)"
-                //% "V (%)"
-                model: ["", Helpers.translated("MIN", "min"), Helpers.translated("START", "start"),
-                    Helpers.translated("MAX", "max"), Helpers.translated("P_BAR", "P (Bar)"), 0, 2, 4,
-                    Helpers.translated("V_%", "V (%)"), 1, 3, 5]
-                delegate: Rectangle {
-                    readonly property bool isCell: typeof modelData === "number"
-                    readonly property int cellIndex: isCell ? modelData : -1
-                    readonly property bool highlighted: isCell && page.focusArea >= 1 && page.focusArea !== 2
-                                                        && page.focusArea !== 3 && page.cell === cellIndex
-                    objectName: isCell ? "cell" + cellIndex : "head" + index
-                    width: grid.cellWidth
-                    height: Style.menuRowHeight
-                    color: highlighted ? Style.menuRowHighlightColor : "transparent"
+                model: Math.min(2, page.rows.length)
+                delegate: Text {
+                    objectName: "reading" + index
+                    width: content.width
+                    elide: Text.ElideRight
+                    color: Style.normalTextColor
+                    font.family: Style.defaultFont
+                    font.pixelSize: Style.menuValueTextSize
+                    readonly property QtObject row: page.rows[index]
+                    text: row ? Helpers.us(row.name) + ": " + Helpers.us(row.value) : ""
+                }
+            }
 
-                    Text {
-                        anchors.fill: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        color: parent.highlighted ? Style.highlightedTextColor : Style.normalTextColor
-                        font.family: Style.defaultFont
-                        font.pixelSize: Style.menuValueTextSize
-                        text: parent.isCell ? page.cellText(parent.cellIndex) : modelData
+            Grid {
+                id: grid
+                objectName: "grid"
+                columns: 4
+                flow: Grid.LeftToRight
+                width: content.width
+                readonly property real cellWidth: width / 4
+
+                Repeater {
+                    // Heads, then per row its head and three cells.
+                    //% "min"
+                    //% "start"
+                    //% "max"
+                    //% "P (Bar)"
+                    //% "V (%)"
+                    model: ["", Helpers.translated("MIN", "min"), Helpers.translated("START", "start"),
+                        Helpers.translated("MAX", "max"), Helpers.translated("P_BAR", "P (Bar)"), 0, 2, 4,
+                        Helpers.translated("V_%", "V (%)"), 1, 3, 5]
+                    delegate: Rectangle {
+                        readonly property bool isCell: typeof modelData === "number"
+                        readonly property int cellIndex: isCell ? modelData : -1
+                        readonly property bool highlighted: isCell && page.focusArea >= 1 && page.focusArea !== 2
+                                                            && page.focusArea !== 3 && page.cell === cellIndex
+                        objectName: isCell ? "cell" + cellIndex : "head" + index
+                        width: grid.cellWidth
+                        height: Style.menuRowHeight
+                        color: highlighted ? Style.menuRowHighlightColor : "transparent"
+
+                        Text {
+                            anchors.fill: parent
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            color: parent.highlighted ? Style.highlightedTextColor : Style.normalTextColor
+                            font.family: Style.defaultFont
+                            font.pixelSize: Style.menuValueTextSize
+                            text: parent.isCell ? page.cellText(parent.cellIndex) : modelData
+                        }
                     }
                 }
             }
-        }
 
-        Rectangle {
-            objectName: "revertField"
-            width: content.width
-            height: Style.menuRowHeight
-            color: page.focusArea === 2 ? Style.menuRowHighlightColor : "transparent"
-            Text {
-                anchors.fill: parent
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                color: page.focusArea === 2 ? Style.highlightedTextColor : Style.normalTextColor
-                font.family: Style.defaultFont
-                font.pixelSize: Style.menuTextSize
-                readonly property var stamp: page.localDataModel ? page.localDataModel.backupTimestamp : undefined
-                //% "Revert changes since"
-                text: Helpers.translated("CHANGES_REVERT_SINCE", "Revert changes since") + " "
-                      + (stamp && !isNaN(stamp.getTime()) ? Qt.formatDateTime(stamp, "dd/MM/yyyy hh:mm") : "")
+            Rectangle {
+                id: revertField
+                objectName: "revertField"
+                width: content.width
+                height: Style.menuRowHeight
+                color: page.focusArea === 2 ? Style.menuRowHighlightColor : "transparent"
+                Text {
+                    anchors.fill: parent
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    color: page.focusArea === 2 ? Style.highlightedTextColor : Style.normalTextColor
+                    font.family: Style.defaultFont
+                    font.pixelSize: Style.menuTextSize
+                    readonly property var stamp: page.localDataModel ? page.localDataModel.backupTimestamp : undefined
+                    //% "Revert changes since"
+                    text: Helpers.translated("CHANGES_REVERT_SINCE", "Revert changes since") + " "
+                          + (stamp && !isNaN(stamp.getTime()) ? Qt.formatDateTime(stamp, "dd/MM/yyyy hh:mm") : "")
+                }
             }
-        }
 
-        Rectangle {
-            objectName: "confirmField"
-            width: content.width
-            height: Style.menuRowHeight
-            color: page.focusArea === 3 ? Style.menuRowHighlightColor : "transparent"
-            Text {
-                anchors.fill: parent
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                color: page.focusArea === 3 ? Style.highlightedTextColor : Style.normalTextColor
-                font.family: Style.defaultFont
-                font.pixelSize: Style.menuTextSize
-                //% "Confirm changes"
-                text: Helpers.translated("CHANGES_CONFIRM", "Confirm changes")
+            Rectangle {
+                id: confirmField
+                objectName: "confirmField"
+                width: content.width
+                height: Style.menuRowHeight
+                color: page.focusArea === 3 ? Style.menuRowHighlightColor : "transparent"
+                Text {
+                    anchors.fill: parent
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    color: page.focusArea === 3 ? Style.highlightedTextColor : Style.normalTextColor
+                    font.family: Style.defaultFont
+                    font.pixelSize: Style.menuTextSize
+                    //% "Confirm changes"
+                    text: Helpers.translated("CHANGES_CONFIRM", "Confirm changes")
+                }
             }
         }
     }
@@ -198,6 +213,33 @@ Rectangle {
     }
 
     Component.onCompleted: namesLoaded()
+
+    onFocusAreaChanged: showFocus()
+    onCellChanged: showFocus()
+
+    // Scrolls the row in focus into view: the field, or the grid's row of
+    // the cell (the readings stay in view above the grid's first row).
+    function showFocus() {
+        var top = 0
+        var bottom = 0
+        if (focusArea === 2 || focusArea === 3) {
+            var field = focusArea === 2 ? revertField : confirmField
+            top = field.y
+            bottom = field.y + field.height
+        } else if (focusArea === 1) {
+            var row = 1 + cell % 2
+            top = grid.y + row * Style.menuRowHeight
+            bottom = top + Style.menuRowHeight
+            if (row === 1)
+                top = 0
+        } else {
+            return
+        }
+        if (top < scroller.contentY)
+            scroller.contentY = top
+        else if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.max(0, bottom - scroller.height)
+    }
 
     function cellText(index) {
         if (index >= current.length)

@@ -76,7 +76,7 @@ QtObject {
     // in columns, a heading over each device's rows.
     readonly property int overviewRowsPerPage: 7
     readonly property int overviewNameWidth: 240
-    readonly property int overviewValueWidth: 60
+    readonly property int overviewValueWidth: 110
     readonly property int overviewSectionHeight: 20
     readonly property int overviewSectionTextSize: 12
     // The carousel of icons above a list ("MultipleIconListViews").

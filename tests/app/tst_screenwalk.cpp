@@ -267,10 +267,16 @@ QString TestScreenWalk::currentPage()
 
 bool TestScreenWalk::goHome()
 {
+    // An error popup goes with select; one that comes back at once is a
+    // wizard's error step, which only the menu key leaves.
+    int errorPopups = 0;
     for (int i = 0; i < 12 && currentPage() != QLatin1String("MainScreen"); ++i) {
         const QString before = currentPage();
         const Screen *top = NavigationManager::instance().currentScreen();
-        press(before == QLatin1String("ErrorPopup") ? Qt::Key_Right : Qt::Key_Left);
+        if (before == QLatin1String("ErrorPopup"))
+            press(++errorPopups > 1 ? Qt::Key_Delete : Qt::Key_Right);
+        else
+            press(Qt::Key_Left);
         // A page goes on the next turns of the event loop: wait until it
         // has gone, or a second press lands on the page below.
         QElapsedTimer waited;
@@ -376,6 +382,8 @@ void TestScreenWalk::switchToGerman()
     const auto route = std::find_if(routes.begin(), routes.end(),
                                     [](const Route &each) { return each.name == QLatin1String(germanRoute); });
     QVERIFY(route != routes.end());
+    // As a user: the installer's main menu has more entries.
+    InstallerMode::instance().setAccessMode(InstallerModeType::User);
     QVERIFY2(goHome(), qPrintable(currentPage()));
     for (const QString &key : route->keys)
         press(keyNames().value(key));

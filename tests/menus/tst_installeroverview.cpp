@@ -290,7 +290,11 @@ void TestInstallerOverview::page()
     QCOMPARE(name->width(), 240.0);
     QVERIFY(name->property("truncated").toBool());
     auto *value = row->findChild<QQuickItem *>(QStringLiteral("valueText"));
-    QCOMPARE(value->width(), 60.0);
+    // A value with its unit shows whole: a pressure, a long energy count.
+    for (const QString &text : {QStringLiteral("1.52 bar"), QStringLiteral("20000 kWh")}) {
+        value->setProperty("text", text);
+        QVERIFY2(!value->property("truncated").toBool(), qPrintable(text));
+    }
     auto *list = m_pages->find(QStringLiteral("overviewList"));
     QCOMPARE(list->property("currentIndex").toInt(), 1);
 

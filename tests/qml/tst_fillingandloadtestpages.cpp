@@ -96,6 +96,21 @@ void TestFillingAndLoadTestPages::burnerGridWithoutMaster()
     QVERIFY(visible(QStringLiteral("editPopup")));
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QVERIFY(!visible(QStringLiteral("editPopup")));
+    // The fields below the grid do not fit with it: down past the last cell
+    // scrolls the confirm field into view, up again shows the first row.
+    QQuickItem *scroller = m_pages->find(QStringLiteral("scroller"));
+    QQuickItem *confirm = m_pages->find(QStringLiteral("confirmField"));
+    QVERIFY(scroller && confirm);
+    const auto inView = [&](QQuickItem *item) {
+        const QRectF box = item->mapRectToItem(scroller, QRectF(0, 0, item->width(), item->height()));
+        return box.top() >= 0 && box.bottom() <= scroller->height();
+    };
+    for (int i = 0; i < 7; ++i)
+        QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(inView(confirm));
+    for (int i = 0; i < 7; ++i)
+        QVERIFY(m_pages->press(ButtonHandler::Up));
+    QVERIFY(inView(m_pages->find(QStringLiteral("head0"))));
     // No burner and nothing pending: back to the selector, then out.
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QVERIFY(m_pages->press(ButtonHandler::Back));
