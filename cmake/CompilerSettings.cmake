@@ -35,6 +35,19 @@ else()
   set(TAVRINO_LAYER_LINKAGE STATIC)
 endif()
 
+# The test build compiles each layer in batches of sources (a unity build):
+# the Qt headers every source reads are then read once a batch, which more
+# than halves the layers' compile time. Sources whose file-local names clash
+# with another source's are compiled on their own (scripts/unity-exclusions.py,
+# run at configure time). The program's own build compiles every source alone,
+# so each still has to stand by itself.
+if(TAVRINO_TESTS)
+  set(TAVRINO_UNITY ON)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+else()
+  set(TAVRINO_UNITY OFF)
+endif()
+
 # A clang build with the sanitizers and the tests builds the libFuzzer targets
 # as well: the layers they reach carry the coverage feedback, and the fuzz
 # command runs the targets of this build instead of building its own.

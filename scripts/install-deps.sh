@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake g++ make ccache pkg-config
+  cmake ninja-build g++ make ccache pkg-config
   qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-dev-tools
   qttools5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qttest
