@@ -16,10 +16,11 @@
 #
 #   BENCH_ENTRIES   entries of the generated dictionary (default 20000)
 #   BENCH_RUNS, BENCH_IDLE_SECONDS   override the runs and the idle period
-#   BENCH_PROGRAMS_FROM   a build directory that has every program already;
-#                   nothing is then built here. The test command points it
+#   BENCH_PROGRAMS_FROM   a build directory whose tavrino and bare window the
+#                   start and idle figures use instead; only the dictionary
+#                   programs are then built here. The test command points it
 #                   at its sanitizer build: the run then only shows that the
-#                   benchmark works, its figures mean nothing.
+#                   benchmark works, its start and idle figures mean nothing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -35,14 +36,15 @@ idle="${BENCH_IDLE_SECONDS:-$idle}"
 entries="${BENCH_ENTRIES:-20000}"
 
 "$ROOT/scripts/install-deps.sh" xdotool
+BUILD="$ROOT/build-bench"
+cmake -S "$ROOT" -B "$BUILD" $(generator_for "$BUILD") -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BENCH=ON >/dev/null
 programs=()
 if [ -n "${BENCH_PROGRAMS_FROM:-}" ]; then
-  # Every program comes from that build: nothing is built here.
-  BUILD="$BENCH_PROGRAMS_FROM"
+  # The dictionary programs run under valgrind, which a sanitizer build
+  # does not survive: they are always built here.
+  cmake --build "$BUILD" -j "$JOBS" --target bench_xmlpass bench_dictionary
   programs=(--program-build "$BENCH_PROGRAMS_FROM")
 else
-  BUILD="$ROOT/build-bench"
-  cmake -S "$ROOT" -B "$BUILD" $(generator_for "$BUILD") -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BENCH=ON >/dev/null
   cmake --build "$BUILD" -j "$JOBS" --target tavrino bench_window bench_xmlpass bench_dictionary
 fi
 

@@ -12,6 +12,7 @@ frame.
 """
 
 import argparse
+import json
 import os
 import re
 import selectors
@@ -52,6 +53,31 @@ def spawn(command, cwd):
     process = subprocess.Popen(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE)
     return process, started
+
+
+# The settings of a unit whose first-run wizard has been done (United
+# Kingdom, English, the clock set): the start-up figures are about reaching
+# the home page, which a unit first switched on reaches only after the wizard.
+CONFIGURED_UNIT = {"CountrySelected": "224", "LanguageSelected": "31", "WizardTimeSet": "true"}
+SETTINGS_FILE = "PL5VX7.json"
+
+
+def configure_unit(folder):
+    """Adds the wizard's settings to the program's settings file where they
+    are missing; every other setting stays as it is."""
+    path = os.path.join(folder, SETTINGS_FILE)
+    settings = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as file:
+            try:
+                settings = json.load(file)
+            except ValueError:
+                raise BenchError("%s is not a settings file; move it away to measure" % path)
+    missing = {key: value for key, value in CONFIGURED_UNIT.items() if key not in settings}
+    if missing:
+        settings.update(missing)
+        with open(path, "w", encoding="utf-8") as file:
+            json.dump(settings, file, indent=4)
 
 
 class Lines:
@@ -392,6 +418,7 @@ def main():
                         % NAVIGATION_PRESSES, "ms", "median ≤ 16 ms", 1, paired=False)
 
     try:
+        configure_unit(args.program_build or args.build)
         measure_start(args, start, memory, home)
         measure_idle(args, cpu, wakeups)
         measure_dictionary(args, first, later)
