@@ -23,8 +23,8 @@
 #include "service/deairationwaitdatamodel.h"
 #include "service/firmwareupdatedatamodel.h"
 #include "service/gascalibrationfinisheddatamodel.h"
-#include "service/gascalibrationprogressdatamodel.h"
-#include "service/sectionmodel.h"
+#include "service/deaerationprogressdatamodel.h"
+#include "service/deairationwizarddatamodel.h"
 #include "simplefunctionunits.h"
 #include "system/errorentry.h"
 #include "system/functionunit.h"
@@ -82,6 +82,19 @@ public:
     }
 };
 
+// A deaeration under way that the user may stop.
+class RunningDeaeration : public IDeairationWizard
+{
+public:
+    int currentState() override { return DeairationWizardDataModel::Running; }
+    bool isAbortAllowed() override { return true; }
+    bool isDismissAllowed() override { return false; }
+    bool startDeairation() override { return false; }
+    bool cancel() override { return false; }
+    bool abort() override { return false; }
+    bool dismiss() override { return false; }
+};
+
 struct Shot
 {
     QString name;
@@ -120,7 +133,7 @@ private:
 
     std::unique_ptr<Screen> cascadeHome();
     std::unique_ptr<Screen> plainWaterPressureTile();
-    std::unique_ptr<Screen> calibrationProgress();
+    std::unique_ptr<Screen> deaerationProgress();
     std::unique_ptr<Screen> waterErrorPopup();
     std::unique_ptr<Screen> firmwareUpdate();
     void postError();
@@ -132,6 +145,7 @@ private:
     TileInstallation m_installation;
     QList<Shot> m_shots;
     FakeProgressState m_progress;
+    RunningDeaeration m_deaeration;
     CommandNode m_errorNode;
     ErrorEntry m_error;
 };
@@ -178,9 +192,9 @@ const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
         // The list of firmware files offered on a memory stick.
         {"FirmwareUpdateScreen", "home/tiles.xml",
          [](TestScreenWalkFixtures &test) { return test.firmwareUpdate(); }},
-        // A gas calibration under way, with its stages.
+        // A deaeration under way.
         {"ProgressScreen", "home/tiles.xml",
-         [](TestScreenWalkFixtures &test) { return test.calibrationProgress(); }},
+         [](TestScreenWalkFixtures &test) { return test.deaerationProgress(); }},
         // The deaeration's wait while the device prepares.
         {"WaitScreen", "home/tiles.xml",
          [](TestScreenWalkFixtures &) {
@@ -291,6 +305,9 @@ void TestScreenWalkFixtures::show()
     QVERIFY2(m_pages->show(screen->dataModel(), page), qPrintable(page));
     QVERIFY(fixture->shows(screen->dataModel().get()));
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
+    // Read and drawn once the page's opening animations have ended (a
+    // popup's body unfolds).
+    QTest::qWait(300);
     const QStringList faults = settledPageFaults(view->rootObject());
     const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
     const QImage picture = view->grabWindow();
@@ -358,22 +375,14 @@ void TestScreenWalkFixtures::postError()
     QCoreApplication::sendPostedEvents(&HMIEventAggregator::instance());
 }
 
-std::unique_ptr<Screen> TestScreenWalkFixtures::calibrationProgress()
+std::unique_ptr<Screen> TestScreenWalkFixtures::deaerationProgress()
 {
-    // Halfway through the second of three stages.
+    // 45 % done, 7 minutes 5 seconds to go.
     m_progress = FakeProgressState();
     m_progress.percentage = 45;
     m_progress.remainingSeconds = 425;
-    auto model = std::make_shared<GasCalibrationProgressDataModel>(&m_progress, nullptr, nullptr);
-    QList<QObject *> sections;
-    const char *const stages[] = {"Ignition", "Calibration", "Check"};
-    for (int i = 0; i < 3; ++i) {
-        auto *section = new SectionModel(model.get());
-        section->setEndPercentage((i + 1) * 100 / 3);
-        section->setStageName(QString::fromLatin1(stages[i]));
-        sections << section;
-    }
-    model->setSectionList(sections);
+    auto model = std::make_shared<DeAerationProgressDataModel>(&m_progress, nullptr, &m_deaeration);
+    model->updateModelContent();
     return std::make_unique<Screen>(model, QStringLiteral("ProgressScreen"));
 }
 

@@ -223,18 +223,19 @@ void TestHeatingCurve::baseLabelGoesUnderClosedMax()
 
 void TestHeatingCurve::legendLabelShrinksToItsWidth()
 {
+    // The page's labels: 0.7 of an 18-pixel menu text.
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(17);
+    font.setPixelSize(12);
     // Short enough: the label's own size.
-    QCOMPARE(HeatingCurve::fittedFont(font, "Base 20" + Degrees, 85).pixelSize(), 17);
+    QCOMPARE(HeatingCurve::fittedFont(font, "Base 20" + Degrees, 85).pixelSize(), 12);
     // A longer name keeps its value on the line, in a smaller size.
     const QString longer = QStringLiteral("Fu\u00dfpunkt 20") + Degrees;
     QVERIFY(QFontMetrics(font).horizontalAdvance(longer) > 85);
     const QFont fitted = HeatingCurve::fittedFont(font, longer, 85);
-    QVERIFY(fitted.pixelSize() < 17);
+    QVERIFY(fitted.pixelSize() < 12);
     QVERIFY(QFontMetrics(fitted).horizontalAdvance(longer) <= 85);
     // Never below half the size.
-    QCOMPARE(HeatingCurve::fittedFont(font, QString(40, QLatin1Char('W')), 85).pixelSize(), 9);
+    QCOMPARE(HeatingCurve::fittedFont(font, QString(40, QLatin1Char('W')), 85).pixelSize(), 7);
 }
 
 void TestHeatingCurve::originLabelLeftOutNearEndLabel()
