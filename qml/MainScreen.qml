@@ -220,6 +220,10 @@ Rectangle {
                     color: Style.normalTextColor
                     font.family: Style.defaultFont
                     font.pixelSize: Style.homeBigValueTextSize
+                    // A long status shrinks to the panel rather than lose
+                    // its end.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Style.homeSmallTextSize
                     text: page.detail("bigItemValueText")
                 }
 

@@ -75,10 +75,11 @@ Rectangle {
                 opacity: item !== null && item.visible ? 1.0 : Style.hiddenRowOpacity
 
                 Image {
+                    id: entryIcon
                     objectName: "entryIcon"
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
-                    anchors.topMargin: Style.margin
+                    anchors.topMargin: Style.margin / 2
                     width: Style.carouselIconSize
                     height: Style.carouselIconSize
                     fillMode: Image.PreserveAspectFit
@@ -87,13 +88,23 @@ Rectangle {
                                                   ? entry.item.iconSelected : entry.item.icon
                 }
 
+                // The name under the icon: a long one wraps (a long word
+                // anywhere) and shrinks to the room below the icon.
                 Text {
                     objectName: "entryName"
                     anchors.left: parent.left
                     anchors.right: parent.right
+                    anchors.top: entryIcon.bottom
                     anchors.bottom: parent.bottom
-                    anchors.margins: Style.margin / 2
+                    anchors.leftMargin: Style.margin / 2
+                    anchors.rightMargin: Style.margin / 2
+                    anchors.topMargin: 1
+                    anchors.bottomMargin: 1
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Style.carouselMinimumTextSize
                     elide: Text.ElideRight
                     color: Style.normalTextColor
                     font.family: Style.defaultFont

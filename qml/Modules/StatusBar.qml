@@ -107,6 +107,10 @@ Rectangle {
         color: Style.normalTextColor
         font.family: Style.defaultFont
         font.pixelSize: Style.statusBarTextSize
+        // A long title (a zone's name before its page's) shrinks to the bar
+        // rather than lose its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Style.statusBarMinimumTextSize
         text: (typeof statusBarTitle === "undefined" ? "" : statusBarTitle)
               + (statusBar.subTitle !== "" ? " \u203a " + statusBar.subTitle : "")
     }

@@ -84,6 +84,8 @@ QtObject {
     readonly property int carouselEntryWidth: 112
     readonly property int carouselIconSize: 30
     readonly property int carouselTextSize: 12
+    // The smallest size a long carousel name shrinks to, on two lines.
+    readonly property int carouselMinimumTextSize: 9
 
     // The hint box above a list and the description box below it.
     readonly property int hintTextSize: 14
@@ -130,6 +132,8 @@ QtObject {
     // The status bar.
     readonly property int statusBarHeight: 31
     readonly property int statusBarTextSize: 16
+    // The smallest size a long status-bar title shrinks to.
+    readonly property int statusBarMinimumTextSize: 11
     readonly property color statusBarNoErrorColor: "#00000000"
 
     // Notifications: information, warning and error.

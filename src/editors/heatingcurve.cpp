@@ -269,6 +269,18 @@ QRect HeatingCurve::readingLabelRect(int storedSize) const
     return QRect(QPoint(left, r.y() - storedSize - 3), QPoint(left + ReadingLabelWidth, r.y() - 1));
 }
 
+QFont HeatingCurve::fittedFont(const QFont &font, const QString &text, int width)
+{
+    QFont fitted = font;
+    const int pixels = QFontInfo(font).pixelSize();
+    for (int size = pixels; size > pixels / 2; --size) {
+        fitted.setPixelSize(size);
+        if (QFontMetrics(fitted).horizontalAdvance(text) <= width)
+            break;
+    }
+    return fitted;
+}
+
 void HeatingCurve::paint(QPainter *painter)
 {
     painter->save();
@@ -328,7 +340,9 @@ void HeatingCurve::drawLegend(QPainter *painter)
         painter->fillRect(slope, fillColour());
     const auto label = [&](const QRect &rect, const QString &text, bool highlighted) {
         painter->setPen(pen(highlighted ? m_backgroundColor : m_axisColor, Qt::SolidLine));
+        painter->setFont(fittedFont(m_labelFont, text, rect.width()));
         painter->drawText(QRectF(rect), text, QTextOption());
+        painter->setFont(m_labelFont);
     };
     label(slope, slopeLabelText(), m_highlightSlope);
     label(base, baseLabelText(), m_highlightMinTemp);

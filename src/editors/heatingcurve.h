@@ -132,6 +132,10 @@ public:
     QRect maxLabelRect(int fontPixels) const;
     QRect baseLabelRect(int fontPixels, int storedSize) const;
     QRect readingLabelRect(int storedSize) const;
+    // `font`, made smaller (not below half its pixel size) until `text`
+    // fits on one line of `width` pixels: a legend label shows its value
+    // beside its name in every language.
+    static QFont fittedFont(const QFont &font, const QString &text, int width);
 
 private:
     void drawBackground(QPainter *painter);

@@ -8,7 +8,8 @@ namespace {
 const int errorNotification = 2;
 const int notificationTime = 5000;
 const QChar checkMark(0x2713);
-const QChar backArrow(0x2B8C);
+// The back key's symbol, a hooked arrow the display font draws.
+const QChar backArrow(0x21A9);
 
 } // namespace
 

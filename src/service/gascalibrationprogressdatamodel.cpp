@@ -13,7 +13,8 @@ const int mustBeShown = 2;
 const int infoNotification = 0;
 const int errorNotification = 2;
 const int notificationTime = 5000;
-const QChar backArrow(0x2B8C);
+// The back key's symbol, a hooked arrow the display font draws.
+const QChar backArrow(0x21A9);
 
 const uint16_t calibrationStateIndex = 0x4227;
 const int shortName = 1;

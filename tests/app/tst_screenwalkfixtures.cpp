@@ -1,11 +1,17 @@
+#include "app/activewatererrordatamodel.h"
 #include "app/connecttobusdatamodel.h"
 #include "app/homescreenselection.h"
 #include "app/languageloader.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
 #include "app/statusbarmodel.h"
+#include "appliance/errorpriorityevent.h"
+#include "commandnode.h"
 #include "dictionary/objectdictionaryhelper.h"
+#include "fakeprogressstate.h"
 #include "faketimers.h"
+#include "foundation/firmwareupdatemanager.h"
+#include "foundation/hmieventaggregator.h"
 #include "foundation/jsonsettingsstore.h"
 #include "home/createhomescreen.h"
 #include "home/mainscreendatamodel.h"
@@ -14,7 +20,13 @@
 #include "pagechecks.h"
 #include "pagefixture.h"
 #include "rawnumbers.h"
+#include "service/deairationwaitdatamodel.h"
+#include "service/firmwareupdatedatamodel.h"
+#include "service/gascalibrationfinisheddatamodel.h"
+#include "service/deaerationprogressdatamodel.h"
+#include "service/deairationwizarddatamodel.h"
 #include "simplefunctionunits.h"
+#include "system/errorentry.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "tileinstallation.h"
@@ -70,6 +82,19 @@ public:
     }
 };
 
+// A deaeration under way that the user may stop.
+class RunningDeaeration : public IDeairationWizard
+{
+public:
+    int currentState() override { return DeairationWizardDataModel::Running; }
+    bool isAbortAllowed() override { return true; }
+    bool isDismissAllowed() override { return false; }
+    bool startDeairation() override { return false; }
+    bool cancel() override { return false; }
+    bool abort() override { return false; }
+    bool dismiss() override { return false; }
+};
+
 struct Shot
 {
     QString name;
@@ -108,6 +133,10 @@ private:
 
     std::unique_ptr<Screen> cascadeHome();
     std::unique_ptr<Screen> plainWaterPressureTile();
+    std::unique_ptr<Screen> deaerationProgress();
+    std::unique_ptr<Screen> waterErrorPopup();
+    std::unique_ptr<Screen> firmwareUpdate();
+    void postError();
 
     QTemporaryDir m_settings;
     FakeTimers m_timers;
@@ -115,6 +144,10 @@ private:
     std::unique_ptr<PageFixture> m_pages;
     TileInstallation m_installation;
     QList<Shot> m_shots;
+    FakeProgressState m_progress;
+    RunningDeaeration m_deaeration;
+    CommandNode m_errorNode;
+    ErrorEntry m_error;
 };
 
 const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
@@ -149,6 +182,29 @@ const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
              }
              return false;
          }},
+        // A gas calibration's end: its wizard shows it once the device
+        // reports the calibration done.
+        {"CompletionScreen", "home/tiles.xml",
+         [](TestScreenWalkFixtures &) {
+             return std::make_unique<Screen>(std::make_shared<GasCalibrationFinishedDataModel>(nullptr),
+                                             QStringLiteral("CompletionScreen"));
+         }},
+        // The list of firmware files offered on a memory stick.
+        {"FirmwareUpdateScreen", "home/tiles.xml",
+         [](TestScreenWalkFixtures &test) { return test.firmwareUpdate(); }},
+        // A deaeration under way.
+        {"ProgressScreen", "home/tiles.xml",
+         [](TestScreenWalkFixtures &test) { return test.deaerationProgress(); }},
+        // The deaeration's wait while the device prepares.
+        {"WaitScreen", "home/tiles.xml",
+         [](TestScreenWalkFixtures &) {
+             return std::make_unique<Screen>(std::make_shared<DeairationWaitDataModel>(nullptr),
+                                             QStringLiteral("WaitScreen"));
+         }},
+        // A low water pressure, as the current error, over the home page's
+        // background.
+        {"WaterErrorPopup", "home/tiles.xml",
+         [](TestScreenWalkFixtures &test) { return test.waterErrorPopup(); }},
     };
     return all;
 }
@@ -204,6 +260,9 @@ void TestScreenWalkFixtures::cleanupTestCase()
 void TestScreenWalkFixtures::cleanup()
 {
     m_pages->clear();
+    FirmwareUpdateManager::instance().getFirmwareFiles().clear();
+    m_error.clear();
+    postError();
     setHomeScreenInstallation({});
     m_installation.tearDown();
 }
@@ -246,6 +305,9 @@ void TestScreenWalkFixtures::show()
     QVERIFY2(m_pages->show(screen->dataModel(), page), qPrintable(page));
     QVERIFY(fixture->shows(screen->dataModel().get()));
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
+    // Read and drawn once the page's opening animations have ended (a
+    // popup's body unfolds).
+    QTest::qWait(300);
     const QStringList faults = settledPageFaults(view->rootObject());
     const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
     const QImage picture = view->grabWindow();
@@ -305,6 +367,49 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::plainWaterPressureTile()
     m_installation.bus.setValue(0, 1, 0x5013, 0, raw16Bytes(615));
     m_installation.setByte(boiler, 0x50AC, 0, 0);
     return createHomeScreen();
+}
+
+void TestScreenWalkFixtures::postError()
+{
+    HMIEventAggregator::postEvent(new ErrorPriorityEvent(&m_error), 0);
+    QCoreApplication::sendPostedEvents(&HMIEventAggregator::instance());
+}
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::deaerationProgress()
+{
+    // 45 % done, 7 minutes 5 seconds to go.
+    m_progress = FakeProgressState();
+    m_progress.percentage = 45;
+    m_progress.remainingSeconds = 425;
+    auto model = std::make_shared<DeAerationProgressDataModel>(&m_progress, nullptr, &m_deaeration);
+    model->updateModelContent();
+    return std::make_unique<Screen>(model, QStringLiteral("ProgressScreen"));
+}
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::waterErrorPopup()
+{
+    m_error.clear();
+    m_error.setNode(&m_errorNode);
+    m_error.setErrorGroup(2);
+    m_error.setErrorCode(6);
+    m_error.setErrorPriority(3);
+    m_error.setKvoErrorCode(QStringLiteral("H.02.06"));
+    m_error.setDeviceName(QStringLiteral("Boiler"));
+    m_error.setDescription(QStringLiteral("Water pressure too low"));
+    m_error.setTimestamp(QDateTime(QDate(2026, 3, 4), QTime(5, 6)));
+    postError();
+    if (!m_pages->show(std::make_shared<StubModel>(), QStringLiteral("BackgroundOnlyScreen")))
+        return nullptr;
+    auto popup = std::make_shared<ActiveWaterErrorDataModel>(nullptr, false);
+    popup->setCurrentWaterPressure(0.64);
+    return std::make_unique<Screen>(popup, QStringLiteral("WaterErrorPopup"));
+}
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::firmwareUpdate()
+{
+    FirmwareUpdateManager::instance().getFirmwareFiles() =
+        QStringList {QStringLiteral("/media/usb0/firmware_2.4.1.tgz.enc"), QStringLiteral("/media/usb0/firmware_2.5.0.tgz.enc")};
+    return std::make_unique<Screen>(std::make_shared<FirmwareUpdateDataModel>(), QStringLiteral("FirmwareUpdateScreen"));
 }
 
 // The pictures are taken from the X display the tests run on.

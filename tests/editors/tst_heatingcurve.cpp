@@ -63,6 +63,7 @@ private slots:
     void readingStopsAtNearEnd();
     void baseLabelGoesUnderClosedMax();
     void originLabelLeftOutNearEndLabel();
+    void legendLabelShrinksToItsWidth();
     void paintsCurveAndGuideLines();
 };
 
@@ -218,6 +219,23 @@ void TestHeatingCurve::baseLabelGoesUnderClosedMax()
     // Far apart, BASE stays at its own temperature.
     Graph apart(80, 20, 1.0);
     QCOMPARE(apart.item.baseLabelRect(17, 17).top(), apart.item.curveStart().y() - 17 / 2);
+}
+
+void TestHeatingCurve::legendLabelShrinksToItsWidth()
+{
+    // The page's labels: 0.7 of an 18-pixel menu text.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    // Short enough: the label's own size.
+    QCOMPARE(HeatingCurve::fittedFont(font, "Base 20" + Degrees, 85).pixelSize(), 12);
+    // A longer name keeps its value on the line, in a smaller size.
+    const QString longer = QStringLiteral("Fu\u00dfpunkt 20") + Degrees;
+    QVERIFY(QFontMetrics(font).horizontalAdvance(longer) > 85);
+    const QFont fitted = HeatingCurve::fittedFont(font, longer, 85);
+    QVERIFY(fitted.pixelSize() < 12);
+    QVERIFY(QFontMetrics(fitted).horizontalAdvance(longer) <= 85);
+    // Never below half the size.
+    QCOMPARE(HeatingCurve::fittedFont(font, QString(40, QLatin1Char('W')), 85).pixelSize(), 7);
 }
 
 void TestHeatingCurve::originLabelLeftOutNearEndLabel()

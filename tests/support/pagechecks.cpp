@@ -4,6 +4,8 @@
 #include "datapoints/imetadatapoint.h"
 
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -25,6 +27,19 @@ bool showsDatapointValue(const QObject *rowObject)
         return false;
     const IMetaDataPoint *dataPoint = row->getMetaDataPoint();
     return dataPoint && dataPoint->getIndex() > 0;
+}
+
+// The characters of a text that its font has no glyph for (they draw as
+// empty boxes), as U+ codes.
+QString undrawable(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    QStringList missing;
+    for (const uint ch : text.toUcs4()) {
+        if (QChar::isPrint(ch) && !QChar::isSpace(ch) && !metrics.inFontUcs4(ch))
+            missing << QStringLiteral("U+%1").arg(ch, 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return missing.join(QLatin1Char(' '));
 }
 
 void visit(QQuickItem *item, QObject *rowObject, QStringList &faults)
@@ -50,8 +65,13 @@ void visit(QQuickItem *item, QObject *rowObject, QStringList &faults)
         const QString text = item->property("text").toString().trimmed();
         if (rawId.match(text).hasMatch() && !functionGroupMenu.match(text).hasMatch())
             faults << QStringLiteral("raw id %1 (%2)").arg(text, where(item));
-        if (item->property("truncated").toBool() && item->clip())
-            faults << QStringLiteral("cut: \"%1\" (%2)").arg(text, where(item));
+        // An elided text is cut as plainly as a clipped one.
+        const bool elided = item->property("elide").isValid() && item->property("elide").toInt() != Qt::ElideNone;
+        if (item->property("truncated").toBool() && (item->clip() || elided))
+            faults << QStringLiteral("%1: \"%2\" (%3)").arg(elided ? QStringLiteral("elided") : QStringLiteral("cut"), text, where(item));
+        const QString missing = undrawable(item->property("font").value<QFont>(), text);
+        if (!missing.isEmpty())
+            faults << QStringLiteral("no glyph for %1 in \"%2\" (%3)").arg(missing, text, where(item));
         if (text == QLatin1String("--"))
             faults << QStringLiteral("no value (%1)").arg(where(item));
         if (text.isEmpty() && item->objectName() == QLatin1String("valueText") && showsDatapointValue(rowObject)) {

@@ -6,7 +6,8 @@ class QQuickItem;
 
 // What a user notices first on a page, read from the items shown under the
 // entry screen's root (or any item above the page): a text that is a raw
-// translation id, a text cut by the box that clips it, "--" where a value
+// translation id, a text cut by the box that clips it or shortened with an
+// ellipsis, a character the text's font cannot draw, "--" where a value
 // stands, a value field left empty although its row stands for a datapoint
 // that has a value, and a status bar that does not show the time. Items
 // that are hidden, or fully transparent, are not read.

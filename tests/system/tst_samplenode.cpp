@@ -294,7 +294,7 @@ void TestSampleNode::functionUnitsFindTheirDatapoints()
     QCOMPARE(zone1->getFriendlyNameDataPoint(-1)->getValueAsString(0), QStringLiteral("Living room"));
     // A zone kind without a group of its own (the hot-water tank) finds what
     // every zone reads in the shared group.
-    for (uint16_t index : {0x340F, 0x3463, 0x5405, 0x5408, 0x5401, 0x341F, 0x5414, 0x3421, 0x3422}) {
+    for (uint16_t index : {0x340F, 0x3463, 0x5405, 0x5408, 0x5401, 0x341F, 0x5414, 0x3421, 0x3422, 0x5413, 0x5419}) {
         IMetaDataPoint *dataPoint = tankZone->getMetaDataPoint(index, -1);
         QVERIFY2(dataPoint, qPrintable(QString::number(index, 16)));
         QCOMPARE(dataPoint->getSubIndex(), 3);
