@@ -139,10 +139,11 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
     screenshot.save(QStringLiteral(TAVRINO_BUILD_DIR "/test-output/entry-screen.png"));
 
     QVERIFY(countPixels(screenshot, statusBar, is(statusBarColour)) > statusBar.width() * statusBar.height() * 8 / 10);
-    // Start-up shows a page there (the connect screen, then the home page):
-    // text on the background.
+    // Start-up shows a page there: the connect screen, or on a slow machine
+    // already the home page, whose tiles and detail panel cover about a
+    // quarter of it. Either is drawn on the background.
     const int background = countPixels(screenshot, abovePageNotifications, is(backgroundColour));
-    QVERIFY2(background > abovePageNotifications.width() * abovePageNotifications.height() * 9 / 10,
+    QVERIFY2(background > abovePageNotifications.width() * abovePageNotifications.height() / 2,
              qPrintable(QString::number(background)));
     QVERIFY(countPixels(screenshot, pageArea, is(backgroundColour)) < pageArea.width() * pageArea.height());
 
