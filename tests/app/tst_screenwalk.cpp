@@ -358,18 +358,10 @@ void TestScreenWalk::walk()
         press(keyNames().value(key));
     QTRY_COMPARE(currentPage(), page);
     settle();
-    // The page's opening animations (a popup's body, a barrel's roll) end
-    // before the picture.
-    QTest::qWait(300);
-
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
-    // Read once the page filled in its values, and drawn as read.
-    const QStringList faults = settledPageFaults(view->rootObject());
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
     const QString file = QStringLiteral("%1-%2.png").arg(m_language, name);
-    const QImage picture = view->grabWindow();
-    QVERIFY(!picture.isNull());
-    QVERIFY(picture.save(QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk/") + file));
+    const QStringList faults = recordPage(view, view->rootObject(), QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk/") + file);
     m_shots.append({m_language, QString::fromLatin1(QTest::currentDataTag()), keys.join(QLatin1Char(' ')), page, file});
 
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));

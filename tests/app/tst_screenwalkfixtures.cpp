@@ -305,14 +305,8 @@ void TestScreenWalkFixtures::show()
     QVERIFY2(m_pages->show(screen->dataModel(), page), qPrintable(page));
     QVERIFY(fixture->shows(screen->dataModel().get()));
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
-    // Read and drawn once the page's opening animations have ended (a
-    // popup's body unfolds).
-    QTest::qWait(300);
-    const QStringList faults = settledPageFaults(view->rootObject());
     const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
-    const QImage picture = view->grabWindow();
-    QVERIFY(!picture.isNull());
-    QVERIFY(picture.save(galleryPath() + file));
+    const QStringList faults = recordPage(view, view->rootObject(), galleryPath() + file);
     m_shots.append({name, language.name(), page, file});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -325,7 +319,7 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::cascadeHome()
     const uint8_t manager = 4;
     TileInstallation::TileNode *node = m_installation.node(line, manager, 0x190C);
     node->addFunctionUnit(new NodeUnit(node, 0x1001 | (2u << 16) | (4u << 24), 0, QStringLiteral("Cascade")));
-    auto set = [this, line, manager](uint16_t index, uint8_t subIndex, const QByteArray &value) {
+    auto set = [this](uint16_t index, uint8_t subIndex, const QByteArray &value) {
         m_installation.bus.setValue(line, manager, index, subIndex, value);
     };
     set(0x570C, 0, QByteArray(1, char(3)));

@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -102,5 +104,15 @@ QStringList settledPageFaults(QQuickItem *root, int timeoutMs)
         QTest::qWait(50);
         faults = pageFaults(root);
     }
+    return faults;
+}
+
+QStringList recordPage(QQuickWindow *window, QQuickItem *root, const QString &picturePath)
+{
+    QTest::qWait(300);
+    QStringList faults = settledPageFaults(root);
+    const QImage picture = window->grabWindow();
+    if (picture.isNull() || !picture.save(picturePath))
+        faults << QStringLiteral("no picture saved to %1").arg(picturePath);
     return faults;
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QQuickItem;
+class QQuickWindow;
 
 // What a user notices first on a page, read from the items shown under the
 // entry screen's root (or any item above the page): a text that is a raw
@@ -19,3 +20,9 @@ QStringList pageFaults(QQuickItem *root);
 // is shown, so the faults are read again until none is left or the time is
 // up, and the last reading is returned.
 QStringList settledPageFaults(QQuickItem *root, int timeoutMs = 3000);
+
+// A page as the walk records it: once its opening animations have ended (a
+// popup's body unfolds, a barrel rolls), its settled faults are read and the
+// window's picture, drawn as read, is saved to the path. A picture that
+// cannot be taken or saved is one more fault.
+QStringList recordPage(QQuickWindow *window, QQuickItem *root, const QString &picturePath);
