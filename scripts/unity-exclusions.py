@@ -10,6 +10,14 @@ defines is compiled on its own. The scan is textual and errs towards listing
 a source.
 
     unity-exclusions.py <folder>   one path per line
+
+The tests of a folder are linked into one program. There the opposite
+matters: a type defined outside an anonymous namespace by two of its sources
+is one type to the linker, which keeps one copy of its inline functions and
+its virtual table for both. With --shared the script prints each such name
+with its sources, one per line, and nothing when there is none.
+
+    unity-exclusions.py --shared <folder> [--pattern <glob>]
 """
 import collections
 import pathlib
@@ -24,7 +32,9 @@ KEYWORDS = {"if", "for", "while", "switch", "return", "sizeof", "static_assert",
             "Q_LOGGING_CATEGORY", "Q_IMPORT_PLUGIN", "defined"}
 
 
-def local_names(text):
+def file_scope_names(text):
+    """The names declared at file scope: (name, has internal linkage, is a type
+    definition)."""
     names = set()
     depth = 0          # braces open around the line
     anonymous = []     # depths at which an anonymous namespace opened
@@ -35,13 +45,12 @@ def local_names(text):
             in_anonymous = bool(anonymous)
             for pattern in (TYPE, ALIAS):
                 match = pattern.match(stripped)
-                if match and in_anonymous:
-                    names.add(match.group(1))
+                if match:
+                    names.add((match.group(1), in_anonymous, pattern is TYPE and not stripped.endswith(";")))
             match = DECLARATION.match(stripped)
             if match and match.group(1) not in KEYWORDS and "::" not in stripped.split("(")[0].split("=")[0]:
                 local = in_anonymous or stripped.startswith("static ") or re.match(r"^(const|constexpr)\s", stripped)
-                if local:
-                    names.add(match.group(1))
+                names.add((match.group(1), bool(local), False))
         if re.match(r"^namespace\s*\{", stripped):
             anonymous.append(depth)
         depth += line.count("{") - line.count("}")
@@ -50,13 +59,36 @@ def local_names(text):
     return names
 
 
-def main():
-    folder = pathlib.Path(sys.argv[1])
+def local_names(text):
+    return {name for name, local, _ in file_scope_names(text) if local}
+
+
+def shared_types(text):
+    return {name for name, local, is_type in file_scope_names(text) if is_type and not local}
+
+
+def owners_of(sources, names_of):
     owners = collections.defaultdict(set)
-    for source in sorted(folder.glob("*.cpp")):
-        for name in local_names(source.read_text(encoding="utf-8", errors="replace")):
+    for source in sources:
+        for name in names_of(source.read_text(encoding="utf-8", errors="replace")):
             owners[name].add(source)
-    excluded = sorted({source for files in owners.values() if len(files) > 1 for source in files})
+    return {name: files for name, files in owners.items() if len(files) > 1}
+
+
+def main():
+    arguments = sys.argv[1:]
+    shared = "--shared" in arguments
+    pattern = "*.cpp"
+    if "--pattern" in arguments:
+        pattern = arguments.pop(arguments.index("--pattern") + 1)
+        arguments.remove("--pattern")
+    folder = pathlib.Path([argument for argument in arguments if argument != "--shared"][0])
+    sources = sorted(folder.glob(pattern))
+    if shared:
+        for name, files in sorted(owners_of(sources, shared_types).items()):
+            print(name + ": " + " ".join(sorted(file.name for file in files)))
+        return
+    excluded = sorted({source for files in owners_of(sources, local_names).values() for source in files})
     for source in excluded:
         print(source.resolve())
 

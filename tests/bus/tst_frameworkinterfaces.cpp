@@ -296,7 +296,7 @@ signals:
 
 // A plug-in on the controller, recording what the router hands to it. The
 // controller publishes itself at its own path.
-class TestPlugin : public CController
+class RecordingPlugin : public CController
 {
     Q_OBJECT
 public:
@@ -338,7 +338,7 @@ private:
     // the bus to the objects served here.
     QDBusConnection m_client {QString()};
     Host m_host;
-    TestPlugin m_plugin;
+    RecordingPlugin m_plugin;
 };
 
 void TestFrameworkInterfaces::initTestCase()

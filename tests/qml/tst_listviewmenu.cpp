@@ -9,6 +9,7 @@
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
 #include "pagefixture.h"
+#include "testprogram.h"
 
 #include <QProcess>
 #include <QQuickItem>
@@ -333,7 +334,7 @@ void TestListViewMenu::fixtureFailsOnAQmlWarning()
     environment.insert(QStringLiteral("TAVRINO_SHOW_BROKEN_BINDING"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("brokenBindingFails")});
+    child.start(QCoreApplication::applicationFilePath(), {currentTestName(), QStringLiteral("brokenBindingFails")});
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAll());
     // Qt Test ends with the number of failures.

@@ -1,0 +1,15 @@
+#include "testprogram.h"
+
+namespace {
+QString currentName;
+}
+
+void setCurrentTestName(const char *name)
+{
+    currentName = QString::fromUtf8(name);
+}
+
+QString currentTestName()
+{
+    return currentName;
+}
