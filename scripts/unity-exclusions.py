@@ -3,7 +3,7 @@
 
 The test build compiles each layer in batches of sources (a unity build).
 Names with internal linkage (an anonymous namespace, `static`, a namespace-
-scope `const`) are then shared by the batch: the same name in two sources is
+scope `const`) and macros are then shared by the batch: the same name in two sources is
 a redefinition, or worse, an overload that a call may silently pick. Every
 source that defines such a name which another source of the same folder also
 defines is compiled on its own. The scan is textual and errs towards listing
@@ -41,6 +41,10 @@ def file_scope_names(text):
     for line in text.splitlines():
         stripped = line.strip()
         at_file_scope = depth == 0 or (anonymous and depth == anonymous[-1] + 1 and not line.startswith((" ", "\t")))
+        # A macro stays defined for the sources after it in a batch.
+        define = re.match(r"^#\s*define\s+([A-Za-z_]\w*)", stripped)
+        if define:
+            names.add((define.group(1), True, False))
         if at_file_scope and not stripped.startswith(("#", "//", "}")):
             in_anonymous = bool(anonymous)
             for pattern in (TYPE, ALIAS):

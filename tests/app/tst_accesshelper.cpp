@@ -10,6 +10,7 @@
 #include "foundation/makeunique.h"
 #include "foundation/userattentionevent.h"
 #include "recordingqmlroot.h"
+#include "testmain.h"
 
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -229,5 +230,5 @@ void TestAccessHelper::dialogNotOpenedTwice()
     QCOMPARE(m_navigation->screenCount(), screens);
 }
 
-QTEST_MAIN(TestAccessHelper)
+TAVRINO_TEST_MAIN(TestAccessHelper)
 #include "tst_accesshelper.moc"

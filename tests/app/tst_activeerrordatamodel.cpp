@@ -19,6 +19,7 @@
 #include "recordingqmlroot.h"
 #include "system/errorentry.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -287,5 +288,5 @@ void TestActiveErrorDataModel::clearedErrorOnEntryClosesThePopup()
     QCOMPARE(NavigationManager::instance().currentScreen()->qmlName(), QStringLiteral("MainScreen"));
 }
 
-QTEST_MAIN(TestActiveErrorDataModel)
+TAVRINO_TEST_MAIN(TestActiveErrorDataModel)
 #include "tst_activeerrordatamodel.moc"

@@ -13,6 +13,7 @@
 #include "system/functionunitmapper.h"
 #include "system/timeprogramcentralheating.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -181,5 +182,5 @@ void TestActivitySetpoints::editedSetPointShowsOnReturn()
     QVERIFY2(after.startsWith(QStringLiteral("18.5")), qPrintable(after));
 }
 
-QTEST_MAIN(TestActivitySetpoints)
+TAVRINO_TEST_MAIN(TestActivitySetpoints)
 #include "tst_activitysetpoints.moc"

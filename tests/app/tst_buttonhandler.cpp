@@ -17,6 +17,7 @@
 #include "logcapture.h"
 #include "recordingqmlroot.h"
 #include "system/installationanswers.h"
+#include "testmain.h"
 
 #include <QKeyEvent>
 #include <QQmlContext>
@@ -467,5 +468,5 @@ void TestButtonHandler::veryLongPressWhileInputIsDisabled()
     QCOMPARE(DatabaseManager::instance().getValue(DbEntry::WizardCompleted), QStringLiteral("false"));
 }
 
-QTEST_MAIN(TestButtonHandler)
+TAVRINO_TEST_MAIN(TestButtonHandler)
 #include "tst_buttonhandler.moc"

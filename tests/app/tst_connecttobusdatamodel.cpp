@@ -6,6 +6,7 @@
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/makeunique.h"
 #include "recordingqmlroot.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -118,5 +119,5 @@ void TestConnectToBusDataModel::confirmReEntryGoesHomeBeforeTheFirstPoll()
     QVERIFY(ApplianceState::instance().isPolling());
 }
 
-QTEST_MAIN(TestConnectToBusDataModel)
+TAVRINO_TEST_MAIN(TestConnectToBusDataModel)
 #include "tst_connecttobusdatamodel.moc"

@@ -5,6 +5,7 @@
 #include "foundation/hmieventaggregator.h"
 #include "foundation/userattentionevent.h"
 #include "recordingqmlroot.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -339,5 +340,5 @@ void TestDataModel::sameKindOfModel()
     QVERIFY(!model.isSameAs(base));
 }
 
-QTEST_MAIN(TestDataModel)
+TAVRINO_TEST_MAIN(TestDataModel)
 #include "tst_datamodel.moc"

@@ -23,6 +23,7 @@
 #include "system/appliancetessavangastypeselectionevent.h"
 #include "system/loadtestmodechangeevent.h"
 #include "system/servicenotificationchangeevent.h"
+#include "testmain.h"
 
 #include <QHash>
 #include <QResource>
@@ -508,5 +509,5 @@ void TestDomainEventInteractionHandler::eventsPassOn()
     HMIEventAggregator::removeListener(&later);
 }
 
-QTEST_MAIN(TestDomainEventInteractionHandler)
+TAVRINO_TEST_MAIN(TestDomainEventInteractionHandler)
 #include "tst_domaineventinteractionhandler.moc"

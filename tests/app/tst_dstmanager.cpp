@@ -8,6 +8,7 @@
 #include "faketimers.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/systemconfigurationchangeevent.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -255,5 +256,5 @@ void TestDSTManager::everyTimeChangeSetsWizardTimeSet()
     QCOMPARE(m_database.writes, (QList<QPair<DbEntry, QString>> {timeSet, timeSet}));
 }
 
-QTEST_GUILESS_MAIN(TestDSTManager)
+TAVRINO_TEST_GUILESS_MAIN(TestDSTManager)
 #include "tst_dstmanager.moc"

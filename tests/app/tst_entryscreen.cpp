@@ -2,6 +2,7 @@
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
 #include "pagefixture.h"
+#include "testmain.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -505,5 +506,5 @@ void TestEntryScreen::demoToolPressesTheUnitsButtons()
     QCOMPARE(buttons.presses, (QStringList{"4 1 1", "3 1 1", "5 1 1", "1 1 8", "2 1 8"}));
 }
 
-QTEST_MAIN(TestEntryScreen)
+TAVRINO_TEST_MAIN(TestEntryScreen)
 #include "tst_entryscreen.moc"

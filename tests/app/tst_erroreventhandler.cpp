@@ -24,6 +24,7 @@
 #include "system/functionunitmapper.h"
 #include "system/ierrorstate.h"
 #include "system/iwaterpressureservice.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -683,5 +684,5 @@ void TestErrorEventHandler::configurationNumbersOfTheChosenDevice()
     bench.tearDown();
 }
 
-QTEST_MAIN(TestErrorEventHandler)
+TAVRINO_TEST_MAIN(TestErrorEventHandler)
 #include "tst_erroreventhandler.moc"

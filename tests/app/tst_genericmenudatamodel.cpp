@@ -7,6 +7,7 @@
 #include "fakefunctionunit.h"
 #include "logcapture.h"
 #include "recordingqmlroot.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QQmlContext>
@@ -316,5 +317,5 @@ void TestGenericMenuDataModel::functionUnitRows()
     QCOMPARE(qobject_cast<MenuItemRepresentation *>(model.menuItems().at(0))->name(), QStringLiteral("Zone0"));
 }
 
-QTEST_MAIN(TestGenericMenuDataModel)
+TAVRINO_TEST_MAIN(TestGenericMenuDataModel)
 #include "tst_genericmenudatamodel.moc"

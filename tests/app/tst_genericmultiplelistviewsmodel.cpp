@@ -12,6 +12,7 @@
 #include "logcapture.h"
 #include "recordingqmlroot.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -575,5 +576,5 @@ void TestGenericMultipleListViewsModel::deviceIndexOutOfRange()
     model.screenExited();
 }
 
-QTEST_MAIN(TestGenericMultipleListViewsModel)
+TAVRINO_TEST_MAIN(TestGenericMultipleListViewsModel)
 #include "tst_genericmultiplelistviewsmodel.moc"

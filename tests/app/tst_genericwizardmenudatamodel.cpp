@@ -14,6 +14,7 @@
 #include "foundation/makeunique.h"
 #include "foundation/userattentionevent.h"
 #include "recordingqmlroot.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -310,5 +311,5 @@ void TestGenericWizardMenuDataModel::popupAtTheEndIsShownOnce()
     QCOMPARE(blockEvents(), QList<bool>({true, false}));
 }
 
-QTEST_MAIN(TestGenericWizardMenuDataModel)
+TAVRINO_TEST_MAIN(TestGenericWizardMenuDataModel)
 #include "tst_genericwizardmenudatamodel.moc"

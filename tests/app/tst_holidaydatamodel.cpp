@@ -18,6 +18,7 @@
 #include "recordingeditors.h"
 #include "system/functionunit.h"
 #include "tileinstallation.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -488,5 +489,5 @@ void TestHolidayDataModel::selectOutsideTheList()
     QVERIFY(m_probe->notifications().isEmpty());
 }
 
-QTEST_MAIN(TestHolidayDataModel)
+TAVRINO_TEST_MAIN(TestHolidayDataModel)
 #include "tst_holidaydatamodel.moc"

@@ -20,6 +20,7 @@
 #include "system/chzonefunctionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/node.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QtTest>
@@ -175,5 +176,5 @@ void TestHolidaySample::confirmedHolidayReachesEveryUnit()
     QCOMPARE(simulatedDate(0x365F, 1), KVODate());
 }
 
-QTEST_MAIN(TestHolidaySample)
+TAVRINO_TEST_MAIN(TestHolidaySample)
 #include "tst_holidaysample.moc"

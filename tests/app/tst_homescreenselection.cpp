@@ -8,6 +8,7 @@
 #include "home/graphicalcascadedatamodel.h"
 #include "home/mainscreendatamodel.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -151,5 +152,5 @@ void TestHomeScreenSelection::readsTheRegistryByDefault()
     FunctionUnitMapper::resetForTesting();
 }
 
-QTEST_MAIN(TestHomeScreenSelection)
+TAVRINO_TEST_MAIN(TestHomeScreenSelection)
 #include "tst_homescreenselection.moc"

@@ -3,6 +3,7 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/databasemanager.h"
 #include "foundation/jsonsettingsstore.h"
+#include "testmain.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -89,5 +90,5 @@ void TestLanguageLoader::qmlTextsFollowTheLanguage()
     QCOMPARE(DatabaseManager::instance().getValue(DbEntry::LanguageSelected), QStringLiteral("42"));
 }
 
-QTEST_MAIN(TestLanguageLoader)
+TAVRINO_TEST_MAIN(TestLanguageLoader)
 #include "tst_languageloader.moc"

@@ -1,6 +1,7 @@
 #include "app/mainprocess.h"
 #include "fakedeviceroot.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -265,5 +266,5 @@ void TestMainProcess::sampleInstallationHasEveryDatapointRead()
     QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(TestMainProcess)
+TAVRINO_TEST_GUILESS_MAIN(TestMainProcess)
 #include "tst_mainprocess.moc"

@@ -11,6 +11,7 @@
 #include "fakefunctionunit.h"
 #include "logcapture.h"
 #include "menus/menudescriptioncatalogue.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -327,5 +328,5 @@ void TestMenuDescriptionManager::datapointRowsOfUnitsAndNodes()
     qDeleteAll(rows);
 }
 
-QTEST_MAIN(TestMenuDescriptionManager)
+TAVRINO_TEST_MAIN(TestMenuDescriptionManager)
 #include "tst_menudescriptionmanager.moc"

@@ -15,6 +15,7 @@
 #include "fakefunctionunit.h"
 #include "logcapture.h"
 #include "navigationprobe.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -261,5 +262,5 @@ void TestMenuEntries::unregisteredScreenModel()
     factory.resetForTesting();
 }
 
-QTEST_MAIN(TestMenuEntries)
+TAVRINO_TEST_MAIN(TestMenuEntries)
 #include "tst_menuentries.moc"

@@ -1,6 +1,7 @@
 #include "app/menuitemrepresentation.h"
 #include "app/registerqmlenums.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -188,5 +189,5 @@ void TestMenuItemRepresentation::itemTypeIsPublishedToQml()
     QCOMPARE(object->property("okType").toInt(), 7);
 }
 
-QTEST_MAIN(TestMenuItemRepresentation)
+TAVRINO_TEST_MAIN(TestMenuItemRepresentation)
 #include "tst_menuitemrepresentation.moc"

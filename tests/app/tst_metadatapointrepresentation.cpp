@@ -21,6 +21,7 @@
 #include "fixedlocaltime.h"
 #include "foundation/iconpaths.h"
 #include "navigationprobe.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -473,5 +474,5 @@ void TestMetaDataPointRepresentation::rowsWithoutTheirView()
     QCOMPARE(probe.opened.at(1).modelClass, QStringLiteral("TextInputDataModel"));
 }
 
-QTEST_MAIN(TestMetaDataPointRepresentation)
+TAVRINO_TEST_MAIN(TestMetaDataPointRepresentation)
 #include "tst_metadatapointrepresentation.moc"

@@ -4,6 +4,7 @@
 #include "app/qtquick1applicationviewer.h"
 #include "home/mainscreendatamodel.h"
 #include "pagefixture.h"
+#include "testmain.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -124,5 +125,5 @@ void TestNavigationEntryScreen::connectToBusPage()
     QVERIFY(m_pages->page()->childItems().isEmpty());
 }
 
-QTEST_MAIN(TestNavigationEntryScreen)
+TAVRINO_TEST_MAIN(TestNavigationEntryScreen)
 #include "tst_navigationentryscreen.moc"

@@ -18,6 +18,7 @@
 #include "logcapture.h"
 #include "menus/menudescriptioncatalogue.h"
 #include "recordingqmlroot.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -662,5 +663,5 @@ void TestNavigationManager::exitStepsRunWhenTheLoopEnds()
     QCOMPARE(b.use_count(), 1L);
 }
 
-QTEST_MAIN(TestNavigationManager)
+TAVRINO_TEST_MAIN(TestNavigationManager)
 #include "tst_navigationmanager.moc"

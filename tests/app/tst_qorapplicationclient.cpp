@@ -6,6 +6,7 @@
 #include "foundation/installermode.h"
 #include "fakedatabasemanager.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -239,5 +240,5 @@ void TestQorApplicationClient::frameworkHooks()
     CANIPMessageHandler::resetForTesting();
 }
 
-QTEST_MAIN(TestQorApplicationClient)
+TAVRINO_TEST_MAIN(TestQorApplicationClient)
 #include "tst_qorapplicationclient.moc"

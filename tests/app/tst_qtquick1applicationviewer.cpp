@@ -1,4 +1,5 @@
 #include "app/qtquick1applicationviewer.h"
+#include "testmain.h"
 
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -98,5 +99,5 @@ void TestQtQuick1ApplicationViewer::importPathsAndImageProviders()
     QVERIFY(!viewer.engine()->imageProvider(QStringLiteral("probe")));
 }
 
-QTEST_MAIN(TestQtQuick1ApplicationViewer)
+TAVRINO_TEST_MAIN(TestQtQuick1ApplicationViewer)
 #include "tst_qtquick1applicationviewer.moc"

@@ -1,6 +1,7 @@
 #include "app/quickselectzones.h"
 
 #include "fakefunctionunit.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -50,5 +51,5 @@ void TestQuickselectZones::nullUnit()
     QVERIFY(!isQuickselectDHWZone(nullptr));
 }
 
-QTEST_GUILESS_MAIN(TestQuickselectZones)
+TAVRINO_TEST_GUILESS_MAIN(TestQuickselectZones)
 #include "tst_quickselectzones.moc"

@@ -1,6 +1,7 @@
 #include "app/registerqmlenums.h"
 #include "dictionary/warningtype.h"
 #include "foundation/installermodetype.h"
+#include "testmain.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -63,5 +64,5 @@ void TestRegisterQmlEnums::otherHoldersNotRegistered()
     QVERIFY(component.errorString().contains(QStringLiteral("ZoneTypeEnum")));
 }
 
-QTEST_MAIN(TestRegisterQmlEnums)
+TAVRINO_TEST_MAIN(TestRegisterQmlEnums)
 #include "tst_registerqmlenums.moc"

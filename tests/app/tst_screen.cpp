@@ -3,6 +3,7 @@
 #include "app/screen.h"
 #include "foundation/makeunique.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -136,5 +137,5 @@ void TestScreen::destroyingRunsNoHook()
     QCOMPARE(model->state(), DataModelState::Active);
 }
 
-QTEST_MAIN(TestScreen)
+TAVRINO_TEST_MAIN(TestScreen)
 #include "tst_screen.moc"

@@ -16,6 +16,7 @@
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -334,5 +335,5 @@ void TestScreenKit::menuLookupIsHandedIn()
     QCOMPARE(asked, 0x02010101u);
 }
 
-QTEST_MAIN(TestScreenKit)
+TAVRINO_TEST_MAIN(TestScreenKit)
 #include "tst_screenkit.moc"

@@ -1,4 +1,5 @@
 #include "fakedeviceroot.h"
+#include "testmain.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -155,7 +156,7 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
     QVERIFY2(whitePixels > 40, qPrintable(QString::number(whitePixels)));
 }
 
-int main(int argc, char **argv)
+static int TestScreenshotMain(int argc, char **argv)
 {
     // The picture is taken from the X display, which the tests run with.
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
@@ -163,5 +164,6 @@ int main(int argc, char **argv)
     TestScreenshot test;
     return QTest::qExec(&test, argc, argv);
 }
+TAVRINO_TEST_ENTRY(TestScreenshotMain)
 
 #include "tst_screenshot.moc"

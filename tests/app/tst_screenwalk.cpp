@@ -17,6 +17,7 @@
 #include "sourcescan.h"
 #include "system/functionunitmapper.h"
 #include "system/zonediscovery.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -386,7 +387,7 @@ void TestScreenWalk::switchToGerman()
 
 // The application reads its options from the process's arguments: it runs on
 // the datapoint simulation.
-int main(int argc, char **argv)
+static int TestScreenWalkMain(int argc, char **argv)
 {
     std::vector<char *> applicationArguments(argv, argv + argc);
     char sim[] = "--sim";
@@ -399,5 +400,6 @@ int main(int argc, char **argv)
     TestScreenWalk test;
     return QTest::qExec(&test, argc, argv);
 }
+TAVRINO_TEST_ENTRY(TestScreenWalkMain)
 
 #include "tst_screenwalk.moc"

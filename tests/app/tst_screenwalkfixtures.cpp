@@ -30,6 +30,7 @@
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "tileinstallation.h"
+#include "testmain.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -407,12 +408,13 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::firmwareUpdate()
 }
 
 // The pictures are taken from the X display the tests run on.
-int main(int argc, char **argv)
+static int TestScreenWalkFixturesMain(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
     QGuiApplication application(argc, argv);
     TestScreenWalkFixtures test;
     return QTest::qExec(&test, argc, argv);
 }
+TAVRINO_TEST_ENTRY(TestScreenWalkFixturesMain)
 
 #include "tst_screenwalkfixtures.moc"

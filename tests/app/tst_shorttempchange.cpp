@@ -16,6 +16,7 @@
 #include "logcapture.h"
 #include "navigationprobe.h"
 #include "recordingeditors.h"
+#include "testmain.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -316,5 +317,5 @@ void TestShortTempChange::reset()
     }
 }
 
-QTEST_MAIN(TestShortTempChange)
+TAVRINO_TEST_MAIN(TestShortTempChange)
 #include "tst_shorttempchange.moc"

@@ -15,6 +15,7 @@
 #include "system/functionunitmapper.h"
 #include "system/loadtestmodechangeevent.h"
 #include "system/servicenotificationchangeevent.h"
+#include "testmain.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -528,5 +529,5 @@ void TestStatusBarModel::statusBarShowsTheModel()
     QVERIFY(!blinkTimer->property("running").toBool());
 }
 
-QTEST_MAIN(TestStatusBarModel)
+TAVRINO_TEST_MAIN(TestStatusBarModel)
 #include "tst_statusbarmodel.moc"

@@ -46,6 +46,7 @@
 #include "system/systemconfigurationchangehandler.h"
 #include "system/systemdiscovery.h"
 #include "system/zonediscovery.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -729,7 +730,7 @@ void TestVX7Application::routerStartUpKnowsItsOwnNodeAtOnce()
 
 // The application reads its options from the process's arguments: it runs on
 // the datapoint simulation. Qt Test gets the arguments it was started with.
-int main(int argc, char **argv)
+static int TestVX7ApplicationMain(int argc, char **argv)
 {
     std::vector<char *> applicationArguments(argv, argv + argc);
     char sim[] = "--sim";
@@ -740,5 +741,6 @@ int main(int argc, char **argv)
     TestVX7Application test;
     return QTest::qExec(&test, argc, argv);
 }
+TAVRINO_TEST_ENTRY(TestVX7ApplicationMain)
 
 #include "tst_vx7application.moc"

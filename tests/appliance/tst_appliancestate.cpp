@@ -10,6 +10,7 @@
 #include "listednode.h"
 #include "logcapture.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -341,5 +342,5 @@ void TestApplianceState::registryIsTheDefault()
     registry->getBusQueryHandler()->setBusQuery(nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestApplianceState)
+TAVRINO_TEST_GUILESS_MAIN(TestApplianceState)
 #include "tst_appliancestate.moc"

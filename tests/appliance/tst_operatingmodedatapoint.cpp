@@ -9,6 +9,7 @@
 #include "scriptednode.h"
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -368,5 +369,5 @@ void TestOperatingModeDataPoint::theSampleInstallation()
     AsynchronousDataPointValue::resetForTesting();
 }
 
-QTEST_GUILESS_MAIN(TestOperatingModeDataPoint)
+TAVRINO_TEST_GUILESS_MAIN(TestOperatingModeDataPoint)
 #include "tst_operatingmodedatapoint.moc"

@@ -11,6 +11,7 @@
 #include "foundation/installermode.h"
 #include "logcapture.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -346,5 +347,5 @@ void TestRulesEngine::hotWaterOpenThermFromTheStatusRecord()
     state.clear();
 }
 
-QTEST_GUILESS_MAIN(TestRulesEngine)
+TAVRINO_TEST_GUILESS_MAIN(TestRulesEngine)
 #include "tst_rulesengine.moc"

@@ -5,6 +5,7 @@
 #include "eventrecorder.h"
 #include "foundation/hmieventaggregator.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -117,5 +118,5 @@ void TestSystemTimeChangeListener::lateSubscriberLearnsTheBlockingState()
     HMIEventAggregator::removeListener(&late);
 }
 
-QTEST_MAIN(TestSystemTimeChangeListener)
+TAVRINO_TEST_MAIN(TestSystemTimeChangeListener)
 #include "tst_systemtimechangelistener.moc"

@@ -1,4 +1,5 @@
 #include "bus/busexecution.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -37,5 +38,5 @@ void TestBusExecution::choice()
     QCOMPARE(busExecutionFromArguments(arguments), expected);
 }
 
-QTEST_GUILESS_MAIN(TestBusExecution)
+TAVRINO_TEST_GUILESS_MAIN(TestBusExecution)
 #include "tst_busexecution.moc"

@@ -4,6 +4,7 @@
 #include "exceptiontext.h"
 #include "logcapture.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -411,5 +412,5 @@ void TestBusQueryCHPlugin::servesSimulationFiles()
     QTRY_VERIFY(!serviceRegistered());
 }
 
-QTEST_GUILESS_MAIN(TestBusQueryCHPlugin)
+TAVRINO_TEST_GUILESS_MAIN(TestBusQueryCHPlugin)
 #include "tst_busquerychplugin.moc"

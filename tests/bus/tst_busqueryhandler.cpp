@@ -1,6 +1,7 @@
 #include "bus/busqueryhandler.h"
 #include "fakebusquery.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -193,5 +194,5 @@ void TestBusQueryHandler::withoutBusAccess()
     QCOMPARE(bus.syncReadCount, 0);
 }
 
-QTEST_GUILESS_MAIN(TestBusQueryHandler)
+TAVRINO_TEST_GUILESS_MAIN(TestBusQueryHandler)
 #include "tst_busqueryhandler.moc"

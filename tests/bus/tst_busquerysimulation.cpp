@@ -1,6 +1,7 @@
 #include "bus/busquerysimulation.h"
 #include "logcapture.h"
 #include "simulationfiles.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -261,5 +262,5 @@ void TestBusQuerySimulation::sampleInstallation()
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 
-QTEST_GUILESS_MAIN(TestBusQuerySimulation)
+TAVRINO_TEST_GUILESS_MAIN(TestBusQuerySimulation)
 #include "tst_busquerysimulation.moc"

@@ -5,6 +5,7 @@
 #include "exceptiontext.h"
 #include "frameworkstandinpeer.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -590,5 +591,5 @@ void TestCanipBusAccess::withoutPeer()
     QCOMPARE(written.error, QStringLiteral("DBus reply was invalid."));
 }
 
-QTEST_GUILESS_MAIN(TestCanipBusAccess)
+TAVRINO_TEST_GUILESS_MAIN(TestCanipBusAccess)
 #include "tst_canipbusaccess.moc"

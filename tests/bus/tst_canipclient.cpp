@@ -2,6 +2,7 @@
 #include "bus/canipmessage.h"
 #include "deviceconfigfolder.h"
 #include "fakecanipclient.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -99,5 +100,5 @@ void TestCANIPClient::transportSendsNothing()
     QCOMPARE(destroyed.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestCANIPClient)
+TAVRINO_TEST_GUILESS_MAIN(TestCANIPClient)
 #include "tst_canipclient.moc"

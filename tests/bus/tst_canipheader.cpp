@@ -1,6 +1,7 @@
 #include "bus/canipgetlistheader.h"
 #include "bus/canipheader.h"
 #include "bus/canipheadererror.h"
+#include "testmain.h"
 
 #include <QHash>
 #include <QtTest>
@@ -366,5 +367,5 @@ void TestCANIPHeader::getListItemEqualityHashAndText()
              QString("CANIPGetListHeader: function=1 nodeID=0xff objectID=0x371b subIndex=12"));
 }
 
-QTEST_GUILESS_MAIN(TestCANIPHeader)
+TAVRINO_TEST_GUILESS_MAIN(TestCANIPHeader)
 #include "tst_canipheader.moc"

@@ -1,6 +1,7 @@
 #include "bus/canip2function.h"
 #include "bus/canipmessage.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -283,5 +284,5 @@ void TestCANIPMessage::texts()
                      "objectidx: \"0x5729\" subidx: 1 payload: 0 255"));
 }
 
-QTEST_GUILESS_MAIN(TestCANIPMessage)
+TAVRINO_TEST_GUILESS_MAIN(TestCANIPMessage)
 #include "tst_canipmessage.moc"

@@ -4,6 +4,7 @@
 #include "fakecanipmanager.h"
 #include "fakedatabasemanager.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -532,5 +533,5 @@ void TestCANIPMessageHandler::extractReply()
     QCOMPARE(reply, QByteArray("untouched"));
 }
 
-QTEST_GUILESS_MAIN(TestCANIPMessageHandler)
+TAVRINO_TEST_GUILESS_MAIN(TestCANIPMessageHandler)
 #include "tst_canipmessagehandler.moc"

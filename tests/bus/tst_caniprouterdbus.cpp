@@ -1,5 +1,6 @@
 #include "bus/caniprouterdbus.h"
 #include "frameworkstandinpeer.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -215,5 +216,5 @@ void TestCANIPRouterDBus::withoutRouter()
     QVERIFY(router.ProcessGetList(QByteArray(), 1, 20, 0, 3, {CANIPGetListHeader(0, 0x10, 0x3410, 2)}).items.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestCANIPRouterDBus)
+TAVRINO_TEST_GUILESS_MAIN(TestCANIPRouterDBus)
 #include "tst_caniprouterdbus.moc"

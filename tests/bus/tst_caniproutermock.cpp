@@ -1,5 +1,6 @@
 #include "bus/caniproutermock.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -275,5 +276,5 @@ void TestCANIPRouterMock::castByInterfaceName()
     QCOMPARE(object->qt_metacast("ICANIPRouter"), static_cast<void *>(static_cast<ICANIPRouter *>(&router)));
 }
 
-QTEST_GUILESS_MAIN(TestCANIPRouterMock)
+TAVRINO_TEST_GUILESS_MAIN(TestCANIPRouterMock)
 #include "tst_caniproutermock.moc"

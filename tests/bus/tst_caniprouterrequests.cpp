@@ -2,6 +2,7 @@
 #include "bus/canipresult.h"
 #include "bus/caniprouterrequests.h"
 #include "bus/icaniprouter.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -307,5 +308,5 @@ void TestCANIPRouterRequests::getListOf256Items()
     QCOMPARE(request.mid(7 + 255 * 5), QByteArray::fromHex("00ff341002"));
 }
 
-QTEST_GUILESS_MAIN(TestCANIPRouterRequests)
+TAVRINO_TEST_GUILESS_MAIN(TestCANIPRouterRequests)
 #include "tst_caniprouterrequests.moc"

@@ -3,6 +3,7 @@
 #include "bus/nlkvoqxframeworkplugincontrolinterface.h"
 #include "frameworkstandinpeer.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -568,5 +569,5 @@ void TestCController::qtMessageHandlerInstalled()
              qPrintable(lines.at(0)));
 }
 
-QTEST_GUILESS_MAIN(TestCController)
+TAVRINO_TEST_GUILESS_MAIN(TestCController)
 #include "tst_ccontroller.moc"

@@ -3,6 +3,7 @@
 #include "fakebusquery.h"
 #include "logcapture.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -353,5 +354,5 @@ void TestCommandHelper::addresses()
     QCOMPARE(int(CommandHelper::makeAddress(0, 0xFF)), 0x7F);
 }
 
-QTEST_GUILESS_MAIN(TestCommandHelper)
+TAVRINO_TEST_GUILESS_MAIN(TestCommandHelper)
 #include "tst_commandhelper.moc"

@@ -1,6 +1,7 @@
 #include "bus/configurationmanager.h"
 #include "frameworkstandinpeer.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -137,5 +138,5 @@ void TestConfigurationManager::withoutService()
     QCOMPARE(client.SetConfiguration(QStringLiteral("Tavrino"), QStringLiteral("HeartBeat"), QJsonObject(), true), true);
 }
 
-QTEST_GUILESS_MAIN(TestConfigurationManager)
+TAVRINO_TEST_GUILESS_MAIN(TestConfigurationManager)
 #include "tst_configurationmanager.moc"

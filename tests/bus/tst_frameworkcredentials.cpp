@@ -1,6 +1,7 @@
 #include "bus/frameworkcredentials.h"
 #include "deviceconfigfolder.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -45,5 +46,5 @@ void TestFrameworkCredentials::values()
     QVERIFY(!capture.contains(QStringLiteral("1.5")) && !capture.contains(QStringLiteral("0x10")));
 }
 
-QTEST_GUILESS_MAIN(TestFrameworkCredentials)
+TAVRINO_TEST_GUILESS_MAIN(TestFrameworkCredentials)
 #include "tst_frameworkcredentials.moc"

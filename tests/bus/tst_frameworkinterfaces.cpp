@@ -16,6 +16,7 @@
 #include "bus/serverproxyadaptor.h"
 #include "bus/updatemanageradaptor.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -580,5 +581,5 @@ void TestFrameworkInterfaces::legacyRegistrationIsLogged()
              qPrintable(capture.text()));
 }
 
-QTEST_GUILESS_MAIN(TestFrameworkInterfaces)
+TAVRINO_TEST_GUILESS_MAIN(TestFrameworkInterfaces)
 #include "tst_frameworkinterfaces.moc"

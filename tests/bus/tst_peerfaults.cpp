@@ -13,6 +13,7 @@
 #include "system/integratedsystemdiscovery.h"
 #include "system/systemconfigurationchangehandler.h"
 #include "system/systemdiscovery.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QProcess>
@@ -246,5 +247,5 @@ void TestPeerFaults::routerAnsweringGarbageThenHealing()
     QVERIFY(router.stop());
 }
 
-QTEST_MAIN(TestPeerFaults)
+TAVRINO_TEST_MAIN(TestPeerFaults)
 #include "tst_peerfaults.moc"

@@ -1,6 +1,7 @@
 #include "bus/simulation_helper.h"
 #include "logcapture.h"
 #include "simulationfiles.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -351,5 +352,5 @@ void TestSimulationHelper::concurrentProcessesLoseNoWrite()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSimulationHelper)
+TAVRINO_TEST_GUILESS_MAIN(TestSimulationHelper)
 #include "tst_simulationhelper.moc"

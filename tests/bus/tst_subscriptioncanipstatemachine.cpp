@@ -1,6 +1,7 @@
 #include "bus/subscriptioncanipstatemachine.h"
 #include "faketimers.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -279,5 +280,5 @@ void TestSubscriptionCANIPStateMachine::signalsMayLeadBackIn()
     QCOMPARE(failing.getState(), 6);
 }
 
-QTEST_GUILESS_MAIN(TestSubscriptionCANIPStateMachine)
+TAVRINO_TEST_GUILESS_MAIN(TestSubscriptionCANIPStateMachine)
 #include "tst_subscriptioncanipstatemachine.moc"

@@ -4,6 +4,7 @@
 #include "bus/subscriptionregister.h"
 #include "fakesubscriptionexecutioners.h"
 #include "subscriptionbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -421,5 +422,5 @@ void TestSubscriptionExecutioner::registerKeepsTheFirstOfAHandle()
     QCOMPARE(subscriptions->count(), std::make_pair(0, 0));
 }
 
-QTEST_GUILESS_MAIN(TestSubscriptionExecutioner)
+TAVRINO_TEST_GUILESS_MAIN(TestSubscriptionExecutioner)
 #include "tst_subscriptionexecutioner.moc"

@@ -8,6 +8,7 @@
 #include "bus/subscriptionperiodicexecutionercanip.h"
 #include "fakesubscriptionexecutioners.h"
 #include "subscriptionbench.h"
+#include "testmain.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -415,5 +416,5 @@ void TestSubscriptionSharing::givingUpRegistersAgainAtOnce()
     QCOMPARE(sent(), QStringList{periodic ? "SUBSCRIBE 60" : "SUBSCRIBE"});
 }
 
-QTEST_GUILESS_MAIN(TestSubscriptionSharing)
+TAVRINO_TEST_GUILESS_MAIN(TestSubscriptionSharing)
 #include "tst_subscriptionsharing.moc"

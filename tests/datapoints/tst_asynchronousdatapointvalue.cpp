@@ -2,6 +2,7 @@
 #include "datapoints/asynchronousdatapointvalue.h"
 #include "fakebusquery.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -268,5 +269,5 @@ void TestAsynchronousDataPointValue::withoutHandlerRequestsAreDropped()
     QCOMPARE(spy.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestAsynchronousDataPointValue)
+TAVRINO_TEST_GUILESS_MAIN(TestAsynchronousDataPointValue)
 #include "tst_asynchronousdatapointvalue.moc"

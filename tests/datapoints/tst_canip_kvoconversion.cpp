@@ -1,6 +1,7 @@
 #include "bus/busqueryhandler.h"
 #include "datapoints/canip_kvoconversion.h"
 #include "fakebusquery.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -144,5 +145,5 @@ void TestCANIP_KvoConversion::mappersReadAndCallBack()
     QCOMPARE(date.day, 29);
 }
 
-QTEST_GUILESS_MAIN(TestCANIP_KvoConversion)
+TAVRINO_TEST_GUILESS_MAIN(TestCANIP_KvoConversion)
 #include "tst_canip_kvoconversion.moc"

@@ -2,6 +2,7 @@
 #include "dictionary/obdmetadatapoint.h"
 #include "kvodates.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -341,5 +342,5 @@ void TestCANIPConversions::smallValues()
     QCOMPARE(CANIPConversions::fromText(QString::fromLatin1("A\xe9")), hex("41e9"));
 }
 
-QTEST_GUILESS_MAIN(TestCANIPConversions)
+TAVRINO_TEST_GUILESS_MAIN(TestCANIPConversions)
 #include "tst_canipconversions.moc"

@@ -10,6 +10,7 @@
 #include "fakezonediscovery.h"
 #include "kvodates.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -712,5 +713,5 @@ void TestCANIPManager::getListStrayItems()
     QVERIFY(manager->pendingGetListItems().empty());
 }
 
-QTEST_GUILESS_MAIN(TestCANIPManager)
+TAVRINO_TEST_GUILESS_MAIN(TestCANIPManager)
 #include "tst_canipmanager.moc"

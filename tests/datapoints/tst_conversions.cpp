@@ -8,6 +8,7 @@
 #include "datapoints/timeconversionrtcupdate_v3.h"
 #include "kvodates.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -396,5 +397,5 @@ void TestConversions::strings()
     QCOMPARE(raw, std::string("ab"));
 }
 
-QTEST_GUILESS_MAIN(TestConversions)
+TAVRINO_TEST_GUILESS_MAIN(TestConversions)
 #include "tst_conversions.moc"

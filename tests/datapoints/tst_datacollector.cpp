@@ -8,6 +8,7 @@
 #include "faketimers.h"
 #include "foundation/jsonsettingsstore.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QThread>
 #include <QtTest>
@@ -309,5 +310,5 @@ void TestDataCollector::tracesFromOtherThreads()
     QVERIFY(usage->recordedHMIUsage().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestDataCollector)
+TAVRINO_TEST_GUILESS_MAIN(TestDataCollector)
 #include "tst_datacollector.moc"

@@ -11,6 +11,7 @@
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/sessioninfo.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -708,5 +709,5 @@ void TestDataPointManager::clampsThroughTheRawLookup()
     QCOMPARE(helper.fromDisplayValue(0x3401, 2, 95.0), 30.0);
 }
 
-QTEST_GUILESS_MAIN(TestDataPointManager)
+TAVRINO_TEST_GUILESS_MAIN(TestDataPointManager)
 #include "tst_datapointmanager.moc"

@@ -6,6 +6,7 @@
 #include "dictionary/datapointproperties.h"
 #include "dictionary/obdmetadatapoint.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -135,5 +136,5 @@ void TestDatapointMapper::unknownEntry()
     QVERIFY(lines.first().contains(QStringLiteral("createDerivedMetaDataPoint()")));
 }
 
-QTEST_GUILESS_MAIN(TestDatapointMapper)
+TAVRINO_TEST_GUILESS_MAIN(TestDatapointMapper)
 #include "tst_datapointmapper.moc"

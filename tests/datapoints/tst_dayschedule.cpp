@@ -1,6 +1,7 @@
 #include "datapoints/clocktime.h"
 #include "datapoints/dayschedule.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -306,5 +307,5 @@ void TestDaySchedule::clockTime()
     QCOMPARE(time.getValue(), uint8_t(42));
 }
 
-QTEST_GUILESS_MAIN(TestDaySchedule)
+TAVRINO_TEST_GUILESS_MAIN(TestDaySchedule)
 #include "tst_dayschedule.moc"

@@ -4,6 +4,7 @@
 #include "datapoints/timeprogramswitchpoint.h"
 #include "fakefunctionunit.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -429,5 +430,5 @@ void TestDayTimeProgram::powerDay()
     QCOMPARE(day->toByteArray(), bytes);
 }
 
-QTEST_GUILESS_MAIN(TestDayTimeProgram)
+TAVRINO_TEST_GUILESS_MAIN(TestDayTimeProgram)
 #include "tst_daytimeprogram.moc"

@@ -5,6 +5,7 @@
 #include "foundation/functiongrouptypeid.h"
 #include "logcapture.h"
 #include "simulationfiles.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QSignalSpy>
@@ -331,5 +332,5 @@ void TestFunctionGroupLanguageLoader::sampleInstallation()
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 
-QTEST_GUILESS_MAIN(TestFunctionGroupLanguageLoader)
+TAVRINO_TEST_GUILESS_MAIN(TestFunctionGroupLanguageLoader)
 #include "tst_functiongrouplanguageloader.moc"

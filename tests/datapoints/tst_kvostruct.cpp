@@ -4,6 +4,7 @@
 #include "datapoints/timeconversion.h"
 #include "fakestructuredatapoint.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -517,5 +518,5 @@ void TestKVOstruct::conversionKeepsTheDatapoint()
     QCOMPARE(bytesOf(value), QByteArray());
 }
 
-QTEST_GUILESS_MAIN(TestKVOstruct)
+TAVRINO_TEST_GUILESS_MAIN(TestKVOstruct)
 #include "tst_kvostruct.moc"

@@ -8,6 +8,7 @@
 #include "fakesubscriptionexecutioners.h"
 #include "foundation/internalsystemtimeprovider.h"
 #include "foundation/localtimeprovider.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -399,5 +400,5 @@ void TestLocalTimeProvider::pl5WithoutSubscription()
     QVERIFY(!none.currentDateTime().isValid());
 }
 
-QTEST_GUILESS_MAIN(TestLocalTimeProvider)
+TAVRINO_TEST_GUILESS_MAIN(TestLocalTimeProvider)
 #include "tst_localtimeprovider.moc"

@@ -9,6 +9,7 @@
 #include "fakesubscriptionexecutioners.h"
 #include "logcapture.h"
 #include "subscriptionbench.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -360,5 +361,5 @@ void TestMetaDataPoint::namesOwnerAndAccessLevels()
     QVERIFY(qobject_cast<IMetaDataPoint *>(static_cast<QObject *>(dp.get())));
 }
 
-QTEST_GUILESS_MAIN(TestMetaDataPoint)
+TAVRINO_TEST_GUILESS_MAIN(TestMetaDataPoint)
 #include "tst_metadatapoint.moc"

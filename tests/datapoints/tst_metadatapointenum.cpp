@@ -4,6 +4,7 @@
 #include "dictionary/datapointproperties.h"
 #include "dictionary/obdmetadatapoint.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -357,5 +358,5 @@ void TestMetaDataPointEnum::scratchPadNeedsAnEnumeration()
     QVERIFY_EXCEPTION_THROWN(MetaDataPointEnumScratchPad pad(nullptr), std::bad_cast);
 }
 
-QTEST_GUILESS_MAIN(TestMetaDataPointEnum)
+TAVRINO_TEST_GUILESS_MAIN(TestMetaDataPointEnum)
 #include "tst_metadatapointenum.moc"

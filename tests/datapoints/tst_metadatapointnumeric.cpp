@@ -4,6 +4,7 @@
 #include "dictionary/datapointproperties.h"
 #include "dictionary/obdmetadatapoint.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -434,5 +435,5 @@ void TestMetaDataPointNumeric::kindInterface()
     QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(dictionaryTranslation(QStringLiteral("en-GB"))));
 }
 
-QTEST_GUILESS_MAIN(TestMetaDataPointNumeric)
+TAVRINO_TEST_GUILESS_MAIN(TestMetaDataPointNumeric)
 #include "tst_metadatapointnumeric.moc"

@@ -3,6 +3,7 @@
 #include "dictionary/datapointproperties.h"
 #include "dictionary/obdmetadatapoint.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -227,5 +228,5 @@ void TestMetaDataPointString::unsupported()
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 
-QTEST_GUILESS_MAIN(TestMetaDataPointString)
+TAVRINO_TEST_GUILESS_MAIN(TestMetaDataPointString)
 #include "tst_metadatapointstring.moc"

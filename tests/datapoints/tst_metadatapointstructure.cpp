@@ -2,6 +2,7 @@
 #include "datapoints/metadatapointstructure.h"
 #include "dictionary/obdmetadatapoint.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -200,5 +201,5 @@ void TestMetaDataPointStructure::writes()
     QVERIFY(!dp->setValue(value));
 }
 
-QTEST_GUILESS_MAIN(TestMetaDataPointStructure)
+TAVRINO_TEST_GUILESS_MAIN(TestMetaDataPointStructure)
 #include "tst_metadatapointstructure.moc"

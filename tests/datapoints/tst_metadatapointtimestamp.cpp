@@ -3,6 +3,7 @@
 #include "dictionary/obdmetadatapoint.h"
 #include "kvodates.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTranslator>
@@ -205,5 +206,5 @@ void TestMetaDataPointTimestamp::unsupported()
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 
-QTEST_GUILESS_MAIN(TestMetaDataPointTimestamp)
+TAVRINO_TEST_GUILESS_MAIN(TestMetaDataPointTimestamp)
 #include "tst_metadatapointtimestamp.moc"

@@ -4,6 +4,7 @@
 #include "datapoints/stringconversion.h"
 #include "fakebusquery.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -211,5 +212,5 @@ void TestParamMapper::textTravelsThroughTheTextForm()
                                                       7));
 }
 
-QTEST_GUILESS_MAIN(TestParamMapper)
+TAVRINO_TEST_GUILESS_MAIN(TestParamMapper)
 #include "tst_parammapper.moc"

@@ -2,6 +2,7 @@
 #include "datapoints/timeprogramswitchpoint.h"
 #include "fixedlocaltime.h"
 #include "foundation/makeunique.h"
+#include "testmain.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -434,5 +435,5 @@ void TestTimeProgramSwitchPoint::propertiesForQml()
     QCOMPARE(log.count("activityNumberChanged"), 1);
 }
 
-QTEST_GUILESS_MAIN(TestTimeProgramSwitchPoint)
+TAVRINO_TEST_GUILESS_MAIN(TestTimeProgramSwitchPoint)
 #include "tst_timeprogramswitchpoint.moc"

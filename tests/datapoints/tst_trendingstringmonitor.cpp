@@ -3,6 +3,7 @@
 #include "datapoints/trendingstringchangeevent.h"
 #include "datapoints/trendingstringmonitor.h"
 #include "dictionary/obdmetadatapoint.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -313,5 +314,5 @@ void TestTrendingStringMonitor::eventCarriesTheRecord()
     QVERIFY(typed->getTrendingString() == record);
 }
 
-QTEST_GUILESS_MAIN(TestTrendingStringMonitor)
+TAVRINO_TEST_GUILESS_MAIN(TestTrendingStringMonitor)
 #include "tst_trendingstringmonitor.moc"

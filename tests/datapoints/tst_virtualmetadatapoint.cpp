@@ -6,6 +6,7 @@
 #include "foundation/topstate.h"
 #include "foundation/valuedstate.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -428,5 +429,5 @@ void TestVirtualMetaDataPoint::aDeletedInputCountsAsAbsent()
     QVERIFY(m_bench.bus.writes.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestVirtualMetaDataPoint)
+TAVRINO_TEST_GUILESS_MAIN(TestVirtualMetaDataPoint)
 #include "tst_virtualmetadatapoint.moc"

@@ -1,4 +1,5 @@
 #include "datapoints/weekschedule.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -114,5 +115,5 @@ void TestWeekSchedule::dayNumbersOutsideTheWeek()
     week.dump();
 }
 
-QTEST_GUILESS_MAIN(TestWeekSchedule)
+TAVRINO_TEST_GUILESS_MAIN(TestWeekSchedule)
 #include "tst_weekschedule.moc"

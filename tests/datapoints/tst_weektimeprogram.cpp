@@ -7,6 +7,7 @@
 #include "fakefunctionunit.h"
 #include "fixedlocaltime.h"
 #include "simulationfiles.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -351,5 +352,5 @@ void TestWeekTimeProgram::sampleInstallation()
     }
 }
 
-QTEST_GUILESS_MAIN(TestWeekTimeProgram)
+TAVRINO_TEST_GUILESS_MAIN(TestWeekTimeProgram)
 #include "tst_weektimeprogram.moc"

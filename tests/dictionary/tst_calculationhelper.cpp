@@ -4,6 +4,7 @@
 #include "fakedatabasemanager.h"
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/sessioninfo.h"
+#include "testmain.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -439,5 +440,5 @@ void TestCalculationHelper::sessionValuesAndRecord()
     QCOMPARE(record.number2, 5);
 }
 
-QTEST_MAIN(TestCalculationHelper)
+TAVRINO_TEST_MAIN(TestCalculationHelper)
 #include "tst_calculationhelper.moc"

@@ -2,6 +2,7 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "fakedatabasemanager.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QTranslator>
@@ -259,5 +260,5 @@ void TestConfigurationManagerLanguageLoader::destroyingLoaderUninstallsTranslato
     QCOMPARE(qtTrId("NOT_SET"), QStringLiteral("NOT_SET"));
 }
 
-QTEST_GUILESS_MAIN(TestConfigurationManagerLanguageLoader)
+TAVRINO_TEST_GUILESS_MAIN(TestConfigurationManagerLanguageLoader)
 #include "tst_configurationmanagerlanguageloader.moc"

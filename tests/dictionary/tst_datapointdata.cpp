@@ -2,6 +2,7 @@
 #include "dictionary/obdmetadatapoint.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -322,5 +323,5 @@ void TestDataPointData::print()
     QVERIFY(capture.contains("scaled[false] gain[1.000000] type[0]"));
 }
 
-QTEST_GUILESS_MAIN(TestDataPointData)
+TAVRINO_TEST_GUILESS_MAIN(TestDataPointData)
 #include "tst_datapointdata.moc"

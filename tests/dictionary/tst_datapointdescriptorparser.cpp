@@ -1,4 +1,5 @@
 #include "dictionary/datapointdescriptorparser.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -136,5 +137,5 @@ void TestDatapointDescriptorParser::outputTestFields()
     QCOMPARE(parseOutputTestDescriptors(bytes).size(), size_t(2));
 }
 
-QTEST_GUILESS_MAIN(TestDatapointDescriptorParser)
+TAVRINO_TEST_GUILESS_MAIN(TestDatapointDescriptorParser)
 #include "tst_datapointdescriptorparser.moc"

@@ -1,6 +1,7 @@
 #include "dictionary/datapointvaluetext.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -129,5 +130,5 @@ void TestDatapointValueText::rawValues()
              QStringLiteral("07:30"));
 }
 
-QTEST_GUILESS_MAIN(TestDatapointValueText)
+TAVRINO_TEST_GUILESS_MAIN(TestDatapointValueText)
 #include "tst_datapointvaluetext.moc"

@@ -27,6 +27,7 @@
 #include "dictionary/yesnotype.h"
 #include "dictionary/zonelinktype.h"
 #include "dictionary/zonetype.h"
+#include "testmain.h"
 
 #include <QMetaEnum>
 #include <QtTest>
@@ -187,5 +188,5 @@ void TestEnumerationHolders::autoFillingModeActiveNames()
     QVERIFY(!::autoFillingModeActiveNames.contains(3));
 }
 
-QTEST_GUILESS_MAIN(TestEnumerationHolders)
+TAVRINO_TEST_GUILESS_MAIN(TestEnumerationHolders)
 #include "tst_enumerationholders.moc"

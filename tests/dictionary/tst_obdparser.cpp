@@ -2,6 +2,7 @@
 #include "dictionary/objectdictionary.h"
 #include "dictionary/objectdictionaryparser.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QTemporaryDir>
@@ -257,5 +258,5 @@ void TestOBDParser::unreadableFiles()
     QVERIFY(capture.text().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestOBDParser)
+TAVRINO_TEST_GUILESS_MAIN(TestOBDParser)
 #include "tst_obdparser.moc"

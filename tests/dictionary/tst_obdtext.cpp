@@ -3,6 +3,7 @@
 
 #include "dictionary/objectdictionary.h"
 #include "dictionary/obdtext.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -217,5 +218,5 @@ void TestObdText::entriesOfTheArenaAndOfTheHeapAreDestroyed()
     QVERIFY(dictionary.nameIndex.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestObdText)
+TAVRINO_TEST_APPLESS_MAIN(TestObdText)
 #include "tst_obdtext.moc"

@@ -1,5 +1,6 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QtTest>
@@ -400,5 +401,5 @@ void TestObjectDictionaryHelper::sampleDictionaryAndTranslations()
         QResource::unregisterResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc")));
 }
 
-QTEST_GUILESS_MAIN(TestObjectDictionaryHelper)
+TAVRINO_TEST_GUILESS_MAIN(TestObjectDictionaryHelper)
 #include "tst_objectdictionaryhelper.moc"

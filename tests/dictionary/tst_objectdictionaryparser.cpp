@@ -1,6 +1,7 @@
 #include "dictionary/objectdictionary.h"
 #include "dictionary/objectdictionaryparser.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QTemporaryDir>
@@ -404,5 +405,5 @@ void TestObjectDictionaryParser::modelOperations()
     QVERIFY(capture.text().contains("ERROR"));
 }
 
-QTEST_GUILESS_MAIN(TestObjectDictionaryParser)
+TAVRINO_TEST_GUILESS_MAIN(TestObjectDictionaryParser)
 #include "tst_objectdictionaryparser.moc"

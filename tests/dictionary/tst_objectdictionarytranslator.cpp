@@ -2,6 +2,7 @@
 #include "dictionary/objectdictionaryparser.h"
 #include "dictionary/objectdictionarytranslator.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -364,5 +365,5 @@ void TestObjectDictionaryTranslator::numberConversions()
     QCOMPARE(capture.linesContaining("ErrorCategory not found: 0 at line").size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestObjectDictionaryTranslator)
+TAVRINO_TEST_GUILESS_MAIN(TestObjectDictionaryTranslator)
 #include "tst_objectdictionarytranslator.moc"

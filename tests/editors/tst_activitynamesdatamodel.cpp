@@ -5,6 +5,7 @@
 #include "editors/activitynamesdatamodel.h"
 #include "listednode.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -129,5 +130,5 @@ void TestActivityNamesDataModel::noNamesNoRows()
     QCOMPARE(cooling.currentIndex(), 0);
 }
 
-QTEST_MAIN(TestActivityNamesDataModel)
+TAVRINO_TEST_MAIN(TestActivityNamesDataModel)
 #include "tst_activitynamesdatamodel.moc"

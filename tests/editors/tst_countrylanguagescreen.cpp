@@ -8,6 +8,7 @@
 #include "foundation/makeunique.h"
 #include "pagefixture.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -176,5 +177,5 @@ void TestCountryLanguageScreen::chooseFromTheMenuEndsAtHome()
     QCOMPARE(m_pages->navigation().currentScreen()->dataModel().get(), home.get());
 }
 
-QTEST_MAIN(TestCountryLanguageScreen)
+TAVRINO_TEST_MAIN(TestCountryLanguageScreen)
 #include "tst_countrylanguagescreen.moc"

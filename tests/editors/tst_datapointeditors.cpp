@@ -20,6 +20,7 @@
 #include "kvodates.h"
 #include "logcapture.h"
 #include "rawnumbers.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -609,5 +610,5 @@ void TestDatapointEditors::makersRefuseOtherKinds()
     QVERIFY(dynamic_cast<ZoneIconDataModel *>(zoneIcon->dataModel().get()));
 }
 
-QTEST_MAIN(TestDatapointEditors)
+TAVRINO_TEST_MAIN(TestDatapointEditors)
 #include "tst_datapointeditors.moc"

@@ -1,5 +1,6 @@
 #include "editors/heatingcurve.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -284,5 +285,5 @@ void TestHeatingCurve::paintsCurveAndGuideLines()
     QVERIFY2(lit > 20 && lit < end.x() - origin.x() - 20, qPrintable(QString::number(lit)));
 }
 
-QTEST_MAIN(TestHeatingCurve)
+TAVRINO_TEST_MAIN(TestHeatingCurve)
 #include "tst_heatingcurve.moc"

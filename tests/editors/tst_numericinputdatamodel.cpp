@@ -10,6 +10,7 @@
 #include "fakefunctionunit.h"
 #include "logcapture.h"
 #include "rawnumbers.h"
+#include "testmain.h"
 
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -389,5 +390,5 @@ void TestNumericInputDataModel::makerChoosesThePage()
     QVERIFY(!editors.create(QStringLiteral("NumericInputDataModel"), nullptr));
 }
 
-QTEST_MAIN(TestNumericInputDataModel)
+TAVRINO_TEST_MAIN(TestNumericInputDataModel)
 #include "tst_numericinputdatamodel.moc"

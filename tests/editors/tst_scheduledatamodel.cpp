@@ -9,6 +9,7 @@
 #include "logcapture.h"
 #include "navigationprobe.h"
 #include "recordingqmlroot.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -311,5 +312,5 @@ void TestScheduleDataModel::editsWithoutDayDoNothing()
     QCOMPARE(log.count(QStringLiteral("currentFunctionUnit != NULL: FALSE")), 1);
 }
 
-QTEST_MAIN(TestScheduleDataModel)
+TAVRINO_TEST_MAIN(TestScheduleDataModel)
 #include "tst_scheduledatamodel.moc"

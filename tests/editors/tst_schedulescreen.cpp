@@ -18,6 +18,7 @@
 #include "system/functionunitmapper.h"
 #include "system/node.h"
 #include "system/systemconfigurationassembler.h"
+#include "testmain.h"
 
 #include <QFile>
 
@@ -397,5 +398,5 @@ void TestScheduleScreen::sampleBufferTank()
     closeSampleDictionary();
 }
 
-QTEST_MAIN(TestScheduleScreen)
+TAVRINO_TEST_MAIN(TestScheduleScreen)
 #include "tst_schedulescreen.moc"

@@ -4,6 +4,7 @@
 #include "fakefunctionunit.h"
 #include "logcapture.h"
 #include "rawnumbers.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -142,5 +143,5 @@ void TestScreedDryingDataModel::selectOutsideOnlyMovesIndex()
     QCOMPARE(model.menuItems(), rows);
 }
 
-QTEST_MAIN(TestScreedDryingDataModel)
+TAVRINO_TEST_MAIN(TestScreedDryingDataModel)
 #include "tst_screeddryingdatamodel.moc"

@@ -4,6 +4,7 @@
 #include "editors/searchdatapointsdatamodel.h"
 #include "searchinstallation.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -219,5 +220,5 @@ void TestSearchDatapointsDataModel::noCandidates()
     model.setSelectedIndex(-1);
 }
 
-QTEST_MAIN(TestSearchDatapointsDataModel)
+TAVRINO_TEST_MAIN(TestSearchDatapointsDataModel)
 #include "tst_searchdatapointsdatamodel.moc"

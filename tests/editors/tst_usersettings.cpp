@@ -19,6 +19,7 @@
 #include "rawnumbers.h"
 #include "recordingqmlroot.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -664,5 +665,5 @@ void TestUserSettings::clickerChoiceStoresAndTellsTheController()
     QCOMPARE(relayed.count(), 2);
 }
 
-QTEST_MAIN(TestUserSettings)
+TAVRINO_TEST_MAIN(TestUserSettings)
 #include "tst_usersettings.moc"

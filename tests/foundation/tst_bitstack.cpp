@@ -1,4 +1,5 @@
 #include "foundation/bitstack.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -243,5 +244,5 @@ void TestBitStack::widthZeroReadsZeroWritesNothing()
     QCOMPARE(bits.BitPosition(), 0);
 }
 
-QTEST_APPLESS_MAIN(TestBitStack)
+TAVRINO_TEST_APPLESS_MAIN(TestBitStack)
 #include "tst_bitstack.moc"

@@ -6,6 +6,7 @@
 #include "foundation/systemconfigurationchangeevent.h"
 #include "foundation/userattentionevent.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <qpa/qwindowsysteminterface.h>
@@ -197,7 +198,7 @@ void TestBlockingWaitHelper::keyPressWaitsForTheEnd()
     QTRY_COMPARE(window.keys, QList<int>({Qt::Key_Down}));
 }
 
-int main(int argc, char **argv)
+static int TestBlockingWaitHelperMain(int argc, char **argv)
 {
     // Qt's glib dispatcher never delivers a key press that a pass excluding
     // user input left queued (it stays queued through later passes); the
@@ -208,4 +209,5 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+TAVRINO_TEST_ENTRY(TestBlockingWaitHelperMain)
 #include "tst_blockingwaithelper.moc"

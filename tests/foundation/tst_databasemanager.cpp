@@ -1,6 +1,7 @@
 #include "foundation/databasemanager.h"
 #include "foundation/jsonsettingsstore.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -109,5 +110,5 @@ void TestDatabaseManager::failedWriteIsReported()
     QVERIFY(!DatabaseManager::instance().setValue(DbEntry::LanguageSelected, "31"));
 }
 
-QTEST_GUILESS_MAIN(TestDatabaseManager)
+TAVRINO_TEST_GUILESS_MAIN(TestDatabaseManager)
 #include "tst_databasemanager.moc"

@@ -1,5 +1,6 @@
 #include "foundation/dbentries.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -171,5 +172,5 @@ void TestDbEntries::entriesWithoutGroup()
     }
 }
 
-QTEST_GUILESS_MAIN(TestDbEntries)
+TAVRINO_TEST_GUILESS_MAIN(TestDbEntries)
 #include "tst_dbentries.moc"

@@ -1,5 +1,6 @@
 #include "foundation/devicenames.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,5 +191,5 @@ void TestDeviceNames::sampleTables()
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 
-QTEST_GUILESS_MAIN(TestDeviceNames)
+TAVRINO_TEST_GUILESS_MAIN(TestDeviceNames)
 #include "tst_devicenames.moc"

@@ -1,4 +1,5 @@
 #include "foundation/fontloader.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,5 +118,5 @@ void TestFontLoader::unloadableFont()
     QCOMPARE(loader.loadFonts(dir.path(), filters), -1);
 }
 
-QTEST_MAIN(TestFontLoader)
+TAVRINO_TEST_MAIN(TestFontLoader)
 #include "tst_fontloader.moc"

@@ -1,5 +1,6 @@
 #include "foundation/domainobject.h"
 #include "foundation/functiongrouptypeid.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -72,5 +73,5 @@ void TestFunctionGroupTypeId::domainObjectIdentity()
     QVERIFY(!object.parent());
 }
 
-QTEST_GUILESS_MAIN(TestFunctionGroupTypeId)
+TAVRINO_TEST_GUILESS_MAIN(TestFunctionGroupTypeId)
 #include "tst_functiongrouptypeid.moc"

@@ -4,6 +4,7 @@
 #include "foundation/hmieventaggregator.h"
 #include "foundation/systemconfigurationchangeevent.h"
 #include "foundation/userattentionevent.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -253,5 +254,5 @@ void TestHMIEventAggregator::listenersChangedWhileOffered()
     HMIEventAggregator::removeListener(&removing);
 }
 
-QTEST_GUILESS_MAIN(TestHMIEventAggregator)
+TAVRINO_TEST_GUILESS_MAIN(TestHMIEventAggregator)
 #include "tst_hmieventaggregator.moc"

@@ -3,6 +3,7 @@
 #include "foundation/topstate.h"
 #include "foundation/valuedstate.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QMap>
 #include <QStringList>
@@ -248,5 +249,5 @@ void TestHsm::consecutiveTransitionsLeaveWhatEachRequires()
     QCOMPARE(machine.stateValue(), 12);
 }
 
-QTEST_GUILESS_MAIN(TestHsm)
+TAVRINO_TEST_GUILESS_MAIN(TestHsm)
 #include "tst_hsm.moc"

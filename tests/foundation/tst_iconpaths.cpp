@@ -1,4 +1,5 @@
 #include "foundation/iconpaths.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -116,5 +117,5 @@ void TestIconPaths::operatingModeIcons()
              QStringLiteral("qrc:/resources/images/selected/30x30/") + name + QStringLiteral(".png"));
 }
 
-QTEST_GUILESS_MAIN(TestIconPaths)
+TAVRINO_TEST_GUILESS_MAIN(TestIconPaths)
 #include "tst_iconpaths.moc"

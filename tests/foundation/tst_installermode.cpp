@@ -1,4 +1,5 @@
 #include "foundation/installermode.h"
+#include "testmain.h"
 
 #include <QMetaEnum>
 #include <QtTest>
@@ -91,5 +92,5 @@ void TestInstallerMode::integerGetters()
     QCOMPARE(fromMeta, 3);
 }
 
-QTEST_MAIN(TestInstallerMode)
+TAVRINO_TEST_MAIN(TestInstallerMode)
 #include "tst_installermode.moc"

@@ -1,4 +1,5 @@
 #include "foundation/jsonsettingsstore.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -251,5 +252,5 @@ void TestJsonSettingsStore::unreadableFileIsKeptAside()
     QCOMPARE(store.read("PL5VX7", "Key"), QString("new"));
 }
 
-QTEST_GUILESS_MAIN(TestJsonSettingsStore)
+TAVRINO_TEST_GUILESS_MAIN(TestJsonSettingsStore)
 #include "tst_jsonsettingsstore.moc"

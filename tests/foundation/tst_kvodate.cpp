@@ -1,5 +1,6 @@
 #include "foundation/kvodate.h"
 #include "kvodates.h"
+#include "testmain.h"
 
 #include <QLocale>
 #include <QResource>
@@ -152,5 +153,5 @@ void TestKVODate::now()
     QVERIFY(now.year >= 2024);
 }
 
-QTEST_GUILESS_MAIN(TestKVODate)
+TAVRINO_TEST_GUILESS_MAIN(TestKVODate)
 #include "tst_kvodate.moc"

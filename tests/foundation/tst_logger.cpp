@@ -1,5 +1,6 @@
 #include "foundation/logger.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -155,5 +156,5 @@ void TestLogger::concurrentLinesDoNotMix()
         QVERIFY2(whole.match(line).hasMatch(), qPrintable(line));
 }
 
-QTEST_GUILESS_MAIN(TestLogger)
+TAVRINO_TEST_GUILESS_MAIN(TestLogger)
 #include "tst_logger.moc"

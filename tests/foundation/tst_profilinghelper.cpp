@@ -1,4 +1,5 @@
 #include "foundation/profilinghelper.h"
+#include "testmain.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -104,5 +105,5 @@ void TestProfilingHelper::resetForTests()
     QCOMPARE(ProfilingHelper::instance().statistics(QStringLiteral("FU_add_dp")), nullptr);
 }
 
-QTEST_MAIN(TestProfilingHelper)
+TAVRINO_TEST_MAIN(TestProfilingHelper)
 #include "tst_profilinghelper.moc"

@@ -1,4 +1,5 @@
 #include "foundation/qttimer.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -70,5 +71,5 @@ void TestQtTimer::destroyedTimerNeverFires()
     QCOMPARE(fired, 0);
 }
 
-QTEST_GUILESS_MAIN(TestQtTimer)
+TAVRINO_TEST_GUILESS_MAIN(TestQtTimer)
 #include "tst_qttimer.moc"

@@ -1,5 +1,6 @@
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/usbinsertionmonitor.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,5 +99,5 @@ void TestUSBInsertionMonitor::firmwareUpdateManager()
     QCOMPARE(progress.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestUSBInsertionMonitor)
+TAVRINO_TEST_GUILESS_MAIN(TestUSBInsertionMonitor)
 #include "tst_usbinsertionmonitor.moc"

@@ -3,6 +3,7 @@
 #include "hardware/buttonsensorgpio.h"
 #include "hardware/sysfsgpio.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -219,5 +220,5 @@ void TestButtonSensors::eachSensorRefusesTheOtherConfigure()
     QCOMPARE(adc.Configure(68), -1);
 }
 
-QTEST_GUILESS_MAIN(TestButtonSensors)
+TAVRINO_TEST_GUILESS_MAIN(TestButtonSensors)
 #include "tst_buttonsensors.moc"

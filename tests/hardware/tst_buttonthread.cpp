@@ -3,6 +3,7 @@
 #include "hardware/buttonthread.h"
 #include "hardware/watchdogmonitor.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -285,5 +286,5 @@ void TestButtonThread::buttonNames()
     QCOMPARE(QString::fromLatin1(ButtonThread::ButtonName(-1)), QStringLiteral("??"));
 }
 
-QTEST_GUILESS_MAIN(TestButtonThread)
+TAVRINO_TEST_GUILESS_MAIN(TestButtonThread)
 #include "tst_buttonthread.moc"

@@ -5,6 +5,7 @@
 #include "hardware/magencoderresetgpio.h"
 #include "hardware/watchdogmonitor.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -136,5 +137,5 @@ void TestClickerThread::clicksOnlyWhileEnabled()
     QCOMPARE(devices.read("/sys/class/gpio/pioC4/value"), QByteArray("1\n0\n1\n0\n"));
 }
 
-QTEST_GUILESS_MAIN(TestClickerThread)
+TAVRINO_TEST_GUILESS_MAIN(TestClickerThread)
 #include "tst_clickerthread.moc"

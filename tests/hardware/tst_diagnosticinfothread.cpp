@@ -2,6 +2,7 @@
 #include "hardware/diagnosticinfothread.h"
 #include "hardware/wifisimulation.h"
 #include "hardware/wifithread.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -84,5 +85,5 @@ void TestDiagnosticInfoThread::threadBodyEndsAtOnce()
     QVERIFY(!diagnostics.isInitialised());
 }
 
-QTEST_GUILESS_MAIN(TestDiagnosticInfoThread)
+TAVRINO_TEST_GUILESS_MAIN(TestDiagnosticInfoThread)
 #include "tst_diagnosticinfothread.moc"

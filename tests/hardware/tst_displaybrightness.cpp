@@ -5,6 +5,7 @@
 #include "hardware/displaybrightnessthread.h"
 #include "hardware/watchdogmonitor.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -396,5 +397,5 @@ void TestDisplayBrightness::pulsing()
     QCOMPARE(bench.brightness(), QByteArray("76\n255\n76\n102\n"));
 }
 
-QTEST_GUILESS_MAIN(TestDisplayBrightness)
+TAVRINO_TEST_GUILESS_MAIN(TestDisplayBrightness)
 #include "tst_displaybrightness.moc"

@@ -8,6 +8,7 @@
 #include "hardware/quadraturethread.h"
 #include "hardware/watchdogmonitor.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QAtomicInt>
 #include <QSemaphore>
@@ -328,5 +329,5 @@ void TestEncoders::resetDuringAResetGivesNoSecondCycle()
     QVERIFY(thread.wait(5000));
 }
 
-QTEST_GUILESS_MAIN(TestEncoders)
+TAVRINO_TEST_GUILESS_MAIN(TestEncoders)
 #include "tst_encoders.moc"

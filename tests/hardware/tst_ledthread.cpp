@@ -3,6 +3,7 @@
 #include "hardware/ledthread.h"
 #include "hardware/leds.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -297,5 +298,5 @@ void TestLedThread::blinkStepsOnlyInBlinkingModes()
     QCOMPARE(phases.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestLedThread)
+TAVRINO_TEST_GUILESS_MAIN(TestLedThread)
 #include "tst_ledthread.moc"

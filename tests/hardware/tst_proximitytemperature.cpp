@@ -4,6 +4,7 @@
 #include "hardware/proximitythread.h"
 #include "hardware/tempsensor.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -197,5 +198,5 @@ void TestProximityTemperature::bothReadings()
     QCOMPARE(readings.temperature, 26.25);
 }
 
-QTEST_GUILESS_MAIN(TestProximityTemperature)
+TAVRINO_TEST_GUILESS_MAIN(TestProximityTemperature)
 #include "tst_proximitytemperature.moc"

@@ -1,4 +1,5 @@
 #include "hardware/qorwatchdogheartbeater.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -66,5 +67,5 @@ void TestQorWatchDogHeartbeater::isTheWatchdogsFunctor()
     QCOMPARE(spy.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestQorWatchDogHeartbeater)
+TAVRINO_TEST_GUILESS_MAIN(TestQorWatchDogHeartbeater)
 #include "tst_qorwatchdogheartbeater.moc"

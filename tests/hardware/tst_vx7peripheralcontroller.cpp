@@ -8,6 +8,7 @@
 #include "foundation/userattentionevent.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "system/errorentry.h"
+#include "testmain.h"
 
 #include <QKeyEvent>
 #include <QtTest>
@@ -235,5 +236,5 @@ void TestVX7PeripheralController::errorLedModes()
     QCOMPARE(locking.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestVX7PeripheralController)
+TAVRINO_TEST_GUILESS_MAIN(TestVX7PeripheralController)
 #include "tst_vx7peripheralcontroller.moc"

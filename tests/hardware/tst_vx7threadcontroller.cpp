@@ -14,6 +14,7 @@
 #include "hardware/vx7threadcontroller.h"
 #include "hardware/watchdogmonitor.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -397,5 +398,5 @@ void TestVX7ThreadController::destroyedWithRunningThreads()
     controller.reset();
 }
 
-QTEST_GUILESS_MAIN(TestVX7ThreadController)
+TAVRINO_TEST_GUILESS_MAIN(TestVX7ThreadController)
 #include "tst_vx7threadcontroller.moc"

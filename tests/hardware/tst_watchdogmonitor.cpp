@@ -6,6 +6,7 @@
 #include "hardware/qorwatchdogheartbeater.h"
 #include "hardware/watchdogmonitor.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -234,5 +235,5 @@ void TestWatchDogMonitor::kernelWatchDogFileIsTriedOnce()
     }
 }
 
-QTEST_GUILESS_MAIN(TestWatchDogMonitor)
+TAVRINO_TEST_GUILESS_MAIN(TestWatchDogMonitor)
 #include "tst_watchdogmonitor.moc"

@@ -3,6 +3,7 @@
 #include "hardware/watchdogmonitor.h"
 #include "hardware/watchdogthreadhelper.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -153,5 +154,5 @@ void TestWatchDogThreadHelper::threadNameFromTheFunction()
     QCOMPARE(QString::fromStdString(WatchDogThreadHelper::ThreadNameOf(function.toLatin1().constData())), name);
 }
 
-QTEST_GUILESS_MAIN(TestWatchDogThreadHelper)
+TAVRINO_TEST_GUILESS_MAIN(TestWatchDogThreadHelper)
 #include "tst_watchdogthreadhelper.moc"

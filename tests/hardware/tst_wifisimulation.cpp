@@ -2,6 +2,7 @@
 #include "hardware/wifisimulation.h"
 #include "logcapture.h"
 #include "stdstringtesting.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -187,5 +188,5 @@ void TestWifiSimulation::passPhraseIsASetting()
     }
 }
 
-QTEST_GUILESS_MAIN(TestWifiSimulation)
+TAVRINO_TEST_GUILESS_MAIN(TestWifiSimulation)
 #include "tst_wifisimulation.moc"

@@ -7,6 +7,7 @@
 #include "hardware/wifiwpa.h"
 #include "logcapture.h"
 #include "stdstringtesting.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -324,5 +325,5 @@ void TestWifiThread::findsAccessPoints()
     QCOMPARE(WifiThread::findAP(list, "Other").SSID, std::string());
 }
 
-QTEST_GUILESS_MAIN(TestWifiThread)
+TAVRINO_TEST_GUILESS_MAIN(TestWifiThread)
 #include "tst_wifithread.moc"

@@ -1,6 +1,7 @@
 #include "hardware/wifisimulation.h"
 #include "hardware/wifitypes.h"
 #include "stdstringtesting.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -203,5 +204,5 @@ void TestWifiTypes::connectionParameters()
     QCOMPARE(stored.gateway, expected.gateway);
 }
 
-QTEST_GUILESS_MAIN(TestWifiTypes)
+TAVRINO_TEST_GUILESS_MAIN(TestWifiTypes)
 #include "tst_wifitypes.moc"

@@ -3,6 +3,7 @@
 #include "hardware/wifiwpa.h"
 #include "logcapture.h"
 #include "stdstringtesting.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -296,5 +297,5 @@ void TestWifiWpa::eventsAndLateRepliesAreNoReplies()
     QCOMPARE(texts(list), QStringList{ap("a", "Net", 1, -1, "Open")});
 }
 
-QTEST_GUILESS_MAIN(TestWifiWpa)
+TAVRINO_TEST_GUILESS_MAIN(TestWifiWpa)
 #include "tst_wifiwpa.moc"

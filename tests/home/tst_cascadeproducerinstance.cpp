@@ -4,6 +4,7 @@
 #include "fakefunctionunit.h"
 #include "home/cascadeproducerinstance.h"
 #include "home/createhomescreen.h"
+#include "testmain.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -353,5 +354,5 @@ void TestCascadeProducerInstance::largeProducerAndArrow()
     QVERIFY(!box->isVisible());
 }
 
-QTEST_MAIN(TestCascadeProducerInstance)
+TAVRINO_TEST_MAIN(TestCascadeProducerInstance)
 #include "tst_cascadeproducerinstance.moc"

@@ -19,6 +19,7 @@
 #include "rawnumbers.h"
 #include "system/functionunit.h"
 #include "tileinstallation.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QQmlContext>
@@ -439,5 +440,5 @@ void TestGraphicalCascade::settingsForAUserAskTheCodeFirst()
     QVERIFY(!watchedOverview.expired());
 }
 
-QTEST_MAIN(TestGraphicalCascade)
+TAVRINO_TEST_MAIN(TestGraphicalCascade)
 #include "tst_graphicalcascade.moc"

@@ -7,6 +7,7 @@
 #include "logcapture.h"
 #include "system/functionunit.h"
 #include "tileinstallation.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -596,5 +597,5 @@ void TestMainScreenDataModel::holidayUnit()
     QCOMPARE(found ? found->getName() : QString(), unit);
 }
 
-QTEST_MAIN(TestMainScreenDataModel)
+TAVRINO_TEST_MAIN(TestMainScreenDataModel)
 #include "tst_mainscreendatamodel.moc"

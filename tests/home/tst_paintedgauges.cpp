@@ -4,6 +4,7 @@
 #include "home/genericgaugetemplate.h"
 #include "home/tickedmetergaugetemplate.h"
 #include "home/triangle.h"
+#include "testmain.h"
 
 #include <QImage>
 #include <QPainter>
@@ -405,5 +406,5 @@ void TestPaintedGauges::registeredModules()
     QVERIFY(QMetaType::type("CascadeProducerInstance*") != QMetaType::UnknownType);
 }
 
-QTEST_MAIN(TestPaintedGauges)
+TAVRINO_TEST_MAIN(TestPaintedGauges)
 #include "tst_paintedgauges.moc"

@@ -21,6 +21,7 @@
 #include "system/functionunitmapper.h"
 #include "system/timeprogramcentralheating.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QSet>
 #include <QtTest>
@@ -599,5 +600,5 @@ void TestZoneQuickselect::goingHomeCancelsTheDeferredStep()
     QVERIFY(m_probe->notifications().isEmpty());
 }
 
-QTEST_MAIN(TestZoneQuickselect)
+TAVRINO_TEST_MAIN(TestZoneQuickselect)
 #include "tst_zonequickselect.moc"

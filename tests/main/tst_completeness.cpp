@@ -7,6 +7,7 @@
 #include "app/vx7application.h"
 #include "main/registerscreens.h"
 #include "sourcescan.h"
+#include "testmain.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -343,5 +344,5 @@ void TestCompleteness::notYetBuiltIsStillAsked()
     }
 }
 
-QTEST_MAIN(TestCompleteness)
+TAVRINO_TEST_MAIN(TestCompleteness)
 #include "tst_completeness.moc"

@@ -12,6 +12,7 @@
 #include "fakefunctionunit.h"
 #include "navigationprobe.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -494,5 +495,5 @@ void TestFunctionGroupDataModel::layeredWithoutRows()
     QVERIFY(!timerOf(model.get(), "updateTimer")->isActive());
 }
 
-QTEST_MAIN(TestFunctionGroupDataModel)
+TAVRINO_TEST_MAIN(TestFunctionGroupDataModel)
 #include "tst_functiongroupdatamodel.moc"

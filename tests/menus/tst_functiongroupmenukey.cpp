@@ -4,6 +4,7 @@
 #include "menus/menuscreens.h"
 #include "menus/specializedfunctiongroupmenudescription.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -78,5 +79,5 @@ void TestFunctionGroupMenuKey::key()
         QVERIFY(log.contains(QStringLiteral("Menu Description %1 was not found").arg(key)));
 }
 
-QTEST_MAIN(TestFunctionGroupMenuKey)
+TAVRINO_TEST_MAIN(TestFunctionGroupMenuKey)
 #include "tst_functiongroupmenukey.moc"

@@ -13,6 +13,7 @@
 #include "samplemenus.h"
 #include "logcapture.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QTranslator>
@@ -427,5 +428,5 @@ void TestFunctionGroupMenus::parentDeviceTakenAtBuild()
     qDeleteAll(rebuilt);
 }
 
-QTEST_MAIN(TestFunctionGroupMenus)
+TAVRINO_TEST_MAIN(TestFunctionGroupMenus)
 #include "tst_functiongroupmenus.moc"

@@ -16,6 +16,7 @@
 #include "system/iconsumeractivity.h"
 #include "tileinstallation.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -634,5 +635,5 @@ void TestFunctionGroupTiles::zoneFactory()
     }
 }
 
-QTEST_MAIN(TestFunctionGroupTiles)
+TAVRINO_TEST_MAIN(TestFunctionGroupTiles)
 #include "tst_functiongrouptiles.moc"

@@ -11,6 +11,7 @@
 #include "pagefixture.h"
 #include "simplefunctionunits.h"
 #include "tileinstallation.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -312,5 +313,5 @@ void TestInstallerOverview::page()
     QCOMPARE(box->property("text").toString(), qtTrId("ACTION_NO_AVAILABLE"));
 }
 
-QTEST_MAIN(TestInstallerOverview)
+TAVRINO_TEST_MAIN(TestInstallerOverview)
 #include "tst_installeroverview.moc"

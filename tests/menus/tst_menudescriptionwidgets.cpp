@@ -23,6 +23,7 @@
 #include "fakefunctionunit.h"
 #include "fakeinstallation.h"
 #include "navigationprobe.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QTranslator>
@@ -353,5 +354,5 @@ void TestMenuDescriptionWidgets::costCalculationNeedsAHeatPump()
     QVERIFY(list.isEmpty());
 }
 
-QTEST_MAIN(TestMenuDescriptionWidgets)
+TAVRINO_TEST_MAIN(TestMenuDescriptionWidgets)
 #include "tst_menudescriptionwidgets.moc"

@@ -6,6 +6,7 @@
 #include "menus/nameddatapointentries.h"
 #include "menus/specializedfunctiongroupmenudescription.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -206,5 +207,5 @@ void TestNamedDatapointEntries::unitWithoutDatapoint()
     QCOMPARE(visibleClasses(rows), QStringList());
 }
 
-QTEST_MAIN(TestNamedDatapointEntries)
+TAVRINO_TEST_MAIN(TestNamedDatapointEntries)
 #include "tst_nameddatapointentries.moc"

@@ -17,6 +17,7 @@
 #include "simplefunctionunits.h"
 #include "tileinstallation.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -529,5 +530,5 @@ void TestOverviewTiles::operatingModeSelectionOutlivesTheTile()
     QCOMPARE(menu->descriptionIcon(), QStringLiteral("qrc:/resources/images/unselected/Mode_Heating.png"));
 }
 
-QTEST_MAIN(TestOverviewTiles)
+TAVRINO_TEST_MAIN(TestOverviewTiles)
 #include "tst_overviewtiles.moc"

@@ -13,6 +13,7 @@
 #include "fakefunctionunit.h"
 #include "samplemenus.h"
 #include "fakeinstallation.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QSet>
@@ -615,5 +616,5 @@ void TestParameterMenus::installerDetailsWithoutMasterNode()
                  QList<QObject *>());
 }
 
-QTEST_MAIN(TestParameterMenus)
+TAVRINO_TEST_MAIN(TestParameterMenus)
 #include "tst_parametermenus.moc"

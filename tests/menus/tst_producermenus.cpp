@@ -14,6 +14,7 @@
 #include "simulationfiles.h"
 #include "system/functionunitmapper.h"
 #include "system/node.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QtTest>
@@ -497,5 +498,5 @@ void TestProducerMenus::manualHeatDemandKeepsItsBuiltValue()
     QCOMPARE(rebuilt->value(), QStringLiteral("60.0 °C"));
 }
 
-QTEST_MAIN(TestProducerMenus)
+TAVRINO_TEST_MAIN(TestProducerMenus)
 #include "tst_producermenus.moc"

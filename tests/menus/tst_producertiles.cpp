@@ -10,6 +10,7 @@
 #include "simplefunctionunits.h"
 #include "tileinstallation.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -563,5 +564,5 @@ void TestProducerTiles::hotWaterSelection()
     QCOMPARE(probe.requests, QStringList{QStringLiteral("10 null")});
 }
 
-QTEST_MAIN(TestProducerTiles)
+TAVRINO_TEST_MAIN(TestProducerTiles)
 #include "tst_producertiles.moc"

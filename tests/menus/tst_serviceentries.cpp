@@ -57,6 +57,7 @@
 #include "logcapture.h"
 #include "navigationprobe.h"
 #include "simplefunctionunits.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QtTest>
@@ -1054,5 +1055,5 @@ void TestServiceEntries::tileOpensItsMenu()
     QCOMPARE(seen.join(QLatin1Char('|')), opened);
 }
 
-QTEST_MAIN(TestServiceEntries)
+TAVRINO_TEST_MAIN(TestServiceEntries)
 #include "tst_serviceentries.moc"

@@ -25,6 +25,7 @@
 #include "fakenodeprovider.h"
 #include "navigationprobe.h"
 #include "samplemenus.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -458,5 +459,5 @@ void TestSystemMenus::backFromAnUnfinishedStepReopensIt()
     QCOMPARE(probe.opened.last().page, QStringLiteral("SetTimestampScreen"));
 }
 
-QTEST_MAIN(TestSystemMenus)
+TAVRINO_TEST_MAIN(TestSystemMenus)
 #include "tst_systemmenus.moc"

@@ -14,6 +14,7 @@
 #include "navigationprobe.h"
 #include "simplefunctionunits.h"
 #include "tileinstallation.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QSignalSpy>
@@ -387,5 +388,5 @@ void TestSystemStatusTile::registered()
     FunctionGroupMenus::setLookup(nullptr);
 }
 
-QTEST_MAIN(TestSystemStatusTile)
+TAVRINO_TEST_MAIN(TestSystemStatusTile)
 #include "tst_systemstatustile.moc"

@@ -18,6 +18,7 @@
 #include "simplefunctionunits.h"
 #include "tileinstallation.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -554,5 +555,5 @@ void TestUnitTiles::factoryRegistersTiles()
     QCOMPARE(tile->icon(), unselected + "Pressure.png");
 }
 
-QTEST_MAIN(TestUnitTiles)
+TAVRINO_TEST_MAIN(TestUnitTiles)
 #include "tst_unittiles.moc"

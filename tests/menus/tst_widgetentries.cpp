@@ -38,6 +38,7 @@
 #include "fixedlocaltime.h"
 #include "kvodates.h"
 #include "navigationprobe.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -532,5 +533,5 @@ void TestWidgetEntries::informationRows()
     QVERIFY(BufferTankScheduleRepresentation(m_zone.get()).rules().isEmpty());
 }
 
-QTEST_MAIN(TestWidgetEntries)
+TAVRINO_TEST_MAIN(TestWidgetEntries)
 #include "tst_widgetentries.moc"

@@ -6,6 +6,7 @@
 #include "foundation/makeunique.h"
 #include "pagefixture.h"
 #include "reentryrecorder.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -147,5 +148,5 @@ void TestCodeEntry::wheelsStopAtTheEndsAndBackLeaves()
     QCOMPARE(InstallerMode::instance().getAccessModeInt(), int(InstallerModeType::User));
 }
 
-QTEST_MAIN(TestCodeEntry)
+TAVRINO_TEST_MAIN(TestCodeEntry)
 #include "tst_codeentry.moc"

@@ -1,5 +1,6 @@
 #include "pagefixture.h"
 #include "service/gascalibrationprematurelyendeddatamodel.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -109,5 +110,5 @@ void TestCompletionScreen::emptyHintTakesNoRoom()
     QCOMPARE(hint->height(), 0.0);
 }
 
-QTEST_MAIN(TestCompletionScreen)
+TAVRINO_TEST_MAIN(TestCompletionScreen)
 #include "tst_completionscreen.moc"

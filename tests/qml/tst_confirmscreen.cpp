@@ -6,6 +6,7 @@
 #include "foundation/makeunique.h"
 #include "pagefixture.h"
 #include "reentryrecorder.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -299,5 +300,5 @@ void TestConfirmScreen::quickSelectCancelStepsBack()
     QCOMPARE(m_below->reEntries, QStringList{"back"});
 }
 
-QTEST_MAIN(TestConfirmScreen)
+TAVRINO_TEST_MAIN(TestConfirmScreen)
 #include "tst_confirmscreen.moc"

@@ -12,6 +12,7 @@
 #include "kvodates.h"
 #include "pagefixture.h"
 #include "rawnumbers.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -326,5 +327,5 @@ void TestEditorPages::structurePageShowsReadOnlyRows()
     QVERIFY(m_bench.bus.writes.isEmpty());
 }
 
-QTEST_MAIN(TestEditorPages)
+TAVRINO_TEST_MAIN(TestEditorPages)
 #include "tst_editorpages.moc"

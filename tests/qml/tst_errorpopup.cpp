@@ -8,6 +8,7 @@
 #include "home/createhomescreen.h"
 #include "pagefixture.h"
 #include "system/errorentry.h"
+#include "testmain.h"
 
 #include <QColor>
 #include <QQuickItem>
@@ -219,5 +220,5 @@ void TestErrorPopup::waterPopupShowsThePressure()
     QTRY_COMPARE(m_pages->navigation().screenCount(), 1);
 }
 
-QTEST_MAIN(TestErrorPopup)
+TAVRINO_TEST_MAIN(TestErrorPopup)
 #include "tst_errorpopup.moc"

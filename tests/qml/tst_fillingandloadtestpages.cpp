@@ -6,6 +6,7 @@
 #include "service/loadtestdatamodel.h"
 #include "service/subindexselectiondatamodel.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -117,5 +118,5 @@ void TestFillingAndLoadTestPages::burnerGridWithoutMaster()
     QVERIFY(!m_pages->find(QStringLiteral("grid")));
 }
 
-QTEST_MAIN(TestFillingAndLoadTestPages)
+TAVRINO_TEST_MAIN(TestFillingAndLoadTestPages)
 #include "tst_fillingandloadtestpages.moc"

@@ -7,6 +7,7 @@
 #include "menus/specializedfunctiongroupmenudescription.h"
 #include "fakefunctionunit.h"
 #include "pagefixture.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -353,5 +354,5 @@ void TestFunctionGroupMenuPages::oneListStartsInItsRows()
     QCOMPARE(model->currentModelIndex(), 0);
 }
 
-QTEST_MAIN(TestFunctionGroupMenuPages)
+TAVRINO_TEST_MAIN(TestFunctionGroupMenuPages)
 #include "tst_functiongroupmenupages.moc"

@@ -7,6 +7,7 @@
 #include "rawnumbers.h"
 #include "system/functionunit.h"
 #include "tileinstallation.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -133,5 +134,5 @@ void TestGraphicalCascadeScreen::theDialStopsAtTheEndsAndSelectOpensTheProducer(
     QCOMPARE(top(), QStringLiteral("CascadeProducerDetailScreen"));
 }
 
-QTEST_MAIN(TestGraphicalCascadeScreen)
+TAVRINO_TEST_MAIN(TestGraphicalCascadeScreen)
 #include "tst_graphicalcascadescreen.moc"

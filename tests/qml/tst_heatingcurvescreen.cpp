@@ -7,6 +7,7 @@
 #include "fakefunctionunit.h"
 #include "pagefixture.h"
 #include "rawnumbers.h"
+#include "testmain.h"
 
 #include <QImage>
 #include <QPainter>
@@ -376,5 +377,5 @@ void TestHeatingCurveScreen::axisTitlesStayOnThePage()
     }
 }
 
-QTEST_MAIN(TestHeatingCurveScreen)
+TAVRINO_TEST_MAIN(TestHeatingCurveScreen)
 #include "tst_heatingcurvescreen.moc"

@@ -19,6 +19,7 @@
 #include "service/servicescreenmodels.h"
 #include "system/errorentry.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -356,5 +357,5 @@ void TestInstallerPages::firmwareProgress()
     QCOMPARE(m_pages->topScreenName() == QLatin1String("FirmwareUpdateScreen"), !failed);
 }
 
-QTEST_MAIN(TestInstallerPages)
+TAVRINO_TEST_MAIN(TestInstallerPages)
 #include "tst_installerpages.moc"

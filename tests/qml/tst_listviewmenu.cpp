@@ -9,7 +9,7 @@
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
 #include "pagefixture.h"
-#include "testprogram.h"
+#include "testmain.h"
 
 #include <QProcess>
 #include <QQuickItem>
@@ -344,5 +344,5 @@ void TestListViewMenu::fixtureFailsOnAQmlWarning()
              qPrintable(output));
 }
 
-QTEST_MAIN(TestListViewMenu)
+TAVRINO_TEST_MAIN(TestListViewMenu)
 #include "tst_listviewmenu.moc"

@@ -4,6 +4,7 @@
 #include "home/mainscreendatamodel.h"
 #include "pagefixture.h"
 #include "tileinstallation.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -247,5 +248,5 @@ void TestMainScreen::scrollIndicator()
     QTEST(m_pages->find(QStringLiteral("scrollIndicator"))->isVisible(), "shown");
 }
 
-QTEST_MAIN(TestMainScreen)
+TAVRINO_TEST_MAIN(TestMainScreen)
 #include "tst_mainscreen.moc"

@@ -18,6 +18,7 @@
 #include "pagefixture.h"
 #include "rawnumbers.h"
 #include "simulationfiles.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -413,5 +414,5 @@ void TestNumericEditorPages::barrelViewFunctions()
     QCOMPARE(moves.count(), 1);
 }
 
-QTEST_MAIN(TestNumericEditorPages)
+TAVRINO_TEST_MAIN(TestNumericEditorPages)
 #include "tst_numericeditorpages.moc"

@@ -9,6 +9,7 @@
 #include "dictionary/obdmetadatapoint.h"
 #include "foundation/iconpaths.h"
 #include "pagefixture.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -228,5 +229,5 @@ void TestOperatingModeMenu::withoutDatapointTheMenuIsEmpty()
     QVERIFY(m_pages->press(ButtonHandler::Select));
 }
 
-QTEST_MAIN(TestOperatingModeMenu)
+TAVRINO_TEST_MAIN(TestOperatingModeMenu)
 #include "tst_operatingmodemenu.moc"

@@ -6,6 +6,7 @@
 #include "service/deairationwaitdatamodel.h"
 #include "service/progressdatamodel.h"
 #include "service/sectionmodel.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -286,5 +287,5 @@ void TestProgressScreen::waitScreenTurnsItsSpinner()
     QTRY_VERIFY(turn->rotation() != before);
 }
 
-QTEST_MAIN(TestProgressScreen)
+TAVRINO_TEST_MAIN(TestProgressScreen)
 #include "tst_progressscreen.moc"

@@ -3,6 +3,7 @@
 #include "pagefixture.h"
 #include "reentryrecorder.h"
 #include "searchinstallation.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -179,5 +180,5 @@ void TestSearchDatapointsPage::listHint()
     QCOMPARE(m_pages->find(QStringLiteral("resultList"))->property("count").toInt(), std::min(elements + 6, 30) * listed);
 }
 
-QTEST_MAIN(TestSearchDatapointsPage)
+TAVRINO_TEST_MAIN(TestSearchDatapointsPage)
 #include "tst_searchdatapointspage.moc"

@@ -8,6 +8,7 @@
 #include "system/errorentry.h"
 #include "system/functionunitmapper.h"
 #include "system/ierrorstate.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -213,5 +214,5 @@ void TestServiceTestPages::errorHistoryDetails()
     QCOMPARE(boiler.resets, 1);
 }
 
-QTEST_MAIN(TestServiceTestPages)
+TAVRINO_TEST_MAIN(TestServiceTestPages)
 #include "tst_servicetestpages.moc"

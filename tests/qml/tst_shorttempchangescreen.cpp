@@ -9,6 +9,7 @@
 #include "fixedlocaltime.h"
 #include "kvodates.h"
 #include "pagefixture.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -134,5 +135,5 @@ void TestShortTempChangeScreen::rowsEditorAndReset()
              qtTrId("TEMP_OVERWRITE_TIME_RESET"));
 }
 
-QTEST_MAIN(TestShortTempChangeScreen)
+TAVRINO_TEST_MAIN(TestShortTempChangeScreen)
 #include "tst_shorttempchangescreen.moc"

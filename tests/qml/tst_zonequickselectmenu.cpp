@@ -9,6 +9,7 @@
 #include "system/functionunitmapper.h"
 #include "system/timeprogramcentralheating.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -98,5 +99,5 @@ void TestZoneQuickselectMenu::headerAndEntries()
     QVERIFY(model->state() != DataModelState::Active);
 }
 
-QTEST_MAIN(TestZoneQuickselectMenu)
+TAVRINO_TEST_MAIN(TestZoneQuickselectMenu)
 #include "tst_zonequickselectmenu.moc"

@@ -13,6 +13,7 @@
 #include "service/autofillingdatamodel.h"
 #include "system/functionunitmapper.h"
 #include "system/iwaterpressureservice.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -356,5 +357,5 @@ void TestAutoFillingDataModel::runningTextCarriesTheOperationalPressure()
     QCOMPARE(m_model->buttonText(), qtTrId("AUTO_FILLING_PAUSE_BTNTEXT"));
 }
 
-QTEST_MAIN(TestAutoFillingDataModel)
+TAVRINO_TEST_MAIN(TestAutoFillingDataModel)
 #include "tst_autofillingdatamodel.moc"

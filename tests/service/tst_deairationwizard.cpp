@@ -12,6 +12,7 @@
 #include "service/deairationwizarddatamodel.h"
 #include "system/errorentry.h"
 #include "system/ideairobject.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -526,5 +527,5 @@ void TestDeairationWizard::progressAbortAndDismiss()
     QCOMPARE(m_deair->stops, 2);
 }
 
-QTEST_MAIN(TestDeairationWizard)
+TAVRINO_TEST_MAIN(TestDeairationWizard)
 #include "tst_deairationwizard.moc"

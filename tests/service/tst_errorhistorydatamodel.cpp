@@ -8,6 +8,7 @@
 #include "system/errortrendlogentry.h"
 #include "system/functionunitmapper.h"
 #include "system/ierrorstate.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -228,5 +229,5 @@ void TestErrorHistoryDataModel::reloadDroppedWithTheScreen()
     QVERIFY(!reload->isActive());
 }
 
-QTEST_MAIN(TestErrorHistoryDataModel)
+TAVRINO_TEST_MAIN(TestErrorHistoryDataModel)
 #include "tst_errorhistorydatamodel.moc"

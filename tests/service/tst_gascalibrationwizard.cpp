@@ -19,6 +19,7 @@
 #include "system/errorentry.h"
 #include "system/igascalibrationservice.h"
 #include "system/installationanswers.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -628,5 +629,5 @@ void TestGasCalibrationWizard::prematurelyEndedWaitsForSelect()
     orphan.handleSelectPress(); // nothing to confirm
 }
 
-QTEST_MAIN(TestGasCalibrationWizard)
+TAVRINO_TEST_MAIN(TestGasCalibrationWizard)
 #include "tst_gascalibrationwizard.moc"

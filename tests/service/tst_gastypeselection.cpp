@@ -18,6 +18,7 @@
 #include "navigationprobe.h"
 #include "reentryrecorder.h"
 #include "samplemenus.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -374,5 +375,5 @@ void TestGasTypeSelection::laterBuildsKeepTheScratchPad()
     QCOMPARE(selection(later)->metaDataPoint(), pad);
 }
 
-QTEST_MAIN(TestGasTypeSelection)
+TAVRINO_TEST_MAIN(TestGasTypeSelection)
 #include "tst_gastypeselection.moc"

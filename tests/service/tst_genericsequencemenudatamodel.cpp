@@ -6,6 +6,7 @@
 #include "service/genericsequencemenudatamodel.h"
 #include "navigationprobe.h"
 #include "reentryrecorder.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -120,5 +121,5 @@ void TestGenericSequenceMenuDataModel::withoutStepsLeavesConfirmed()
     QCOMPARE(probe.topModel(), std::shared_ptr<DataModel>(below));
 }
 
-QTEST_MAIN(TestGenericSequenceMenuDataModel)
+TAVRINO_TEST_MAIN(TestGenericSequenceMenuDataModel)
 #include "tst_genericsequencemenudatamodel.moc"

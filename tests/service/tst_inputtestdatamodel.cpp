@@ -10,6 +10,7 @@
 #include "navigationprobe.h"
 #include "service/inputtestdatamodel.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -142,5 +143,5 @@ void TestInputTestDataModel::rowsOfTheChosenDevice()
     QVERIFY(row->value() != before);
 }
 
-QTEST_MAIN(TestInputTestDataModel)
+TAVRINO_TEST_MAIN(TestInputTestDataModel)
 #include "tst_inputtestdatamodel.moc"

@@ -20,6 +20,7 @@
 #include "simplefunctionunits.h"
 #include "system/functionunitmapper.h"
 #include "system/systemconfigurationhelper.h"
+#include "testmain.h"
 
 #include <QHash>
 #include <QTemporaryDir>
@@ -315,5 +316,5 @@ void TestInstallerActions::factoryReset()
     QCOMPARE(log.count(QStringLiteral("Unable to start finish factory reset")), starts ? 0 : 1);
 }
 
-QTEST_MAIN(TestInstallerActions)
+TAVRINO_TEST_MAIN(TestInstallerActions)
 #include "tst_installeractions.moc"

@@ -16,6 +16,7 @@
 #include "simplefunctionunits.h"
 #include "system/functionunitmapper.h"
 #include "system/iloadtest.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -356,5 +357,5 @@ void TestLoadTestDataModel::supportFollowsTheProducer()
     QVERIFY(!LoadTestDataModel::isNodeLoadTestSupported(nullptr));
 }
 
-QTEST_MAIN(TestLoadTestDataModel)
+TAVRINO_TEST_MAIN(TestLoadTestDataModel)
 #include "tst_loadtestdatamodel.moc"

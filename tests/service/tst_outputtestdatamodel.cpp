@@ -8,6 +8,7 @@
 #include "service/outputtestdatamodel.h"
 #include "system/functionunitmapper.h"
 #include "system/ioutputtestobject.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -262,5 +263,5 @@ void TestOutputTestDataModel::leavingEndsDeviceMode()
              QStringLiteral("setNotificationText 1 OUTPUT_TEST_DEVICEMODE_STOPPING_NOTIFICATION 5000"));
 }
 
-QTEST_MAIN(TestOutputTestDataModel)
+TAVRINO_TEST_MAIN(TestOutputTestDataModel)
 #include "tst_outputtestdatamodel.moc"

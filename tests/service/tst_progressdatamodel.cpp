@@ -10,6 +10,7 @@
 #include "service/preparationlandingdatamodel.h"
 #include "service/progressdatamodel.h"
 #include "service/sectionmodel.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -260,5 +261,5 @@ void TestProgressDataModel::preparationTextsEmitOnChange()
     QCOMPARE(model.description(), QString());
 }
 
-QTEST_MAIN(TestProgressDataModel)
+TAVRINO_TEST_MAIN(TestProgressDataModel)
 #include "tst_progressdatamodel.moc"

@@ -11,6 +11,7 @@
 #include "simplefunctionunits.h"
 #include "system/functionunitmapper.h"
 #include "system/iserviceobject.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTranslator>
@@ -387,5 +388,5 @@ void TestServiceNotificationDataModel::noResetWithoutProducerOrAtUserLevel()
     model.screenExited();
 }
 
-QTEST_MAIN(TestServiceNotificationDataModel)
+TAVRINO_TEST_MAIN(TestServiceNotificationDataModel)
 #include "tst_servicenotificationdatamodel.moc"

@@ -7,6 +7,7 @@
 #include "recordingqmlroot.h"
 #include "service/showversiondatamodel.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -351,5 +352,5 @@ void TestShowVersionDataModel::missingCountKeepsTheRows()
     model.screenExited();
 }
 
-QTEST_MAIN(TestShowVersionDataModel)
+TAVRINO_TEST_MAIN(TestShowVersionDataModel)
 #include "tst_showversiondatamodel.moc"

@@ -13,6 +13,7 @@
 #include "navigationprobe.h"
 #include "service/subindexselectiondatamodel.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -327,5 +328,5 @@ void TestSubIndexSelectionDataModel::navigationRequests()
     QTEST(model.confirmNavigationRequest(NavigationRequest(priority, nullptr)), "accepted");
 }
 
-QTEST_MAIN(TestSubIndexSelectionDataModel)
+TAVRINO_TEST_MAIN(TestSubIndexSelectionDataModel)
 #include "tst_subindexselectiondatamodel.moc"

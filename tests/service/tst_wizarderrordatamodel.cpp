@@ -10,6 +10,7 @@
 #include "service/wizarderrordatamodel.h"
 #include "service/wizardwatererrordatamodel.h"
 #include "system/errorentry.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -175,5 +176,5 @@ void TestWizardErrorDataModel::stepLeavesOnceNoLongerDue()
     QTRY_COMPARE(navigation.screenCount(), 1);
 }
 
-QTEST_MAIN(TestWizardErrorDataModel)
+TAVRINO_TEST_MAIN(TestWizardErrorDataModel)
 #include "tst_wizarderrordatamodel.moc"

@@ -7,6 +7,7 @@
 #include "navigationprobe.h"
 #include "reentryrecorder.h"
 #include "service/wizardsequencemenudatamodel.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -253,5 +254,5 @@ void TestWizardSequenceMenuDataModel::relevanceIsTheLargestOfItsSteps()
     QCOMPARE(empty.getWizardRelevanceLevel(), 0);
 }
 
-QTEST_MAIN(TestWizardSequenceMenuDataModel)
+TAVRINO_TEST_MAIN(TestWizardSequenceMenuDataModel)
 #include "tst_wizardsequencemenudatamodel.moc"

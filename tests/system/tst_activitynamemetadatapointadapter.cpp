@@ -9,6 +9,7 @@
 #include "simplefunctionunits.h"
 #include "system/activitynamemetadatapointadapter.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QTranslator>
@@ -354,5 +355,5 @@ void TestActivityNameMetaDataPointAdapter::castsAndSignal()
     QVERIFY(updated.isValid());
 }
 
-QTEST_GUILESS_MAIN(TestActivityNameMetaDataPointAdapter)
+TAVRINO_TEST_GUILESS_MAIN(TestActivityNameMetaDataPointAdapter)
 #include "tst_activitynamemetadatapointadapter.moc"

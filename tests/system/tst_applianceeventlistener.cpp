@@ -14,6 +14,7 @@
 #include "system/appliancevralgastypeselectionevent.h"
 #include "system/appliancevralpartialcalibrationevent.h"
 #include "system/appliancevralprocessdataevent.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -303,5 +304,5 @@ void TestApplianceEventListener::pollsEveryFiveSeconds()
     QVERIFY(!timer->isSingleShot());
 }
 
-QTEST_GUILESS_MAIN(TestApplianceEventListener)
+TAVRINO_TEST_GUILESS_MAIN(TestApplianceEventListener)
 #include "tst_applianceeventlistener.moc"

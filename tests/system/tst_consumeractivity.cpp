@@ -10,6 +10,7 @@
 #include "system/timeprogramcentralheating.h"
 #include "system/timeprogramzonedhwprimary.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -364,5 +365,5 @@ void TestConsumerActivity::primaryCircuit()
     QCOMPARE(activity.getShortTempChangeEndId(), uint16_t(0x3660));
 }
 
-QTEST_GUILESS_MAIN(TestConsumerActivity)
+TAVRINO_TEST_GUILESS_MAIN(TestConsumerActivity)
 #include "tst_consumeractivity.moc"

@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "system/dummydynamicmenuhandler.h"
 #include "system/dynamicmenuhandler.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -272,5 +273,5 @@ void TestDynamicMenuHandler::dummyHandler()
     QVERIFY(dummy.getOutputTestDescriptors().empty());
 }
 
-QTEST_GUILESS_MAIN(TestDynamicMenuHandler)
+TAVRINO_TEST_GUILESS_MAIN(TestDynamicMenuHandler)
 #include "tst_dynamicmenuhandler.moc"

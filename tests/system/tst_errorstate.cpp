@@ -11,6 +11,7 @@
 #include "system/errorstate.h"
 #include "system/errortrendlogentry.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -688,5 +689,5 @@ void TestErrorState::trendLogOfAnEntry()
     QVERIFY(entries.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestErrorState)
+TAVRINO_TEST_GUILESS_MAIN(TestErrorState)
 #include "tst_errorstate.moc"

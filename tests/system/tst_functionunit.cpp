@@ -15,6 +15,7 @@
 #include "system/deairobject.h"
 #include "system/idhwboost.h"
 #include "system/iprogressstate.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -511,5 +512,5 @@ void TestFunctionUnit::domainObjectCasts()
     QCOMPARE(object->qt_metacast("DomainObject"), static_cast<void *>(object));
 }
 
-QTEST_GUILESS_MAIN(TestFunctionUnit)
+TAVRINO_TEST_GUILESS_MAIN(TestFunctionUnit)
 #include "tst_functionunit.moc"

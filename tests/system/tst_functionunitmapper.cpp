@@ -11,6 +11,7 @@
 #include "system/activitynamemetadatapointadapter.h"
 #include "system/applianceeventlistener.h"
 #include "system/functionunitmapper.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QTranslator>
@@ -524,5 +525,5 @@ void TestFunctionUnitMapper::defaultActivityNames()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_GUILESS_MAIN(TestFunctionUnitMapper)
+TAVRINO_TEST_GUILESS_MAIN(TestFunctionUnitMapper)
 #include "tst_functionunitmapper.moc"

@@ -7,6 +7,7 @@
 #include "dictionary/obdmetadatapoint.h"
 #include "fakeservicetoolcommandhandler.h"
 #include "system/gascalibrationservice.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -204,5 +205,5 @@ void TestGasCalibrationService::withoutAnything()
     QVERIFY(m_commands.commands.isEmpty());
 }
 
-QTEST_MAIN(TestGasCalibrationService)
+TAVRINO_TEST_MAIN(TestGasCalibrationService)
 #include "tst_gascalibrationservice.moc"

@@ -1,6 +1,7 @@
 #include "system/functionunitmapper.h"
 #include "system/installationanswers.h"
 #include "tileinstallation.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -96,5 +97,5 @@ void TestInstallationAnswers::serviceAndLoadTest()
     QTEST(isLoadTestActive(), "loadTest");
 }
 
-QTEST_MAIN(TestInstallationAnswers)
+TAVRINO_TEST_MAIN(TestInstallationAnswers)
 #include "tst_installationanswers.moc"

@@ -7,6 +7,7 @@
 #include "simulationfiles.h"
 #include "system/integratedsystemdiscovery.h"
 #include "system/systemdiscoveryconfigurationmonitor.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -545,5 +546,5 @@ void TestIntegratedSystemDiscovery::sampleInstallationOnTheSimulation()
     QCOMPARE(discovery.getSystemDiscoveryStructure().nodes.back().configurationNumber, uint16_t(2));
 }
 
-QTEST_GUILESS_MAIN(TestIntegratedSystemDiscovery)
+TAVRINO_TEST_GUILESS_MAIN(TestIntegratedSystemDiscovery)
 #include "tst_integratedsystemdiscovery.moc"

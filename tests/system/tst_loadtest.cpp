@@ -12,6 +12,7 @@
 #include "system/servicenotificationchangeevent.h"
 #include "system/serviceobject.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -354,5 +355,5 @@ void TestLoadTest::withoutMonitor()
     QVERIFY(m_events.types().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestLoadTest)
+TAVRINO_TEST_GUILESS_MAIN(TestLoadTest)
 #include "tst_loadtest.moc"

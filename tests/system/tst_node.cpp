@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "scriptednode.h"
 #include "system/functionunit.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -422,5 +423,5 @@ void TestNode::domainObjectCasts()
     QCOMPARE(dataPointObject->parent(), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestNode)
+TAVRINO_TEST_GUILESS_MAIN(TestNode)
 #include "tst_node.moc"

@@ -3,6 +3,7 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "logcapture.h"
 #include "scriptednode.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -438,5 +439,5 @@ void TestNodeDatapointPool::listedMenusGiveOnlyPoolDatapoints()
     QCOMPARE(node->menuHandler->tableReads, reads + 1);
 }
 
-QTEST_GUILESS_MAIN(TestNodeDatapointPool)
+TAVRINO_TEST_GUILESS_MAIN(TestNodeDatapointPool)
 #include "tst_nodedatapointpool.moc"

@@ -2,6 +2,7 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "scriptednode.h"
 #include "simplefunctionunits.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -260,5 +261,5 @@ void TestNodeFunctionGroups::coolingSupport()
     QVERIFY(node->isCoolingSupported(true));
 }
 
-QTEST_GUILESS_MAIN(TestNodeFunctionGroups)
+TAVRINO_TEST_GUILESS_MAIN(TestNodeFunctionGroups)
 #include "tst_nodefunctiongroups.moc"

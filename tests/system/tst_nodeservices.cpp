@@ -12,6 +12,7 @@
 #include "system/outputtestobject.h"
 #include "system/progressstate.h"
 #include "system/waterpressureservice.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -429,5 +430,5 @@ void TestNodeServices::applianceEventListenerIsMadeOnce()
     QVERIFY(alive.isNull());
 }
 
-QTEST_GUILESS_MAIN(TestNodeServices)
+TAVRINO_TEST_GUILESS_MAIN(TestNodeServices)
 #include "tst_nodeservices.moc"

@@ -11,6 +11,7 @@
 #include "system/heatpumpproducerfunctionunit.h"
 #include "system/modulatingburnerproducerfunctionunit.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -241,5 +242,5 @@ void TestOtherFunctionUnits::genericAndBufferTank()
     QCOMPARE(tank.getTimeProgram()->getWeekTimeProgram(1), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestOtherFunctionUnits)
+TAVRINO_TEST_GUILESS_MAIN(TestOtherFunctionUnits)
 #include "tst_otherfunctionunits.moc"

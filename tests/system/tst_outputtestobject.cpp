@@ -8,6 +8,7 @@
 #include "logcapture.h"
 #include "system/outputtestentry.h"
 #include "system/outputtestobject.h"
+#include "testmain.h"
 
 #include <QResource>
 #include <QTranslator>
@@ -270,5 +271,5 @@ void TestOutputTestObject::entriesOutliveTheirList()
     QCOMPARE(first.at(1)->getName(), QStringLiteral("Blower"));
 }
 
-QTEST_GUILESS_MAIN(TestOutputTestObject)
+TAVRINO_TEST_GUILESS_MAIN(TestOutputTestObject)
 #include "tst_outputtestobject.moc"

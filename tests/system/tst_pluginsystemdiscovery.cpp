@@ -5,6 +5,7 @@
 #include "system/pluginsystemdiscovery.h"
 #include "system/systemdiscovery.h"
 #include "system/systemdiscoverystructurejson.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -239,5 +240,5 @@ void TestPluginSystemDiscovery::nothingAfterDestruction()
     QCOMPARE(m_bus.syncReadCount, 0);
 }
 
-QTEST_GUILESS_MAIN(TestPluginSystemDiscovery)
+TAVRINO_TEST_GUILESS_MAIN(TestPluginSystemDiscovery)
 #include "tst_pluginsystemdiscovery.moc"

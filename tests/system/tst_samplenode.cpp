@@ -30,6 +30,7 @@
 #include "system/node.h"
 #include "system/timeprogramcentralheating.h"
 #include "system/timeprogramzonedhwprimary.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QtTest>
@@ -484,5 +485,5 @@ void TestSampleNode::boilerErrorsAndWaterPressure()
     QCOMPARE(pressure->getCurrentMaximumWaterPressure(), 2.5);
 }
 
-QTEST_GUILESS_MAIN(TestSampleNode)
+TAVRINO_TEST_GUILESS_MAIN(TestSampleNode)
 #include "tst_samplenode.moc"

@@ -5,6 +5,7 @@
 #include "system/functionunitmapper.h"
 #include "system/servicetoolcommandhandler.h"
 #include "system/servicetoolinterfacepropertieshandler.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -264,5 +265,5 @@ void TestServiceToolCommandHandler::requestSizeLimit()
     QVERIFY(lines.first().contains(QStringLiteral("ERROR")));
 }
 
-QTEST_GUILESS_MAIN(TestServiceToolCommandHandler)
+TAVRINO_TEST_GUILESS_MAIN(TestServiceToolCommandHandler)
 #include "tst_servicetoolcommandhandler.moc"

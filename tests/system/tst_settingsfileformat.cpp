@@ -1,5 +1,6 @@
 #include "logcapture.h"
 #include "system/settingsfileformat.h"
+#include "testmain.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -206,5 +207,5 @@ void TestSettingsFileFormat::readIdentities()
     QCOMPARE(describe(::readIdentities(text)), identities);
 }
 
-QTEST_GUILESS_MAIN(TestSettingsFileFormat)
+TAVRINO_TEST_GUILESS_MAIN(TestSettingsFileFormat)
 #include "tst_settingsfileformat.moc"

@@ -17,6 +17,7 @@
 #include "system/modulatingburnerproducerfunctionunit.h"
 #include "system/node.h"
 #include "system/systemconfigurationassembler.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -489,5 +490,5 @@ void TestSystemConfigurationAssembler::moveFollowsTheDevice()
     QCOMPARE(m_changes.size(), 2);
 }
 
-QTEST_MAIN(TestSystemConfigurationAssembler)
+TAVRINO_TEST_MAIN(TestSystemConfigurationAssembler)
 #include "tst_systemconfigurationassembler.moc"

@@ -22,6 +22,7 @@
 #include "system/node.h"
 #include "system/systemconfigurationchangehandler.h"
 #include "system/systemdiscovery.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QtTest>
@@ -445,5 +446,5 @@ void TestSystemConfigurationChangeHandler::sampleSimulationAtStartUp()
     registry->getBusQueryHandler()->setBusQuery(&m_bus);
 }
 
-QTEST_MAIN(TestSystemConfigurationChangeHandler)
+TAVRINO_TEST_MAIN(TestSystemConfigurationChangeHandler)
 #include "tst_systemconfigurationchangehandler.moc"

@@ -7,6 +7,7 @@
 #include "simplefunctionunits.h"
 #include "system/functionunitmapper.h"
 #include "system/systemconfigurationhelper.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -715,5 +716,5 @@ void TestSystemConfigurationHelper::factoryReset()
     QCOMPARE(replies, (QList<int> {6, 6}));
 }
 
-QTEST_GUILESS_MAIN(TestSystemConfigurationHelper)
+TAVRINO_TEST_GUILESS_MAIN(TestSystemConfigurationHelper)
 #include "tst_systemconfigurationhelper.moc"

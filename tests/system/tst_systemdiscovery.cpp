@@ -3,6 +3,7 @@
 #include "fakeinstallation.h"
 #include "faketimers.h"
 #include "system/systemdiscovery.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -119,5 +120,5 @@ void TestSystemDiscovery::nothingAfterDestruction()
     QCOMPARE(m_bus.syncReadCount, 0);
 }
 
-QTEST_GUILESS_MAIN(TestSystemDiscovery)
+TAVRINO_TEST_GUILESS_MAIN(TestSystemDiscovery)
 #include "tst_systemdiscovery.moc"

@@ -3,6 +3,7 @@
 #include "fakeinstallation.h"
 #include "faketimers.h"
 #include "system/systemdiscoveryconfigurationmonitor.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -213,5 +214,5 @@ void TestSystemDiscoveryConfigurationMonitor::nodeKeys()
     QTEST(SystemDiscoveryConfigurationMonitor::nodeKey(uint8_t(line), uint8_t(node)), "key");
 }
 
-QTEST_GUILESS_MAIN(TestSystemDiscoveryConfigurationMonitor)
+TAVRINO_TEST_GUILESS_MAIN(TestSystemDiscoveryConfigurationMonitor)
 #include "tst_systemdiscoveryconfigurationmonitor.moc"

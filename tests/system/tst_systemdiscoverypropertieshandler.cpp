@@ -3,6 +3,7 @@
 #include "fakecanipclient.h"
 #include "logcapture.h"
 #include "system/systemdiscoverypropertieshandler.h"
+#include "testmain.h"
 
 #include <QDataStream>
 #include <QtTest>
@@ -164,5 +165,5 @@ void TestSystemdiscoveryPropertiesHandler::requestSizeLimit()
     QVERIFY(lines.first().contains(QStringLiteral("ERROR")));
 }
 
-QTEST_GUILESS_MAIN(TestSystemdiscoveryPropertiesHandler)
+TAVRINO_TEST_GUILESS_MAIN(TestSystemdiscoveryPropertiesHandler)
 #include "tst_systemdiscoverypropertieshandler.moc"

@@ -1,5 +1,6 @@
 #include "fakeinstallation.h"
 #include "system/systemdiscoverystructure.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -105,5 +106,5 @@ void TestSystemDiscoveryStructure::copiesAreIndependent()
     QCOMPARE(assigned.nodes[0].producers[0].functionGroupType, uint8_t(1));
 }
 
-QTEST_GUILESS_MAIN(TestSystemDiscoveryStructure)
+TAVRINO_TEST_GUILESS_MAIN(TestSystemDiscoveryStructure)
 #include "tst_systemdiscoverystructure.moc"

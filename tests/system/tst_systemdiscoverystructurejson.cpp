@@ -4,6 +4,7 @@
 #include "simulationfiles.h"
 #include "system/integratedsystemdiscovery.h"
 #include "system/systemdiscoverystructurejson.h"
+#include "testmain.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -276,5 +277,5 @@ void TestSystemDiscoveryStructureJson::sampleDocumentDescribesTheSampleInstallat
     QCOMPARE(fromDocument, found);
 }
 
-QTEST_GUILESS_MAIN(TestSystemDiscoveryStructureJson)
+TAVRINO_TEST_GUILESS_MAIN(TestSystemDiscoveryStructureJson)
 #include "tst_systemdiscoverystructurejson.moc"

@@ -12,6 +12,7 @@
 #include "system/timeprogrampower.h"
 #include "system/timeprogramzonedhwprimary.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -300,5 +301,5 @@ void TestTimeProgramKinds::bufferTank()
     QCOMPARE(program.getWeekTimeProgram(1), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestTimeProgramKinds)
+TAVRINO_TEST_GUILESS_MAIN(TestTimeProgramKinds)
 #include "tst_timeprogramkinds.moc"

@@ -5,6 +5,7 @@
 #include "scriptednode.h"
 #include "system/progressstate.h"
 #include "system/waterpressureservice.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -274,5 +275,5 @@ void TestWaterPressureAndProgress::secondsOfUnits()
     QCOMPARE(converted, ok);
 }
 
-QTEST_GUILESS_MAIN(TestWaterPressureAndProgress)
+TAVRINO_TEST_GUILESS_MAIN(TestWaterPressureAndProgress)
 #include "tst_waterpressureandprogress.moc"

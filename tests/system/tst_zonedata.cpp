@@ -1,6 +1,7 @@
 #include "system/zonedata.h"
 
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -181,5 +182,5 @@ void TestZoneData::debugStream()
              qPrintable(text));
 }
 
-QTEST_GUILESS_MAIN(TestZoneData)
+TAVRINO_TEST_GUILESS_MAIN(TestZoneData)
 #include "tst_zonedata.moc"

@@ -9,6 +9,7 @@
 #include "fakedatabasemanager.h"
 #include "fakezonediscoverybus.h"
 #include "logcapture.h"
+#include "testmain.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -902,5 +903,5 @@ void TestZoneDiscovery::throughTheCANIPPath()
     manager->getBusQueryHandler()->setBusQuery(nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestZoneDiscovery)
+TAVRINO_TEST_GUILESS_MAIN(TestZoneDiscovery)
 #include "tst_zonediscovery.moc"

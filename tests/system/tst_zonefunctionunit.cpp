@@ -7,6 +7,7 @@
 #include "system/dhwzonefunctionunit.h"
 #include "system/functionunitmapper.h"
 #include "unitbench.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -246,5 +247,5 @@ void TestZoneFunctionUnit::startBoost()
     QCOMPARE(m_zones.bench.bus.writes.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestZoneFunctionUnit)
+TAVRINO_TEST_GUILESS_MAIN(TestZoneFunctionUnit)
 #include "tst_zonefunctionunit.moc"
