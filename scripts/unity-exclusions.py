@@ -40,34 +40,49 @@ KEYWORDS = {"if", "for", "while", "switch", "return", "sizeof", "static_assert",
             "Q_LOGGING_CATEGORY", "Q_IMPORT_PLUGIN", "defined"}
 
 
-def file_scope_names(text):
-    """The names declared at file scope: (name, has internal linkage, is a type
-    definition)."""
-    names = set()
+def scoped_lines(text):
+    """Each line with the depth of braces open around it and whether an
+    anonymous namespace is open around it, and at which depth."""
     depth = 0          # braces open around the line
     anonymous = []     # depths at which an anonymous namespace opened
     for line in text.splitlines():
         stripped = line.strip()
-        # A macro holds for the rest of the batch.
-        macro = MACRO.match(stripped)
-        if macro:
-            names.add((macro.group(1), True, False))
-        at_file_scope = depth == 0 or (anonymous and depth == anonymous[-1] + 1 and not line.startswith((" ", "\t")))
-        if at_file_scope and not stripped.startswith(("#", "//", "}")):
-            in_anonymous = bool(anonymous)
-            for pattern in (TYPE, ALIAS):
-                match = pattern.match(stripped)
-                if match:
-                    names.add((match.group(1), in_anonymous, pattern is TYPE and not stripped.endswith(";")))
-            match = DECLARATION.match(stripped)
-            if match and match.group(1) not in KEYWORDS and "::" not in stripped.split("(")[0].split("=")[0]:
-                local = in_anonymous or stripped.startswith("static ") or re.match(r"^(const|constexpr)\s", stripped)
-                names.add((match.group(1), bool(local), False))
+        yield line, stripped, depth, anonymous[-1] if anonymous else None
         if re.match(r"^namespace\s*\{", stripped):
             anonymous.append(depth)
         depth += line.count("{") - line.count("}")
         while anonymous and depth <= anonymous[-1]:
             anonymous.pop()
+
+
+def declared_name(stripped):
+    """The variable or function a line declares outside any class, if any."""
+    match = DECLARATION.match(stripped)
+    if match and match.group(1) not in KEYWORDS and "::" not in stripped.split("(")[0].split("=")[0]:
+        return match.group(1)
+    return None
+
+
+def file_scope_names(text):
+    """The names declared at file scope: (name, has internal linkage, is a type
+    definition)."""
+    names = set()
+    for line, stripped, depth, anonymous in scoped_lines(text):
+        # A macro holds for the rest of the batch.
+        macro = MACRO.match(stripped)
+        if macro:
+            names.add((macro.group(1), True, False))
+        in_anonymous = anonymous is not None
+        at_file_scope = depth == 0 or (in_anonymous and depth == anonymous + 1 and not line.startswith((" ", "\t")))
+        if at_file_scope and not stripped.startswith(("#", "//", "}")):
+            for pattern in (TYPE, ALIAS):
+                match = pattern.match(stripped)
+                if match:
+                    names.add((match.group(1), in_anonymous, pattern is TYPE and not stripped.endswith(";")))
+            name = declared_name(stripped)
+            if name:
+                local = in_anonymous or stripped.startswith("static ") or re.match(r"^(const|constexpr)\s", stripped)
+                names.add((name, bool(local), False))
     return names
 
 
@@ -87,26 +102,17 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 def global_names(text, skip_local):
     """Names a text declares at global scope: types (forward declarations
     too), named namespaces, aliases, functions and variables. With skip_local,
-    the names of anonymous namespaces and `static` ones are left out."""
+    the `static` ones are left out."""
     names = set()
-    depth = 0
-    anonymous = []
-    for line in text.splitlines():
-        stripped = line.strip()
+    for line, stripped, depth, _ in scoped_lines(text):
         if depth == 0 and not line.startswith((" ", "\t")) and not stripped.startswith(("#", "//", "}")):
             for pattern in (GLOBAL_TYPE, ALIAS, GLOBAL_TYPEDEF):
                 match = pattern.match(stripped)
                 if match:
                     names.add(match.group(1))
-            match = DECLARATION.match(stripped)
-            if match and match.group(1) not in KEYWORDS and "::" not in stripped.split("(")[0].split("=")[0]:
-                if not (skip_local and stripped.startswith("static ")):
-                    names.add(match.group(1))
-        if re.match(r"^namespace\s*\{", stripped):
-            anonymous.append(depth)
-        depth += line.count("{") - line.count("}")
-        while anonymous and depth <= anonymous[-1]:
-            anonymous.pop()
+            name = declared_name(stripped)
+            if name and not (skip_local and stripped.startswith("static ")):
+                names.add(name)
     return names
 
 
