@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-
 namespace {
 
 // Counts its refreshes and its re-entries; refreshes every 1000 ms.

@@ -7,6 +7,7 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/metadatapointnumeric.h"
@@ -36,8 +37,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 constexpr uint16_t GasType = 0x222C;
 constexpr uint16_t AutoFillingState = 0x50AA;
 constexpr uint16_t FlowTemperature = 0x5013;

@@ -1,6 +1,7 @@
 #include "app/commissioningtimechangehelper.h"
 #include "app/dstmanager.h"
 #include "appliance/systemtimechangeevent.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
 #include "dictionary/obdmetadatapoint.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
 constexpr uint8_t MasterId = 1;
 constexpr uint8_t OwnId = 3;
 constexpr uint16_t DaylightSaving = 0x3043;

@@ -3,6 +3,7 @@
 #include "app/menuitemrepresentation.h"
 #include "app/metadatapointrepresentation.h"
 #include "app/qmlroot.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/idatapointpool.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
 constexpr uint8_t NodeId = 3;
 
 // A datapoint row without datapoint that notes its refreshes and selections.

@@ -2,6 +2,7 @@
 #include "app/menudescription.h"
 #include "app/menudescriptionmanager.h"
 #include "app/menuitemrepresentation.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/idatapointpool.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
-
 class UnavailableRow : public MenuItemRepresentation
 {
     Q_OBJECT
@@ -32,7 +30,7 @@ public:
 class PoolNode : public FakeNode
 {
 public:
-    PoolNode() : FakeNode(Line, Node) {}
+    PoolNode() : FakeNode(Line, NodeId) {}
     QVector<IMetaDataPoint *> getParameters(int) override { return {}; }
     QVector<IMetaDataPoint *> getSignals(int) override { return {}; }
     QVector<IMetaDataPoint *> getCounters(int) override { return {}; }
@@ -78,7 +76,7 @@ private slots:
 private:
     MetaDataPoint *dataPoint(uint16_t index);
 
-    DataPointBench m_bench{Line, Node};
+    DataPointBench m_bench{Line, NodeId};
     std::vector<std::unique_ptr<MetaDataPoint>> m_dataPoints;
 };
 

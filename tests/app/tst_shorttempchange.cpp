@@ -7,6 +7,7 @@
 #include "app/shorttempchangedhwdatamodel.h"
 #include "app/shorttempchangezonewithoutsetpointdatamodel.h"
 #include "app/shorttempchangezonewithsetpointdatamodel.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/imetadatapoint.h"
 #include "fakefunctionunit.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
 const QDateTime Now(QDate(2026, 6, 15), QTime(12, 0, 0));
 
 using ModelMaker = std::function<std::shared_ptr<ShortTempChangeDataModel>(IFunctionUnit *)>;
@@ -75,9 +74,9 @@ private slots:
 private:
     // Shows the model on "ListViewMenu" over the probe.
     void show(const std::shared_ptr<DataModel> &model);
-    void setEnd(uint16_t index, const KVODate &date) { m_bench.bus.setValue(Line, Node, index, 1, timestampBytes(date)); }
+    void setEnd(uint16_t index, const KVODate &date) { m_bench.bus.setValue(Line, NodeId, index, 1, timestampBytes(date)); }
 
-    DataPointBench m_bench{Line, Node, QStringLiteral("Boiler - 1A")};
+    DataPointBench m_bench{Line, NodeId, QStringLiteral("Boiler - 1A")};
     std::unique_ptr<FakeFunctionUnit> m_unit;
     std::unique_ptr<FixedLocalTime> m_clock;
     std::unique_ptr<NavigationProbe> m_probe;
@@ -109,7 +108,7 @@ void TestShortTempChange::init()
     editors().clear();
     setEnd(0x3423, KVODate());
     setEnd(0x3660, KVODate());
-    m_bench.bus.setValue(Line, Node, 0x3451, 1, QByteArray::fromHex("cd00"));
+    m_bench.bus.setValue(Line, NodeId, 0x3451, 1, QByteArray::fromHex("cd00"));
 }
 
 void TestShortTempChange::cleanup()
@@ -294,7 +293,7 @@ void TestShortTempChange::reset()
     if (missing)
         m_unit->missingIndexes << end;
     if (writeFails)
-        m_bench.bus.failWritesOf(Line, Node, uint16_t(end), 1);
+        m_bench.bus.failWritesOf(Line, NodeId, uint16_t(end), 1);
 
     std::shared_ptr<ShortTempChangeDataModel> model = make(m_unit.get());
     show(model);
@@ -306,7 +305,7 @@ void TestShortTempChange::reset()
     QCOMPARE(m_probe->topModel(), model);
     QVERIFY(editors().isEmpty());
     const bool written = !missing && !writeFails;
-    QCOMPARE(m_bench.bus.value(Line, Node, uint16_t(end), 1), written ? QByteArray(6, '\0') : timestampBytes(running));
+    QCOMPARE(m_bench.bus.value(Line, NodeId, uint16_t(end), 1), written ? QByteArray(6, '\0') : timestampBytes(running));
     QCOMPARE(m_probe->notifications(),
              written ? QStringList{QStringLiteral("0 TEMP_OVERWRITE_TIME_RESET 5000")} : QStringList());
     QCOMPARE(log.count(QStringLiteral("m_datapointTSTime == NULL")), missing ? 1 : 0);

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "bus/busqueryhandler.h"
 #include "datapoints/asynchronousdatapointvalue.h"
 #include "fakebusquery.h"
@@ -11,8 +12,6 @@
 using ValuePtr = QSharedPointer<AsynchronousDataPointValue>;
 
 namespace {
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
 constexpr uint16_t Index = 0x3421;
 constexpr uint8_t Sub = 1;
 constexpr int ShortRetryMs = 20;
@@ -21,6 +20,9 @@ constexpr int ShortRetryMs = 20;
 class TestAsynchronousDataPointValue : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
 
 private slots:
     void init();

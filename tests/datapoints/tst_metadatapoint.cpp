@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "bus/subscriptionexecutionerfactory.h"
 #include "bus/subscriptiononchangetoken.h"
 #include "bus/subscriptionperiodictoken.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
 constexpr uint16_t Index = 0x3402;
 
 // The base has no value type of its own.
@@ -34,6 +33,9 @@ public:
 class TestMetaDataPoint : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
 
 private slots:
     void initTestCase();

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/metadatapointnumeric.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
 constexpr uint16_t Index = 0x3400;
 
 } // namespace
@@ -22,6 +21,9 @@ constexpr uint16_t Index = 0x3400;
 class TestMetaDataPointNumeric : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
 
 private slots:
     void initTestCase();

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/virtualmetadatapoint.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
 constexpr uint8_t NodeId = 3;
 // Two enumerations of the sample dictionary serve as inputs.
 constexpr uint16_t SwitchIndex = 0x3043;

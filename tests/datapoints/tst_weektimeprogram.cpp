@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "bus/busquerysimulation.h"
 #include "datapointbench.h"
 #include "datapoints/basetimeprogram.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
 constexpr uint16_t Monday = 0x3431;
 constexpr uint8_t Zone = 1;
 
@@ -102,7 +101,7 @@ private:
     std::unique_ptr<WeekTimeProgram> makeWeek(IFunctionUnit *unit);
     void storeWeek(const QList<QList<QTime>> &days);
 
-    DataPointBench m_bench{Line, Node};
+    DataPointBench m_bench{Line, NodeId};
     std::unique_ptr<FakeFunctionUnit> m_unit;
     QStringList m_names = {"Frost", "Economy", "Comfort"};
     QList<double> m_setPoints = {10.0, 16.0, 20.0};
@@ -146,7 +145,7 @@ std::unique_ptr<WeekTimeProgram> TestWeekTimeProgram::makeWeek(IFunctionUnit *un
 void TestWeekTimeProgram::storeWeek(const QList<QList<QTime>> &days)
 {
     for (int day = 0; day < days.size(); ++day)
-        m_bench.bus.setValue(Line, Node, uint16_t(Monday + day), Zone, dayAt(days[day]));
+        m_bench.bus.setValue(Line, NodeId, uint16_t(Monday + day), Zone, dayAt(days[day]));
 }
 
 void TestWeekTimeProgram::searchesAcrossDays_data()
@@ -200,7 +199,7 @@ void TestWeekTimeProgram::emptyWeekReadsEveryDay()
     QCOMPARE(dayRead(), QList<int>({6, 5, 4, 3, 2, 1, 0, 6}));
 
     // The search stops at the first day that answers.
-    m_bench.bus.setValue(Line, Node, Monday + 1, Zone, dayAt({QTime(12, 0)}));
+    m_bench.bus.setValue(Line, NodeId, Monday + 1, Zone, dayAt({QTime(12, 0)}));
     QCOMPARE(describe(*week, week->getNextSwitchPoint(on(7, 21))), QStringLiteral("Tue 12:00"));
     QCOMPARE(dayRead(), QList<int>({6, 0, 1}));
 }
@@ -211,8 +210,8 @@ void TestWeekTimeProgram::failedReadKeepsTheDay()
     auto week = makeWeek(m_unit.get());
     QVERIFY(week->getDayTimeProgram(0)->read());
 
-    m_bench.bus.failReadsOf(Line, Node, Monday, Zone);
-    m_bench.bus.setValue(Line, Node, Monday, Zone, dayAt({}));
+    m_bench.bus.failReadsOf(Line, NodeId, Monday, Zone);
+    m_bench.bus.setValue(Line, NodeId, Monday, Zone, dayAt({}));
     QCOMPARE(describe(*week, week->getNextSwitchPoint(on(7, 21))), QStringLiteral("Mon 06:00"));
 }
 
@@ -266,7 +265,7 @@ void TestWeekTimeProgram::copyDay()
     QVERIFY(week->getDayTimeProgram(0)->read());
     const QByteArray monday = week->getDayTimeProgram(0)->toByteArray();
     if (failingDay >= 0)
-        m_bench.bus.failWritesOf(Line, Node, uint16_t(Monday + failingDay), Zone);
+        m_bench.bus.failWritesOf(Line, NodeId, uint16_t(Monday + failingDay), Zone);
     m_bench.bus.clearRecords();
 
     QTEST(week->copyDay(uint8_t(source), targets), "result");

@@ -36,6 +36,7 @@
 #include "app/systemoverviewrepresentation.h"
 #include "app/zoneconfigurationrepresentation.h"
 #include "appliance/rulesengine.h"
+#include "benchaddress.h"
 #include "datapoints/imetadatapoint.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/firmwareupdatemanager.h"
@@ -67,9 +68,6 @@
 #include <tuple>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 const QString BrandingBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/branding.rcc");
 

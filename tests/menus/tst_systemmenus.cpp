@@ -6,6 +6,7 @@
 #include "app/navigationmanager.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
+#include "benchaddress.h"
 #include "editors/editorscreenmodels.h"
 #include "foundation/databasemanager.h"
 #include "foundation/firmwareupdatemanager.h"
@@ -31,9 +32,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 // Function-group types: group id, variant << 16, subtype << 24.
 constexpr uint32_t AutoFilling = 0x0000030D;

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/idatapointpool.h"
@@ -17,9 +18,6 @@ using TableRead = std::function<std::vector<DatapointProperties>(DynamicMenuHand
 Q_DECLARE_METATYPE(TableRead)
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 // A pool that makes the dictionary's datapoints on first request, on the
 // bench's node; the keys in `missing` it does not have.

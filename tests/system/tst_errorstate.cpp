@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/trendingstringmonitor.h"
 #include "dictionary/objectdictionaryhelper.h"
@@ -18,9 +19,6 @@
 Q_DECLARE_METATYPE(std::vector<DatapointProperties>)
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 constexpr uint16_t HistoryCodes = 0x1003;
 constexpr uint16_t HistoryTimes = 0x2002;

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/metadatapoint.h"
@@ -20,9 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 // Groups of the node tests' dictionary.
 constexpr uint32_t UnitGroup = 0x0110;      // every kind of entry

@@ -26,7 +26,6 @@ namespace {
 using FI = FakeInstallation;
 
 // A bare node on line 0 of the bus: a serial number and nothing else.
-constexpr uint8_t Node = 5;
 
 int readsOf(const FakeBusQuery &bus, uint16_t index, uint8_t subIndex)
 {
@@ -41,6 +40,9 @@ int readsOf(const FakeBusQuery &bus, uint16_t index, uint8_t subIndex)
 class TestIntegratedSystemDiscovery : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 5;
 
 private slots:
     void init();

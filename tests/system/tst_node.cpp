@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapoint.h"
 #include "datapoints/trendingstringmonitor.h"
@@ -12,9 +13,6 @@
 using Bytes = std::vector<uint8_t>;
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 // 24 bytes, no error.
 const char *const NoError = "000000000000000000" "00" "ff" "0000000000000000000000" "ffff";

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapoint.h"
 #include "dictionary/objectdictionaryhelper.h"
@@ -8,9 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 constexpr uint16_t RoomSetPoint = 0x3401; // parameter
 constexpr uint16_t PumpSpeed = 0x3402;    // signal

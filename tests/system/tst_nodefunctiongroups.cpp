@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "scriptednode.h"
@@ -7,8 +8,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr uint8_t Line = 0;
 
 uint32_t type(uint16_t id, uint8_t variant, uint8_t subtype)
 {

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "bus/busqueryhandler.h"
 #include "fakebusquery.h"
 #include "faketimers.h"
@@ -14,8 +15,6 @@
 namespace {
 
 // Where the plug-in publishes its document.
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 0xFF;
 constexpr uint16_t Index = 0x5074;
 constexpr uint8_t SubIndex = 2;
 
@@ -32,6 +31,9 @@ SystemDiscoveryStructure structureOf(const QByteArray &text)
 class TestPluginSystemDiscovery : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 0xFF;
 
 private slots:
     void init();

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointnumeric.h"
 #include "dictionary/datapointproperties.h"
@@ -13,9 +14,6 @@
 #include <memory>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 constexpr uint16_t WaterPressure = 0x5016;
 constexpr uint16_t MinimumPressure = 0x3006;
