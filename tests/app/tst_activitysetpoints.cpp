@@ -25,7 +25,6 @@ constexpr uint8_t Zone = 1;
 constexpr uint8_t SixActivityZone = 2;
 
 // Tuesday noon: the zone's program has "Away" (activity 2) in force.
-const QDateTime Now(QDate(2026, 12, 1), QTime(12, 0));
 
 class EditorModel : public DataModel
 {
@@ -42,6 +41,8 @@ public:
 class TestActivitySetpoints : public QObject
 {
     Q_OBJECT
+
+    static inline const QDateTime Now {QDate(2026, 12, 1), QTime(12, 0)};
 
 private slots:
     void initTestCase();

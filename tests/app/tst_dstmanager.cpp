@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t MasterId = 1;
 constexpr uint8_t OwnId = 3;
 constexpr uint16_t DaylightSaving = 0x3043;
 
@@ -46,6 +45,8 @@ QStringList busWrites(const FakeBusQuery &bus)
 class TestDSTManager : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t MasterId = 1;
 
 private slots:
     void initTestCase();

@@ -27,8 +27,6 @@
 
 namespace {
 
-const QDateTime Now(QDate(2026, 6, 15), QTime(12, 0, 0));
-
 using ModelMaker = std::function<std::shared_ptr<ShortTempChangeDataModel>(IFunctionUnit *)>;
 
 template <class Model> ModelMaker maker()
@@ -56,6 +54,8 @@ Q_DECLARE_METATYPE(ModelMaker)
 class TestShortTempChange : public QObject
 {
     Q_OBJECT
+
+    static inline const QDateTime Now {QDate(2026, 6, 15), QTime(12, 0, 0)};
 
 private slots:
     void initTestCase();

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QByteArray kHeader = "Node,Index,SubIndex,Value,Description\n";
-
 QString exceptionText(const std::exception_ptr &error)
 {
     try {
@@ -29,6 +27,8 @@ QString exceptionText(const std::exception_ptr &error)
 class TestBusQuerySimulation : public QObject
 {
     Q_OBJECT
+
+    static inline const QByteArray kHeader = "Node,Index,SubIndex,Value,Description\n";
 
 private slots:
     void startWritesSoftwareVersion();

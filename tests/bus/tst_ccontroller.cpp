@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kService = QStringLiteral("nl.kvo.qx.plugins.Tavrino");
 const QString kPath = QStringLiteral("/nl/kvo/qx/plugins/Tavrino");
 
 // Waits for the reply, then delivers the signals that came in before it: the
@@ -96,6 +95,8 @@ public slots:
 class TestCController : public QObject
 {
     Q_OBJECT
+
+    static inline const QString kService = QStringLiteral("nl.kvo.qx.plugins.Tavrino");
 
 private slots:
     void initTestCase();

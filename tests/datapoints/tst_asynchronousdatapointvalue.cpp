@@ -12,7 +12,6 @@
 using ValuePtr = QSharedPointer<AsynchronousDataPointValue>;
 
 namespace {
-constexpr uint16_t Index = 0x3421;
 constexpr uint8_t Sub = 1;
 constexpr int ShortRetryMs = 20;
 } // namespace
@@ -23,6 +22,7 @@ class TestAsynchronousDataPointValue : public QObject
 
     // The node under test on the fake bus.
     static constexpr uint8_t Node = 3;
+    static constexpr uint16_t Index = 0x3421;
 
 private slots:
     void init();

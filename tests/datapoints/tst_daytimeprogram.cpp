@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint16_t Monday = 0x3431;
 // Zone 1: the day datapoints sit at the zone's sub-index.
 constexpr uint8_t Zone = 1;
 
@@ -61,6 +60,8 @@ QByteArray dayAt(const QList<QTime> &times)
 class TestDayTimeProgram : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t Monday = 0x3431;
 
 private slots:
     void initTestCase();

@@ -57,7 +57,6 @@ public:
 };
 
 constexpr uint16_t DaylightSaving = 0x3043;
-constexpr uint16_t SystemTime = 0x3042;
 
 // 2024-07-01 12:34:56 as the 6-byte time of day.
 const QByteArray Midsummer = QByteArray::fromHex("8029b302c839");
@@ -74,6 +73,8 @@ const QByteArray Twenty = QByteArray::fromHex("a077b302c839");
 class TestLocalTimeProvider : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t SystemTime = 0x3042;
 
 private slots:
     void initTestCase();

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr uint16_t Index = 0x3402;
-
 // The base has no value type of its own.
 class PlainDataPoint : public MetaDataPoint
 {
@@ -36,6 +34,7 @@ class TestMetaDataPoint : public QObject
 
     // The node under test on the fake bus.
     static constexpr uint8_t Node = 3;
+    static constexpr uint16_t Index = 0x3402;
 
 private slots:
     void initTestCase();

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint16_t SystemTime = 0x3042;
-
 // 2024-03-31 14:05:09: 50709000 ms, day 14700 since 1 January 1984.
 const char *const Sunday = "08c205036c39";
 
@@ -25,6 +23,7 @@ class TestMetaDataPointTimestamp : public QObject
 
     // The node under test on the fake bus.
     static constexpr uint8_t Node = 3;
+    static constexpr uint16_t SystemTime = 0x3042;
 
 private slots:
     void initTestCase();

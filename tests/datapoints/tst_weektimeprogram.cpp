@@ -15,7 +15,6 @@
 namespace {
 
 constexpr uint16_t Monday = 0x3431;
-constexpr uint8_t Zone = 1;
 
 const char *const kDayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
@@ -79,6 +78,8 @@ public:
 class TestWeekTimeProgram : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t Zone = 1;
 
 private slots:
     void initTestCase();

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr uint8_t Zone = 1;
 constexpr uint16_t ZoneName = 0x340F;        // text of 16 bytes
 constexpr uint16_t ZoneIcon = 0x3463;        // enumeration "ZoneIconType", 1 to 13
 constexpr uint16_t LinkedRoomUnit = 0x3464;  // structure "ZoneLinkedRoomUnit"
@@ -82,6 +81,8 @@ QVariantMap positions(int year, int month, int day, int hour, int minute)
 class TestDatapointEditors : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t Zone = 1;
 
 private slots:
     void initTestCase();

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr uint8_t Zone = 1;
 // A direct heating zone: group 0x0101, variant 1, subtype 2.
 constexpr uint32_t DirectZone = 0x02010101;
 
@@ -72,6 +71,8 @@ QStringList indexesOf(const QList<QObject *> &rows)
 class TestFunctionGroupMenus : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t Zone = 1;
 
 private slots:
     void initTestCase();

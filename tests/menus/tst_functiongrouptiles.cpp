@@ -25,7 +25,6 @@
 namespace {
 
 const uint16_t ZoneGroup = 0x0101;
-const QString small = QStringLiteral("qrc:/resources/images/unselected/30x30/");
 
 using FakeActivity = FakeConsumerActivity;
 
@@ -94,6 +93,8 @@ public:
 class TestFunctionGroupTiles : public QObject
 {
     Q_OBJECT
+
+    static inline const QString small = QStringLiteral("qrc:/resources/images/unselected/30x30/");
 
 private slots:
     void initTestCase();

@@ -36,9 +36,6 @@
 
 namespace {
 
-const QString TranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
-const QString BrandingBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/branding.rcc");
-
 // The rows of the cascade manager's algorithm C menu, as its builder makes
 // them.
 std::vector<std::unique_ptr<MenuDescriptionWidgetRepresentation>> cascadeRows(IFunctionUnit *unit)
@@ -60,6 +57,9 @@ std::vector<std::unique_ptr<MenuDescriptionWidgetRepresentation>> cascadeRows(IF
 class TestMenuDescriptionWidgets : public QObject
 {
     Q_OBJECT
+
+    static inline const QString BrandingBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/branding.rcc");
+    static inline const QString TranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
 
 private slots:
     void initTestCase();

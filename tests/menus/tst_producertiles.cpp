@@ -20,7 +20,6 @@ namespace {
 
 const uint16_t ProducerGroup = 0x1001;
 const uint16_t DHWPrimaryGroup = 0x0140;
-const QString small = QStringLiteral("qrc:/resources/images/unselected/30x30/");
 
 const char *const producerClasses[] = {"GasFiredProducerRepresentation", "OilFiredProducerRepresentation",
                                        "HeatPumpProducerRepresentation", "MicroCHPProducerRepresentation"};
@@ -64,6 +63,8 @@ QVariantMap filled(const QVariantMap &items)
 class TestProducerTiles : public QObject
 {
     Q_OBJECT
+
+    static inline const QString small = QStringLiteral("qrc:/resources/images/unselected/30x30/");
 
 private slots:
     void initTestCase();

@@ -69,8 +69,6 @@
 
 namespace {
 
-const QString BrandingBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/branding.rcc");
-
 // Stand for services the entries only hand on; never dereferenced.
 char progressToken;
 char waterPressureToken;
@@ -211,6 +209,8 @@ QStringList names(const QList<QObject *> &items)
 class TestServiceEntries : public QObject
 {
     Q_OBJECT
+
+    static inline const QString BrandingBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/branding.rcc");
 
 private slots:
     void initTestCase();

@@ -26,9 +26,6 @@
 
 namespace {
 
-const QString unselected = QStringLiteral("qrc:/resources/images/unselected/30x30/");
-const QString selected = QStringLiteral("qrc:/resources/images/selected/30x30/");
-
 // A unit on a node of the tile installation: its datapoints are the node's
 // at the asked sub-index (the unit's own for -1), less those it lacks; it
 // may have a time program.
@@ -92,6 +89,9 @@ QByteArray littleEndian(qint64 value, int size)
 class TestUnitTiles : public QObject
 {
     Q_OBJECT
+
+    static inline const QString unselected = QStringLiteral("qrc:/resources/images/unselected/30x30/");
+    static inline const QString selected = QStringLiteral("qrc:/resources/images/selected/30x30/");
 
 private slots:
     void initTestCase();

@@ -85,8 +85,6 @@ QByteArray timestamp(const KVODate &date)
     return QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size()));
 }
 
-const QDateTime Now(QDate(2026, 6, 15), QTime(12, 0, 0));
-
 } // namespace
 
 Q_DECLARE_METATYPE(Maker)
@@ -94,6 +92,8 @@ Q_DECLARE_METATYPE(Maker)
 class TestWidgetEntries : public QObject
 {
     Q_OBJECT
+
+    static inline const QDateTime Now {QDate(2026, 6, 15), QTime(12, 0, 0)};
 
 private slots:
     void initTestCase();

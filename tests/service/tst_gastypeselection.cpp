@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint16_t GasType = 0x222C;
 // Function group 0x1020, variant 0, subtype 5.
-constexpr uint32_t GasCalibrationType = 0x05001020;
 
 const QString G20 = QStringLiteral("Natural gas G20");
 const QString G25 = QStringLiteral("Natural gas G25");
@@ -39,6 +38,8 @@ const QString G25 = QStringLiteral("Natural gas G25");
 class TestGasTypeSelection : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint32_t GasCalibrationType = 0x05001020;
 
 private slots:
     void initTestCase();

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr uint16_t HeatingNames = 0x340D;
-constexpr uint16_t CoolingNames = 0x3411;
-
 // Counts how often its activity names are reloaded.
 class CountingTimeProgram : public BaseTimeProgram
 {
@@ -58,6 +55,9 @@ QByteArray text(const char *value)
 class TestActivityNameMetaDataPointAdapter : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t HeatingNames = 0x340D;
+    static constexpr uint16_t CoolingNames = 0x3411;
 
 private slots:
     void initTestCase();

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr uint8_t OwnNode = 3;
-constexpr uint16_t EventLog = 0x506C;
 
 class RawDataPoint : public MetaDataPoint
 {
@@ -54,6 +53,8 @@ QByteArray sequences(std::initializer_list<int> numbers)
 class TestApplianceEventListener : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t EventLog = 0x506C;
 
 private slots:
     void initTestCase();

@@ -24,7 +24,6 @@ constexpr uint16_t HistoryCodes = 0x1003;
 constexpr uint16_t HistoryTimes = 0x2002;
 constexpr uint16_t HistoryLogs = 0x2003;
 constexpr uint16_t HistoryPriorities = 0x2004;
-constexpr uint16_t StatusRecord = 0x503F;
 
 // A status record with the error fields given; every other byte 0.
 QByteArray statusRecord(int priority, int byte11, int group, int code, bool powerDownReset = false, int byte4 = 0)
@@ -110,6 +109,8 @@ const QDateTime FirstTime(QDate(2026, 12, 1), QTime(12, 30));
 class TestErrorState : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t StatusRecord = 0x503F;
 
 private slots:
     void initTestCase();

@@ -29,10 +29,6 @@ constexpr uint32_t CommonGroup = 0x0301;    // shared, subtype 0
 constexpr uint32_t Subtype5Group = 0x05000301;
 constexpr uint32_t AloneGroup = 0x03010303;
 
-constexpr uint16_t RoomSetPoint = 0x3401;  // parameter, listed at sub-index 0
-constexpr uint16_t PumpSpeed = 0x3402;     // signal
-constexpr uint16_t DaySetPoint = 0x3405;   // array
-constexpr uint16_t WaterPressure = 0x3420; // in no unit's group
 constexpr uint16_t ZoneName = 0x340F;      // array
 constexpr uint16_t LinkedRoomUnit = 0x3464; // array, never a parameter
 constexpr uint16_t Schedule = 0x3431;       // array, never a parameter
@@ -150,6 +146,11 @@ public:
 class TestFunctionUnit : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t DaySetPoint = 0x3405;   // array
+    static constexpr uint16_t WaterPressure = 0x3420; // in no unit's group
+    static constexpr uint16_t RoomSetPoint = 0x3401;  // parameter, listed at sub-index 0
+    static constexpr uint16_t PumpSpeed = 0x3402;     // signal
 
 private slots:
     void initTestCase();

@@ -19,13 +19,7 @@
 
 namespace {
 
-constexpr uint16_t HeatingNames = 0x340D;
-constexpr uint16_t CoolingNames = 0x3411;
-constexpr uint16_t EventLog = 0x506C;
-
 constexpr uint32_t Type1Zone = 0x01000101;
-constexpr uint32_t HeatingZone = 0x02010101;
-constexpr uint32_t HotWaterZone = 0x07010101;
 constexpr uint32_t Primary = 0x07000140;
 constexpr uint32_t OutdoorSensor = 0x00000302;
 constexpr uint32_t Generic = 0x00000110;
@@ -40,6 +34,12 @@ int key(uint16_t index, int subIndex)
 class TestFunctionUnitMapper : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t HeatingNames = 0x340D;
+    static constexpr uint16_t CoolingNames = 0x3411;
+    static constexpr uint16_t EventLog = 0x506C;
+    static constexpr uint32_t HotWaterZone = 0x07010101;
+    static constexpr uint32_t HeatingZone = 0x02010101;
 
 private slots:
     void initTestCase();

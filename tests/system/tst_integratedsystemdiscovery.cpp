@@ -23,8 +23,6 @@ Q_DECLARE_METATYPE(SystemDiscoveryFunctionGroup)
 
 namespace {
 
-using FI = FakeInstallation;
-
 // A bare node on line 0 of the bus: a serial number and nothing else.
 
 int readsOf(const FakeBusQuery &bus, uint16_t index, uint8_t subIndex)
@@ -43,6 +41,7 @@ class TestIntegratedSystemDiscovery : public QObject
 
     // The node under test on the fake bus.
     static constexpr uint8_t Node = 5;
+    using FI = FakeInstallation;
 
 private slots:
     void init();

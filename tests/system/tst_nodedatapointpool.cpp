@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr uint16_t RoomSetPoint = 0x3401; // parameter
-constexpr uint16_t PumpSpeed = 0x3402;    // signal
 constexpr uint16_t BurnerHours = 0x3480;  // counter
-constexpr uint16_t DaySetPoint = 0x3405;  // parameter array
 constexpr uint16_t HiddenInfo = 0x2222;   // in hidden group 0x0204
 constexpr uint16_t SideAInfo = 0x2224;    // in group 0x0204 of side A, not hidden
 
@@ -54,6 +51,10 @@ QSet<IMetaDataPoint *> asSet(const QVector<IMetaDataPoint *> &list)
 class TestNodeDatapointPool : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t DaySetPoint = 0x3405;  // parameter array
+    static constexpr uint16_t RoomSetPoint = 0x3401; // parameter
+    static constexpr uint16_t PumpSpeed = 0x3402;    // signal
 
 private slots:
     void initTestCase();

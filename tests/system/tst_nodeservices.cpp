@@ -19,12 +19,6 @@
 
 namespace {
 
-constexpr uint16_t RoomSetPoint = 0x3401;
-constexpr uint16_t PumpSpeed = 0x3402;
-constexpr uint16_t StatusRecord = 0x503F;
-constexpr uint16_t EventLog = 0x506C;
-constexpr uint16_t Progress = 0x507B;
-
 // 24 bytes, no error.
 const char *const NoError = "000000000000000000" "00" "ff" "0000000000000000000000" "ffff";
 
@@ -123,6 +117,12 @@ public:
 class TestNodeServices : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t EventLog = 0x506C;
+    static constexpr uint16_t StatusRecord = 0x503F;
+    static constexpr uint16_t RoomSetPoint = 0x3401;
+    static constexpr uint16_t PumpSpeed = 0x3402;
+    static constexpr uint16_t Progress = 0x507B;
 
 private slots:
     void initTestCase();

@@ -26,8 +26,6 @@
 
 namespace {
 
-using Change = QPair<DomainObject *, ConfigurationChangeType>;
-
 SystemDiscoveryNode device(uint8_t line, uint8_t nodeId, const char *serial)
 {
     SystemDiscoveryNode record;
@@ -88,6 +86,8 @@ QString kindOf(FunctionUnit *unit)
 class TestSystemConfigurationAssembler : public QObject
 {
     Q_OBJECT
+
+    using Change = QPair<DomainObject *, ConfigurationChangeType>;
 
 private slots:
     void initTestCase();

@@ -15,10 +15,8 @@
 
 namespace {
 
-constexpr uint16_t WaterPressure = 0x5016;
 constexpr uint16_t MinimumPressure = 0x3006;
 constexpr uint16_t OperationalPressure = 0x304C;
-constexpr uint16_t Progress = 0x507B;
 
 // Pressures in bar with a gain of 0.01.
 DatapointProperties limits(uint16_t index, int32_t minimum, int32_t maximum)
@@ -59,6 +57,9 @@ QByteArray littleEndian16(int value)
 class TestWaterPressureAndProgress : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t WaterPressure = 0x5016;
+    static constexpr uint16_t Progress = 0x507B;
 
 private slots:
     void initTestCase();

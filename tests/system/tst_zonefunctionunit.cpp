@@ -14,8 +14,6 @@
 namespace {
 
 constexpr uint8_t CoolingZone = 2; // lists everything, the cooling days among it
-constexpr uint8_t HeatingZone = 3; // no cooling days, no cooling names
-constexpr uint8_t HotWaterZone = 7;
 
 int key(int index, int subIndex)
 {
@@ -29,6 +27,9 @@ int key(int index, int subIndex)
 class TestZoneFunctionUnit : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t HotWaterZone = 7;
+    static constexpr uint8_t HeatingZone = 3; // no cooling days, no cooling names
 
 private slots:
     void initTestCase();
