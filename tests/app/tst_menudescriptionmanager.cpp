@@ -19,7 +19,7 @@
 
 namespace {
 
-class UnavailableRow : public MenuItemRepresentation
+class NeverAvailableRow : public MenuItemRepresentation
 {
     Q_OBJECT
 public:
@@ -259,7 +259,7 @@ void TestMenuDescriptionManager::unavailableRowsDroppedUnlessKept()
     const MenuDescription *dropping = registry.findMenuDescription(QStringLiteral("FG1001_B_03"));
 
     QList<QObject *> kept;
-    auto *hidden = new UnavailableRow;
+    auto *hidden = new NeverAvailableRow;
     keeping->appendMenuItem(hidden, kept);
     QCOMPARE(kept, QList<QObject *>({hidden}));
     QVERIFY(!hidden->visible());
@@ -267,7 +267,7 @@ void TestMenuDescriptionManager::unavailableRowsDroppedUnlessKept()
 
     QList<QObject *> rows;
     dropping->appendMenuItem(new MenuItemRepresentation, rows);
-    QPointer<UnavailableRow> dropped = new UnavailableRow;
+    QPointer<NeverAvailableRow> dropped = new NeverAvailableRow;
     dropping->appendMenuItem(dropped, rows);
     dropping->appendMenuItem(nullptr, rows);
     QCOMPARE(rows.size(), 1);

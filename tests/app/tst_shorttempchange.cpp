@@ -34,7 +34,7 @@ template <class Model> ModelMaker maker()
     return [](IFunctionUnit *unit) { return std::make_shared<Model>(unit); };
 }
 
-QString valueOf(const std::shared_ptr<DataModel> &model, int row)
+QString rowValue(const std::shared_ptr<DataModel> &model, int row)
 {
     return model->menuItems().at(row)->property("value").toString();
 }
@@ -192,7 +192,7 @@ void TestShortTempChange::rows()
     QObject *resetRow = model->menuItems().last();
     QCOMPARE(resetRow->property("description").toString(), QStringLiteral("TEMP_OVERWRITE_RESET_DESCRIPTION"));
     if (shown.contains(QStringLiteral("Change set point")))
-        QCOMPARE(valueOf(model, shown.indexOf(QStringLiteral("Change set point"))), QStringLiteral("20.5 °C"));
+        QCOMPARE(rowValue(model, shown.indexOf(QStringLiteral("Change set point"))), QStringLiteral("20.5 °C"));
 }
 
 void TestShortTempChange::durationEditorAndItsReturn()
@@ -200,7 +200,7 @@ void TestShortTempChange::durationEditorAndItsReturn()
     setEnd(0x3423, kvoDate(2026, 6, 15, 14, 30));
     auto model = std::make_shared<ShortTempChangeZoneWithSetpointDataModel>(m_unit.get());
     show(model);
-    QCOMPARE(valueOf(model, 0), QStringLiteral("02:30 REMAINING"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("02:30 REMAINING"));
 
     model->setSelectedIndex(0);
     QCOMPARE(editors().size(), 1);
@@ -217,14 +217,14 @@ void TestShortTempChange::durationEditorAndItsReturn()
     setEnd(0x3423, kvoDate(2026, 6, 15, 16, 5));
     NavigationManager::instance().confirmAndExit();
     QCOMPARE(m_probe->topModel(), model);
-    QCOMPARE(valueOf(model, 0), QStringLiteral("04:05 REMAINING"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("04:05 REMAINING"));
     QVERIFY(refreshTimer(model)->isActive());
 
     // Back from the editor refreshes as well.
     model->setSelectedIndex(0);
     setEnd(0x3423, KVODate());
     NavigationManager::instance().goBack();
-    QCOMPARE(valueOf(model, 0), QStringLiteral("TIMESTAMP_REMAINING_NOT_SET"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("TIMESTAMP_REMAINING_NOT_SET"));
 }
 
 void TestShortTempChange::refreshEveryTenSecondsWhileOnTop()
@@ -237,13 +237,13 @@ void TestShortTempChange::refreshEveryTenSecondsWhileOnTop()
     QCOMPARE(timer->interval(), 10000);
     QVERIFY(!timer->isSingleShot());
     QVERIFY(timer->isActive());
-    QCOMPARE(valueOf(model, 0), QStringLiteral("01:00 REMAINING"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("01:00 REMAINING"));
 
     // The time runs on; the next tick shows it.
     m_clock->now = Now.addSecs(600);
-    QCOMPARE(valueOf(model, 0), QStringLiteral("01:00 REMAINING"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("01:00 REMAINING"));
     QMetaObject::invokeMethod(timer, "timeout");
-    QCOMPARE(valueOf(model, 0), QStringLiteral("00:50 REMAINING"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("00:50 REMAINING"));
 
     NavigationManager::instance().goBack();
     QVERIFY(!timer->isActive());
@@ -311,7 +311,7 @@ void TestShortTempChange::reset()
     QCOMPARE(log.count(QStringLiteral("m_datapointTSTime == NULL")), missing ? 1 : 0);
     if (!missing) {
         // The values are read again at once.
-        QCOMPARE(valueOf(model, 0),
+        QCOMPARE(rowValue(model, 0),
                  written ? QStringLiteral("TIMESTAMP_REMAINING_NOT_SET") : QStringLiteral("00:45 REMAINING"));
     }
 }

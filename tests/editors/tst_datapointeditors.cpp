@@ -20,6 +20,7 @@
 #include "kvodates.h"
 #include "logcapture.h"
 #include "rawnumbers.h"
+#include "dialpositions.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
@@ -62,15 +63,6 @@ const char FixtureDictionary[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 QString image(const char *variant, const char *name)
 {
     return QStringLiteral("qrc:/resources/images/%1/%2.png").arg(QLatin1String(variant), QLatin1String(name));
-}
-
-QVariantMap positions(int year, int month, int day, int hour, int minute)
-{
-    return {{QStringLiteral("year"), year},
-            {QStringLiteral("month"), month},
-            {QStringLiteral("day"), day},
-            {QStringLiteral("hour"), hour},
-            {QStringLiteral("minute"), minute}};
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "system/iconsumeractivity.h"
 #include "tileinstallation.h"
 #include "unitbench.h"
+#include "stubmenu.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -76,13 +77,6 @@ public:
     void trendingStringChanged(HmiTrendingString) override {}
 
     HmiTrendingString record;
-};
-
-class StubMenu : public MenuDescription
-{
-public:
-    QString title() const override { return QStringLiteral("Stub"); }
-    QString description() const override { return QString(); }
 };
 
 // The models the tiles open, made empty; the factory's class name is noted.

@@ -18,6 +18,7 @@
 #include "simplefunctionunits.h"
 #include "tileinstallation.h"
 #include "unitbench.h"
+#include "stubmenu.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -65,13 +66,6 @@ class WeekProgram : public FakeTimeProgram
 public:
     IWeekTimeProgram *getCurrentWeekTimeProgram() override { return week; }
     IWeekTimeProgram *week = nullptr;
-};
-
-class StubMenu : public MenuDescription
-{
-public:
-    QString title() const override { return QStringLiteral("Stub"); }
-    QString description() const override { return QString(); }
 };
 
 QByteArray littleEndian(qint64 value, int size)

@@ -16,6 +16,7 @@
 #include "system/deairobject.h"
 #include "system/idhwboost.h"
 #include "system/iprogressstate.h"
+#include "rawnumbers.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -34,7 +35,7 @@ constexpr uint16_t LinkedRoomUnit = 0x3464; // array, never a parameter
 constexpr uint16_t Schedule = 0x3431;       // array, never a parameter
 constexpr uint16_t ServiceSetting = 0x280B; // never a parameter
 
-QStringList names(const QVector<ObdMetaDataPoint *> &entries)
+QStringList entryNames(const QVector<ObdMetaDataPoint *> &entries)
 {
     QStringList result;
     for (const ObdMetaDataPoint *entry : entries)
@@ -48,16 +49,6 @@ QSet<uint16_t> indexes(const QVector<IMetaDataPoint *> &dataPoints)
     for (IMetaDataPoint *dataPoint : dataPoints)
         result.insert(dataPoint->getIndex());
     return result;
-}
-
-DatapointProperties menuRecord(uint16_t index, uint8_t subIndex)
-{
-    DatapointProperties record;
-    record.objectIndex = index;
-    record.subIndex = subIndex;
-    record.maximum = 100;
-    record.writeAccessLevel = 1;
-    return record;
 }
 
 int64_t samples(const char *interval)
@@ -224,7 +215,7 @@ void TestFunctionUnit::dictionaryLists()
 {
     QFETCH(uint, type);
     QFETCH(QStringList, entries);
-    QCOMPARE(names(getFunctionGroupDataPointIds(type)), entries);
+    QCOMPARE(entryNames(getFunctionGroupDataPointIds(type)), entries);
 }
 
 void TestFunctionUnit::supportedKeys()

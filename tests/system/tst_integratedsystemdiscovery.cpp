@@ -25,14 +25,6 @@ namespace {
 
 // A bare node on line 0 of the bus: a serial number and nothing else.
 
-int readsOf(const FakeBusQuery &bus, uint16_t index, uint8_t subIndex)
-{
-    int count = 0;
-    for (const FakeBusQuery::Address &a : bus.reads)
-        count += a.index == index && a.subIndex == subIndex;
-    return count;
-}
-
 } // namespace
 
 class TestIntegratedSystemDiscovery : public QObject

@@ -13,6 +13,7 @@
 #include "system/outputtestobject.h"
 #include "system/progressstate.h"
 #include "system/waterpressureservice.h"
+#include "rawnumbers.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -21,16 +22,6 @@ namespace {
 
 // 24 bytes, no error.
 const char *const NoError = "000000000000000000" "00" "ff" "0000000000000000000000" "ffff";
-
-DatapointProperties menuRecord(uint16_t index, uint8_t subIndex = 0)
-{
-    DatapointProperties record;
-    record.objectIndex = index;
-    record.subIndex = subIndex;
-    record.maximum = 100;
-    record.writeAccessLevel = 1;
-    return record;
-}
 
 // Records which factory the node calls, and what the node holds by then.
 class RecordingNode : public ScriptedNode
