@@ -11,7 +11,7 @@
 
 namespace {
 
-QString exceptionText(const std::exception_ptr &error)
+QString simulationErrorText(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
@@ -179,7 +179,7 @@ void TestBusQuerySimulation::asynchronousForms()
     QCOMPARE(capture.linesContaining("Could not retrieve data for datapoint").size(), 1);
     QTRY_COMPARE(calls, 1);
     QVERIFY(error);
-    QCOMPARE(exceptionText(error), QStringLiteral("Simulation did not have response for datapoint"));
+    QCOMPARE(simulationErrorText(error), QStringLiteral("Simulation did not have response for datapoint"));
     QVERIFY(value.isEmpty());
 
     // A write, then a read of what it wrote.
@@ -213,7 +213,7 @@ void TestBusQuerySimulation::asynchronousForms()
     });
     QCOMPARE(calls, 0);
     QTRY_COMPARE(calls, 1);
-    QCOMPARE(exceptionText(error), QStringLiteral("Simulation did not have response for datapoint"));
+    QCOMPARE(simulationErrorText(error), QStringLiteral("Simulation did not have response for datapoint"));
 
     // The call-back does not need the execution any more.
     auto *shortLived = new BusQuerySimulation(files.directoryPath());

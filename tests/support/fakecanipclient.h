@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bus/canipclient.h"
+#include "bus/canipmessage.h"
 
 #include <QByteArray>
 #include <QDataStream>
