@@ -1,3 +1,4 @@
+#include "bytevector.h"
 #include "datapoints/conversions.h"
 #include "datapoints/kvocustomerrorparamconversion.h"
 #include "datapoints/kvoerrorparamconversion.h"
@@ -14,8 +15,6 @@
 
 #include <ctime>
 #include <vector>
-
-using Bytes = std::vector<unsigned char>;
 
 namespace {
 

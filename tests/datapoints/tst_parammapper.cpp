@@ -1,4 +1,5 @@
 #include "bus/busqueryhandler.h"
+#include "bytevector.h"
 #include "datapoints/noconversion.h"
 #include "datapoints/scheduleconversion.h"
 #include "datapoints/stringconversion.h"
@@ -9,8 +10,6 @@
 #include <QtTest>
 
 #include <vector>
-
-using Bytes = std::vector<unsigned char>;
 
 namespace {
 

@@ -33,14 +33,6 @@
 
 namespace {
 
-// Function-group types: group id, variant << 16, subtype << 24.
-constexpr uint32_t AutoFilling = 0x0000030D;
-constexpr uint32_t Deaeration = 0x00000318;
-constexpr uint32_t GasCalibration = 0x05001020;
-constexpr uint32_t GasBoiler = 0x01011001;
-constexpr uint32_t HeatPump = 0x41011001;
-constexpr uint32_t OilModulating = 0x62011001;
-
 class Calibration : public IGasCalibrationService
 {
 public:
@@ -133,6 +125,14 @@ QStringList stepModels(const QList<QObject *> &steps)
 class TestSystemMenus : public QObject
 {
     Q_OBJECT
+
+    // Function-group types: group id, variant << 16, subtype << 24.
+    static constexpr uint32_t AutoFilling = 0x0000030D;
+    static constexpr uint32_t Deaeration = 0x00000318;
+    static constexpr uint32_t GasCalibration = 0x05001020;
+    static constexpr uint32_t GasBoiler = 0x01011001;
+    static constexpr uint32_t HeatPump = 0x41011001;
+    static constexpr uint32_t OilModulating = 0x62011001;
 
 private slots:
     void initTestCase();

@@ -1,4 +1,5 @@
 #include "benchaddress.h"
+#include "bytevector.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapoint.h"
 #include "datapoints/trendingstringmonitor.h"
@@ -10,8 +11,6 @@
 #include "testmain.h"
 
 #include <QtTest>
-
-using Bytes = std::vector<uint8_t>;
 
 // A node over a fake bus, with scripted services, on the node tests'
 // dictionary: the node's own datapoints sit in a hidden group and are made

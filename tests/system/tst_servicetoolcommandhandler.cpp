@@ -1,4 +1,5 @@
 #include "bus/busqueryhandler.h"
+#include "bytevector.h"
 #include "fakebusquery.h"
 #include "fakeservicetoolcommandhandler.h"
 #include "logcapture.h"
@@ -9,7 +10,6 @@
 
 #include <QtTest>
 
-using Bytes = std::vector<uint8_t>;
 Q_DECLARE_METATYPE(Bytes)
 
 namespace {

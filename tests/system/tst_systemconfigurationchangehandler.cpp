@@ -132,7 +132,7 @@ void TestSystemConfigurationChangeHandler::cleanup()
     AsynchronousDataPointValue::resetForTesting();
 }
 
-QList<Change> TestSystemConfigurationChangeHandler::posted()
+QList<TestSystemConfigurationChangeHandler::Change> TestSystemConfigurationChangeHandler::posted()
 {
     QCoreApplication::sendPostedEvents();
     QList<Change> changes;
