@@ -28,7 +28,6 @@
 namespace {
 
 constexpr uint16_t CalibrationState = 0x4227;
-// Function group 0x1020, variant 0, subtype 5.
 constexpr int NoEvent = -1;
 
 // The node's calibration as a test sets it; counts the commands and the
@@ -108,6 +107,7 @@ class TestGasCalibrationWizard : public QObject
 {
     Q_OBJECT
 
+    // Function group 0x1020, variant 0, subtype 5.
     static constexpr uint32_t GasCalibrationType = 0x05001020;
 
 private slots:

@@ -26,8 +26,6 @@
 namespace {
 
 constexpr uint16_t GasType = 0x222C;
-// Function group 0x1020, variant 0, subtype 5.
-
 const QString G20 = QStringLiteral("Natural gas G20");
 const QString G25 = QStringLiteral("Natural gas G25");
 
@@ -39,6 +37,7 @@ class TestGasTypeSelection : public QObject
 {
     Q_OBJECT
 
+    // Function group 0x1020, variant 0, subtype 5.
     static constexpr uint32_t GasCalibrationType = 0x05001020;
 
 private slots:

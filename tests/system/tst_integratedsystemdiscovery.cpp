@@ -21,17 +21,11 @@ using Nodes = std::vector<uint8_t>;
 using FunctionGroups = std::vector<SystemDiscoveryFunctionGroup>;
 Q_DECLARE_METATYPE(SystemDiscoveryFunctionGroup)
 
-namespace {
-
-// A bare node on line 0 of the bus: a serial number and nothing else.
-
-} // namespace
-
 class TestIntegratedSystemDiscovery : public QObject
 {
     Q_OBJECT
 
-    // The node under test on the fake bus.
+    // A bare node on line 0 of the bus: a serial number and nothing else.
     static constexpr uint8_t Node = 5;
     using FI = FakeInstallation;
 

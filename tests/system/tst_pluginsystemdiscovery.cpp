@@ -1,4 +1,3 @@
-#include "benchaddress.h"
 #include "bus/busqueryhandler.h"
 #include "fakebusquery.h"
 #include "faketimers.h"
@@ -14,10 +13,6 @@
 
 namespace {
 
-// Where the plug-in publishes its document.
-constexpr uint16_t Index = 0x5074;
-constexpr uint8_t SubIndex = 2;
-
 const QByteArray document = R"({"version": 1, "changeCounter": 4,
     "nodes": [{"lineID": 0, "nodeID": 1, "serialNumber": "12345"}, {"lineID": 1, "nodeID": 3, "serialNumber": "7"}]})";
 
@@ -32,8 +27,11 @@ class TestPluginSystemDiscovery : public QObject
 {
     Q_OBJECT
 
-    // The node under test on the fake bus.
+    // Where the plug-in publishes its document.
+    static constexpr uint8_t Line = 0;
     static constexpr uint8_t Node = 0xFF;
+    static constexpr uint16_t Index = 0x5074;
+    static constexpr uint8_t SubIndex = 2;
 
 private slots:
     void init();
