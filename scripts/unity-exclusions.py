@@ -3,19 +3,26 @@
 
 The test build compiles each layer in batches of sources (a unity build).
 Names with internal linkage (an anonymous namespace, `static`, a namespace-
-scope `const`) and macros are then shared by the batch: the same name in two sources is
-a redefinition, or worse, an overload that a call may silently pick. Every
-source that defines such a name which another source of the same folder also
-defines is compiled on its own. The scan is textual and errs towards listing
-a source.
+scope `const`) and macros are then shared by the batch: the same name in two
+sources is a redefinition, or worse, an overload that a call may silently
+pick. Every source that defines such a name which another source of the same
+folder also defines is compiled on its own. So is a source whose file-local
+name is declared at global scope where the source alone does not see it but
+its batch may: in a header that another source of the folder includes, or as
+a non-static definition in another source. The scan is textual and errs
+towards listing a source.
 
-    unity-exclusions.py <folder>   one path per line
+    unity-exclusions.py <folder> [--pattern <glob>] [--root <folder>]...
+
+prints one path per line. The sources are the folder's *.cpp (or those of
+the pattern); a quoted include is looked up under each root (default: the
+folder's parent).
 
 The tests of a folder are linked into one program. There the opposite
-matters: a type defined outside an anonymous namespace by two of its sources
-is one type to the linker, which keeps one copy of its inline functions and
-its virtual table for both. With --shared the script prints each such name
-with its sources, one per line, and nothing when there is none.
+matters too: a type defined outside an anonymous namespace by two of its
+sources is one type to the linker, which keeps one copy of its inline
+functions and its virtual table for both. With --shared the script prints
+each such name with its sources, one per line, and nothing when there is none.
 
     unity-exclusions.py --shared <folder> [--pattern <glob>]
 """
@@ -28,6 +35,7 @@ DECLARATION = re.compile(
     r"^(?:static\s+|inline\s+)*(?:(?:const|constexpr)\s+)?[\w:<>,\s\*&]*?\b([A-Za-z_]\w*)\s*(?:=|\[|\{|\()")
 TYPE = re.compile(r"^(?:struct|class|enum(?:\s+class)?|union)\s+([A-Za-z_]\w*)")
 ALIAS = re.compile(r"^using\s+([A-Za-z_]\w*)\s*=")
+MACRO = re.compile(r"^#\s*define\s+([A-Za-z_]\w*)")
 KEYWORDS = {"if", "for", "while", "switch", "return", "sizeof", "static_assert", "namespace", "Q_DECLARE_METATYPE",
             "Q_LOGGING_CATEGORY", "Q_IMPORT_PLUGIN", "defined"}
 
@@ -40,11 +48,11 @@ def file_scope_names(text):
     anonymous = []     # depths at which an anonymous namespace opened
     for line in text.splitlines():
         stripped = line.strip()
+        # A macro holds for the rest of the batch.
+        macro = MACRO.match(stripped)
+        if macro:
+            names.add((macro.group(1), True, False))
         at_file_scope = depth == 0 or (anonymous and depth == anonymous[-1] + 1 and not line.startswith((" ", "\t")))
-        # A macro stays defined for the sources after it in a batch.
-        define = re.match(r"^#\s*define\s+([A-Za-z_]\w*)", stripped)
-        if define:
-            names.add((define.group(1), True, False))
         if at_file_scope and not stripped.startswith(("#", "//", "}")):
             in_anonymous = bool(anonymous)
             for pattern in (TYPE, ALIAS):
@@ -81,29 +89,122 @@ def shared_types(text):
     return {name for name, local, is_type in file_scope_names(text) if is_type and not local}
 
 
-def owners_of(sources, names_of):
-    owners = collections.defaultdict(set)
-    for source in sources:
-        for name in names_of(source.read_text(encoding="utf-8", errors="replace")):
-            owners[name].add(source)
-    return {name: files for name, files in owners.items() if len(files) > 1}
+GLOBAL_TYPE = re.compile(r"^(?:template\s*<.*>\s*)?(?:class|struct|enum(?:\s+class)?|union|namespace)\s+([A-Za-z_]\w*)\b")
+GLOBAL_TYPEDEF = re.compile(r"^typedef\b.*?\b([A-Za-z_]\w*)\s*;")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def global_names(text, skip_local):
+    """Names a text declares at global scope: types (forward declarations
+    too), named namespaces, aliases, functions and variables. With skip_local,
+    the names of anonymous namespaces and `static` ones are left out."""
+    names = set()
+    depth = 0
+    anonymous = []
+    for line in text.splitlines():
+        stripped = line.strip()
+        if depth == 0 and not line.startswith((" ", "\t")) and not stripped.startswith(("#", "//", "}")):
+            for pattern in (GLOBAL_TYPE, ALIAS, GLOBAL_TYPEDEF):
+                match = pattern.match(stripped)
+                if match:
+                    names.add(match.group(1))
+            match = DECLARATION.match(stripped)
+            if match and match.group(1) not in KEYWORDS and "::" not in stripped.split("(")[0].split("=")[0]:
+                if not (skip_local and stripped.startswith("static ")):
+                    names.add(match.group(1))
+        if re.match(r"^namespace\s*\{", stripped):
+            anonymous.append(depth)
+        depth += line.count("{") - line.count("}")
+        while anonymous and depth <= anonymous[-1]:
+            anonymous.pop()
+    return names
+
+
+# Type names that a textual match may take for a declared name; no source can
+# redefine them.
+TYPE_WORDS = {"auto", "bool", "char", "double", "float", "int", "long", "short", "signed", "unsigned", "void",
+              "int8_t", "int16_t", "int32_t", "int64_t", "uint8_t", "uint16_t", "uint32_t", "uint64_t", "size_t",
+              "qint8", "qint16", "qint32", "qint64", "quint8", "quint16", "quint32", "quint64", "qreal", "uchar",
+              "ushort", "uint", "ulong"}
+
+
+def included_headers(source, roots, read):
+    """The project headers a file includes, directly or through others."""
+    seen = set()
+    pending = [source]
+    while pending:
+        for name in INCLUDE.findall(read(pending.pop())):
+            for root in roots:
+                header = root / name
+                if header.is_file():
+                    if header not in seen:
+                        seen.add(header)
+                        pending.append(header)
+                    break
+    return seen
 
 
 def main():
     arguments = sys.argv[1:]
     shared = "--shared" in arguments
+    if shared:
+        arguments.remove("--shared")
     pattern = "*.cpp"
-    if "--pattern" in arguments:
-        pattern = arguments.pop(arguments.index("--pattern") + 1)
-        arguments.remove("--pattern")
-    folder = pathlib.Path([argument for argument in arguments if argument != "--shared"][0])
+    roots = []
+    while "--pattern" in arguments or "--root" in arguments:
+        option = "--pattern" if "--pattern" in arguments else "--root"
+        index = arguments.index(option)
+        value = arguments[index + 1]
+        del arguments[index:index + 2]
+        if option == "--pattern":
+            pattern = value
+        else:
+            roots.append(pathlib.Path(value).resolve())
+    folder = pathlib.Path(arguments[0]).resolve()
+    roots = roots or [folder.parent]
+    texts = {}
+
+    def read(path):
+        if path not in texts:
+            texts[path] = path.read_text(encoding="utf-8", errors="replace")
+        return texts[path]
+
     sources = sorted(folder.glob(pattern))
     if shared:
-        for name, files in sorted(owners_of(sources, shared_types).items()):
-            print(name + ": " + " ".join(sorted(file.name for file in files)))
+        owners = collections.defaultdict(set)
+        for source in sources:
+            for name in shared_types(read(source)):
+                owners[name].add(source)
+        for name, files in sorted(owners.items()):
+            if len(files) > 1:
+                print(name + ": " + " ".join(sorted(file.name for file in files)))
         return
-    excluded = sorted({source for files in owners_of(sources, local_names).values() for source in files})
-    for source in excluded:
+
+    owners = collections.defaultdict(set)
+    locals_of = {}
+    for source in sources:
+        locals_of[source] = local_names(read(source))
+        for name in locals_of[source]:
+            owners[name].add(source)
+    excluded = {source for files in owners.values() if len(files) > 1 for source in files}
+
+    # Global names that a batch brings and the source alone does not see.
+    headers_of = {source: included_headers(source, roots, read) for source in sources}
+    header_names = {header: global_names(read(header), skip_local=False)
+                    for header in set().union(set(), *headers_of.values())}
+    defined_by = {source: global_names(read(source), skip_local=True) - locals_of[source] for source in sources}
+    for source in sources:
+        unseen = set()
+        for header, names in header_names.items():
+            if header not in headers_of[source]:
+                unseen |= names
+        for other in sources:
+            if other != source:
+                unseen |= defined_by[other]
+        if (locals_of[source] - TYPE_WORDS) & unseen:
+            excluded.add(source)
+
+    for source in sorted(excluded):
         print(source.resolve())
 
 

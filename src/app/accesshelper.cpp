@@ -1,6 +1,7 @@
 #include "app/accesshelper.h"
 
 #include "app/navigationmanager.h"
+#include "app/navigationrequest.h"
 #include "app/screen.h"
 #include "foundation/databasemanager.h"
 #include "foundation/hmieventaggregator.h"
@@ -10,8 +11,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-const int userPriority = 10;
 
 bool isInstallerLevel(InstallerModeType::InstallerModeEnum mode)
 {
@@ -108,7 +107,8 @@ void AccessHelper::showAccessDialog()
         dialog = m_codeEntryFactory();
     }
     if (dialog)
-        NavigationManager::instance().showScreen(std::move(dialog), NavigationRequest(userPriority, nullptr));
+        NavigationManager::instance().showScreen(std::move(dialog),
+                                                 NavigationRequest(NavigationRequest::UserPriority, nullptr));
 }
 
 void AccessHelper::disableInstallerAccess()

@@ -14,8 +14,6 @@
 
 namespace {
 
-const int noError = 0xFF;
-const int notificationTime = 5000;
 // The installer's contact details, on the master node of line 0.
 const uint16_t installerName = 0x304A;
 const uint16_t installerPhone = 0x304B;
@@ -86,7 +84,7 @@ void ActiveErrorDataModel::onExit()
 
 void ActiveErrorDataModel::onErrorInvalidated()
 {
-    setNotificationText(1, qtTrId("ERROR_INVALIDATE_NOTIFICATION"), notificationTime);
+    setNotificationText(1, qtTrId("ERROR_INVALIDATE_NOTIFICATION"), NotificationMs);
     // Deferred: on entry, when the hub hands over an entry already cleared,
     // the screen stack is busy and would refuse a direct step back. Only
     // while the popup is still on top: it must not close a screen above it.
@@ -98,7 +96,7 @@ void ActiveErrorDataModel::onErrorInvalidated()
 
 void ActiveErrorDataModel::populateCurrentErrorEntry()
 {
-    if (!m_currentError || m_currentError->errorCode() == noError) {
+    if (!m_currentError || m_currentError->errorCode() == ErrorEntry::NoError) {
         onErrorInvalidated();
         return;
     }
@@ -124,18 +122,18 @@ void ActiveErrorDataModel::resetLockingError()
 {
     if (!m_currentError || m_currentError->errorPriority() != 0)
         return;
-    setNotificationText(1, qtTrId("LOCKING_ERROR_RESETTING_NOTIFICATION"), notificationTime);
+    setNotificationText(1, qtTrId("LOCKING_ERROR_RESETTING_NOTIFICATION"), NotificationMs);
     if (m_currentError->resetError())
-        setNotificationText(0, qtTrId("LOCKING_ERROR_RESET_SUCCESFULLY_NOTIFICATION"), notificationTime);
+        setNotificationText(0, qtTrId("LOCKING_ERROR_RESET_SUCCESFULLY_NOTIFICATION"), NotificationMs);
     else
-        setNotificationText(2, qtTrId("LOCKING_ERROR_RESET_FAILED_NOTIFICATION"), notificationTime);
+        setNotificationText(2, qtTrId("LOCKING_ERROR_RESET_FAILED_NOTIFICATION"), NotificationMs);
 }
 
 void ActiveErrorDataModel::dismissCurrentError() {}
 
 bool ActiveErrorDataModel::isWaterPressureError() const
 {
-    return m_currentError && m_currentError->errorPriority() <= 3 && m_currentError->errorCode() != noError
+    return m_currentError && m_currentError->errorPriority() <= 3 && m_currentError->errorCode() != ErrorEntry::NoError
         && m_currentError->errorGroup() == 2
         && (m_currentError->errorCode() == 6 || m_currentError->errorCode() == 7);
 }

@@ -25,8 +25,6 @@
 
 namespace {
 
-// The priority of the user's own navigation.
-const int userPriority = 10;
 const char loadTestPage[] = "LoadTestMenuScreen";
 
 QKeyEvent *keyPress(int key)
@@ -197,7 +195,7 @@ void ButtonHandler::openLoadTestMenu()
     if (!model)
         return;
     m_navigationManager->showScreen(tavrino::make_unique<Screen>(model, QLatin1String(loadTestPage)),
-                                    NavigationRequest(userPriority, nullptr));
+                                    NavigationRequest(NavigationRequest::UserPriority, nullptr));
 }
 
 void ButtonHandler::handleButtonVeryLongPressed(int buttonID)
@@ -215,9 +213,9 @@ void ButtonHandler::handleButtonVeryLongPressed(int buttonID)
         if (wizardCompleted() || !m_navigationManager)
             break;
         DatabaseManager::instance().setValue(DbEntry::WizardCompleted, QStringLiteral("true"));
-        m_navigationManager->showScreen(
-            tavrino::make_unique<Screen>(std::make_shared<ConnectToBusDataModel>(), QStringLiteral("ConnectToBusScreen")),
-            NavigationRequest(userPriority, nullptr));
+        m_navigationManager->showScreen(tavrino::make_unique<Screen>(std::make_shared<ConnectToBusDataModel>(),
+                                                                     QStringLiteral("ConnectToBusScreen")),
+                                        NavigationRequest(NavigationRequest::UserPriority, nullptr));
         ConnectToBusDataModel::connectToBus();
         break;
     default:

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int NotificationMs = 5000;
-
 // The four digits of the configured code; empty when the entry is missing or
 // not four decimal digits.
 QString installerCode()

@@ -11,7 +11,6 @@
 namespace {
 
 const uint16_t configurationNumber = 0x3018;
-const int notificationTime = 5000;
 
 bool isMissingConfigurationNumbers(int group, int code)
 {
@@ -87,7 +86,7 @@ void ConfigurationNumberDataModel::populateModel()
 bool ConfigurationNumberDataModel::exitAllowed()
 {
     if (m_currentError && isMissingConfigurationNumbers(m_currentError->errorGroup(), m_currentError->errorCode())) {
-        setNotificationText(2, qtTrId("CN_NUMBERS_CANNOT_EXIT_NOTIFICATION"), notificationTime);
+        setNotificationText(2, qtTrId("CN_NUMBERS_CANNOT_EXIT_NOTIFICATION"), NotificationMs);
         return false;
     }
     return true;
@@ -95,17 +94,17 @@ bool ConfigurationNumberDataModel::exitAllowed()
 
 void ConfigurationNumberDataModel::setConfigurationNumbers(int CN1, int CN2)
 {
-    setNotificationText(1, qtTrId("CN_NUMBERS_SETTING_NOTIFICATION"), notificationTime);
+    setNotificationText(1, qtTrId("CN_NUMBERS_SETTING_NOTIFICATION"), NotificationMs);
     INode *node = selectedNode();
     // After a failed read the user has not seen what they would overwrite.
     if (!node || m_readFailed) {
-        setNotificationText(1, qtTrId("CN_NUMBERS_INCORRECT_NOTIFICATION"), notificationTime);
+        setNotificationText(1, qtTrId("CN_NUMBERS_INCORRECT_NOTIFICATION"), NotificationMs);
         return;
     }
     if (node->setConfigurationNumbers(uint8_t(CN1 & 0xFF), uint8_t(CN2 & 0xFF), nullptr))
-        setNotificationText(0, qtTrId("CN_NUMBERS_SET_NOTIFICATION"), notificationTime);
+        setNotificationText(0, qtTrId("CN_NUMBERS_SET_NOTIFICATION"), NotificationMs);
     else
-        setNotificationText(1, qtTrId("CN_NUMBERS_INCORRECT_NOTIFICATION"), notificationTime);
+        setNotificationText(1, qtTrId("CN_NUMBERS_INCORRECT_NOTIFICATION"), NotificationMs);
 }
 
 void ConfigurationNumberDataModel::setCN1(int CN1)

@@ -41,6 +41,15 @@ class DataModel : public QObject
     Q_PROPERTY(QList<QObject *> menuItems READ menuItems WRITE setMenuItems NOTIFY menuItemsChanged)
 
 public:
+    // Notification types, and how long a page's notices stay.
+    static constexpr int InformationNotification = 0;
+    static constexpr int WarningNotification = 1;
+    static constexpr int ErrorNotification = 2;
+    static constexpr int NotificationMs = 5000;
+    // Wizard relevance levels of a wizard step.
+    static constexpr int WizardStepDone = 0;
+    static constexpr int WizardStepToShow = 2;
+
     DataModel(const QString &title, const QString &description);
     ~DataModel() override;
 
@@ -81,7 +90,7 @@ public:
     virtual void publishProperties();
     virtual bool isRelatedToNode(INode *node);
     virtual bool isRelatedToFunctionUnit(IFunctionUnit *functionUnit);
-    // 1 by default; wizard steps answer 0 (done) or 2 (still to be done).
+    // 1 by default; wizard steps answer WizardStepDone or WizardStepToShow.
     virtual int getWizardRelevanceLevel();
 
     Q_INVOKABLE virtual void handleSelectPress();
@@ -89,9 +98,9 @@ public:
     Q_INVOKABLE virtual void handleVeryLongSelectPress();
     Q_INVOKABLE virtual void handleLongBackPress();
 
-    // Shows a notification on the QML root (type 0 information, 1 warning,
-    // 2 error; a negative time keeps it until the next button press), then
-    // lets the event loop run for 50 ms without user input.
+    // Shows a notification of a type above on the QML root (a negative time
+    // keeps it until the next button press), then lets the event loop run
+    // for 50 ms without user input.
     virtual void setNotificationText(int type, const QString &text, int milliseconds);
     // True when the other model is of the same most-derived class.
     virtual bool isSameAs(const std::shared_ptr<DataModel> &other);

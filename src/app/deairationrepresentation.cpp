@@ -3,6 +3,7 @@
 #include "app/screenmodelfactory.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/inode.h"
+#include "foundation/functiongroupids.h"
 #include "system/ideairobject.h"
 #include "system/installationanswers.h"
 #include "system/iproducer.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr uint16_t DeaerationGroup = 0x0318;
-constexpr uint16_t ProducerGroup = 0x1001;
 constexpr uint16_t WaterPressure = 0x5016;
 
 std::unique_ptr<IDeairObject> createDeairObject(IFunctionUnit *unit)
@@ -39,7 +39,7 @@ void DeairationRepresentation::onSelected()
 {
     IFunctionUnit *unit = installationFunctionUnitByType(DeaerationGroup, 0, -1);
     if (!unit)
-        unit = installationFunctionUnitByType(ProducerGroup, 1, -1);
+        unit = installationFunctionUnitByType(FunctionGroupId::Producer, 1, -1);
     INode *node = unit ? unit->getNode() : nullptr;
     std::unique_ptr<IDeairObject> deairObject = createDeairObject(unit);
     if (!node || !deairObject)

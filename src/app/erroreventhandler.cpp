@@ -1,6 +1,7 @@
 #include "app/erroreventhandler.h"
 
 #include "app/configurationnumberdatamodel.h"
+#include "app/datamodel.h"
 #include "app/errorpopuphelper.h"
 #include "app/navigationmanager.h"
 #include "app/screen.h"
@@ -10,6 +11,7 @@
 #include "foundation/hmieventaggregator.h"
 #include "foundation/makeunique.h"
 #include "foundation/systemconfigurationchangeevent.h"
+#include "system/errorentry.h"
 #include "system/errorevent.h"
 #include "system/errorstate.h"
 #include "system/ierrorstate.h"
@@ -19,8 +21,6 @@
 namespace {
 
 const int reevaluationDelay = 5000;
-const int notificationTime = 5000;
-const int noError = 0xFF;
 const uint16_t missingConfigurationNumbers = 0x0202;
 const int configurationNumberPriority = 4;
 const size_t handledErrorsKept = 10;
@@ -117,8 +117,8 @@ void ErrorEventHandler::handleErrorEntry(ErrorEntry *entry)
     }
     ErrorEntry *candidate = removeSuppressedErrors(errors);
 
-    if (!candidate || candidate->errorCode() == noError) {
-        const bool hadError = m_currentError.errorCode() != noError;
+    if (!candidate || candidate->errorCode() == ErrorEntry::NoError) {
+        const bool hadError = m_currentError.errorCode() != ErrorEntry::NoError;
         m_currentError.clear();
         if (hadError)
             postErrorPriorityEvent();
@@ -160,7 +160,7 @@ void ErrorEventHandler::postErrorPriorityEvent()
 
 void ErrorEventHandler::showErrorPopup(ErrorEntry *entry)
 {
-    if (!entry || !entry->node() || entry->errorCode() == noError || !m_navigationManager)
+    if (!entry || !entry->node() || entry->errorCode() == ErrorEntry::NoError || !m_navigationManager)
         return;
     INode *node = entry->node();
     if (entry == &m_currentError && !m_currentNode)
@@ -176,7 +176,7 @@ void ErrorEventHandler::showErrorPopup(ErrorEntry *entry)
     if (priority != 1 && m_interruptionsBlocked)
         return;
     if (m_navigationManager->showScreen(std::move(screen), NavigationRequest(priority, node)))
-        m_navigationManager->setNotificationText(1, qtTrId("ERROR_ACTIVE_NOTIFICATION"), notificationTime);
+        m_navigationManager->setNotificationText(1, qtTrId("ERROR_ACTIVE_NOTIFICATION"), DataModel::NotificationMs);
 }
 
 void ErrorEventHandler::showConfigurationNumberScreen(INode *node)

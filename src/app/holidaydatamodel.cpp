@@ -20,9 +20,6 @@ constexpr uint16_t ZoneHolidayEnd = 0x3422;
 constexpr uint16_t HotWaterHolidayStart = 0x365E;
 constexpr uint16_t HotWaterHolidayEnd = 0x365F;
 constexpr int ReadFromDevice = 0;
-constexpr int NotificationMs = 5000;
-constexpr int Information = 0;
-constexpr int Warning = 1;
 
 // One of the installation's primary hot-water circuits.
 bool isPrimaryHotWaterUnit(IFunctionUnit *functionUnit)
@@ -236,9 +233,9 @@ void HolidayDataModel::resetHoliday()
     const KVODate cleared;
     if (m_allZones) {
         if (setCommonStartEndDates(cleared, cleared))
-            setNotificationText(Information, qtTrId("HOLIDAY_RESET_PROGRAMS_NOTIFICATION"), NotificationMs);
+            setNotificationText(InformationNotification, qtTrId("HOLIDAY_RESET_PROGRAMS_NOTIFICATION"), NotificationMs);
     } else if (setStartEndDates(m_functionUnit, cleared, cleared)) {
-        setNotificationText(Information, qtTrId("HOLIDAY_RESET_PROGRAM_NOTIFICATION"), NotificationMs);
+        setNotificationText(InformationNotification, qtTrId("HOLIDAY_RESET_PROGRAM_NOTIFICATION"), NotificationMs);
     }
     updateMenuItemValues();
 }
@@ -261,7 +258,7 @@ void HolidayDataModel::onEntry()
     if (m_allZones) {
         IFunctionUnit *unit = findHolidayFunctionUnit();
         if (!unit) {
-            setNotificationText(Warning, qtTrId("HOLIDAY_NO_ZONES_NOTIFICATION"), NotificationMs);
+            setNotificationText(WarningNotification, qtTrId("HOLIDAY_NO_ZONES_NOTIFICATION"), NotificationMs);
             publishProperties();
             return;
         }

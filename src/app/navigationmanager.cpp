@@ -6,6 +6,7 @@
 #include "app/homescreenselection.h"
 #include "app/menudescription.h"
 #include "app/menudescriptionmanager.h"
+#include "app/navigationrequest.h"
 #include "app/qmlroot.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
@@ -26,7 +27,6 @@
 namespace {
 
 const QString screenChange = QStringLiteral("ScreenChange");
-const int userPriority = 10;
 const int screenshotDelay = 400;
 
 QString pageAddress(const Screen &screen)
@@ -235,7 +235,7 @@ void NavigationManager::goToHome()
     if (home) {
         ProfilingHelper &profiling = ProfilingHelper::instance();
         profiling.start(screenChange);
-        push(home, NavigationRequest(userPriority, nullptr));
+        push(home, NavigationRequest(NavigationRequest::UserPriority, nullptr));
         profiling.stop(screenChange);
     } else {
         LOGF(LogLevel::Error, "No home screen to show");
@@ -262,7 +262,7 @@ void NavigationManager::goToMenu()
         auto model = std::make_shared<GenericMenuDataModel>(mainMenu);
         std::unique_ptr<Screen> screen = tavrino::make_unique<Screen>(model, mainMenu->screenName());
         screen->setMainMenu(true);
-        showScreen(std::move(screen), NavigationRequest(userPriority, nullptr));
+        showScreen(std::move(screen), NavigationRequest(NavigationRequest::UserPriority, nullptr));
     });
 }
 
@@ -278,7 +278,7 @@ void NavigationManager::showConnectToBusScreen()
     std::unique_ptr<Screen> screen = tavrino::make_unique<Screen>(model, QStringLiteral("ConnectToBusScreen"));
     ProfilingHelper &profiling = ProfilingHelper::instance();
     profiling.start(screenChange);
-    push(screen, NavigationRequest(userPriority, nullptr));
+    push(screen, NavigationRequest(NavigationRequest::UserPriority, nullptr));
     profiling.stop(screenChange);
     m_mutex.unlock();
     ConnectToBusDataModel::connectToBus();

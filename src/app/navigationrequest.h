@@ -10,6 +10,8 @@ class INode;
 class NavigationRequest
 {
 public:
+    static constexpr int UserPriority = 10;
+
     NavigationRequest(int priority, INode *node)
         : node(node)
         , priority(priority)

@@ -5,12 +5,13 @@
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/inode.h"
 #include "datapoints/itrendingstringmonitor.h"
+#include "foundation/functiongroupids.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/iconpaths.h"
 #include "foundation/localtimeprovider.h"
 #include "foundation/qttimer.h"
-#include "system/functionunit.h"
 #include "system/errorentry.h"
+#include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/loadtestmodechangeevent.h"
 #include "system/servicenotificationchangeevent.h"
@@ -21,7 +22,6 @@
 namespace {
 
 // The first producer: function group 0x1001, variant 1, any subtype.
-constexpr uint16_t ProducerGroup = 0x1001;
 constexpr int ProducerVariant = 1;
 constexpr int AnySubtype = -1;
 
@@ -114,8 +114,8 @@ void StatusBarModel::fastUpdate()
 
 void StatusBarModel::updateProducerFields()
 {
-    FunctionUnit *producer = m_mapper ? m_mapper->getFunctionUnitByType(ProducerGroup, ProducerVariant, AnySubtype)
-                                      : nullptr;
+    FunctionUnit *producer =
+        m_mapper ? m_mapper->getFunctionUnitByType(FunctionGroupId::Producer, ProducerVariant, AnySubtype) : nullptr;
     INode *node = producer ? producer->getNode() : nullptr;
     ITrendingStringMonitor *monitor = node ? node->getTrendingStringMonitor() : nullptr;
     if (!monitor)

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint8_t UnsubscribeMode = 0x01;
+constexpr uint8_t OnChangeUnsubscribeMode = 0x01;
 
 } // namespace
 
@@ -78,7 +78,7 @@ void SubscriptionOnChangeExecutionerCANIP::sendUnregisterRequest()
 {
     CANIPMessageHandler::instance()->processCANIP(
         m_handle, m_authentication,
-        SubscriptionCANIPMessages::unsubscribe(m_nodeId, m_objectIndex, m_subIndex, UnsubscribeMode), this,
+        SubscriptionCANIPMessages::unsubscribe(m_nodeId, m_objectIndex, m_subIndex, OnChangeUnsubscribeMode), this,
         SubscriptionCANIPMessages::UnregisterReplySlot);
     SubscriptionRegister::instance()->removeOnChange(this);
 }

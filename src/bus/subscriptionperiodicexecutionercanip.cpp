@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint8_t UnsubscribeMode = 0x00;
+constexpr uint8_t PeriodicUnsubscribeMode = 0x00;
 
 } // namespace
 
@@ -80,7 +80,7 @@ void SubscriptionPeriodicExecutionerCANIP::sendUnregisterRequest()
 {
     CANIPMessageHandler::instance()->processCANIP(
         m_handle, m_authentication,
-        SubscriptionCANIPMessages::unsubscribe(m_nodeId, m_objectIndex, m_subIndex, UnsubscribeMode), this,
+        SubscriptionCANIPMessages::unsubscribe(m_nodeId, m_objectIndex, m_subIndex, PeriodicUnsubscribeMode), this,
         SubscriptionCANIPMessages::UnregisterReplySlot);
     SubscriptionRegister::instance()->removePeriodic(this);
 }

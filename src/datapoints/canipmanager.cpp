@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr quint8 kUnknown = 0xFF;
+constexpr quint8 kNoCurrentNode = 0xFF;
 constexpr quint32 kDefaultPeriod = 10;
 constexpr quint16 kEndlessUpdates = 0xFFFF;
 constexpr quint8 kGetListQos = 20;
@@ -305,14 +305,14 @@ void CANIPManager::subscribePeriodic(ConversionEnumType conversion, quint8 node,
 
 void CANIPManager::subscribePeriodic(ConversionEnumType conversion, quint16 index, quint8 subIdx, quint8 qos)
 {
-    if (m_currentNodeId == kUnknown)
+    if (m_currentNodeId == kNoCurrentNode)
         return;
     subscribePeriodic(conversion, m_currentNodeId, index, subIdx, qos, kDefaultPeriod);
 }
 
 void CANIPManager::subscribePeriodic(ConversionEnumType conversion, quint16 index, quint8 qos)
 {
-    if (m_currentNodeId == kUnknown)
+    if (m_currentNodeId == kNoCurrentNode)
         return;
     subscribePeriodic(conversion, m_currentNodeId, index, m_currentSubIdx, qos, kDefaultPeriod);
 }
@@ -325,7 +325,7 @@ void CANIPManager::subscribeOnChange(ConversionEnumType conversion, quint8 node,
 
 void CANIPManager::subscribeOnChange(ConversionEnumType conversion, quint16 index, quint8 qos)
 {
-    if (m_currentNodeId == kUnknown)
+    if (m_currentNodeId == kNoCurrentNode)
         return;
     subscribeOnChange(conversion, m_currentNodeId, index, m_currentSubIdx, qos);
 }

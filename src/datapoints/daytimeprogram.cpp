@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kSlotSize = 3;
-
 int timeKey(const ITimeProgramSwitchPoint *switchPoint)
 {
     return switchPoint->hour() * 256 + switchPoint->minute();
@@ -108,7 +106,8 @@ void DayTimeProgram::fromByteArray(const QByteArray &bytes)
             // A slot's time is checked once it is whole: checked between hour
             // and minute, a slot could be moved off the time it carries.
             HeldChecks held(m_checksHeld);
-            switchPoint->fromByteArray(bytes.mid(1 + kSlotSize * i, kSlotSize));
+            switchPoint->fromByteArray(
+                bytes.mid(1 + ITimeProgramSwitchPoint::SlotSize * i, ITimeProgramSwitchPoint::SlotSize));
         }
         repairCollision(switchPoint);
         m_switchPoints.append(switchPoint);

@@ -15,6 +15,8 @@ struct HmiTrendingString
     static constexpr int Size = 24;
     static constexpr uint8_t DeviceStateDeAir = 17;
     static constexpr uint8_t DeviceStateForcedCalibration = 22;
+    // The hot-water-on flag among byte0Bits.
+    static constexpr int HotWaterOnBit = 0;
 
     // The record before any decode: all zero, no error.
     HmiTrendingString() = default;

@@ -25,6 +25,14 @@ struct DatapointProperties;
 class IMetaDataPoint
 {
 public:
+    // Read modes (see above).
+    static constexpr int ReadFromDevice = 0;
+    static constexpr int ReadLastReceived = 1;
+    // Name kinds of getName.
+    static constexpr int ShortName = 1;
+    static constexpr int MediumName = 2;
+    static constexpr int LongName = 3;
+
     virtual ~IMetaDataPoint() = default;
 
     // Synchronous raw access; the cached value is not involved.

@@ -9,6 +9,8 @@
 class IMetaDataPointEnum : public virtual IMetaDataPoint
 {
 public:
+    static constexpr uint8_t NoValue = 255;
+
     // Empty when the value is not ok.
     virtual QString getValueDescription(int readMode) = 0;
     // The text of any value; the number itself when the enumeration lacks it.

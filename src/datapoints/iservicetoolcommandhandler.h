@@ -14,6 +14,9 @@ public:
     // Receives the reply status; may be empty.
     using ReplyCallback = std::function<void(int replyStatus)>;
 
+    // Command codes.
+    static constexpr uint8_t LoadTestCommand = 0x31;
+
     virtual ~IServiceToolCommandHandler() = default;
 
     // True when the reply status is 6; the call-back hears of the reply.

@@ -12,9 +12,11 @@
 class ITimeProgramSwitchPoint
 {
 public:
+    static constexpr int SlotSize = 3;
+
     virtual ~ITimeProgramSwitchPoint() = default;
 
-    // The 3-byte slot; fromByteArray ignores any other length.
+    // The slot; fromByteArray ignores any other length.
     virtual QByteArray toByteArray() const = 0;
     virtual void fromByteArray(const QByteArray &bytes) = 0;
 

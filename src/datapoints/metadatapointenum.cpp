@@ -6,10 +6,6 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/logger.h"
 
-namespace {
-constexpr uint8_t NoValue = 255;
-}
-
 MetaDataPointEnum::MetaDataPointEnum(INode *node, BusQueryHandler *busQuery,
                                      const ObdMetaDataPointEnum *obdMetaDataPoint,
                                      const DatapointProperties *datapointProperties, int subIndex)

@@ -11,7 +11,7 @@
 namespace {
 
 // The value's bytes, as both writes send them.
-QByteArray encoded(const KVOstruct &value)
+QByteArray encodedStructure(const KVOstruct &value)
 {
     std::vector<unsigned char> raw;
     StructConversion::toBytes(raw, value);
@@ -59,7 +59,7 @@ KVOstruct MetaDataPointStructure::getValue(bool *ok, int readMode)
 
 bool MetaDataPointStructure::setValue(const KVOstruct &value)
 {
-    return isSupported() && writeRaw(encoded(value));
+    return isSupported() && writeRaw(encodedStructure(value));
 }
 
 void MetaDataPointStructure::requestValueAsync()
@@ -70,7 +70,7 @@ void MetaDataPointStructure::requestValueAsync()
 void MetaDataPointStructure::setValueAsync(const KVOstruct &value)
 {
     if (isSupported())
-        writeAsync(encoded(value));
+        writeAsync(encodedStructure(value));
 }
 
 Structure MetaDataPointStructure::getStructure() const

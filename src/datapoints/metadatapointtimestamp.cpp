@@ -7,7 +7,7 @@
 namespace {
 
 // The date's 6-byte time of day, as both writes send it.
-QByteArray encoded(const KVODate &value)
+QByteArray encodedTimestamp(const KVODate &value)
 {
     std::vector<unsigned char> raw;
     TimeConversion::toBytes(raw, value);
@@ -56,7 +56,7 @@ KVODate MetaDataPointTimestamp::getValue(bool *ok, int readMode)
 
 bool MetaDataPointTimestamp::setValue(const KVODate &value)
 {
-    return isSupported() && writeRaw(encoded(value));
+    return isSupported() && writeRaw(encodedTimestamp(value));
 }
 
 void MetaDataPointTimestamp::requestValueAsync()
@@ -67,5 +67,5 @@ void MetaDataPointTimestamp::requestValueAsync()
 void MetaDataPointTimestamp::setValueAsync(const KVODate &value)
 {
     if (isSupported())
-        writeAsync(encoded(value));
+        writeAsync(encodedTimestamp(value));
 }

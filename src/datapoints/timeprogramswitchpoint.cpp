@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kSlotSize = 3;
 // The temperature field of a slot: 12 bits of tenths.
 constexpr int kMaxTenths = 0xFFF;
 
@@ -32,7 +31,7 @@ QByteArray TimeProgramSwitchPoint::toByteArray() const
         tenths = kMaxTenths;
     const int field = int(tenths);
 
-    QByteArray bytes(kSlotSize, '\0');
+    QByteArray bytes(SlotSize, '\0');
     bytes[0] = char(field & 0xFF);
     bytes[1] = char(((field >> 8) & 0x0F) | ((m_activityNumber & 0x0F) << 4));
     bytes[2] = char(timeByte());
@@ -41,7 +40,7 @@ QByteArray TimeProgramSwitchPoint::toByteArray() const
 
 void TimeProgramSwitchPoint::fromByteArray(const QByteArray &bytes)
 {
-    if (bytes.size() != kSlotSize)
+    if (bytes.size() != SlotSize)
         return;
     const auto low = uint8_t(bytes[0]);
     const auto high = uint8_t(bytes[1]);

@@ -5,7 +5,6 @@
 #include "foundation/logger.h"
 
 namespace {
-constexpr uint8_t NoValue = 255;
 constexpr int AccessLevel = 1;
 } // namespace
 

@@ -11,8 +11,6 @@ QT_WARNING_DISABLE_DEPRECATED
 
 namespace {
 
-using Attribute = ObjectDictionaryParser::Attribute;
-
 // The values of the SAX reader's attributes, kept for the known attributes to
 // refer to.
 QVector<QString> textsOf(const QXmlAttributes &attributes)
@@ -77,8 +75,8 @@ bool OBDParser::startElement(const QString &, const QString &, const QString &qN
         const QVector<QString> texts = textsOf(attributes);
         const ObjectDictionaryParser::Attributes known = knownAttributes(attributes, texts);
         ObdMetaDataPoint *entry = ObjectDictionaryParser::createEntry(dictionary, qName, known);
-        entry->Index = ObjectDictionaryParser::readHex(known.view(Attribute::Index));
-        entry->SubIndex = ObjectDictionaryParser::readHex(known.view(Attribute::SubIndex));
+        entry->Index = ObjectDictionaryParser::readHex(known.view(ObjectDictionaryParser::Attribute::Index));
+        entry->SubIndex = ObjectDictionaryParser::readHex(known.view(ObjectDictionaryParser::Attribute::SubIndex));
         dictionary->addDataPoint(entry);
     } else if (qName == QLatin1String("Enum")) {
         Enum e;

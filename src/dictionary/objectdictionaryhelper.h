@@ -19,6 +19,11 @@
 class ObjectDictionaryHelper final
 {
 public:
+    // Description kinds.
+    static constexpr int ShortText = 1;
+    static constexpr int MediumText = 2;
+    static constexpr int LongText = 3;
+
     // Created on first use, reading the dictionary of the common resources.
     static ObjectDictionaryHelper *getInstance();
     // Drops the instance; the next getInstance() reads the file at path, or the

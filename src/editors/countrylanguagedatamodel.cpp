@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int Information = 0;
-constexpr int NotificationMs = 5000;
-
 // Countries with several languages: each is listed once per language.
 struct ExtraCountry
 {
@@ -105,7 +102,7 @@ int CountryLanguageDataModel::getPreferedLanguageIndex(int countryRow)
 
 void CountryLanguageDataModel::setCountryLanguage(int countryRow, int languageRow)
 {
-    setNotificationText(Information, qtTrId("LOCALE_WRITING_NOTIFICATION"), NotificationMs);
+    setNotificationText(InformationNotification, qtTrId("LOCALE_WRITING_NOTIFICATION"), NotificationMs);
 
     DatabaseManager &settings = DatabaseManager::instance();
     const QString countryName =
@@ -135,7 +132,7 @@ void CountryLanguageDataModel::setCountryLanguage(int countryRow, int languageRo
     m_loader->loadLanguage(chosen, true);
 
     // Looked up after the new language was loaded.
-    setNotificationText(Information, qtTrId("LOCALE_WRITTEN_NOTIFICATION"), NotificationMs);
+    setNotificationText(InformationNotification, qtTrId("LOCALE_WRITTEN_NOTIFICATION"), NotificationMs);
     if (m_inWizard)
         NavigationManager::instance().confirmAndExit();
     else

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int ShortName = 1;
-constexpr int LongDescription = 3;
 
 } // namespace
 
@@ -29,7 +28,7 @@ void DatapointInputDataModel::onEntry()
     setDescription(!m_givenDescription.isEmpty()
                        ? m_givenDescription
                        : dictionary->getDataPointName(m_dataPoint->getIndex(), m_dataPoint->getSubIndex(),
-                                                      LongDescription));
+                                                      ObjectDictionaryHelper::LongText));
     setTitle(!m_givenTitle.isEmpty()
                  ? m_givenTitle
                  : m_dataPoint->getOwnerName() + QStringLiteral(": ")

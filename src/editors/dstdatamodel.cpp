@@ -1,18 +1,12 @@
 #include "editors/dstdatamodel.h"
 
 #include "app/dstmanager.h"
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/inode.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/databasemanager.h"
 #include "system/functionunitmapper.h"
-
-namespace {
-
-constexpr int ReadFromDevice = 0;
-constexpr int LongDescription = 3;
-
-} // namespace
 
 DSTDataModel::DSTDataModel()
     : DataModel(QString(), QString())
@@ -29,12 +23,12 @@ void DSTDataModel::onEntry()
     if (INode *master = FunctionUnitMapper::instance()->getMasterNode(0)) {
         if (auto *setting = dynamic_cast<IMetaDataPointEnum *>(master->getMetaDataPoint(DaylightSavingIndex, 0))) {
             bool ok = false;
-            const uint8_t read = setting->getValue(&ok, ReadFromDevice);
+            const uint8_t read = setting->getValue(&ok, IMetaDataPoint::ReadFromDevice);
             value = ok ? read : 0;
         }
     }
     const ObjectDictionaryHelper *dictionary = ObjectDictionaryHelper::getInstance();
-    setDescription(dictionary->getDataPointName(DaylightSavingIndex, 0, LongDescription));
+    setDescription(dictionary->getDataPointName(DaylightSavingIndex, 0, ObjectDictionaryHelper::LongText));
     setTitle(qtTrId("DST_CONFIGURE_TITLE"));
     setValueList(dictionary->getEnumValueDescriptions(DaylightSavingIndex, 0));
     setCurrentIndex(value);

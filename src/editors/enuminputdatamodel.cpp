@@ -1,15 +1,10 @@
 #include "editors/enuminputdatamodel.h"
 
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointenum.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/iconpaths.h"
 #include "foundation/logger.h"
-
-namespace {
-
-constexpr int ReadFromDevice = 0;
-
-} // namespace
 
 EnumInputDataModel::EnumInputDataModel(IMetaDataPointEnum *dataPoint, const QString &title,
                                        const QString &description)
@@ -30,7 +25,7 @@ void EnumInputDataModel::onEntry()
     // Only the values within the device's bounds.
     setValueList(m_dataPoint->getValueDescriptions(false));
     // Empty when the read fails, which then matches no entry.
-    const QString current = m_dataPoint->getValueDescription(ReadFromDevice);
+    const QString current = m_dataPoint->getValueDescription(IMetaDataPoint::ReadFromDevice);
     setCurrentIndex(current.isEmpty() ? -1 : int(m_valueList.indexOf(current)));
     publishProperties();
 }

@@ -1,6 +1,7 @@
 #include "editors/heatingcurvedatamodel.h"
 
 #include "datapoints/ifunctionunit.h"
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "editors/changenumber.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int ReadFromDevice = 0;
 // The sub-index that stands for the unit's own.
 constexpr int OwnSubIndex = -1;
 
@@ -47,7 +47,7 @@ bool HeatingCurveDataModel::readParameter(uint16_t index, bool whole, void (Heat
     if (!dataPoint)
         return false;
     // A failed read gives 0.
-    const double read = dataPoint->getValue(nullptr, ReadFromDevice);
+    const double read = dataPoint->getValue(nullptr, IMetaDataPoint::ReadFromDevice);
     (this->*value)(whole ? std::round(read) : read);
     (this->*maximum)(dataPoint->getMaxValue());
     (this->*minimum)(dataPoint->getMinValue());

@@ -1,5 +1,6 @@
 #include "editors/numericinputdatamodel.h"
 
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "editors/changenumber.h"
 #include "foundation/logger.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int ReadFromDevice = 0;
 constexpr int MostDecimals = 5;
 // Limits and step are integers of the device times the gain: a ratio or a
 // list value a rounding error off its exact value counts as that value.
@@ -97,7 +97,7 @@ void NumericInputDataModel::onEntry()
     const double step = m_numeric->getIncrement();
     const int decimals = precisionOf(step);
     // One read serves the list and the value; a failed one gives 0.
-    const double current = m_numeric->getValue(nullptr, ReadFromDevice);
+    const double current = m_numeric->getValue(nullptr, IMetaDataPoint::ReadFromDevice);
     if (!useBarrelScreen(m_numeric))
         setCurrentIndex(generateList(current, step, decimals, maximum, minimum));
     setPrecision(decimals);

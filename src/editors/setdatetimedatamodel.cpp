@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int Information = 0;
-constexpr int NotificationMs = 5000;
 constexpr int DaylightSavingSeconds = 3600;
 
 } // namespace
@@ -43,7 +41,7 @@ void SetDateTimeDataModel::setNewTimestamp(const QVariant &modelObject)
     }
     applyDateTime(dateTime);
     DatabaseManager::instance().setValue(DbEntry::WizardTimeSet, QStringLiteral("true"));
-    setNotificationText(Information, qtTrId("DATE_TIME_UPDATED_NOTIFICATION"), NotificationMs);
+    setNotificationText(InformationNotification, qtTrId("DATE_TIME_UPDATED_NOTIFICATION"), NotificationMs);
 }
 
 int SetDateTimeDataModel::getWizardRelevanceLevel()

@@ -1,6 +1,7 @@
 #include "editors/structureinputdatamodel.h"
 
 #include "app/menuitemrepresentation.h"
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointstructure.h"
 #include "datapoints/kvostruct.h"
 #include "dictionary/objectdictionaryhelper.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int ReadFromDevice = 0;
 constexpr uint32_t MostBitsShown = 32;
 // Its numeric field holds the linked unit's address, not a number.
 const char LinkedRoomUnit[] = "ZoneLinkedRoomUnit";
@@ -85,7 +85,7 @@ void StructureInputDataModel::onEntry()
     LOGF(LogLevel::Error, "datapoint contains valid structure with name %s", qPrintable(structureName));
 
     bool ok = false;
-    const KVOstruct value = m_structure->getValue(&ok, ReadFromDevice);
+    const KVOstruct value = m_structure->getValue(&ok, IMetaDataPoint::ReadFromDevice);
     setMenuItems({});
     QList<QObject *> rows;
     for (int i = 0; i < value.size(); ++i) {

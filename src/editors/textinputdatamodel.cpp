@@ -1,12 +1,7 @@
 #include "editors/textinputdatamodel.h"
 
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointstring.h"
-
-namespace {
-
-constexpr int ReadFromDevice = 0;
-
-} // namespace
 
 TextInputDataModel::TextInputDataModel(IMetaDataPointString *dataPoint, const QString &title,
                                        const QString &description)
@@ -46,7 +41,7 @@ void TextInputDataModel::onEntry()
 {
     DatapointInputDataModel::onEntry();
     if (m_string) {
-        setInitialText(m_string->getValue(ReadFromDevice).trimmed());
+        setInitialText(m_string->getValue(IMetaDataPoint::ReadFromDevice).trimmed());
         setMaxLength(m_string->getMaxLength() - 1);
     }
     publishProperties();

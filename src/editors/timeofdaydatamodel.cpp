@@ -1,5 +1,6 @@
 #include "editors/timeofdaydatamodel.h"
 
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointtimestamp.h"
 #include "foundation/kvodate.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int ReadFromDevice = 0;
 constexpr qint64 SecondsPerMinute = 60;
 constexpr qint64 SecondsPerHour = 3600;
 constexpr int MinutesPerHour = 60;
@@ -58,7 +58,7 @@ void TimeOfDayDataModel::onEntry()
         return;
     }
     bool ok = false;
-    const double tens = m_numeric->getValue(&ok, ReadFromDevice);
+    const double tens = m_numeric->getValue(&ok, IMetaDataPoint::ReadFromDevice);
     int hour = 0;
     int minute = 0;
     if (ok && std::isfinite(tens)) {
@@ -102,7 +102,7 @@ void TimeOfDayTimeStampDataModel::onEntry()
     }
     const QDateTime now = LocalTimeProvider::instance().currentDateTime();
     bool ok = false;
-    const KVODate end = m_timestamp->getValue(&ok, ReadFromDevice);
+    const KVODate end = m_timestamp->getValue(&ok, IMetaDataPoint::ReadFromDevice);
     int hour = 0;
     int minute = 0;
     const QDateTime endTime(QDate(end.year, end.month, end.day), QTime(end.hour, end.minute), Qt::LocalTime);

@@ -1,5 +1,6 @@
 #include "editors/timestampinputdatamodel.h"
 
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointtimestamp.h"
 #include "foundation/kvodate.h"
 #include "foundation/localtimeprovider.h"
@@ -8,8 +9,6 @@
 #include <QVariantMap>
 
 namespace {
-
-constexpr int ReadFromDevice = 0;
 
 int field(const QVariantMap &map, const char *key)
 {
@@ -33,7 +32,7 @@ void TimestampInputDataModel::onEntry()
     DatapointInputDataModel::onEntry();
     if (m_timestampDataPoint) {
         // An unreadable value reads as "not set".
-        const KVODate value = m_timestampDataPoint->getValue(nullptr, ReadFromDevice);
+        const KVODate value = m_timestampDataPoint->getValue(nullptr, IMetaDataPoint::ReadFromDevice);
         if (!value.isNull()) {
             setTimestamp(QDateTime(QDate(value.year, value.month, value.day),
                                    QTime(value.hour, value.minute, value.second), Qt::LocalTime));

@@ -6,7 +6,7 @@
 namespace {
 
 // How often the loop reads the buttons: well below the shortest rule (125 ms).
-const unsigned int passMs = 10;
+const unsigned int buttonPassMs = 10;
 
 } // namespace
 
@@ -42,7 +42,7 @@ const char *ButtonThread::ButtonName(int buttonId)
 
 void ButtonThread::run()
 {
-    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs, [this] { UpdateButtonPressData(); });
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), buttonPassMs, [this] { UpdateButtonPressData(); });
 }
 
 void ButtonThread::UpdateButtonPressData()

@@ -6,7 +6,7 @@ namespace {
 
 // A click may come this late after the dial moved: well below what the ear
 // notices.
-const unsigned int passMs = 10;
+const unsigned int clickerPassMs = 10;
 
 } // namespace
 
@@ -28,7 +28,7 @@ int ClickerThread::InitialiseOutput()
 
 void ClickerThread::run()
 {
-    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs, [this] { ClickPass(); });
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), clickerPassMs, [this] { ClickPass(); });
 }
 
 void ClickerThread::ClickPass()

@@ -15,7 +15,7 @@ const int fadeStepMs = 10;
 const int powerSaveMs = 2000;
 const int pulseMs = 1000;
 const unsigned int framebufferPowerUpMs = 200;
-const unsigned int passMs = 15;
+const unsigned int brightnessPassMs = 15;
 // A parked loop still pongs: it wakes a little more often than the
 // watchdog's 2000 ms pong interval, far within its 5 s warning time.
 const unsigned long parkedWakeUpMs = 2100;
@@ -106,7 +106,7 @@ bool DisplayBrightnessThread::LoopPass()
         m_active = true;
         return isInitialised();
     }
-    sleepMs(passMs);
+    sleepMs(brightnessPassMs);
     return true;
 }
 

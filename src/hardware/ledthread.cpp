@@ -9,7 +9,7 @@ namespace {
 
 const int blinkMs = 500;
 const int redLedDelayMs = 150;
-const unsigned int passMs = 100;
+const unsigned int ledPassMs = 100;
 
 // One for the mode changes, one for the blink steps, shared by every LED
 // thread of the process: the LEDs are the unit's.
@@ -52,7 +52,7 @@ LedThread::~LedThread() = default;
 void LedThread::run()
 {
     // The LEDs are switched from the GUI thread; the loop only reports life.
-    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs);
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), ledPassMs);
 }
 
 void LedThread::SetLockingMode()

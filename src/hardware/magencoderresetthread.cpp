@@ -4,7 +4,7 @@
 
 namespace {
 
-const unsigned int passMs = 10;
+const unsigned int resetPassMs = 10;
 const unsigned int restartMs = 10000;
 
 } // namespace
@@ -48,6 +48,6 @@ void MagEncoderResetThread::run()
             LOGF(LogLevel::Warning, "Magencoder Reset is finished");
             m_resetRequested = false;
         }
-        m_clocks.sleep(passMs);
+        m_clocks.sleep(resetPassMs);
     }
 }

@@ -5,12 +5,7 @@
 
 namespace {
 
-const unsigned int passMs = 100;
-
-using Press = void (ButtonThread::*)(int, int, unsigned int);
-using Combination = void (ButtonThread::*)(QVector<int>);
-using OwnPress = void (MagEncoderThread::*)(int, int, unsigned int);
-using OwnCombination = void (MagEncoderThread::*)(QVector<int>);
+const unsigned int encoderPassMs = 100;
 
 } // namespace
 
@@ -21,10 +16,10 @@ MagEncoderThread::MagEncoderThread(WatchDogMonitor *monitor, const DeviceClocks 
     LOGF(LogLevel::Warning, "Real Hardware for the Mag Encoder is not enabled");
     // Never started: only its signals are used.
     m_buttons = std::make_unique<ButtonThread>(monitor, this->clocks());
-    connect(m_buttons.get(), static_cast<Press>(&ButtonThread::buttonPressed), this,
-            static_cast<OwnPress>(&MagEncoderThread::buttonPressed));
-    connect(m_buttons.get(), static_cast<Combination>(&ButtonThread::buttonPressed), this,
-            static_cast<OwnCombination>(&MagEncoderThread::buttonPressed));
+    connect(m_buttons.get(), QOverload<int, int, unsigned int>::of(&ButtonThread::buttonPressed), this,
+            QOverload<int, int, unsigned int>::of(&MagEncoderThread::buttonPressed));
+    connect(m_buttons.get(), QOverload<QVector<int>>::of(&ButtonThread::buttonPressed), this,
+            QOverload<QVector<int>>::of(&MagEncoderThread::buttonPressed));
     connect(m_buttons.get(), &ButtonThread::buttonVeryLongPressed, this, &MagEncoderThread::buttonVeryLongPressed);
     connect(m_buttons.get(), &ButtonThread::DeviceInteraction, this, &MagEncoderThread::DeviceInteraction);
     setInitialised(true);
@@ -44,5 +39,5 @@ void MagEncoderThread::initializeSensor()
 
 void MagEncoderThread::run()
 {
-    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs);
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), encoderPassMs);
 }

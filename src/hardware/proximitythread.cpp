@@ -7,7 +7,7 @@
 
 namespace {
 
-const unsigned int passMs = 100;
+const unsigned int proximityPassMs = 100;
 const double maximumWindow = 500;
 
 } // namespace
@@ -36,7 +36,7 @@ ProximityThread::~ProximityThread() = default;
 
 void ProximityThread::run()
 {
-    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs);
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), proximityPassMs);
 }
 
 int ProximityThread::ProximityStep(int sample)

@@ -4,7 +4,7 @@
 
 namespace {
 
-const unsigned int passMs = 100;
+const unsigned int quadraturePassMs = 100;
 
 } // namespace
 
@@ -18,5 +18,5 @@ QuadratureThread::~QuadratureThread() = default;
 
 void QuadratureThread::run()
 {
-    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), passMs);
+    runWatchedLoop(ThreadNameOf(Q_FUNC_INFO), quadraturePassMs);
 }

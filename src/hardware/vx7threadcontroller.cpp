@@ -17,11 +17,6 @@ namespace {
 const int watchdogPollMs = 5000;
 const unsigned int stopWaitMs = 500;
 
-using Press = void (ButtonThread::*)(int, int, unsigned int);
-using Combination = void (ButtonThread::*)(QVector<int>);
-using RelayPress = void (VX7ThreadController::*)(int, int, unsigned int);
-using RelayCombination = void (VX7ThreadController::*)(QVector<int>);
-
 } // namespace
 
 VX7ThreadController::VX7ThreadController(WatchDogFailureFunctor *failureFunctor, const DeviceClocks &clocks)
@@ -61,10 +56,10 @@ void VX7ThreadController::startButtonThread()
 {
     m_buttonThread = new ButtonThread(m_monitor.get(), m_clocks);
     m_buttonThread->start(QThread::InheritPriority);
-    connect(m_buttonThread, static_cast<Press>(&ButtonThread::buttonPressed), this,
-            static_cast<RelayPress>(&VX7ThreadController::buttonPressed));
-    connect(m_buttonThread, static_cast<Combination>(&ButtonThread::buttonPressed), this,
-            static_cast<RelayCombination>(&VX7ThreadController::buttonPressed));
+    connect(m_buttonThread, QOverload<int, int, unsigned int>::of(&ButtonThread::buttonPressed), this,
+            QOverload<int, int, unsigned int>::of(&VX7ThreadController::buttonPressed));
+    connect(m_buttonThread, QOverload<QVector<int>>::of(&ButtonThread::buttonPressed), this,
+            QOverload<QVector<int>>::of(&VX7ThreadController::buttonPressed));
     connect(m_buttonThread, &ButtonThread::buttonVeryLongPressed, this, &VX7ThreadController::buttonVeryLongPressed);
 }
 
@@ -123,10 +118,10 @@ void VX7ThreadController::startDisplayBrightnessThread()
 
 void VX7ThreadController::disconnectButtonThread()
 {
-    disconnect(m_buttonThread, static_cast<Press>(&ButtonThread::buttonPressed), this,
-               static_cast<RelayPress>(&VX7ThreadController::buttonPressed));
-    disconnect(m_buttonThread, static_cast<Combination>(&ButtonThread::buttonPressed), this,
-               static_cast<RelayCombination>(&VX7ThreadController::buttonPressed));
+    disconnect(m_buttonThread, QOverload<int, int, unsigned int>::of(&ButtonThread::buttonPressed), this,
+               QOverload<int, int, unsigned int>::of(&VX7ThreadController::buttonPressed));
+    disconnect(m_buttonThread, QOverload<QVector<int>>::of(&ButtonThread::buttonPressed), this,
+               QOverload<QVector<int>>::of(&VX7ThreadController::buttonPressed));
     disconnect(m_buttonThread, &ButtonThread::buttonVeryLongPressed, this,
                &VX7ThreadController::buttonVeryLongPressed);
 }

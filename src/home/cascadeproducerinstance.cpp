@@ -4,6 +4,7 @@
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointstructure.h"
 #include "datapoints/kvostruct.h"
+#include "dictionary/datapointindexes.h"
 #include "dictionary/objectdictionary.h"
 
 #include <QtGlobal>
@@ -12,23 +13,23 @@ namespace {
 
 constexpr uint16_t Request = 0x570A;
 constexpr uint16_t PowerReceived = 0x570B;
-constexpr uint16_t FlowTemperatureReceived = 0x570C;
-constexpr uint16_t State = 0x570D;
+constexpr uint16_t ProducerState = 0x570D;
 constexpr uint16_t ServiceState = 0x570E;
 constexpr uint16_t SwitchingRank = 0x5737;
 constexpr uint16_t NodeId = 0x5749;
 
 // Stores and signals a value that differs from the one held; floating values
 // compare with qFuzzyCompare.
-template <class T, class Signal> void change(CascadeProducerInstance *record, T &stored, const T &value, Signal changed)
+template <class T, class Signal>
+void changeRecordValue(CascadeProducerInstance *record, T &stored, const T &value, Signal changed)
 {
     if (stored == value)
         return;
     stored = value;
     emit(record->*changed)(stored);
 }
-void change(CascadeProducerInstance *record, float &stored, float value,
-            void (CascadeProducerInstance::*changed)(float))
+void changeRecordValue(CascadeProducerInstance *record, float &stored, float value,
+                       void (CascadeProducerInstance::*changed)(float))
 {
     if (qFuzzyCompare(stored, value))
         return;
@@ -95,8 +96,8 @@ void CascadeProducerInstance::updateValues()
             setPowerLevelReceived(float(level));
     }
 
-    if (auto *flow =
-            dynamic_cast<IMetaDataPointNumeric *>(m_cascadeUnit->getMetaDataPoint(FlowTemperatureReceived, sub))) {
+    if (auto *flow = dynamic_cast<IMetaDataPointNumeric *>(
+            m_cascadeUnit->getMetaDataPoint(DatapointIndex::CascadeFlowTemperatureReceived, sub))) {
         setFlowTempValueReceived(flow->getValueAsString(false, 0));
         setFlowTempUnitReceived(flow->getUnit(false, false));
     }
@@ -114,7 +115,7 @@ void CascadeProducerInstance::updateValues()
         return true;
     };
     uint8_t byte = 0;
-    if (firstByte(State, &byte)) {
+    if (firstByte(ProducerState, &byte)) {
         setPumpActive(bit(byte, 0));
         setHeatEngineActive(bit(byte, 1));
         setDHWActive(bit(byte, 2));
@@ -135,116 +136,122 @@ void CascadeProducerInstance::updateValues()
 
 void CascadeProducerInstance::setInstanceNumber(int instanceNumber)
 {
-    change(this, m_instanceNumber, instanceNumber, &CascadeProducerInstance::instanceNumberChanged);
+    changeRecordValue(this, m_instanceNumber, instanceNumber, &CascadeProducerInstance::instanceNumberChanged);
 }
 
 void CascadeProducerInstance::setPowerRequested(const QString &powerRequested)
 {
-    change(this, m_powerRequested, powerRequested, &CascadeProducerInstance::powerRequestedChanged);
+    changeRecordValue(this, m_powerRequested, powerRequested, &CascadeProducerInstance::powerRequestedChanged);
 }
 
 void CascadeProducerInstance::setFlowTempRequested(const QString &flowTempRequested)
 {
-    change(this, m_flowTempRequested, flowTempRequested, &CascadeProducerInstance::flowTempRequestedChanged);
+    changeRecordValue(this, m_flowTempRequested, flowTempRequested, &CascadeProducerInstance::flowTempRequestedChanged);
 }
 
 void CascadeProducerInstance::setFlowTempValueReceived(const QString &flowTempValueReceived)
 {
-    change(this, m_flowTempValueReceived, flowTempValueReceived,
-           &CascadeProducerInstance::flowTempValueReceivedChanged);
+    changeRecordValue(this, m_flowTempValueReceived, flowTempValueReceived,
+                      &CascadeProducerInstance::flowTempValueReceivedChanged);
 }
 
 void CascadeProducerInstance::setPumpActive(bool pumpActive)
 {
-    change(this, m_pumpActive, pumpActive, &CascadeProducerInstance::pumpActiveChanged);
+    changeRecordValue(this, m_pumpActive, pumpActive, &CascadeProducerInstance::pumpActiveChanged);
 }
 
 void CascadeProducerInstance::setLockingPresent(bool lockingPresent)
 {
-    change(this, m_lockingPresent, lockingPresent, &CascadeProducerInstance::lockingPresentChanged);
+    changeRecordValue(this, m_lockingPresent, lockingPresent, &CascadeProducerInstance::lockingPresentChanged);
 }
 
 void CascadeProducerInstance::setHeatEngineActive(bool heatEngineActive)
 {
-    change(this, m_heatEngineActive, heatEngineActive, &CascadeProducerInstance::heatEngineActiveChanged);
+    changeRecordValue(this, m_heatEngineActive, heatEngineActive, &CascadeProducerInstance::heatEngineActiveChanged);
 }
 
 void CascadeProducerInstance::setFrostProtectActive(bool frostProtectActive)
 {
-    change(this, m_frostProtectActive, frostProtectActive, &CascadeProducerInstance::frostProtectActiveChanged);
+    changeRecordValue(this, m_frostProtectActive, frostProtectActive,
+                      &CascadeProducerInstance::frostProtectActiveChanged);
 }
 
 void CascadeProducerInstance::setDHWActive(bool DHWActive)
 {
-    change(this, m_dhwActive, DHWActive, &CascadeProducerInstance::DHWActiveChanged);
+    changeRecordValue(this, m_dhwActive, DHWActive, &CascadeProducerInstance::DHWActiveChanged);
 }
 
 void CascadeProducerInstance::setServiceRequested(bool serviceRequested)
 {
-    change(this, m_serviceRequested, serviceRequested, &CascadeProducerInstance::serviceRequestedChanged);
+    changeRecordValue(this, m_serviceRequested, serviceRequested, &CascadeProducerInstance::serviceRequestedChanged);
 }
 
 void CascadeProducerInstance::setHeatDemandPowerLevel(const QString &heatDemandPowerLevel)
 {
-    change(this, m_heatDemandPowerLevel, heatDemandPowerLevel, &CascadeProducerInstance::heatDemandPowerLevelChanged);
+    changeRecordValue(this, m_heatDemandPowerLevel, heatDemandPowerLevel,
+                      &CascadeProducerInstance::heatDemandPowerLevelChanged);
 }
 
 void CascadeProducerInstance::setHeatDemandTemperature(const QString &heatDemandTemperature)
 {
-    change(this, m_heatDemandTemperature, heatDemandTemperature,
-           &CascadeProducerInstance::heatDemandTemperatureChanged);
+    changeRecordValue(this, m_heatDemandTemperature, heatDemandTemperature,
+                      &CascadeProducerInstance::heatDemandTemperatureChanged);
 }
 
 void CascadeProducerInstance::setPowerLevelReceived(float powerLevelReceived)
 {
     // Said on every call, changed or not.
     qWarning("Floating point comparison needs context sanity check");
-    change(this, m_powerLevelReceived, powerLevelReceived, &CascadeProducerInstance::powerLevelReceivedChanged);
+    changeRecordValue(this, m_powerLevelReceived, powerLevelReceived,
+                      &CascadeProducerInstance::powerLevelReceivedChanged);
 }
 
 void CascadeProducerInstance::setNodeID(int nodeID)
 {
-    change(this, m_nodeID, nodeID, &CascadeProducerInstance::nodeIDChanged);
+    changeRecordValue(this, m_nodeID, nodeID, &CascadeProducerInstance::nodeIDChanged);
 }
 
 void CascadeProducerInstance::setSwitchingRank(int switchingRank)
 {
-    change(this, m_switchingRank, switchingRank, &CascadeProducerInstance::switchingRankChanged);
+    changeRecordValue(this, m_switchingRank, switchingRank, &CascadeProducerInstance::switchingRankChanged);
 }
 
 void CascadeProducerInstance::setDHWPossible(bool DHWPossible)
 {
-    change(this, m_dhwPossible, DHWPossible, &CascadeProducerInstance::DHWPossibleChanged);
+    changeRecordValue(this, m_dhwPossible, DHWPossible, &CascadeProducerInstance::DHWPossibleChanged);
 }
 
 void CascadeProducerInstance::setCHPossible(bool CHPossible)
 {
-    change(this, m_chPossible, CHPossible, &CascadeProducerInstance::CHPossibleChanged);
+    changeRecordValue(this, m_chPossible, CHPossible, &CascadeProducerInstance::CHPossibleChanged);
 }
 
 void CascadeProducerInstance::setChimneySweep(bool chimneySweep)
 {
-    change(this, m_chimneySweep, chimneySweep, &CascadeProducerInstance::chimneySweepChanged);
+    changeRecordValue(this, m_chimneySweep, chimneySweep, &CascadeProducerInstance::chimneySweepChanged);
 }
 
 void CascadeProducerInstance::setPowerLevelRequested(float powerLevelRequested)
 {
     // Said on every call, changed or not.
     qWarning("Floating point comparison needs context sanity check");
-    change(this, m_powerLevelRequested, powerLevelRequested, &CascadeProducerInstance::powerLevelRequestedChanged);
+    changeRecordValue(this, m_powerLevelRequested, powerLevelRequested,
+                      &CascadeProducerInstance::powerLevelRequestedChanged);
 }
 
 void CascadeProducerInstance::setFlowTempUnitReceived(const QString &flowTempUnitReceived)
 {
-    change(this, m_flowTempUnitReceived, flowTempUnitReceived, &CascadeProducerInstance::flowTempUnitReceivedChanged);
+    changeRecordValue(this, m_flowTempUnitReceived, flowTempUnitReceived,
+                      &CascadeProducerInstance::flowTempUnitReceivedChanged);
 }
 
 void CascadeProducerInstance::setPowerValueReceived(const QString &powerValueReceived)
 {
-    change(this, m_powerValueReceived, powerValueReceived, &CascadeProducerInstance::powerValueReceivedChanged);
+    changeRecordValue(this, m_powerValueReceived, powerValueReceived,
+                      &CascadeProducerInstance::powerValueReceivedChanged);
 }
 
 void CascadeProducerInstance::setPowerUnitReceived(const QString &powerUnitReceived)
 {
-    change(this, m_powerUnitReceived, powerUnitReceived, &CascadeProducerInstance::powerUnitReceivedChanged);
+    changeRecordValue(this, m_powerUnitReceived, powerUnitReceived, &CascadeProducerInstance::powerUnitReceivedChanged);
 }

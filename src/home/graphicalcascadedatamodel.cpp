@@ -14,6 +14,7 @@
 #include "datapoints/imetadatapointstructure.h"
 #include "datapoints/inode.h"
 #include "datapoints/kvostruct.h"
+#include "dictionary/datapointindexes.h"
 #include "dictionary/objectdictionary.h"
 #include "foundation/installermode.h"
 #include "foundation/makeunique.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr uint16_t FlowTemperatureReceived = 0x570C;
 constexpr uint16_t HeatDemand = 0x571D;
 constexpr uint16_t PowerControlled = 0x370B;
 constexpr uint16_t MasterFunction = 0x3044;
@@ -41,7 +41,7 @@ constexpr uint16_t CascadePumpLevel = 0x5747;
 constexpr uint16_t SystemPumpLevel = 0x573B;
 
 template <class T, class Signal>
-void change(GraphicalCascadeDataModel *model, T &stored, const T &value, Signal changed)
+void changeModelValue(GraphicalCascadeDataModel *model, T &stored, const T &value, Signal changed)
 {
     if (stored == value)
         return;
@@ -87,8 +87,8 @@ GraphicalCascadeDataModel::~GraphicalCascadeDataModel() = default;
 int GraphicalCascadeDataModel::producerCount(bool *ok) const
 {
     *ok = false;
-    auto *count = m_cascadeUnit ? dynamic_cast<IMetaDataPointNumeric *>(
-                                      m_cascadeUnit->getMetaDataPoint(FlowTemperatureReceived, 0))
+    auto *count = m_cascadeUnit ? dynamic_cast<IMetaDataPointNumeric *>(m_cascadeUnit->getMetaDataPoint(
+                                      DatapointIndex::CascadeFlowTemperatureReceived, 0))
                                 : nullptr;
     if (!count)
         return -1;
@@ -97,7 +97,8 @@ int GraphicalCascadeDataModel::producerCount(bool *ok) const
 
 bool GraphicalCascadeDataModel::isProducerPresent(int instance) const
 {
-    auto *flow = dynamic_cast<IMetaDataPointNumeric *>(m_cascadeUnit->getMetaDataPoint(FlowTemperatureReceived, instance));
+    auto *flow = dynamic_cast<IMetaDataPointNumeric *>(
+        m_cascadeUnit->getMetaDataPoint(DatapointIndex::CascadeFlowTemperatureReceived, instance));
     if (!flow)
         return false;
     bool ok = false;
@@ -278,8 +279,12 @@ void GraphicalCascadeDataModel::settingsButtonPushed()
                                              NavigationRequest(10, nullptr));
 }
 
-#define CASCADE_SETTER(setter, member, type, signal) \
-    void GraphicalCascadeDataModel::setter(type value) { change(this, member, std::remove_cv_t<std::remove_reference_t<type>>(value), &GraphicalCascadeDataModel::signal); }
+#define CASCADE_SETTER(setter, member, type, signal)                                                                   \
+    void GraphicalCascadeDataModel::setter(type value)                                                                 \
+    {                                                                                                                  \
+        changeModelValue(this, member, std::remove_cv_t<std::remove_reference_t<type>>(value),                         \
+                         &GraphicalCascadeDataModel::signal);                                                          \
+    }
 
 CASCADE_SETTER(setFlowTempValue, m_flowTempValue, const QString &, flowTempValueChanged)
 CASCADE_SETTER(setFlowTempUnit, m_flowTempUnit, const QString &, flowTempUnitChanged)

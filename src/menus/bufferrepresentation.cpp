@@ -10,7 +10,7 @@
 
 namespace {
 
-const uint16_t TankTemperature = 0x5501;
+const uint16_t BufferTankTemperature = 0x5501;
 const int TankSensorSubIndex = 1;
 const uint16_t TankType = 0x3501;
 
@@ -19,7 +19,7 @@ const uint16_t TankType = 0x3501;
 void BufferRepresentation::setupDatapoints()
 {
     MetaDataPointRepresentation *representation = nullptr;
-    if (IMetaDataPoint *temperature = functionUnit()->getMetaDataPoint(TankTemperature, TankSensorSubIndex))
+    if (IMetaDataPoint *temperature = functionUnit()->getMetaDataPoint(BufferTankTemperature, TankSensorSubIndex))
         representation = MetaDataPointRepresentation::create(temperature, true);
     setIcons(QStringLiteral("Water_storage"), true);
     if (!representation)

@@ -4,16 +4,11 @@
 #include "app/navigationmanager.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
+#include "dictionary/datapointindexes.h"
 #include "foundation/makeunique.h"
 #include "menus/overviewtiles.h"
 #include "system/functionunit.h"
 #include "system/iloadtest.h"
-
-namespace {
-
-const uint16_t LoadTestMode = 0x50AC;
-
-} // namespace
 
 ChimneyOverview::ChimneyOverview(FunctionUnit *unit)
     : SpecializedFunctionGroupRepresentation(unit)
@@ -44,7 +39,7 @@ void ChimneyOverview::updateState()
 
 void ChimneyOverview::setupDatapoints()
 {
-    MetaDataPointRepresentation *representation = nodeValueRepresentation(functionUnit(), LoadTestMode);
+    MetaDataPointRepresentation *representation = nodeValueRepresentation(functionUnit(), DatapointIndex::LoadTestMode);
     setIcons(QStringLiteral("Chimney_sweep"), true);
     if (!representation)
         return;

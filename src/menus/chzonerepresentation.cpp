@@ -1,11 +1,13 @@
 #include "menus/chzonerepresentation.h"
 
 #include "app/metadatapointrepresentation.h"
+#include "app/quickselectzones.h"
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/inode.h"
 #include "datapoints/itrendingstringmonitor.h"
-#include "app/quickselectzones.h"
+#include "dictionary/datapointindexes.h"
+#include "foundation/functiongroupids.h"
 #include "foundation/installermode.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
@@ -16,8 +18,6 @@
 namespace {
 
 const uint16_t RoomTemperature = 0x5404;
-const uint16_t FlowTemperature = 0x5405;
-const uint16_t ProducerGroup = 0x1001;
 // Byte 0 of the master node's status record: central heating is on.
 const int HeatingOnBit = 1;
 
@@ -61,7 +61,7 @@ void CHZoneRepresentation::setupDatapoints()
     m_pollTimer.setInterval(m_pollInterval);
     m_pollTimer.start();
 
-    if (IMetaDataPoint *flow = functionUnit()->getMetaDataPoint(FlowTemperature, -1)) {
+    if (IMetaDataPoint *flow = functionUnit()->getMetaDataPoint(DatapointIndex::ZoneFlowTemperature, -1)) {
         setUnitText(qtTrId("FLOW_TEMP"));
         setValueRepresentation(createValueRepresentation(flow));
     } else if (room) {
@@ -108,7 +108,7 @@ void CHZoneRepresentation::updateDetailItems()
     IConsumerActivity *activity = functionUnit()->getConsumerActivity();
     if (!activity)
         return;
-    FunctionUnit *producer = FunctionUnitMapper::instance()->getFunctionUnitByType(ProducerGroup, 1, -1);
+    FunctionUnit *producer = FunctionUnitMapper::instance()->getFunctionUnitByType(FunctionGroupId::Producer, 1, -1);
     INode *node = producer ? producer->getNode() : nullptr;
     ITrendingStringMonitor *monitor = node ? node->getTrendingStringMonitor() : nullptr;
     if (!monitor)

@@ -5,6 +5,7 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
+#include "datapoints/hmitrendingstring.h"
 #include "foundation/iconpaths.h"
 #include "foundation/installermode.h"
 #include "foundation/makeunique.h"
@@ -14,12 +15,10 @@
 
 namespace {
 
-const uint16_t TankTemperature = 0x5601;
+const uint16_t DhwTankTemperature = 0x5601;
 const uint16_t HotWaterTemperature = 0x5609;
 const uint16_t HotWaterTemperatureOther = 0x5610;
 
-// Byte 0 of the master node's status record: hot water is on.
-const int HotWaterOnBit = 0;
 // Byte 2 of a status record: the hot-water pump runs.
 const int PumpBit = 4;
 
@@ -47,7 +46,7 @@ void DHWPrimaryRepresentation::updateState()
     INode *master = FunctionUnitMapper::instance()->getMasterNode(0);
     const HmiTrendingString record = ApplianceState::instance().getHMIDisplayInfo(master);
     setBlink(record.byte2Bits[PumpBit]);
-    if (record.byte0Bits[HotWaterOnBit])
+    if (record.byte0Bits[HmiTrendingString::HotWaterOnBit])
         return;
     if (MetaDataPointRepresentation *representation = valueRepresentation())
         representation->setValue(qtTrId("OFF"));
@@ -61,7 +60,7 @@ void DHWPrimaryRepresentation::setupDatapoints()
         return;
     // The tank sensor, else the hot-water temperature.
     setUnitText(qtTrId("TANK_TEMP"));
-    IMetaDataPoint *temperature = unit->getMetaDataPoint(TankTemperature, 0);
+    IMetaDataPoint *temperature = unit->getMetaDataPoint(DhwTankTemperature, 0);
     if (!temperature) {
         setUnitText(qtTrId("DHW_TEMP"));
         temperature = unit->getMetaDataPoint(HotWaterTemperature, 0);

@@ -1,15 +1,9 @@
 #include "menus/dhwzonerepresentation.h"
 
 #include "app/quickselectzones.h"
+#include "datapoints/hmitrendingstring.h"
 #include "foundation/installermode.h"
 #include "system/functionunit.h"
-
-namespace {
-
-// Byte 0 of the master node's status record: hot water is on.
-const int HotWaterOnBit = 0;
-
-} // namespace
 
 void DHWZoneRepresentation::onSelected()
 {
@@ -22,7 +16,7 @@ void DHWZoneRepresentation::onSelected()
 void DHWZoneRepresentation::updateState()
 {
     GenericZoneRepresentation::updateState();
-    applyOffRule(HotWaterOnBit);
+    applyOffRule(HmiTrendingString::HotWaterOnBit);
 }
 
 void DHWZoneRepresentation::setupDatapoints()

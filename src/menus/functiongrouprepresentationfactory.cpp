@@ -2,6 +2,7 @@
 
 #include "app/tilefactory.h"
 #include "app/unknownfunctiongrouprepresentation.h"
+#include "foundation/functiongroupids.h"
 #include "menus/bufferrepresentation.h"
 #include "menus/cascaderepresentation.h"
 #include "menus/chzonerepresentation.h"
@@ -15,9 +16,6 @@ namespace {
 const uint16_t ZoneGroup = 0x0101;
 const uint16_t HotWaterPrimaryGroup = 0x0140;
 const uint16_t OutdoorSensorGroup = 0x0302;
-const uint16_t AutoFillingGroup = 0x030D;
-const uint16_t BufferGroup = 0x0501;
-const uint16_t ProducerGroup = 0x1001;
 const uint16_t OilBurnerGroup = 0x1040;
 const int ProducerVariant = 1;
 const int CascadeVariant = 2;
@@ -109,7 +107,7 @@ FunctionGroupRepresentation *createFunctionGroupRepresentation(FunctionUnit *uni
     const int variant = int((type >> 16) & 0xFF);
     const int subtype = int(type >> 24);
     switch (type & 0xFFFF) {
-    case AutoFillingGroup:
+    case FunctionGroupId::AutoFilling:
         return tileOrUnknown(QStringLiteral("AutoFillingWaterPressureRepresentation"), unit);
     case HotWaterPrimaryGroup:
         return tileOrUnknown(QStringLiteral("DHWPrimaryRepresentation"), unit);
@@ -117,14 +115,14 @@ FunctionGroupRepresentation *createFunctionGroupRepresentation(FunctionUnit *uni
         return tileOrUnknown(QStringLiteral("OutdoorSensorRepresentation"), unit);
     case ZoneGroup:
         return createZoneRepresentation(unit);
-    case ProducerGroup:
+    case FunctionGroupId::Producer:
         return producerGroupEntry(unit, variant, subtype);
     case OilBurnerGroup: {
         auto *entry = new UnknownFunctionGroupRepresentation(unit);
         entry->setIcons(QStringLiteral("Oil_burner"), true);
         return entry;
     }
-    case BufferGroup:
+    case FunctionGroupId::BufferTank:
         return tileOrUnknown(QStringLiteral("BufferRepresentation"), unit);
     default:
         return new UnknownFunctionGroupRepresentation(unit);

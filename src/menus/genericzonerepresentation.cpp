@@ -6,6 +6,7 @@
 #include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
 #include "datapoints/imetadatapointenum.h"
+#include "dictionary/datapointindexes.h"
 #include "foundation/iconpaths.h"
 #include "foundation/makeunique.h"
 #include "system/functionunit.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-const uint16_t ZoneIcon = 0x3463;
-const uint16_t FlowTemperature = 0x5405;
+const uint16_t ZoneIconIndex = 0x3463;
 
 } // namespace
 
@@ -27,7 +27,7 @@ void GenericZoneRepresentation::initZone()
 
 void GenericZoneRepresentation::setZoneIcons()
 {
-    auto *zoneIcon = dynamic_cast<IMetaDataPointEnum *>(functionUnit()->getMetaDataPoint(ZoneIcon, -1));
+    auto *zoneIcon = dynamic_cast<IMetaDataPointEnum *>(functionUnit()->getMetaDataPoint(ZoneIconIndex, -1));
     if (!zoneIcon) {
         setIcons(QStringLiteral("All_zone"), true);
         return;
@@ -78,7 +78,7 @@ MetaDataPointRepresentation *GenericZoneRepresentation::createValueRepresentatio
 
 void GenericZoneRepresentation::bindFlowTemperature()
 {
-    IMetaDataPoint *flow = functionUnit()->getMetaDataPoint(FlowTemperature, -1);
+    IMetaDataPoint *flow = functionUnit()->getMetaDataPoint(DatapointIndex::ZoneFlowTemperature, -1);
     if (!flow)
         return;
     setValueRepresentation(createValueRepresentation(flow));

@@ -2,6 +2,7 @@
 
 #include "app/functiongrouprepresentation.h"
 #include "datapoints/inode.h"
+#include "foundation/functiongroupids.h"
 #include "menus/functiongrouprepresentationfactory.h"
 #include "menus/searchdatapointsrepresentation.h"
 #include "system/functionunit.h"
@@ -15,10 +16,6 @@ namespace {
 
 const int RefreshMs = 5000;
 const int FirstRefreshMs = 500;
-
-const uint16_t ProducerGroup = 0x1001;
-const uint16_t AutoFillingGroup = 0x030D;
-const uint16_t BufferGroup = 0x0501;
 
 uint16_t groupOf(FunctionUnit *unit)
 {
@@ -39,11 +36,11 @@ QList<FunctionUnit *> overviewUnits(INode *node)
     QList<FunctionUnit *> buffers;
     QList<FunctionUnit *> rest;
     for (FunctionUnit *unit : node->getGenericFunctionUnits(false)) {
-        if (groupOf(unit) == ProducerGroup && variantOf(unit) == 2)
+        if (groupOf(unit) == FunctionGroupId::Producer && variantOf(unit) == 2)
             cascades.append(unit);
-        else if (groupOf(unit) == AutoFillingGroup)
+        else if (groupOf(unit) == FunctionGroupId::AutoFilling)
             autoFilling.append(unit);
-        else if (groupOf(unit) == BufferGroup && variantOf(unit) == 2)
+        else if (groupOf(unit) == FunctionGroupId::BufferTank && variantOf(unit) == 2)
             buffers.append(unit);
         else
             rest.append(unit);

@@ -5,15 +5,14 @@
 #include "appliance/appliancestate.h"
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/imetadatapointenum.h"
+#include "dictionary/datapointindexes.h"
 #include "foundation/iconpaths.h"
 #include "menus/dhwprimaryrepresentation.h"
 #include "system/functionunit.h"
 
 namespace {
 
-const uint16_t FlowTemperature = 0x5013;
-const uint16_t LoadTestMode = 0x50AC;
-const uint16_t ManualHeatDemand = 0x3002;
+const uint16_t ManualHeatDemandIndex = 0x3002;
 const uint8_t ModulatingOilBoiler = 0x62;
 
 // Byte 1 of the status record.
@@ -76,7 +75,8 @@ void ProducerRepresentation::updateBigItem()
 void ProducerRepresentation::bindProducer(const QString &iconName)
 {
     setIcons(iconName, true);
-    IMetaDataPoint *flow = functionUnit() ? functionUnit()->getMetaDataPoint(FlowTemperature, 0) : nullptr;
+    IMetaDataPoint *flow =
+        functionUnit() ? functionUnit()->getMetaDataPoint(DatapointIndex::ProducerFlowTemperature, 0) : nullptr;
     MetaDataPointRepresentation *representation = flow ? MetaDataPointRepresentation::create(flow, true) : nullptr;
     if (representation)
         representation->setDecimals(1);
@@ -86,7 +86,7 @@ void ProducerRepresentation::bindProducer(const QString &iconName)
 void ProducerRepresentation::updateManualHeatDemand()
 {
     setDetailItem(QStringLiteral("detailTextLine3"), QString());
-    IMetaDataPointEnum *demand = enumeration(functionUnit(), ManualHeatDemand);
+    IMetaDataPointEnum *demand = enumeration(functionUnit(), ManualHeatDemandIndex);
     if (!demand)
         return;
     bool ok = false;
@@ -104,7 +104,7 @@ void ProducerRepresentation::setBurnerLine(const HmiTrendingString &record)
         text = qtTrId("DE-AIR");
     } else if (isLoadTestRunning(record.loadTestMode)) {
         icon = smallIcon("Chimney_sweep");
-        if (IMetaDataPointEnum *mode = enumeration(functionUnit(), LoadTestMode))
+        if (IMetaDataPointEnum *mode = enumeration(functionUnit(), DatapointIndex::LoadTestMode))
             text = mode->getDescriptionOfValue(record.loadTestMode);
     } else if (record.byte1Bits[FlameBit]) {
         icon = smallIcon("Flame");

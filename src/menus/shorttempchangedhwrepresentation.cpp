@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int EndTimestamp = 0x3660;
+constexpr int DhwShortTempChangeEnd = 0x3660;
 
 } // namespace
 
@@ -24,5 +24,5 @@ void ShortTempChangeDHWRepresentation::onSelected()
 
 void ShortTempChangeDHWRepresentation::updateValue()
 {
-    setValue(ShortTempChangeDataModel::remainingTimeText(functionUnit(), EndTimestamp));
+    setValue(ShortTempChangeDataModel::remainingTimeText(functionUnit(), DhwShortTempChangeEnd));
 }

@@ -2,12 +2,7 @@
 
 #include "app/shorttempchangezonewithoutsetpointdatamodel.h"
 #include "appliance/rulesengine.h"
-
-namespace {
-
-constexpr int EndTimestamp = 0x3423;
-
-} // namespace
+#include "dictionary/datapointindexes.h"
 
 ShortTempChangeZoneWithoutSetPointRepresentation::ShortTempChangeZoneWithoutSetPointRepresentation(
     IFunctionUnit *functionUnit)
@@ -26,5 +21,5 @@ void ShortTempChangeZoneWithoutSetPointRepresentation::onSelected()
 
 void ShortTempChangeZoneWithoutSetPointRepresentation::updateValue()
 {
-    setValue(ShortTempChangeDataModel::remainingTimeText(functionUnit(), EndTimestamp));
+    setValue(ShortTempChangeDataModel::remainingTimeText(functionUnit(), DatapointIndex::ZoneShortTempChangeEnd));
 }

@@ -2,12 +2,7 @@
 
 #include "app/shorttempchangezonewithsetpointdatamodel.h"
 #include "appliance/rulesengine.h"
-
-namespace {
-
-constexpr int EndTimestamp = 0x3423;
-
-} // namespace
+#include "dictionary/datapointindexes.h"
 
 ShortTempChangeZoneWithSetpointRepresentation::ShortTempChangeZoneWithSetpointRepresentation(
     IFunctionUnit *functionUnit)
@@ -26,5 +21,5 @@ void ShortTempChangeZoneWithSetpointRepresentation::onSelected()
 
 void ShortTempChangeZoneWithSetpointRepresentation::updateValue()
 {
-    setValue(ShortTempChangeDataModel::remainingTimeText(functionUnit(), EndTimestamp));
+    setValue(ShortTempChangeDataModel::remainingTimeText(functionUnit(), DatapointIndex::ZoneShortTempChangeEnd));
 }

@@ -6,6 +6,7 @@
 #include "app/wizarditemrepresentation.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/metadatapointenumscratchpad.h"
+#include "foundation/functiongroupids.h"
 #include "foundation/logger.h"
 #include "system/installationanswers.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t GasCalibrationGroup = 0x1020;
 constexpr int GasCalibrationVariant = 0;
 constexpr int GasCalibrationSubtype = 5;
 constexpr uint16_t GasType = 0x222C;
@@ -43,7 +43,7 @@ QList<QObject *> SystemSettingsGasSelectionDescription::createMenuItems()
 {
     QList<QObject *> items;
     IFunctionUnit *unit =
-        installationFunctionUnitByType(GasCalibrationGroup, GasCalibrationVariant, GasCalibrationSubtype);
+        installationFunctionUnitByType(FunctionGroupId::GasCalibration, GasCalibrationVariant, GasCalibrationSubtype);
     auto *gasType = unit ? dynamic_cast<IMetaDataPointEnum *>(unit->getMetaDataPoint(GasType, -1)) : nullptr;
     if (!gasType)
         return items;

@@ -6,6 +6,8 @@
 #include "app/wizarditemrepresentation.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/inode.h"
+#include "dictionary/datapointindexes.h"
+#include "foundation/functiongroupids.h"
 #include "system/ideairobject.h"
 #include "system/installationanswers.h"
 #include "system/iproducer.h"
@@ -13,10 +15,6 @@
 namespace {
 
 constexpr uint16_t DeaerationGroup = 0x0318;
-constexpr uint16_t ProducerGroup = 0x1001;
-constexpr uint16_t GasCalibrationGroup = 0x1020;
-constexpr uint16_t WaterPressure = 0x5016;
-constexpr uint16_t FlowTemperature = 0x5013;
 
 void appendStep(const MenuDescription &menu, const char *page, const std::shared_ptr<DataModel> &model,
                 QList<QObject *> &steps)
@@ -32,7 +30,7 @@ std::shared_ptr<DataModel> deaerationStep()
 {
     IFunctionUnit *unit = installationFunctionUnitByType(DeaerationGroup, 0, -1);
     if (!unit)
-        unit = installationFunctionUnitByType(ProducerGroup, 1, -1);
+        unit = installationFunctionUnitByType(FunctionGroupId::Producer, 1, -1);
     INode *node = unit ? unit->getNode() : nullptr;
     if (!node)
         return nullptr;
@@ -41,18 +39,18 @@ std::shared_ptr<DataModel> deaerationStep()
     // The node takes -1 as sub-index 0.
     return ScreenModelFactory::instance().createDeairationWizard(
         std::unique_ptr<IDeairObject>(producer ? producer->createDeairObject() : nullptr), node->getProgressState(),
-        node->getMetaDataPoint(WaterPressure, -1), node->getWaterPressureService(), false);
+        node->getMetaDataPoint(DatapointIndex::WaterPressure, -1), node->getWaterPressureService(), false);
 }
 
 std::shared_ptr<DataModel> gasCalibrationStep()
 {
-    IFunctionUnit *unit = installationFunctionUnitByType(GasCalibrationGroup, 0, 5);
+    IFunctionUnit *unit = installationFunctionUnitByType(FunctionGroupId::GasCalibration, 0, 5);
     INode *node = unit ? unit->getNode() : nullptr;
     if (!node)
         return nullptr;
     return ScreenModelFactory::instance().createGasCalibrationWizard(
-        node->getGasCalibrationService(), node->getProgressState(), node->getMetaDataPoint(FlowTemperature, -1),
-        node->getWaterPressureService(), false);
+        node->getGasCalibrationService(), node->getProgressState(),
+        node->getMetaDataPoint(DatapointIndex::ProducerFlowTemperature, -1), node->getWaterPressureService(), false);
 }
 
 } // namespace

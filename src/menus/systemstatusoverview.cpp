@@ -8,6 +8,7 @@
 #include "appliance/errorpriorityevent.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/inode.h"
+#include "dictionary/datapointindexes.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/makeunique.h"
 #include "system/errorentry.h"
@@ -21,7 +22,6 @@ namespace {
 
 const uint16_t ErrorValue = 0x1003;
 const uint16_t ApplianceStatus = 0x500F;
-const uint16_t WaterPressure = 0x5016;
 const uint8_t Deaerating = 17;
 
 QString key(const char *name)
@@ -158,8 +158,8 @@ void SystemStatusOverview::onSelected()
     std::unique_ptr<IDeairObject> deaeration(unitNode ? functionUnit()->createDeairObject() : nullptr);
     if (deaeration && deaeration->isDeairationActive()) {
         const std::shared_ptr<DataModel> wizard = ScreenModelFactory::instance().createDeairationWizard(
-            std::move(deaeration), unitNode->getProgressState(), unitNode->getMetaDataPoint(WaterPressure, -1),
-            unitNode->getWaterPressureService(), false);
+            std::move(deaeration), unitNode->getProgressState(),
+            unitNode->getMetaDataPoint(DatapointIndex::WaterPressure, -1), unitNode->getWaterPressureService(), false);
         if (wizard)
             navigation.showScreen(tavrino::make_unique<Screen>(wizard, QStringLiteral("BackgroundOnlyScreen")),
                                   NavigationRequest(10, nullptr));

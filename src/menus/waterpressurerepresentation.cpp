@@ -5,13 +5,13 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
+#include "dictionary/datapointindexes.h"
 #include "foundation/makeunique.h"
 #include "menus/tiletexts.h"
 #include "system/functionunit.h"
 
 namespace {
 
-const uint16_t WaterPressure = 0x5016;
 const uint16_t FillingState = 0x50AA;
 // Byte 1 of the status record: water pressure low.
 const size_t PressureLowBit = 7;
@@ -34,7 +34,7 @@ void WaterPressureRepresentation::updateState()
 
 void WaterPressureRepresentation::setupDatapoints()
 {
-    IMetaDataPoint *pressure = functionUnit()->getMetaDataPoint(WaterPressure, -1);
+    IMetaDataPoint *pressure = functionUnit()->getMetaDataPoint(DatapointIndex::WaterPressure, -1);
     setIcons(QStringLiteral("Pressure"), true);
     if (!pressure)
         return;

@@ -28,7 +28,6 @@ constexpr uint16_t ErrorHistoryIndex = 0x1003;
 constexpr uint8_t ServiceCommand = 0x31;
 constexpr uint8_t StartFilling = 7;
 constexpr uint8_t StopFilling = 8;
-constexpr int OutcomeMs = 5000;
 // The appliance's status code while it waits for the installer.
 constexpr uint8_t InstallerStatusCode = 46;
 
@@ -358,7 +357,7 @@ void AutoFillingDataModel::settingsButtonPushed()
 
 void AutoFillingDataModel::finishAutoFilling()
 {
-    setNotificationText(0, qtTrId("AUTO_FILLING_FINISHED_NOTIFICATION").arg(m_fillingModeText), OutcomeMs);
+    setNotificationText(0, qtTrId("AUTO_FILLING_FINISHED_NOTIFICATION").arg(m_fillingModeText), NotificationMs);
     NavigationManager::instance().goBack();
 }
 
@@ -383,7 +382,7 @@ void AutoFillingDataModel::toggleFilling(bool start)
     else if (m_fillState == 1)
         id = "AUTO_FILLING_ERROR_ABORT_NOTIFICATION";
     if (id)
-        setNotificationText(2, qtTrId(id).arg(m_fillingModeText), OutcomeMs);
+        setNotificationText(2, qtTrId(id).arg(m_fillingModeText), NotificationMs);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/navigationmanager.h"
 #include "appliance/errorpriorityevent.h"
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointenumscratchpad.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/hmieventaggregator.h"
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr int NoGasType = 0;
-constexpr int MustBeShown = 2;
-constexpr int ShortName = 1;
-constexpr int NotificationMs = 5000;
-constexpr int InformationNotification = 0;
-constexpr int ErrorNotification = 2;
 // The appliance's error while it takes over a new gas type.
 constexpr int GasTypeErrorGroup = 0x14;
 constexpr int GasTypeErrorCode = 0x28;
@@ -26,9 +22,9 @@ QString titleOf(IMetaDataPoint *dataPoint)
 {
     if (!dataPoint)
         return QString();
-    return dataPoint->getOwnerName() + QStringLiteral(": ")
-           + ObjectDictionaryHelper::getInstance()->getDataPointName(dataPoint->getIndex(), dataPoint->getSubIndex(),
-                                                                     ShortName);
+    return dataPoint->getOwnerName() + QStringLiteral(": ") +
+           ObjectDictionaryHelper::getInstance()->getDataPointName(dataPoint->getIndex(), dataPoint->getSubIndex(),
+                                                                   IMetaDataPoint::ShortName);
 }
 
 bool isGasTypeErrorCurrent()
@@ -68,7 +64,7 @@ void ConfirmGasTypeDataModel::onEntry()
 
 int ConfirmGasTypeDataModel::getWizardRelevanceLevel()
 {
-    return m_scratchPad && m_scratchPad->hasPendingChanges() ? MustBeShown : 0;
+    return m_scratchPad && m_scratchPad->hasPendingChanges() ? WizardStepToShow : 0;
 }
 
 void ConfirmGasTypeDataModel::updateModelContent()

@@ -2,21 +2,16 @@
 
 #include "app/navigationmanager.h"
 #include "service/deairationwizarddatamodel.h"
+#include "service/hintsymbols.h"
 
 #include <QTimer>
 
 namespace {
 
-const int errorNotification = 2;
-const int notificationTime = 5000;
-const QChar checkMark(0x2713);
-// The back key's symbol, a hooked arrow the display font draws.
-const QChar backArrow(0x21A9);
-
 void notify(const QString &text)
 {
     // Reaches the screen on top: this one.
-    NavigationManager::instance().setNotificationText(errorNotification, text, notificationTime);
+    NavigationManager::instance().setNotificationText(DataModel::ErrorNotification, text, DataModel::NotificationMs);
 }
 
 } // namespace
@@ -36,9 +31,9 @@ void DeAerationProgressDataModel::onEntry()
     setTitle(qtTrId("DE-EARATION_PROGRESS_TITLE"));
     setDescription(QString());
     if (isAbortAllowed())
-        setHintText(qtTrId("DEAERATION_IN_PROGRESS_ABORT_HINTTEXT").arg(backArrow));
+        setHintText(qtTrId("DEAERATION_IN_PROGRESS_ABORT_HINTTEXT").arg(HintSymbol::BackArrow));
     else if (isDismissAllowed())
-        setHintText(qtTrId("DEAERATION_IN_PROGRESS_DISMISS_HINTTEXT").arg(checkMark));
+        setHintText(qtTrId("DEAERATION_IN_PROGRESS_DISMISS_HINTTEXT").arg(HintSymbol::CheckMark));
     else
         setHintText(qtTrId("DEAERATION_IN_PROGRESS_HINTTEXT"));
 }

@@ -2,16 +2,7 @@
 
 #include "app/navigationmanager.h"
 #include "service/deairationwizarddatamodel.h"
-
-namespace {
-
-const int errorNotification = 2;
-const int notificationTime = 5000;
-const QChar checkMark(0x2713);
-// The back key's symbol, a hooked arrow the display font draws.
-const QChar backArrow(0x21A9);
-
-} // namespace
+#include "service/hintsymbols.h"
 
 DeairationLandingDataModel::DeairationLandingDataModel(IDeairationWizard *wizard)
     : m_wizard(wizard)
@@ -32,7 +23,7 @@ void DeairationLandingDataModel::onEntry()
 {
     setTitle(qtTrId("BOILER_DEAERATION_INSTRUCTION_TITLE"));
     setDescription(qtTrId("BOILER_DEAERATION_DESCRIPTION"));
-    setHintText(qtTrId("DEAERATION_START_CANCEL_HINTTEXT").arg(checkMark).arg(backArrow));
+    setHintText(qtTrId("DEAERATION_START_CANCEL_HINTTEXT").arg(HintSymbol::CheckMark).arg(HintSymbol::BackArrow));
     setTaskDescription(qtTrId("DEAERATION_CHECK_TASK_DESCRIPTION"));
     setLeadTimeInfo(qtTrId("DEAERATION_DURATION_INFOTEXT"));
     setCheckList({qtTrId("DEAERATION_CHECK_AIR_PURGE_VALVE_TASK_DESCRIPTION"),
@@ -48,7 +39,7 @@ void DeairationLandingDataModel::handleLongSelectPress()
 {
     // On success the refresh notices the running deaeration and leaves.
     if (!m_wizard || !m_wizard->startDeairation())
-        setNotificationText(errorNotification, qtTrId("DEAERATION_COULD_NOT_BE_STARTED"), notificationTime);
+        setNotificationText(ErrorNotification, qtTrId("DEAERATION_COULD_NOT_BE_STARTED"), NotificationMs);
 }
 
 void DeairationLandingDataModel::updateModelContent()

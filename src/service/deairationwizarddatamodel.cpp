@@ -14,8 +14,6 @@
 
 namespace {
 
-const int mustBeShown = 2;
-const int noError = 0xFF;
 // Errors of this priority and above (smaller numbers) stop the deaeration.
 const int lowestStoppingPriority = 3;
 
@@ -57,16 +55,16 @@ int DeairationWizardDataModel::getWizardRelevanceLevel()
     if (!m_deair)
         return 0;
     const int state = currentState();
-    return state == Done || state == EndedByUser ? 0 : mustBeShown;
+    return state == Done || state == EndedByUser ? 0 : WizardStepToShow;
 }
 
 int DeairationWizardDataModel::indexOfItemToShow()
 {
     const int steps = menuItems().size();
-    if (getWizardRelevanceLevel() != mustBeShown)
+    if (getWizardRelevanceLevel() != WizardStepToShow)
         return steps;
     for (int step : {ProgressItem, WaterErrorItem, ErrorItem, LandingItem}) {
-        if (getItemWizardRelevanceLevel(step) == mustBeShown)
+        if (getItemWizardRelevanceLevel(step) == WizardStepToShow)
             return step;
     }
     return WaitItem;
@@ -187,7 +185,7 @@ bool DeairationWizardDataModel::isDeairationErrorActive()
     const auto *event =
         dynamic_cast<const ErrorPriorityEvent *>(HMIEventAggregator::lastEvent(ErrorPriorityEvent::eventType()));
     const ErrorEntry *entry = event ? event->errorEntry() : nullptr;
-    return entry && entry->errorPriority() <= lowestStoppingPriority && entry->errorCode() != noError;
+    return entry && entry->errorPriority() <= lowestStoppingPriority && entry->errorCode() != ErrorEntry::NoError;
 }
 
 DeairationWizardErrorRelevanceStrategy::DeairationWizardErrorRelevanceStrategy(IDeairationWizard *wizard)
@@ -196,5 +194,6 @@ DeairationWizardErrorRelevanceStrategy::DeairationWizardErrorRelevanceStrategy(I
 
 int DeairationWizardErrorRelevanceStrategy::getWizardRelevanceLevel()
 {
-    return m_wizard && m_wizard->currentState() == DeairationWizardDataModel::ErrorActive ? mustBeShown : 0;
+    return m_wizard && m_wizard->currentState() == DeairationWizardDataModel::ErrorActive ? DataModel::WizardStepToShow
+                                                                                          : 0;
 }

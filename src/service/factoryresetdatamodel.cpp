@@ -5,12 +5,6 @@
 #include "foundation/processlauncher.h"
 #include "system/systemconfigurationhelper.h"
 
-namespace {
-
-const int notificationTime = 5000;
-
-} // namespace
-
 FactoryResetDataModel::FactoryResetDataModel()
 {
     setTitle(qtTrId("FACTORY_RESET_TO_DEFAULTS_TITLE"));
@@ -22,7 +16,7 @@ FactoryResetDataModel::~FactoryResetDataModel() = default;
 
 void FactoryResetDataModel::onConfirmed()
 {
-    setNotificationText(1, qtTrId("FACTORY_RESET_PERFORMING_NOTIFICATION"), notificationTime);
+    setNotificationText(1, qtTrId("FACTORY_RESET_PERFORMING_NOTIFICATION"), NotificationMs);
     ApplianceState::instance().stop();
     factoryResetAllNodes(nullptr);
     sendRebootSignal();
@@ -31,7 +25,7 @@ void FactoryResetDataModel::onConfirmed()
 void FactoryResetDataModel::sendRebootSignal()
 {
     if (ProcessLauncher::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("/sbin/reboot")}))
-        setNotificationText(0, qtTrId("FACTORY_RESET_COMPLETED_NOTIFICATION"), notificationTime);
+        setNotificationText(0, qtTrId("FACTORY_RESET_COMPLETED_NOTIFICATION"), NotificationMs);
     else
         LOGF(LogLevel::Error, "Unable to start finish factory reset");
 }

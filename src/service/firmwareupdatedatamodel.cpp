@@ -8,12 +8,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-const int notificationTime = 5000;
-
-} // namespace
-
 FirmwareUpdateDataModel::FirmwareUpdateDataModel()
     : DataModel(QString(), QString())
 {
@@ -101,20 +95,20 @@ void FirmwareUpdateDataModel::setSelectedIndex(int index)
 
 void FirmwareUpdateDataModel::handleLongSelectPress()
 {
-    setNotificationText(0, qtTrId("LOGFILES_COPYING_NOTIFICATION"), notificationTime);
+    setNotificationText(0, qtTrId("LOGFILES_COPYING_NOTIFICATION"), NotificationMs);
     if (copyLogFilesToUsb())
-        setNotificationText(0, qtTrId("LOGFILES_COPIED_NOTIFICATION"), notificationTime);
+        setNotificationText(0, qtTrId("LOGFILES_COPIED_NOTIFICATION"), NotificationMs);
     else
-        setNotificationText(2, qtTrId("LOGFILES_COPY_FAILED_NOTIFICATION"), notificationTime);
+        setNotificationText(2, qtTrId("LOGFILES_COPY_FAILED_NOTIFICATION"), NotificationMs);
 }
 
 void FirmwareUpdateDataModel::saveSimulationDatapoints()
 {
-    setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION"), notificationTime);
+    setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION"), NotificationMs);
     if (saveSimulationSettings())
-        setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION"), notificationTime);
+        setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION"), NotificationMs);
     else
-        setNotificationText(2, qtTrId("LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION"), notificationTime);
+        setNotificationText(2, qtTrId("LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION"), NotificationMs);
 }
 
 void FirmwareUpdateDataModel::firmwareUpdateProgress(const QString &status, int percentage)

@@ -1,13 +1,12 @@
 #include "service/gascalibrationfinisheddatamodel.h"
 
 #include "app/navigationmanager.h"
+#include "service/hintsymbols.h"
 #include "service/igascalibrationwizard.h"
 
 namespace {
 
-const int mustBeShown = 2;
 const int exitTimeout = 10000;
-const QChar checkMark(0x2713);
 
 } // namespace
 
@@ -26,7 +25,7 @@ void GasCalibrationFinishedDataModel::onEntry()
 {
     setTitle(qtTrId("CALlIBRATION_COMPLETED_TITLE"));
     setDescription(QString());
-    setHintText(qtTrId("GAS_CALIBRATION_CONFIRM_CALIBRATED_HINTTEXT").arg(checkMark));
+    setHintText(qtTrId("GAS_CALIBRATION_CONFIRM_CALIBRATED_HINTTEXT").arg(HintSymbol::CheckMark));
     setCompletionText(qtTrId("GAS_CALIBRATION_COMPLETIONTEXT"));
     m_exitTimer.start();
 }
@@ -39,14 +38,13 @@ void GasCalibrationFinishedDataModel::onExit()
 int GasCalibrationFinishedDataModel::getWizardRelevanceLevel()
 {
     IGasCalibrationWizardState *state = m_wizard ? m_wizard->currentState() : nullptr;
-    return state && state->stateId() == IGasCalibrationWizardState::FinishedSuccesfully ? mustBeShown : 0;
+    return state && state->stateId() == IGasCalibrationWizardState::FinishedSuccesfully ? WizardStepToShow : 0;
 }
 
 void GasCalibrationFinishedDataModel::handleSelectPress()
 {
     exitScreen();
 }
-
 
 void GasCalibrationFinishedDataModel::exitScreen()
 {

@@ -2,20 +2,9 @@
 
 #include "app/navigationmanager.h"
 #include "foundation/hmieventaggregator.h"
+#include "service/hintsymbols.h"
 #include "service/igascalibrationwizard.h"
 #include "system/appliancetessavancalibrationevent.h"
-
-namespace {
-
-const int mustBeShown = 2;
-const int infoNotification = 0;
-const int errorNotification = 2;
-const int notificationTime = 5000;
-const QChar checkMark(0x2713);
-// The back key's symbol, a hooked arrow the display font draws.
-const QChar backArrow(0x21A9);
-
-} // namespace
 
 GasCalibrationLandingDataModel::GasCalibrationLandingDataModel(IGasCalibrationWizard *wizard)
     : m_wizard(wizard)
@@ -46,9 +35,10 @@ void GasCalibrationLandingDataModel::onEntry()
     setTitle(qtTrId("BOILER_CALIBRATION_TITLE"));
     setDescription(qtTrId("BOILER_CALIBRATION_DESCRIPTION"));
     if (m_wizard && m_wizard->isAbortAllowed())
-        setHintText(qtTrId("GAS_CALIBRATION_START_CANCEL_HINTTEXT").arg(checkMark).arg(backArrow));
+        setHintText(
+            qtTrId("GAS_CALIBRATION_START_CANCEL_HINTTEXT").arg(HintSymbol::CheckMark).arg(HintSymbol::BackArrow));
     else
-        setHintText(qtTrId("GAS_CALIBRATION_START_HINTTEXT").arg(checkMark));
+        setHintText(qtTrId("GAS_CALIBRATION_START_HINTTEXT").arg(HintSymbol::CheckMark));
     setTaskDescription(qtTrId("GAS_CALIBRATION_CHECK_TASK_DESCRIPTION"));
     setLeadTimeInfo(qtTrId("GAS_CALIBRATION_DURATION_INFOTEXT"));
     setCheckList({qtTrId("GAS_CALIBRATION_CHECK_FLUE_TASK_DESCRIPTION"),
@@ -75,21 +65,21 @@ void GasCalibrationLandingDataModel::onExit()
 int GasCalibrationLandingDataModel::getWizardRelevanceLevel()
 {
     IGasCalibrationWizardState *state = m_wizard ? m_wizard->currentState() : nullptr;
-    return state && state->stateId() == IGasCalibrationWizardState::NotStarted ? mustBeShown : 0;
+    return state && state->stateId() == IGasCalibrationWizardState::NotStarted ? WizardStepToShow : 0;
 }
 
 void GasCalibrationLandingDataModel::handleLongSelectPress()
 {
     // The landing stays: the appliance's calibration event moves the wizard on.
     if (m_wizard && m_wizard->startCalibration())
-        setNotificationText(infoNotification, qtTrId("GAS_CALIBRATION_STARTED_SUCCESSFULLY_NOTIFICATION"),
-                            notificationTime);
+        setNotificationText(InformationNotification, qtTrId("GAS_CALIBRATION_STARTED_SUCCESSFULLY_NOTIFICATION"),
+                            NotificationMs);
     else
-        setNotificationText(errorNotification, qtTrId("CALIBRATION_COULD_NOT_BE_STARTED"), notificationTime);
+        setNotificationText(ErrorNotification, qtTrId("CALIBRATION_COULD_NOT_BE_STARTED"), NotificationMs);
 }
 
 void GasCalibrationLandingDataModel::updateModelContent()
 {
-    if (getWizardRelevanceLevel() != mustBeShown)
+    if (getWizardRelevanceLevel() != WizardStepToShow)
         NavigationManager::instance().confirmAndExit();
 }

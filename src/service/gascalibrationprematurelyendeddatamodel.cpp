@@ -1,14 +1,8 @@
 #include "service/gascalibrationprematurelyendeddatamodel.h"
 
 #include "app/navigationmanager.h"
+#include "service/hintsymbols.h"
 #include "service/igascalibrationwizard.h"
-
-namespace {
-
-const int mustBeShown = 2;
-const QChar checkMark(0x2713);
-
-} // namespace
 
 GasCalibrationPrematurelyEndedDataModel::GasCalibrationPrematurelyEndedDataModel(IGasCalibrationWizard *wizard)
     : m_wizard(wizard)
@@ -22,14 +16,14 @@ void GasCalibrationPrematurelyEndedDataModel::onEntry()
 {
     setTitle(qtTrId("CALIBRATION_PREMATURELY_ENDED_TITLE"));
     setDescription(QString());
-    setHintText(qtTrId("GAS_CALIBRATION_PREMATURELY_ENDED_HINTTEXT").arg(checkMark));
+    setHintText(qtTrId("GAS_CALIBRATION_PREMATURELY_ENDED_HINTTEXT").arg(HintSymbol::CheckMark));
     setCompletionText(qtTrId("GAS_CALIBRATION_PREMATURELY_ENDED_TEXT"));
 }
 
 int GasCalibrationPrematurelyEndedDataModel::getWizardRelevanceLevel()
 {
     IGasCalibrationWizardState *state = m_wizard ? m_wizard->currentState() : nullptr;
-    return state && state->stateId() == IGasCalibrationWizardState::PrematurelyEnded ? mustBeShown : 0;
+    return state && state->stateId() == IGasCalibrationWizardState::PrematurelyEnded ? WizardStepToShow : 0;
 }
 
 void GasCalibrationPrematurelyEndedDataModel::handleSelectPress()

@@ -2,23 +2,16 @@
 
 #include "app/navigationmanager.h"
 #include "datapoints/ifunctionunit.h"
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointenum.h"
 #include "foundation/hmieventaggregator.h"
 #include "service/gascalibrationwizarddatamodel.h"
+#include "service/hintsymbols.h"
 #include "system/appliancetessavancalibrationevent.h"
 
 namespace {
 
-const int mustBeShown = 2;
-const int infoNotification = 0;
-const int errorNotification = 2;
-const int notificationTime = 5000;
-// The back key's symbol, a hooked arrow the display font draws.
-const QChar backArrow(0x21A9);
-
 const uint16_t calibrationStateIndex = 0x4227;
-const int shortName = 1;
-const int readFromDevice = 0;
 
 } // namespace
 
@@ -47,7 +40,7 @@ void GasCalibrationProgressDataModel::onEntry()
 {
     setTitle(qtTrId("CALIBRATION_PROGRESS_TITLE"));
     setDescription(QString());
-    setHintText(qtTrId("GAS_CALIBRATION_ABORT_HINTTEXT").arg(backArrow));
+    setHintText(qtTrId("GAS_CALIBRATION_ABORT_HINTTEXT").arg(HintSymbol::BackArrow));
     HMIEventAggregator::subscribe(this, ApplianceTessavanCalibrationEvent::eventType());
     ProgressDataModel::onEntry();
 }
@@ -71,12 +64,12 @@ void GasCalibrationProgressDataModel::onExit()
 int GasCalibrationProgressDataModel::getWizardRelevanceLevel()
 {
     IGasCalibrationWizardState *state = m_wizard ? m_wizard->currentState() : nullptr;
-    return state && state->stateId() == IGasCalibrationWizardState::Running ? mustBeShown : 0;
+    return state && state->stateId() == IGasCalibrationWizardState::Running ? WizardStepToShow : 0;
 }
 
 void GasCalibrationProgressDataModel::updateModelContent()
 {
-    if (getWizardRelevanceLevel() != mustBeShown)
+    if (getWizardRelevanceLevel() != WizardStepToShow)
         NavigationManager::instance().confirmAndExit();
     ProgressDataModel::updateModelContent();
     setStatusText(calibrationStateText());
@@ -91,11 +84,10 @@ void GasCalibrationProgressDataModel::abort()
 {
     // The step leaves once the wizard's state leaves running.
     if (m_wizard && m_wizard->abortCalibration())
-        setNotificationText(infoNotification, qtTrId("GAS_CALIBRATION_ABORTED_SUCCESSFULLY_NOTIFICATION"),
-                            notificationTime);
+        setNotificationText(InformationNotification, qtTrId("GAS_CALIBRATION_ABORTED_SUCCESSFULLY_NOTIFICATION"),
+                            NotificationMs);
     else
-        setNotificationText(errorNotification, qtTrId("GAS_CALIBRATION_ABORT_FAILED_NOTIFICATION"),
-                            notificationTime);
+        setNotificationText(ErrorNotification, qtTrId("GAS_CALIBRATION_ABORT_FAILED_NOTIFICATION"), NotificationMs);
 }
 
 QString GasCalibrationProgressDataModel::confirmAbortText()
@@ -110,5 +102,6 @@ QString GasCalibrationProgressDataModel::calibrationStateText()
                        : nullptr;
     if (!state)
         return QStringLiteral("--");
-    return state->getName(shortName) + QStringLiteral(": ") + state->getValueAsString(readFromDevice);
+    return state->getName(IMetaDataPoint::ShortName) + QStringLiteral(": ") +
+           state->getValueAsString(IMetaDataPoint::ReadFromDevice);
 }

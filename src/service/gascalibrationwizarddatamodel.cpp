@@ -18,8 +18,6 @@
 
 namespace {
 
-const int mustBeShown = 2;
-const int noError = 0xFF;
 // Priorities above this (larger numbers) are warnings and never count.
 const int lowestCountingPriority = 3;
 // A blocking error the calibration runs through.
@@ -102,10 +100,10 @@ int GasCalibrationWizardDataModel::getWizardRelevanceLevel()
         return 0;
     IGasCalibrationWizardState *state = currentState();
     if (!m_service->isCalibrationEnabled())
-        return mustBeShown;
+        return WizardStepToShow;
     if (!m_manual)
         return 0;
-    return state->stateId() == IGasCalibrationWizardState::Completed ? 0 : mustBeShown;
+    return state->stateId() == IGasCalibrationWizardState::Completed ? 0 : WizardStepToShow;
 }
 
 int GasCalibrationWizardDataModel::indexOfItemToShow()
@@ -114,7 +112,7 @@ int GasCalibrationWizardDataModel::indexOfItemToShow()
     if (currentState()->stateId() == IGasCalibrationWizardState::Completed)
         return steps;
     for (int step = 0; step < steps; ++step) {
-        if (getItemWizardRelevanceLevel(step) == mustBeShown)
+        if (getItemWizardRelevanceLevel(step) == WizardStepToShow)
             return step;
     }
     return LandingItem;
@@ -125,7 +123,7 @@ bool GasCalibrationWizardDataModel::isErrorActive()
     const auto *event =
         dynamic_cast<const ErrorPriorityEvent *>(HMIEventAggregator::lastEvent(ErrorPriorityEvent::eventType()));
     const ErrorEntry *entry = event ? event->errorEntry() : nullptr;
-    if (!entry || entry->errorPriority() > lowestCountingPriority || entry->errorCode() == noError)
+    if (!entry || entry->errorPriority() > lowestCountingPriority || entry->errorCode() == ErrorEntry::NoError)
         return false;
     return !(entry->errorPriority() == lowestCountingPriority && entry->errorCode() == toleratedCode &&
              entry->errorGroup() == toleratedGroup);
@@ -186,5 +184,7 @@ GasCalibrationWizardErrorRelevanceStrategy::GasCalibrationWizardErrorRelevanceSt
 
 int GasCalibrationWizardErrorRelevanceStrategy::getWizardRelevanceLevel()
 {
-    return m_wizard && m_wizard->currentState()->stateId() == IGasCalibrationWizardState::Error ? mustBeShown : 0;
+    return m_wizard && m_wizard->currentState()->stateId() == IGasCalibrationWizardState::Error
+               ? DataModel::WizardStepToShow
+               : 0;
 }

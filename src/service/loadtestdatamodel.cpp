@@ -6,6 +6,7 @@
 #include "app/screen.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/inode.h"
+#include "datapoints/iservicetoolcommandhandler.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
 #include "foundation/makeunique.h"
@@ -19,9 +20,7 @@ namespace {
 
 constexpr uint16_t LoadTestModeIndex = 0x50AC;
 constexpr uint16_t ProducerGroup = 0x1001;
-constexpr uint8_t LoadTestCommand = 0x31;
 constexpr uint8_t StopLoadTest = 0;
-constexpr int OutcomeMs = 5000;
 // The rows are read again this long after an accepted mode change.
 constexpr int ModeChangeRefreshMs = 500;
 
@@ -142,7 +141,7 @@ bool LoadTestDataModel::setSelectedLoadTestMode(int index)
         return true;
     }
     LOGF(LogLevel::Error, "Load test mode not accepted by device");
-    setNotificationText(2, qtTrId("LOAD_TEST_DECLINED_NOTIFICATION"), OutcomeMs);
+    setNotificationText(2, qtTrId("LOAD_TEST_DECLINED_NOTIFICATION"), NotificationMs);
     return false;
 }
 
@@ -164,18 +163,19 @@ void LoadTestDataModel::leaveChimneyScreen(bool turnOffChimney)
         anyActive = true;
         if (!turnOffChimney)
             continue;
-        if (!node->sendCommand(LoadTestCommand, StopLoadTest, IServiceToolCommandHandler::ReplyCallback())) {
+        if (!node->sendCommand(IServiceToolCommandHandler::LoadTestCommand, StopLoadTest,
+                               IServiceToolCommandHandler::ReplyCallback())) {
             LOGF(LogLevel::Error, "Load test could not be stopped");
-            setNotificationText(2, qtTrId("LOAD_TEST_STOP_FAILED_NOTIFICATION"), OutcomeMs);
+            setNotificationText(2, qtTrId("LOAD_TEST_STOP_FAILED_NOTIFICATION"), NotificationMs);
             allStopped = false;
         }
     }
     if (!anyActive)
         return;
     if (!turnOffChimney)
-        setNotificationText(1, qtTrId("LOAD_TEST_RUNNING_NOTIFICATION"), OutcomeMs);
+        setNotificationText(1, qtTrId("LOAD_TEST_RUNNING_NOTIFICATION"), NotificationMs);
     else if (allStopped)
-        setNotificationText(0, qtTrId("LOAD_TEST_STOPPED_NOTIFICATION"), OutcomeMs);
+        setNotificationText(0, qtTrId("LOAD_TEST_STOPPED_NOTIFICATION"), NotificationMs);
 }
 
 void LoadTestDataModel::configureBurnersButtonPushed()
@@ -188,11 +188,11 @@ void LoadTestDataModel::configureBurnersButtonPushed()
 
 void LoadTestDataModel::saveSimulationDatapoints()
 {
-    setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION"), OutcomeMs);
+    setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION"), NotificationMs);
     if (saveSimulationSettings())
-        setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION"), OutcomeMs);
+        setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION"), NotificationMs);
     else
-        setNotificationText(2, qtTrId("LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION"), OutcomeMs);
+        setNotificationText(2, qtTrId("LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION"), NotificationMs);
 }
 
 void LoadTestDataModel::setLoadTestModes(const QStringList &loadTestModes)

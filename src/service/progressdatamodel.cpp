@@ -4,14 +4,6 @@
 #include "service/sectionmodel.h"
 #include "system/iprogressstate.h"
 
-namespace {
-
-// The datapoint's short name, and its value read from the bus now.
-const int shortName = 1;
-const int readNow = 0;
-
-} // namespace
-
 ProgressDataModel::ProgressDataModel(IProgressState *progressState, IMetaDataPoint *dataPoint)
     : DataModel(QString(), QString())
     , m_dataPoint(dataPoint)
@@ -45,7 +37,8 @@ void ProgressDataModel::updateModelContent()
             setTimeRemaining(formatRemainingTime(remaining));
     }
     if (m_dataPoint)
-        setDatapointLabel(m_dataPoint->getName(shortName) + QStringLiteral(": ") + m_dataPoint->getValueAsString(readNow));
+        setDatapointLabel(m_dataPoint->getName(IMetaDataPoint::ShortName) + QStringLiteral(": ") +
+                          m_dataPoint->getValueAsString(IMetaDataPoint::ReadFromDevice));
 }
 
 QString ProgressDataModel::formatRemainingTime(int seconds)

@@ -14,7 +14,6 @@ const uint16_t producerGroup = 0x1001;
 const int producerVariant = 1;
 const int heatPumpSubtype = 0x41;
 const std::array<uint16_t, 3> counters {0x5044, 0x5045, 0x5046};
-const int notificationTime = 5000;
 
 } // namespace
 
@@ -39,10 +38,10 @@ void ResetCountersDataModel::onConfirmed()
     }
     if (!complete) {
         LOGF(LogLevel::Error, "Resetting of counters failed!");
-        setNotificationText(2, qtTrId("ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION"), notificationTime);
+        setNotificationText(2, qtTrId("ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION"), NotificationMs);
         return;
     }
     for (IMetaDataPointNumeric *counter : dataPoints)
         counter->setValue(0);
-    setNotificationText(0, qtTrId("ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION"), notificationTime);
+    setNotificationText(0, qtTrId("ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION"), NotificationMs);
 }

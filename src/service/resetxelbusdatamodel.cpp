@@ -6,7 +6,6 @@ namespace {
 
 const uint8_t autoDetectCommand = 0x44;
 const uint8_t autoDetectSubCommand = 0x52;
-const int notificationTime = 5000;
 
 } // namespace
 
@@ -23,7 +22,7 @@ ResetXelbusDataModel::~ResetXelbusDataModel() = default;
 void ResetXelbusDataModel::onConfirmed()
 {
     if (m_node && m_node->sendCommand(autoDetectCommand, autoDetectSubCommand, nullptr))
-        setNotificationText(0, qtTrId("AUTO_DETECT_PERFORMED_NOTIFICATION"), notificationTime);
+        setNotificationText(0, qtTrId("AUTO_DETECT_PERFORMED_NOTIFICATION"), NotificationMs);
     else
-        setNotificationText(0, qtTrId("AUTO_DETECT_COULD_NOT_BE_EXECUTED_NOTIFICATION"), notificationTime);
+        setNotificationText(0, qtTrId("AUTO_DETECT_COULD_NOT_BE_EXECUTED_NOTIFICATION"), NotificationMs);
 }

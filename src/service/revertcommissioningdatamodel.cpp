@@ -5,8 +5,6 @@
 
 namespace {
 
-const int notificationTime = 5000;
-
 QString kindLabel(int kind)
 {
     if (kind == ExtraDevice)
@@ -32,10 +30,10 @@ void RevertCommissioningDataModel::onConfirmed()
     if (!commissioningSettingsExist())
         return;
     NavigationManager &navigation = NavigationManager::instance();
-    navigation.setNotificationText(1, qtTrId("COMMISSIONG_SETTINGS_RESETTING_NOTIFICATION"), notificationTime);
+    navigation.setNotificationText(1, qtTrId("COMMISSIONG_SETTINGS_RESETTING_NOTIFICATION"), NotificationMs);
     SettingsMismatches mismatches;
     if (resetToCommissioningSettings(mismatches)) {
-        navigation.setNotificationText(0, qtTrId("COMMISSIONING_SETTINGS_LOADED_NOTIFICATION"), notificationTime);
+        navigation.setNotificationText(0, qtTrId("COMMISSIONING_SETTINGS_LOADED_NOTIFICATION"), NotificationMs);
         return;
     }
     // The multimap keeps the kinds in ascending order and, within a kind,
@@ -43,5 +41,5 @@ void RevertCommissioningDataModel::onConfirmed()
     QString text = qtTrId("COMMISSIONING_SETTINGS_FAILED_TO_LOAD_NOTIFICATION");
     for (const auto &mismatch : mismatches)
         text += QStringLiteral("\r\n%1 %2").arg(kindLabel(mismatch.first), QString::fromStdString(mismatch.second));
-    navigation.setNotificationText(1, text, notificationTime);
+    navigation.setNotificationText(1, text, NotificationMs);
 }

@@ -4,6 +4,7 @@
 #include "datapoints/inode.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
+#include "service/hintsymbols.h"
 #include "system/functionunit.h"
 #include "system/iserviceobject.h"
 
@@ -18,9 +19,6 @@ const uint16_t ServiceCounters[] = {0x5040, 0x5041, 0x5042};
 
 const int firstCheckDelay = 500;
 const int checkInterval = 5000;
-const int notificationTime = 5000;
-
-const QChar checkMark(0x2713);
 
 bool aboveUser()
 {
@@ -125,10 +123,10 @@ void ServiceNotificationDataModel::checkToShowReset()
     if (aboveUser() && m_serviceObject) {
         switch (m_serviceObject->getServiceStatus()) {
         case 2:
-            help = qtTrId("SERVICE_NOTIFICATION_RESET_HELPTEXT").arg(checkMark);
+            help = qtTrId("SERVICE_NOTIFICATION_RESET_HELPTEXT").arg(HintSymbol::CheckMark);
             break;
         case 1:
-            help = qtTrId("SERVICE_NOTIFICATION_RESET_SERVICE_COUNTERS_HELPTEXT").arg(checkMark);
+            help = qtTrId("SERVICE_NOTIFICATION_RESET_SERVICE_COUNTERS_HELPTEXT").arg(HintSymbol::CheckMark);
             break;
         default:
             break;
@@ -145,18 +143,18 @@ void ServiceNotificationDataModel::resetServiceNotification(bool serviceIndicati
     const bool ok = m_serviceObject->resetServiceNotification();
     if (ok && serviceIndicationPresent) {
         setNotificationText(0, qtTrId("SERVICE_NOTIFICATION_INDICATION_RESET_SUCCESSFULL_NOTIFICATION"),
-                            notificationTime);
+                            NotificationMs);
         setDescription(QString());
     } else if (ok) {
         setNotificationText(0, qtTrId("SERVICE_NOTIFICATION_SERVICE_COUNTERS_RESET_SUCCESSFULL_NOTIFICATION"),
-                            notificationTime);
+                            NotificationMs);
     } else if (serviceIndicationPresent) {
         LOGF(LogLevel::Error, "Service indication reset not successfull.");
         setNotificationText(2, qtTrId("SERVICE_NOTIFICATION_INDICATION_RESET_UNSUCCESSFULL_NOTIFICATION"),
-                            notificationTime);
+                            NotificationMs);
     } else {
         LOGF(LogLevel::Error, "Manual reset of service counters not successfull.");
         setNotificationText(2, qtTrId("SERVICE_NOTIFICATION_SERVICE_COUNTERS_RESET_UNSUCCESSFULL_NOTIFICATION"),
-                            notificationTime);
+                            NotificationMs);
     }
 }

@@ -6,6 +6,7 @@
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointtimestamp.h"
 #include "datapoints/inode.h"
+#include "datapoints/iservicetoolcommandhandler.h"
 #include "foundation/kvodate.h"
 #include "foundation/localtimeprovider.h"
 #include "foundation/logger.h"
@@ -20,8 +21,6 @@ constexpr uint16_t BurnerSelection = 0x2815;
 constexpr uint16_t ConfirmedAt = 0x2816;
 constexpr uint16_t BurnerStatus = 0x5013;
 constexpr uint16_t BurnerReading = 0x480D;
-constexpr uint8_t LoadTestCommand = 0x31;
-constexpr int OutcomeMs = 5000;
 // Cells column by column: minimum P, V; start P, V; maximum P, V.
 constexpr uint16_t CellIndexes[SubIndexSelectionDataModel::CellCount] = {0x280B, 0x280E, 0x280C,
                                                                          0x280F, 0x280D, 0x2810};
@@ -183,7 +182,7 @@ void SubIndexSelectionDataModel::confirmCurrentSettings()
     setBackupValues(m_backupWork);
     setLoadTestMode(0);
     publishProperties();
-    setNotificationText(0, qtTrId("SETTINGS_STORED_SUCCESFULL_NOTIFICATION"), OutcomeMs);
+    setNotificationText(0, qtTrId("SETTINGS_STORED_SUCCESFULL_NOTIFICATION"), NotificationMs);
 }
 
 void SubIndexSelectionDataModel::revertCurrentSettings()
@@ -195,21 +194,22 @@ void SubIndexSelectionDataModel::revertCurrentSettings()
     }
     setLoadTestMode(0);
     publishProperties();
-    setNotificationText(0, qtTrId("SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION"), OutcomeMs);
+    setNotificationText(0, qtTrId("SETTINGS_REVERTED_SUCCESFULL_NOTIFICATION"), NotificationMs);
 }
 
 void SubIndexSelectionDataModel::notifyPendingChanges()
 {
-    setNotificationText(1, qtTrId("CHANGES_REVERT_OR_CONFIRM"), OutcomeMs);
+    setNotificationText(1, qtTrId("CHANGES_REVERT_OR_CONFIRM"), NotificationMs);
 }
 
 void SubIndexSelectionDataModel::setLoadTestMode(uint8_t mode)
 {
     INode *master = masterNode();
-    if (master && master->sendCommand(LoadTestCommand, mode, IServiceToolCommandHandler::ReplyCallback()))
+    if (master && master->sendCommand(IServiceToolCommandHandler::LoadTestCommand, mode,
+                                      IServiceToolCommandHandler::ReplyCallback()))
         return;
     LOGF(LogLevel::Error, "Load test mode not accepted by device");
-    setNotificationText(1, qtTrId("LOAD_TEST_DECLINED_NOTIFICATION"), OutcomeMs);
+    setNotificationText(1, qtTrId("LOAD_TEST_DECLINED_NOTIFICATION"), NotificationMs);
 }
 
 void SubIndexSelectionDataModel::writeBurnerSelection(uint8_t burner)

@@ -1,30 +1,25 @@
 #include "service/wizarderrorsteps.h"
 
 #include "app/activeerrordatamodel.h"
+#include "app/datamodel.h"
 #include "app/navigationmanager.h"
 #include "service/iwizardrelevancelevelstrategy.h"
 
 #include <QTimer>
-
-namespace {
-
-const int mustBeShown = 2;
-
-} // namespace
 
 int wizardErrorStepLevel(ActiveErrorDataModel &step, IWizardRelevanceLevelStrategy *strategy, bool waterStep)
 {
     if (!strategy)
         return 0;
     step.refreshCurrentError();
-    if (strategy->getWizardRelevanceLevel() != mustBeShown)
+    if (strategy->getWizardRelevanceLevel() != DataModel::WizardStepToShow)
         return 0;
-    return step.isWaterPressureError() == waterStep ? mustBeShown : 0;
+    return step.isWaterPressureError() == waterStep ? DataModel::WizardStepToShow : 0;
 }
 
 void leaveWizardErrorStepWhenDone(ActiveErrorDataModel &step)
 {
-    if (step.getWizardRelevanceLevel() == mustBeShown)
+    if (step.getWizardRelevanceLevel() == DataModel::WizardStepToShow)
         return;
     QTimer::singleShot(0, &step, [] { NavigationManager::instance().confirmAndExit(); });
 }

@@ -2,12 +2,11 @@
 
 #include "datapoints/inode.h"
 #include "dictionary/objectdictionaryhelper.h"
+#include "foundation/functiongroupids.h"
 
 namespace {
 
-constexpr uint32_t ProducerGroup = 0x1001;
 constexpr uint32_t ProducerVariant = 1;
-constexpr int ShortText = 1;
 
 } // namespace
 
@@ -26,12 +25,13 @@ IServiceObject *AbstractProducerFunctionUnit::getServiceObject()
 
 QString AbstractProducerFunctionUnit::getName()
 {
-    return ObjectDictionaryHelper::getInstance()->getFunctionGroupDescription(getFunctionGroupType(), ShortText);
+    return ObjectDictionaryHelper::getInstance()->getFunctionGroupDescription(getFunctionGroupType(),
+                                                                              ObjectDictionaryHelper::ShortText);
 }
 
 uint32_t AbstractProducerFunctionUnit::getFunctionGroupType()
 {
-    return ProducerGroup | ProducerVariant << 16 | uint32_t(m_producer.functionGroupType) << 24;
+    return FunctionGroupId::Producer | ProducerVariant << 16 | uint32_t(m_producer.functionGroupType) << 24;
 }
 
 void AbstractProducerFunctionUnit::updateProducer(const SystemDiscoveryProducer &producer)

@@ -2,15 +2,9 @@
 
 #include "datapoints/inode.h"
 #include "datapoints/itimeprogram.h"
+#include "dictionary/datapointindexes.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
-
-namespace {
-
-constexpr uint16_t HeatingActivityNames = 0x340D;
-constexpr uint16_t CoolingActivityNames = 0x3411;
-
-} // namespace
 
 ActivityNameMetaDataPointAdapter::ActivityNameMetaDataPointAdapter(FunctionUnitMapper *registry, bool cooling,
                                                                    int activity)
@@ -32,7 +26,7 @@ QList<IMetaDataPointString *> ActivityNameMetaDataPointAdapter::getDataPoints() 
     QList<IMetaDataPointString *> dataPoints;
     if (!m_registry)
         return dataPoints;
-    const uint16_t index = m_cooling ? CoolingActivityNames : HeatingActivityNames;
+    const uint16_t index = m_cooling ? DatapointIndex::CoolingActivityNames : DatapointIndex::HeatingActivityNames;
     const QList<INode *> nodes = m_registry->getActiveNodes();
     for (INode *node : nodes) {
         if (auto *name = dynamic_cast<IMetaDataPointString *>(node->getMetaDataPoint(index, m_activity + 1)))

@@ -1,17 +1,17 @@
 #include "system/chzoneactivity.h"
 
 #include "datapoints/imetadatapointnumeric.h"
+#include "dictionary/datapointindexes.h"
 
 namespace {
 
-constexpr uint16_t FlowSetPoint = 0x5408;
 constexpr double MinimumDemand = 5.0;
 
 } // namespace
 
 bool CHZoneActivity::hasDemand()
 {
-    auto *flowSetPoint = dataPoint<IMetaDataPointNumeric>(FlowSetPoint);
+    auto *flowSetPoint = dataPoint<IMetaDataPointNumeric>(DatapointIndex::ZoneFlowSetPoint);
     if (!flowSetPoint)
         return false;
     bool ok = false;

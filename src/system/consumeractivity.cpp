@@ -6,6 +6,7 @@
 #include "datapoints/itimeprogram.h"
 #include "datapoints/itimeprogramswitchpoint.h"
 #include "datapoints/iweektimeprogram.h"
+#include "dictionary/datapointindexes.h"
 #include "foundation/localtimeprovider.h"
 #include "system/isubindexeddatapointpool.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t HeatingMode = 0x541D;
 constexpr int32_t Scheduling = 0;
 constexpr int32_t Antifrost = 2;
 constexpr int32_t ShortTemperatureChange = 3;
@@ -170,7 +170,7 @@ QString ConsumerActivity::getCurrentModeText()
 
 QString ConsumerActivity::getHeatingModeText()
 {
-    auto *heatingMode = dataPoint<IMetaDataPointEnum>(HeatingMode);
+    auto *heatingMode = dataPoint<IMetaDataPointEnum>(DatapointIndex::ZoneHeatingMode);
     return heatingMode ? heatingMode->getDescriptionOfValue(getHeatingMode()) : QString();
 }
 

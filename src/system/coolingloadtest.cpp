@@ -1,12 +1,11 @@
 #include "system/coolingloadtest.h"
 
 #include "datapoints/imetadatapointenum.h"
+#include "dictionary/datapointindexes.h"
 #include "system/isubindexeddatapointpool.h"
 
 namespace {
 
-constexpr uint16_t OfferedModes = 0x504D;
-constexpr uint16_t LoadTestModes = 0x50AC;
 constexpr int CoolingMode = 4;
 
 } // namespace
@@ -14,9 +13,10 @@ constexpr int CoolingMode = 4;
 QStringList CoolingLoadTest::availableModes()
 {
     QStringList modes = LoadTest::availableModes();
-    if (hasEnumeration(OfferedModes))
+    if (hasEnumeration(DatapointIndex::OfferedLoadTestModes))
         return modes;
-    auto *texts = m_pool ? dynamic_cast<IMetaDataPointEnum *>(m_pool->getMetaDataPoint(LoadTestModes, 0)) : nullptr;
+    auto *texts = m_pool ? dynamic_cast<IMetaDataPointEnum *>(m_pool->getMetaDataPoint(DatapointIndex::LoadTestMode, 0))
+                         : nullptr;
     modes.append(texts ? texts->getDescriptionOfValue(CoolingMode) : qtTrId("COOLING"));
     return modes;
 }

@@ -3,27 +3,28 @@
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointstructure.h"
+#include "dictionary/datapointindexes.h"
 
 namespace {
 
-constexpr uint16_t CurrentActivity = 0x560F;
-constexpr int CurrentActivitySubIndex = 1;
 constexpr uint16_t Demand = 0x5707;
 constexpr int DemandField = 1;
 constexpr uint16_t HotWaterKind = 0x365B;
 constexpr int HotWaterKindSubIndex = 1;
-constexpr uint16_t SetPoint = 0x5610;
+constexpr uint16_t DhwSetPoint = 0x5610;
 
 } // namespace
 
 int32_t DHWPrimaryActivity::getCurrentActivity()
 {
-    return enumValueOrMinusOne(CurrentActivity, CurrentActivitySubIndex);
+    return enumValueOrMinusOne(DatapointIndex::DhwPrimaryCurrentActivity,
+                               DatapointIndex::DhwPrimaryCurrentActivitySubIndex);
 }
 
 QString DHWPrimaryActivity::getCurrentActivityName()
 {
-    auto *activity = dataPoint<IMetaDataPointEnum>(CurrentActivity, CurrentActivitySubIndex);
+    auto *activity = dataPoint<IMetaDataPointEnum>(DatapointIndex::DhwPrimaryCurrentActivity,
+                                                   DatapointIndex::DhwPrimaryCurrentActivitySubIndex);
     return activity ? activity->getValueAsString(0) : QString();
 }
 
@@ -53,7 +54,7 @@ int32_t DHWPrimaryActivity::getDemandState()
 QString DHWPrimaryActivity::getCurrentSetPointText()
 {
     auto *kind = dataPoint<IMetaDataPointEnum>(HotWaterKind, HotWaterKindSubIndex);
-    auto *setPoint = dataPoint<IMetaDataPointNumeric>(SetPoint, 0);
+    auto *setPoint = dataPoint<IMetaDataPointNumeric>(DhwSetPoint, 0);
     if (!kind || !setPoint)
         return QString();
     // A value that does not read counts as 0.

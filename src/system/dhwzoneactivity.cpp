@@ -1,16 +1,11 @@
 #include "system/dhwzoneactivity.h"
 
 #include "datapoints/imetadatapointnumeric.h"
-
-namespace {
-
-constexpr uint16_t FlowSetPoint = 0x5408;
-
-} // namespace
+#include "dictionary/datapointindexes.h"
 
 bool DHWZoneActivity::hasDemand()
 {
-    auto *flowSetPoint = dataPoint<IMetaDataPointNumeric>(FlowSetPoint);
+    auto *flowSetPoint = dataPoint<IMetaDataPointNumeric>(DatapointIndex::ZoneFlowSetPoint);
     if (!flowSetPoint)
         return false;
     bool ok = false;

@@ -3,14 +3,12 @@
 #include "datapoints/idatapointpool.h"
 #include "datapoints/imetadatapointenum.h"
 #include "dictionary/datapointdescriptorparser.h"
+#include "dictionary/datapointindexes.h"
 #include "foundation/logger.h"
 
 namespace {
 
 constexpr uint16_t MaximumAccessLevel = 0x303E;
-constexpr uint16_t DescriptorTables = 0x502B;
-constexpr uint16_t FormatChoices = 0x502C;
-constexpr uint16_t SelectedFormat = 0x502D;
 
 constexpr int DefaultAccessLevel = 2;
 constexpr int HighestLevel = 3;
@@ -49,7 +47,7 @@ int DynamicMenuHandler::getMaximumAllowedAccessLevel()
 
 void DynamicMenuHandler::selectTableFormat()
 {
-    IMetaDataPoint *selected = m_datapointPool->getMetaDataPoint(SelectedFormat, 0);
+    IMetaDataPoint *selected = m_datapointPool->getMetaDataPoint(DatapointIndex::SelectedFormat, 0);
     if (!selected)
         return;
     const QByteArray current = selected->readRaw(nullptr, 0);
@@ -57,10 +55,10 @@ void DynamicMenuHandler::selectTableFormat()
         return;
 
     uint8_t format = 0;
-    if (IMetaDataPoint *choice = m_datapointPool->getMetaDataPoint(FormatChoices, 0)) {
+    if (IMetaDataPoint *choice = m_datapointPool->getMetaDataPoint(DatapointIndex::FormatChoices, 0)) {
         const uint8_t subIndex = firstByte(choice);
         if (subIndex != 0) {
-            if (IMetaDataPoint *chosen = m_datapointPool->getMetaDataPoint(FormatChoices, subIndex))
+            if (IMetaDataPoint *chosen = m_datapointPool->getMetaDataPoint(DatapointIndex::FormatChoices, subIndex))
                 format = firstByte(chosen);
         }
     }
@@ -70,7 +68,7 @@ void DynamicMenuHandler::selectTableFormat()
 std::vector<DatapointProperties> DynamicMenuHandler::readDescriptors(int subIndex, int level)
 {
     selectTableFormat();
-    IMetaDataPoint *table = m_datapointPool->getMetaDataPoint(DescriptorTables, subIndex);
+    IMetaDataPoint *table = m_datapointPool->getMetaDataPoint(DatapointIndex::DescriptorTables, subIndex);
     if (!table)
         return {};
     return parseDatapointDescriptors(table->readRaw(nullptr, 0), uint8_t(level));
@@ -113,7 +111,7 @@ std::vector<DatapointProperties> DynamicMenuHandler::getDynamicMenu16Descriptors
 
 std::vector<OutputTestDescriptor> DynamicMenuHandler::getOutputTestDescriptors()
 {
-    IMetaDataPoint *table = m_datapointPool->getMetaDataPoint(DescriptorTables, OutputTestTable);
+    IMetaDataPoint *table = m_datapointPool->getMetaDataPoint(DatapointIndex::DescriptorTables, OutputTestTable);
     if (!table)
         return {};
     return parseOutputTestDescriptors(table->readRaw(nullptr, 0));

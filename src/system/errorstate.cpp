@@ -19,7 +19,6 @@ constexpr uint16_t HistoryTimes = 0x2002;   // sub i
 constexpr uint16_t HistoryLogs = 0x2003;    // sub 0 written with 00 clears the history
 constexpr uint16_t HistoryPriorities = 0x2004; // sub i priority and count
 
-constexpr int ShortText = 1;
 constexpr int LongText = 3;
 
 // Errors of group 2 the user is never shown; code 59 only on an installation
@@ -155,7 +154,7 @@ bool ErrorState::readErrorEntry(int subIndex, ErrorEntry &entry)
     ObjectDictionaryHelper *dictionary = ObjectDictionaryHelper::getInstance();
     const auto group = uint32_t(entry.errorGroup());
     const auto code = uint32_t(entry.errorCode());
-    entry.setShortName(dictionary->getErrorTranslation(group, code, ShortText));
+    entry.setShortName(dictionary->getErrorTranslation(group, code, ObjectDictionaryHelper::ShortText));
     entry.setDescription(dictionary->getErrorTranslation(group, code, LongText));
     entry.setKvoErrorCode(ErrorEntry::codeText(entry.errorPriority(), entry.errorGroup(), entry.errorCode()));
 

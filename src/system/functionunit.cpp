@@ -35,11 +35,6 @@ bool isExcludedParameter(uint16_t index)
                        [index](const IndexRange &range) { return index >= range.first && index <= range.last; });
 }
 
-int keyOf(uint32_t index, int subIndex)
-{
-    return int(index) * 256 + subIndex;
-}
-
 } // namespace
 
 FunctionUnit::FunctionUnit(INode *node)
@@ -66,7 +61,7 @@ QList<int> FunctionUnit::getSupportedDataPointKeys()
     const int ownSubIndex = getSubIndex();
     for (const ObdMetaDataPoint *entry : getFunctionGroupDataPointIds(getFunctionGroupType())) {
         if (entry)
-            keys.append(keyOf(entry->Index, entry->IsArray ? ownSubIndex : int(entry->SubIndex)));
+            keys.append(FunctionUnit::dataPointKey(entry->Index, entry->IsArray ? ownSubIndex : int(entry->SubIndex)));
     }
     return keys;
 }
@@ -101,7 +96,7 @@ IMetaDataPoint *FunctionUnit::getMetaDataPoint(uint16_t objectIndex, int subInde
     const int sub = subIndex < 0 ? getSubIndex() : subIndex;
     if (sub < 0 || sub > 0xFF || !m_pool)
         return nullptr;
-    const int key = keyOf(objectIndex, sub);
+    const int key = FunctionUnit::dataPointKey(objectIndex, sub);
     const QList<int> supported = getSupportedDataPointKeys();
 
     IMetaDataPoint *dataPoint = nullptr;
@@ -112,7 +107,7 @@ IMetaDataPoint *FunctionUnit::getMetaDataPoint(uint16_t objectIndex, int subInde
             dataPoint = m_pool->addMetaDataPointToPool(objectIndex, uint8_t(sub), nullptr, true, false);
             ProfilingHelper::instance().stop(QStringLiteral("FU_add_dp"));
         }
-    } else if (subIndex >= 0 && supported.contains(keyOf(objectIndex, 0))) {
+    } else if (subIndex >= 0 && supported.contains(FunctionUnit::dataPointKey(objectIndex, 0))) {
         // Another element of a datapoint the group lists at sub-index 0.
         ProfilingHelper::instance().start(QStringLiteral("FU_add_dp_subindex"));
         dataPoint = m_pool->addMetaDataPointToPool(objectIndex, uint8_t(sub), nullptr, true, false);
@@ -134,7 +129,7 @@ bool FunctionUnit::hasDataPoints()
             continue;
         // An array's element count sits at 0: a unit at 0 looks at its first element.
         const int sub = entry->IsArray ? (ownSubIndex == 0 ? 1 : ownSubIndex) : int(entry->SubIndex);
-        const MetaDataPoint *dataPoint = pool.value(keyOf(entry->Index, sub));
+        const MetaDataPoint *dataPoint = pool.value(FunctionUnit::dataPointKey(entry->Index, sub));
         if (dataPoint && dataPoint->getDatapointProperties())
             return true;
     }
@@ -144,7 +139,7 @@ bool FunctionUnit::hasDataPoints()
 IMetaDataPoint *FunctionUnit::getFriendlyNameDataPoint(int subIndex)
 {
     const int sub = subIndex < 0 ? getSubIndex() : subIndex;
-    return getDataPointPool().value(keyOf(FriendlyName, sub));
+    return getDataPointPool().value(FunctionUnit::dataPointKey(FriendlyName, sub));
 }
 
 void FunctionUnit::filterSupportedDataPoints(QVector<IMetaDataPoint *> &dataPoints)

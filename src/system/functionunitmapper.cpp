@@ -4,6 +4,7 @@
 #include "bus/commandhelper.h"
 #include "datapoints/imetadatapointstring.h"
 #include "datapoints/inode.h"
+#include "dictionary/datapointindexes.h"
 #include "foundation/logger.h"
 #include "system/activitynamemetadatapointadapter.h"
 #include "system/node.h"
@@ -19,8 +20,6 @@ constexpr uint8_t OwnNodeIdUnknown = 0;
 constexpr uint8_t OwnNodeIdNone = 0xFF;
 constexpr int OwnNodeIdWarningIntervalMs = 1000;
 
-constexpr uint16_t HeatingActivityNames = 0x340D;
-constexpr uint16_t CoolingActivityNames = 0x3411;
 constexpr int ActivityCount = 6;
 
 // Deleted at process exit, or earlier by resetForTesting.
@@ -39,7 +38,7 @@ IMetaDataPointString *activityName(INode *node, bool cooling, int activity)
 {
     if (!node)
         return nullptr;
-    const uint16_t index = cooling ? CoolingActivityNames : HeatingActivityNames;
+    const uint16_t index = cooling ? DatapointIndex::CoolingActivityNames : DatapointIndex::HeatingActivityNames;
     return dynamic_cast<IMetaDataPointString *>(node->getMetaDataPoint(index, activity + 1));
 }
 

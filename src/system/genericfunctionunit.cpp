@@ -2,12 +2,6 @@
 
 #include "dictionary/objectdictionaryhelper.h"
 
-namespace {
-
-constexpr int ShortText = 1;
-
-} // namespace
-
 GenericFunctionUnit::GenericFunctionUnit(INode *node, SystemDiscoveryFunctionGroup functionGroup)
     : FunctionUnit(node)
     , m_functionGroup(std::move(functionGroup))
@@ -23,7 +17,8 @@ uint32_t GenericFunctionUnit::packedTypeOf(const SystemDiscoveryFunctionGroup &f
 
 QString GenericFunctionUnit::nameOf(uint32_t packedType)
 {
-    return ObjectDictionaryHelper::getInstance()->getFunctionGroupDescription(packedType, ShortText);
+    return ObjectDictionaryHelper::getInstance()->getFunctionGroupDescription(packedType,
+                                                                              ObjectDictionaryHelper::ShortText);
 }
 
 QString GenericFunctionUnit::getName()

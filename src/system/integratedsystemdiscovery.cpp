@@ -1,6 +1,8 @@
 #include "system/integratedsystemdiscovery.h"
 
 #include "bus/busqueryhandler.h"
+#include "dictionary/datapointindexes.h"
+#include "foundation/functiongroupids.h"
 #include "foundation/logger.h"
 
 #include <algorithm>
@@ -10,16 +12,13 @@
 namespace {
 
 // Datapoints discovery reads.
-constexpr uint16_t HighestNodeId = 0x1F85;
 constexpr uint16_t Identity = 0x2001;
 constexpr uint8_t IdentityDeviceType = 2;
 constexpr uint8_t IdentityHardwareVersion = 3;
 constexpr uint8_t IdentitySerialNumber = 10;
-constexpr uint16_t ConfigurationNumber = 0x3018;
 constexpr uint16_t FunctionGroups = 0x3019;
 constexpr uint16_t DHWPrimaryCount = 0x365B;
 constexpr uint16_t CHZones = 0x3404;
-constexpr uint16_t RotarySwitch = 0x5097;
 constexpr uint16_t LinkedRoomUnit = 0x3464;
 constexpr uint16_t OpenTherm = 0x5414;
 constexpr uint16_t ZoneName = 0x340F;
@@ -28,11 +27,6 @@ constexpr uint16_t CoolingProducer = 0x3012;
 constexpr uint16_t CoolingInstallation = 0x301E;
 constexpr uint16_t CoolingEnabled = 0x301F;
 
-// Function groups that bring further records.
-constexpr uint16_t DHWPrimaryGroup = 0x0140;
-constexpr uint16_t ProducerGroup = 0x1001;
-constexpr uint16_t CHZoneGroup = 0x0101;
-constexpr uint8_t SideA = 1;
 constexpr uint8_t NoRotarySetting = 0xFF;
 
 constexpr const char *DHWPrimaryName = "DHW Primary";
@@ -98,7 +92,7 @@ bool IntegratedSystemDiscovery::getCanNodes(BusQueryHandler *access, uint8_t lin
 
     // A line whose node 1 does not answer has no nodes.
     uint8_t highest = 0;
-    if (!access || !access->getVal(line, 1, HighestNodeId, 0, highest))
+    if (!access || !access->getVal(line, 1, DatapointIndex::HighestNodeId, 0, highest))
         return true;
     nodes->push_back(1);
 
@@ -192,7 +186,7 @@ bool IntegratedSystemDiscovery::readNodeRecord(SystemDiscoveryNode &node)
 
     m_access->getVal(line, id, Identity, IdentityDeviceType, node.deviceType);
     m_access->getVal(line, id, Identity, IdentityHardwareVersion, node.hardwareVersion);
-    m_access->getVal(line, id, ConfigurationNumber, 0, node.configurationNumber);
+    m_access->getVal(line, id, DatapointIndex::ConfigurationNumber, 0, node.configurationNumber);
 
     uint8_t entries = 0;
     m_access->getVal(line, id, FunctionGroups, 0, entries);
@@ -210,16 +204,16 @@ bool IntegratedSystemDiscovery::readNodeRecord(SystemDiscoveryNode &node)
         group.connectionSide = side;
         node.functionGroups.push_back(std::move(group));
 
-        if (number == DHWPrimaryGroup) {
+        if (number == FunctionGroupId::DhwPrimary) {
             addDHWPrimaryZones(node, type);
-        } else if (number == ProducerGroup) {
-            if (side == SideA) {
+        } else if (number == FunctionGroupId::Producer) {
+            if (side == FunctionGroupVariant::SideA) {
                 SystemDiscoveryProducer producer;
                 producer.functionGroupType = type;
                 readProducerRecord(node, producer);
                 node.producers.push_back(std::move(producer));
             }
-        } else if (number == CHZoneGroup) {
+        } else if (number == FunctionGroupId::Zone) {
             addCHZones(node);
         }
     }
@@ -259,7 +253,7 @@ void IntegratedSystemDiscovery::addCHZones(SystemDiscoveryNode &node)
 void IntegratedSystemDiscovery::readDHWPrimaryRecord(const SystemDiscoveryNode &node, SystemDiscoveryZone &zone)
 {
     zone.rotaryButtonSetting = NoRotarySetting;
-    m_access->getVal(node.lineID, node.nodeID, RotarySwitch, 0, zone.rotaryButtonSetting);
+    m_access->getVal(node.lineID, node.nodeID, DatapointIndex::RotarySwitch, 0, zone.rotaryButtonSetting);
     m_access->getVal(node.lineID, node.nodeID, LinkedRoomUnit, zone.subIndex, &zone.linkedRoomUnit);
     zone.friendlyName = DHWPrimaryName;
 }
@@ -276,7 +270,7 @@ void IntegratedSystemDiscovery::readZoneRecord(const SystemDiscoveryNode &node, 
 
     // All zones of a node carry the node's one rotary switch setting.
     zone.rotaryButtonSetting = NoRotarySetting;
-    m_access->getVal(line, id, RotarySwitch, 0, zone.rotaryButtonSetting);
+    m_access->getVal(line, id, DatapointIndex::RotarySwitch, 0, zone.rotaryButtonSetting);
     m_access->getVal(line, id, LinkedRoomUnit, s, &zone.linkedRoomUnit);
 
     uint8_t openTherm = 0;

@@ -4,14 +4,13 @@
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/iservicetoolcommandhandler.h"
 #include "datapoints/itrendingstringmonitor.h"
+#include "dictionary/datapointindexes.h"
 #include "foundation/hmieventaggregator.h"
 #include "system/isubindexeddatapointpool.h"
 #include "system/loadtestmodechangeevent.h"
 
 namespace {
 
-constexpr uint16_t OfferedModes = 0x504D;
-constexpr uint16_t LoadTestModes = 0x50AC;
 constexpr int MappedModes = 5;
 // The code sent for the mode at each position of the mode map.
 constexpr uint8_t ModeCodes[MappedModes] = {0, 4, 2, 3, 5};
@@ -53,13 +52,15 @@ bool LoadTest::hasEnumeration(uint16_t index)
 QStringList LoadTest::availableModes()
 {
     QStringList modes;
-    if (auto *offered = m_pool ? dynamic_cast<IMetaDataPointEnum *>(m_pool->getMetaDataPoint(OfferedModes, 0))
+    if (auto *offered = m_pool ? dynamic_cast<IMetaDataPointEnum *>(
+                                     m_pool->getMetaDataPoint(DatapointIndex::OfferedLoadTestModes, 0))
                                : nullptr) {
         const QStringList texts = offered->getValueDescriptions(true);
         bool ok = false;
         const int count = offered->getValue(&ok, 0);
         for (int i = 1; ok && i <= count; ++i) {
-            auto *mode = dynamic_cast<IMetaDataPointEnum *>(m_pool->getMetaDataPoint(OfferedModes, i));
+            auto *mode =
+                dynamic_cast<IMetaDataPointEnum *>(m_pool->getMetaDataPoint(DatapointIndex::OfferedLoadTestModes, i));
             if (!mode)
                 continue;
             bool modeOk = false;
@@ -70,8 +71,9 @@ QStringList LoadTest::availableModes()
     }
     if (!modes.isEmpty())
         return modes;
-    if (auto *fallback = m_pool ? dynamic_cast<IMetaDataPointEnum *>(m_pool->getMetaDataPoint(LoadTestModes, 0))
-                                : nullptr) {
+    if (auto *fallback =
+            m_pool ? dynamic_cast<IMetaDataPointEnum *>(m_pool->getMetaDataPoint(DatapointIndex::LoadTestMode, 0))
+                   : nullptr) {
         return {fallback->getDescriptionOfValue(0), fallback->getDescriptionOfValue(1),
                 fallback->getDescriptionOfValue(2), fallback->getDescriptionOfValue(3)};
     }
@@ -82,7 +84,9 @@ QStringList LoadTest::availableModes()
 QMap<QString, uint8_t> LoadTest::modeMap()
 {
     QMap<QString, uint8_t> map;
-    auto *offered = m_pool ? dynamic_cast<IMetaDataPointEnum *>(m_pool->getMetaDataPoint(OfferedModes, 0)) : nullptr;
+    auto *offered =
+        m_pool ? dynamic_cast<IMetaDataPointEnum *>(m_pool->getMetaDataPoint(DatapointIndex::OfferedLoadTestModes, 0))
+               : nullptr;
     if (!offered)
         return map;
     QStringList texts = offered->getValueDescriptions(true);

@@ -5,8 +5,10 @@
 #include "datapoints/imetadatapointstring.h"
 #include "datapoints/metadatapoint.h"
 #include "datapoints/trendingstringmonitor.h"
+#include "dictionary/datapointindexes.h"
 #include "dictionary/obdmetadatapoint.h"
 #include "dictionary/objectdictionaryhelper.h"
+#include "foundation/functiongroupids.h"
 #include "foundation/logger.h"
 #include "foundation/makeunique.h"
 #include "system/abstractproducerfunctionunit.h"
@@ -27,23 +29,17 @@
 
 namespace {
 
-constexpr int LevelCount = 4; // access levels 0 to 3; 0 is never loaded
+constexpr int AccessLevelCount = 4; // access levels 0 to 3; 0 is never loaded
 constexpr uint8_t NotSupportedLevel = 15;
 
 constexpr uint16_t ApplianceName = 0x300F;
-constexpr uint16_t RotarySwitch = 0x5097;
 constexpr uint16_t SystemBusId = 0x4008;
-constexpr uint16_t ConfigurationNumber = 0x3018;
 constexpr uint16_t StatusRecord = 0x503F;
 constexpr uint16_t EventLog = 0x506C;
-constexpr uint16_t LoadTestMode = 0x50AC;
 
 constexpr uint8_t ConfigurationCommand = 0x32;
 constexpr uint8_t SetConfigurationNumbers = 0x0B;
 
-constexpr uint16_t ZoneGroup = 0x0101;
-constexpr uint16_t DHWPrimaryGroup = 0x0140;
-constexpr uint16_t ProducerGroup = 0x1001;
 constexpr uint16_t OutdoorSensorGroup = 0x0302;
 
 qint64 steadyMilliseconds()
@@ -277,7 +273,8 @@ QString Node::getDisplayName()
         name = nameDataPoint->getValueAsString(0);
 
     QString code;
-    if (auto *rotary = dynamic_cast<IMetaDataPointNumeric *>(findMandatoryMetaDataPoint(RotarySwitch, 0))) {
+    if (auto *rotary =
+            dynamic_cast<IMetaDataPointNumeric *>(findMandatoryMetaDataPoint(DatapointIndex::RotarySwitch, 0))) {
         bool ok = false;
         const double value = rotary->getValue(&ok, 0);
         if (ok)
@@ -308,14 +305,14 @@ bool Node::isCoolingSupported(bool force)
 
 bool Node::isLoadTestSupported()
 {
-    FunctionUnit *producer = getFunctionUnitByType(ProducerGroup, 1, -1);
+    FunctionUnit *producer = getFunctionUnitByType(FunctionGroupId::Producer, 1, -1);
     if (!producer)
         return false;
     // Heat pumps have no load test.
     const uint8_t subtype = subtypeOf(producer->getFunctionGroupType());
     if (subtype == 0x21 || subtype == 0x41)
         return false;
-    return getMetaDataPoint(LoadTestMode, 0) != nullptr;
+    return getMetaDataPoint(DatapointIndex::LoadTestMode, 0) != nullptr;
 }
 
 bool Node::setConfigurationNumbers(uint8_t cn1, uint8_t cn2, ReplyCallback callback)
@@ -327,7 +324,7 @@ bool Node::setConfigurationNumbers(uint8_t cn1, uint8_t cn2, ReplyCallback callb
 bool Node::factoryReset(ReplyCallback callback)
 {
     // Setting the configuration numbers the device reports now resets it.
-    auto *number = dynamic_cast<IMetaDataPointNumeric *>(getMetaDataPoint(ConfigurationNumber, 0));
+    auto *number = dynamic_cast<IMetaDataPointNumeric *>(getMetaDataPoint(DatapointIndex::ConfigurationNumber, 0));
     if (!number)
         return false;
     bool ok = false;
@@ -538,8 +535,8 @@ void Node::updateDatapointConfiguration()
     // Levels above the maximum keep what an earlier load gave them.
     MenuRecords replaced;
     for (MenuRecords *records : {&m_parameterRecords, &m_signalRecords, &m_counterRecords})
-        records->resize(LevelCount);
-    for (int level = 1; level <= maximumLevel && level < LevelCount; ++level) {
+        records->resize(AccessLevelCount);
+    for (int level = 1; level <= maximumLevel && level < AccessLevelCount; ++level) {
         replaced.push_back(std::move(m_parameterRecords[level]));
         m_parameterRecords[level] = m_dynamicMenuHandler->getParameterDescriptors(level);
         replaced.push_back(std::move(m_signalRecords[level]));
@@ -555,8 +552,8 @@ void Node::updateDatapointConfiguration()
     for (MetaDataPoint *dataPoint : qAsConst(m_pool))
         dataPoint->setSupported(false);
     for (QVector<QSet<int>> *keys : {&m_parameterKeys, &m_signalKeys, &m_counterKeys})
-        keys->resize(LevelCount);
-    for (int level = 0; level < LevelCount; ++level) {
+        keys->resize(AccessLevelCount);
+    for (int level = 0; level < AccessLevelCount; ++level) {
         addMenuList(m_parameterRecords[level], m_parameterKeys[level], maximumLevel);
         addMenuList(m_signalRecords[level], m_signalKeys[level], maximumLevel);
         addMenuList(m_counterRecords[level], m_counterKeys[level], maximumLevel);
@@ -728,10 +725,10 @@ QList<FunctionUnit *> Node::getZoneFunctionUnits(bool includeType1, bool include
     return filtered(getFunctionUnits(false), [=](FunctionUnit *unit) {
         const uint32_t type = unit->getFunctionGroupType();
         const uint8_t subtype = subtypeOf(type);
-        if (idOf(type) == ZoneGroup)
+        if (idOf(type) == FunctionGroupId::Zone)
             return (subtype == 1 && includeType1) || (isCHZone(subtype) && includeCH)
                 || (isDHWZone(subtype) && includeDHW);
-        return idOf(type) == DHWPrimaryGroup && includeDHWPrimary;
+        return idOf(type) == FunctionGroupId::DhwPrimary && includeDHWPrimary;
     });
 }
 
@@ -750,7 +747,7 @@ QList<FunctionUnit *> Node::getProducerFunctionUnits()
 {
     return filtered(getFunctionUnits(false), [](FunctionUnit *unit) {
         const uint32_t type = unit->getFunctionGroupType();
-        return idOf(type) == ProducerGroup && variantOf(type) == 1;
+        return idOf(type) == FunctionGroupId::Producer && variantOf(type) == 1;
     });
 }
 

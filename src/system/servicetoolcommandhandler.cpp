@@ -4,7 +4,7 @@ namespace {
 
 constexpr uint8_t ServiceToolAddress = 0x7F;
 constexpr int RequestType = 5;
-constexpr size_t HeaderSize = 6;
+constexpr size_t CommandHeaderSize = 6;
 
 } // namespace
 
@@ -19,7 +19,7 @@ CommandMessage ServiceToolCommandHandler::buildRequest(uint8_t command, uint8_t 
     message.address = uint8_t(m_nodeId & 0xFF);
     message.serviceToolAddress = ServiceToolAddress;
     message.type = RequestType;
-    message.length = uint8_t(HeaderSize + payload.size());
+    message.length = uint8_t(CommandHeaderSize + payload.size());
     message.command = command;
     message.subCommand = subCommand;
     message.payload = std::move(payload);

@@ -12,7 +12,7 @@ constexpr int Acknowledged = 6;
 
 // The command's length byte covers its 6 header bytes, the count and format
 // bytes and 3 bytes per datapoint.
-constexpr size_t MaxRequestedDatapoints = (255 - 6 - 2) / 3;
+constexpr size_t MaxDatapointsPerCommand = (255 - 6 - 2) / 3;
 
 constexpr size_t ReplyHeaderSize = 2;
 constexpr size_t Format1RecordSize = 14;
@@ -63,9 +63,9 @@ ServicetoolInterfacePropertiesHandler::getDatapointProperties(const std::vector<
     std::vector<DatapointProperties> properties;
     if (!m_commandHandler)
         return properties;
-    if (ids.size() > MaxRequestedDatapoints) {
+    if (ids.size() > MaxDatapointsPerCommand) {
         LOGF(LogLevel::Error, "Too many datapoints for one properties request: %d, at most %d", int(ids.size()),
-             int(MaxRequestedDatapoints));
+             int(MaxDatapointsPerCommand));
         return properties;
     }
 

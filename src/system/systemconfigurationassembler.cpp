@@ -1,5 +1,6 @@
 #include "system/systemconfigurationassembler.h"
 
+#include "foundation/functiongroupids.h"
 #include "foundation/logger.h"
 #include "system/abstractproducerfunctionunit.h"
 #include "system/buffertankfunctionunit.h"
@@ -29,26 +30,20 @@ uint16_t groupIdOf(const std::string &functionGroupID)
     return uint16_t(QString::fromStdString(functionGroupID).toUInt(nullptr, 16) & 0xFFFF);
 }
 
-constexpr uint16_t ZoneGroup = 0x0101;
-constexpr uint16_t DHWPrimaryGroup = 0x0140;
-constexpr uint16_t ProducerGroup = 0x1001;
-constexpr uint16_t BufferTankGroup = 0x0501;
-constexpr uint8_t SideA = 1;
-constexpr uint8_t SideB = 2;
 constexpr uint8_t ElectricalType = 5;
 constexpr uint8_t HotWaterZone = 1;
 
 bool isElectrical(uint16_t groupId, const SystemDiscoveryFunctionGroup &group)
 {
-    return groupId == ProducerGroup && group.functionGroupType == ElectricalType && group.connectionSide == SideB;
+    return groupId == FunctionGroupId::Producer && group.functionGroupType == ElectricalType &&
+           group.connectionSide == FunctionGroupVariant::SideB;
 }
 
 // A buffer tank sits on side B of its group, whatever its subtype.
 bool isBufferTank(uint16_t groupId, const SystemDiscoveryFunctionGroup &group)
 {
-    return groupId == BufferTankGroup && group.connectionSide == SideB;
+    return groupId == FunctionGroupId::BufferTank && group.connectionSide == FunctionGroupVariant::SideB;
 }
-
 
 // The node's first unit of the type (-1: any variant, subtype or sub-index).
 // Units of groups the node hides from its queries are found too, so that such
@@ -83,8 +78,8 @@ SystemConfigurationAssembler::~SystemConfigurationAssembler() = default;
 FunctionUnit *SystemConfigurationAssembler::createFunctionGroupUnit(INode *node,
                                                                     SystemDiscoveryFunctionGroup functionGroup)
 {
-    if (functionGroup.functionGroupID == "1001" && functionGroup.functionGroupType == ElectricalType
-        && functionGroup.connectionSide == SideB)
+    if (functionGroup.functionGroupID == "1001" && functionGroup.functionGroupType == ElectricalType &&
+        functionGroup.connectionSide == FunctionGroupVariant::SideB)
         return new ElectricalFunctionUnit(node, std::move(functionGroup));
     if (isBufferTank(groupIdOf(functionGroup.functionGroupID), functionGroup))
         return new BufferTankFunctionUnit(node, std::move(functionGroup));
@@ -232,7 +227,8 @@ void SystemConfigurationAssembler::assembleFunctionUnits(Node *node, const Syste
     // One producer unit per node, from the first record.
     if (!nodeParameters.producers.empty()) {
         const SystemDiscoveryProducer &producer = nodeParameters.producers.front();
-        if (auto *unit = dynamic_cast<AbstractProducerFunctionUnit *>(findUnit(node, ProducerGroup, -1, SideA, -1))) {
+        if (auto *unit = dynamic_cast<AbstractProducerFunctionUnit *>(
+                findUnit(node, FunctionGroupId::Producer, -1, FunctionGroupVariant::SideA, -1))) {
             unit->updateProducer(producer);
             LOG_CHANGE("Producer at line %d and node %d has been updated", line, id);
             emit systemConfigurationChanged(unit, ConfigurationChangeType::Updated);
@@ -265,9 +261,9 @@ void SystemConfigurationAssembler::assembleFunctionUnits(Node *node, const Syste
     for (const SystemDiscoveryFunctionGroup &group : nodeParameters.functionGroups) {
         const uint16_t groupId = groupIdOf(group.functionGroupID);
         // Those units come from the zone and producer records.
-        if (groupId == DHWPrimaryGroup || groupId == ZoneGroup)
+        if (groupId == FunctionGroupId::DhwPrimary || groupId == FunctionGroupId::Zone)
             continue;
-        if (groupId == ProducerGroup && group.connectionSide == SideA)
+        if (groupId == FunctionGroupId::Producer && group.connectionSide == FunctionGroupVariant::SideA)
             continue;
 
         FunctionUnit *found = findUnit(node, groupId, -1, group.connectionSide, group.functionGroupType);

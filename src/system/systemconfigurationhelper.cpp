@@ -4,6 +4,7 @@
 #include "datapoints/imetadatapoint.h"
 #include "datapoints/inode.h"
 #include "dictionary/datapointdescriptorparser.h"
+#include "dictionary/datapointindexes.h"
 #include "dictionary/obdmetadatapoint.h"
 #include "foundation/logger.h"
 #include "system/functionunit.h"
@@ -31,12 +32,7 @@ const char *const LogFileMark = "messages";
 
 constexpr uint16_t DeviceType = 0x2001;
 constexpr uint8_t DeviceTypeSubIndex = 2;
-constexpr uint16_t RotarySwitch = 0x5097;
-constexpr uint16_t DescriptorTables = 0x502B;
-constexpr uint16_t FormatChoices = 0x502C;
-constexpr uint16_t SelectedFormat = 0x502D;
 constexpr uint16_t IdentityObject = 0x1018;
-constexpr uint16_t HighestNodeId = 0x1F85;
 constexpr uint8_t MasterNodeId = 1;
 
 // (table, access level): parameters of the levels 3, 2, 1; for the
@@ -126,7 +122,7 @@ DatapointProperties datapointId(uint16_t objectIndex, uint8_t subIndex)
 void readDescriptorTable(INode *node, uint8_t table, uint8_t accessLevel,
                          std::vector<DatapointProperties> &descriptors)
 {
-    IMetaDataPoint *dataPoint = node ? node->getMetaDataPoint(DescriptorTables, table) : nullptr;
+    IMetaDataPoint *dataPoint = node ? node->getMetaDataPoint(DatapointIndex::DescriptorTables, table) : nullptr;
     if (!dataPoint)
         return;
     const std::vector<DatapointProperties> parsed =
@@ -301,12 +297,12 @@ void collectSettingDataPoints(INode *node, BusQueryHandler &bus, std::vector<Dat
 
     // The tables come in the format selected last, so select one first.
     uint8_t choice = 0;
-    if (!bus.getVal(line, nodeId, FormatChoices, 0, choice))
+    if (!bus.getVal(line, nodeId, DatapointIndex::FormatChoices, 0, choice))
         choice = 0;
     uint8_t format = 0;
-    if (choice != 0 && !bus.getVal(line, nodeId, FormatChoices, choice, format))
+    if (choice != 0 && !bus.getVal(line, nodeId, DatapointIndex::FormatChoices, choice, format))
         format = 0;
-    bus.setVal(line, nodeId, SelectedFormat, 0, format);
+    bus.setVal(line, nodeId, DatapointIndex::SelectedFormat, 0, format);
 
     for (const auto &table : ParameterTables)
         readDescriptorTable(node, table.first, table.second, descriptors);
@@ -359,7 +355,8 @@ NodeIdentity readNodeIdentity(INode *node, BusQueryHandler &bus)
     // Devices answer the rotary setting in one byte or in two; the low byte
     // is the setting either way.
     std::vector<uint8_t> rotary;
-    if (bus.getVal(line, nodeId, RotarySwitch, 0, &rotary) && (rotary.size() == 1 || rotary.size() == 2))
+    if (bus.getVal(line, nodeId, DatapointIndex::RotarySwitch, 0, &rotary) &&
+        (rotary.size() == 1 || rotary.size() == 2))
         identity.rotaryButtonSetting = rotary.front();
     return identity;
 }
@@ -482,7 +479,7 @@ bool saveSimulationSettings()
     for (uint8_t line : {uint8_t(0), uint8_t(1)}) {
         std::vector<DatapointProperties> master;
         addAllSubIndexes(line, MasterNodeId, bus, master, IdentityObject);
-        addAllSubIndexes(line, MasterNodeId, bus, master, HighestNodeId);
+        addAllSubIndexes(line, MasterNodeId, bus, master, DatapointIndex::HighestNodeId);
         master.erase(std::remove_if(master.begin(), master.end(),
                                     [&nodes, line](const DatapointProperties &id) {
                                         return id.subIndex != 0
@@ -516,7 +513,7 @@ bool saveSimulationSettings()
                 addFunctionGroup(line, nodeId, bus, list, unit->getFunctionGroupType());
         }
         addAllSubIndexes(line, nodeId, bus, list, IdentityObject);
-        addAllSubIndexes(line, nodeId, bus, list, HighestNodeId);
+        addAllSubIndexes(line, nodeId, bus, list, DatapointIndex::HighestNodeId);
         saveSettingsToCSV(line, nodeId, list, file, bus);
     }
 

@@ -14,10 +14,10 @@ constexpr uint8_t AnyNode = 255;
 constexpr uint16_t PropertiesObject = 0x5729;
 constexpr uint8_t PropertiesSubIndex = 2;
 // The count travels as a signed byte.
-constexpr size_t MaxRequestedDatapoints = 127;
+constexpr size_t MaxDatapointsPerDiscovery = 127;
 
 // Count and node id, in the request and in the reply.
-constexpr int HeaderSize = 2;
+constexpr int DiscoveryHeaderSize = 2;
 constexpr int EntrySize = 18;
 
 // The limits travel as unsigned 32-bit numbers and come back as doubles; a
@@ -39,7 +39,7 @@ CANIPMessage SystemdiscoveryPropertiesHandler::buildRequest(const std::vector<Da
 {
     // Little-endian, unlike the message around it.
     QByteArray payload;
-    payload.reserve(HeaderSize + 3 * int(ids.size()));
+    payload.reserve(DiscoveryHeaderSize + 3 * int(ids.size()));
     payload.append(char(int8_t(ids.size())));
     payload.append(char(m_nodeId & 0xFF));
     for (const DatapointId &id : ids) {
@@ -69,14 +69,14 @@ std::vector<DatapointProperties> SystemdiscoveryPropertiesHandler::parseReply(co
         return properties;
 
     const QByteArray &payload = message.getPayload();
-    if (payload.size() < HeaderSize || uint8_t(payload.at(1)) != uint8_t(m_nodeId & 0xFF))
+    if (payload.size() < DiscoveryHeaderSize || uint8_t(payload.at(1)) != uint8_t(m_nodeId & 0xFF))
         return properties;
     const int count = int8_t(payload.at(0));
-    if (count == 0 || payload.size() != count * EntrySize + HeaderSize)
+    if (count == 0 || payload.size() != count * EntrySize + DiscoveryHeaderSize)
         return properties;
 
     properties.reserve(size_t(count));
-    for (int offset = HeaderSize; offset < payload.size(); offset += EntrySize) {
+    for (int offset = DiscoveryHeaderSize; offset < payload.size(); offset += EntrySize) {
         const DataPointData data = DataPointData::fromByteArray(payload.mid(offset, EntrySize));
         DatapointProperties item;
         item.maxLength = data.getLength();
@@ -95,9 +95,9 @@ std::vector<DatapointProperties> SystemdiscoveryPropertiesHandler::parseReply(co
 std::vector<DatapointProperties>
 SystemdiscoveryPropertiesHandler::getDatapointProperties(const std::vector<DatapointId> &ids)
 {
-    if (ids.size() > MaxRequestedDatapoints) {
+    if (ids.size() > MaxDatapointsPerDiscovery) {
         LOGF(LogLevel::Error, "Too many datapoints for one properties request: %d, at most %d", int(ids.size()),
-             int(MaxRequestedDatapoints));
+             int(MaxDatapointsPerDiscovery));
         return {};
     }
     return parseReply(CANIPMessageHandler::instance()->processMessageBlocking(buildRequest(ids)));

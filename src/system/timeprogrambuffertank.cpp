@@ -6,18 +6,18 @@
 
 namespace {
 
-constexpr int FirstDayObject = 0x3506;
+constexpr int BufferTankFirstDayObject = 0x3506;
 constexpr uint16_t ProgramNames = 0x3653;
-constexpr uint16_t Activities = 0x5507;
+constexpr uint16_t BufferTankActivities = 0x5507;
 
 } // namespace
 
 TimeProgramBufferTank::TimeProgramBufferTank(IFunctionUnit *unit)
-    : BaseTimeProgram(FirstDayObject)
+    : BaseTimeProgram(BufferTankFirstDayObject)
     , m_unit(unit)
 {
     updateActivities();
-    appendWeek<TimeProgramSwitchPoint>(m_unit, FirstDayObject, &m_activityNames, &m_activitySetPoints);
+    appendWeek<TimeProgramSwitchPoint>(m_unit, BufferTankFirstDayObject, &m_activityNames, &m_activitySetPoints);
 }
 
 TimeProgramBufferTank::~TimeProgramBufferTank()
@@ -33,7 +33,8 @@ QString TimeProgramBufferTank::getProgramName(uint8_t program)
 void TimeProgramBufferTank::updateActivities()
 {
     m_activityNames.clear();
-    auto *activities = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(Activities, -1)) : nullptr;
+    auto *activities =
+        m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(BufferTankActivities, -1)) : nullptr;
     if (activities)
         m_activityNames = QStringList {activities->getDescriptionOfValue(0), activities->getDescriptionOfValue(1)};
 }

@@ -4,6 +4,7 @@
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointstring.h"
 #include "datapoints/timeprogramswitchpoint.h"
+#include "dictionary/datapointindexes.h"
 #include "system/functionunitmapper.h"
 #include "system/iactivitynameprovider.h"
 #include "system/zonefunctionunit.h"
@@ -14,21 +15,16 @@
 
 namespace {
 
-constexpr int FirstDayObject = 0x3431;
+constexpr int HeatingFirstDayObject = 0x3431;
 constexpr int FirstCoolingDayObject = 0x3446;
 constexpr int HeatingPrograms = 3;
 
-constexpr uint16_t SelectedSchedule = 0x3458;
-constexpr uint16_t HeatingMode = 0x541D;
+constexpr uint16_t ZoneSelectedSchedule = 0x3458;
 constexpr uint8_t HeatingModeCooling = 2;
-constexpr uint16_t HeatingSetPoints = 0x340C;
-constexpr uint16_t CoolingSetPoints = 0x3412;
 constexpr uint16_t UserActivitySwitches[] = {0x5431, 0x5418, 0x3471};
 constexpr uint16_t FirstActivitySetPoint = 0x3425;  // of the two-activity form
 constexpr uint16_t SecondActivitySetPoint = 0x3426; // listed first
-constexpr uint16_t CurrentActivity = 0x5413;
 constexpr uint16_t FallbackActivities = 0x5401;
-constexpr int Activities = 6;
 
 // The process-wide refresh timer of all zones.
 struct RefreshTimer
@@ -69,12 +65,12 @@ double valueOrPlaceholder(IMetaDataPointNumeric *dataPoint)
 } // namespace
 
 TimeProgramCentralHeating::TimeProgramCentralHeating(ZoneFunctionUnit *unit)
-    : BaseTimeProgram(FirstDayObject)
+    : BaseTimeProgram(HeatingFirstDayObject)
     , m_unit(unit)
 {
     updateActivities();
     for (int program = 0; program < HeatingPrograms; ++program) {
-        appendWeek<TimeProgramSwitchPoint>(m_unit, FirstDayObject + 7 * program, &m_heatingNames,
+        appendWeek<TimeProgramSwitchPoint>(m_unit, HeatingFirstDayObject + 7 * program, &m_heatingNames,
                                            &m_heatingSetPoints);
     }
     appendWeek<TimeProgramSwitchPoint>(m_unit, FirstCoolingDayObject, &m_coolingNames, &m_coolingSetPoints);
@@ -124,18 +120,19 @@ IWeekTimeProgram *TimeProgramCentralHeating::getWeekTimeProgram(uint8_t program)
 
 uint8_t TimeProgramCentralHeating::getSelectedProgram()
 {
-    return readSelectedProgram(m_unit, SelectedSchedule);
+    return readSelectedProgram(m_unit, ZoneSelectedSchedule);
 }
 
 void TimeProgramCentralHeating::setSelectedProgram(uint8_t program)
 {
-    writeSelectedProgram(m_unit, SelectedSchedule, program);
+    writeSelectedProgram(m_unit, ZoneSelectedSchedule, program);
 }
 
 uint8_t TimeProgramCentralHeating::getCurrentProgram()
 {
-    auto *heatingMode = m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(HeatingMode, -1))
-                               : nullptr;
+    auto *heatingMode =
+        m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(DatapointIndex::ZoneHeatingMode, -1))
+               : nullptr;
     if (heatingMode) {
         bool ok = false;
         if (heatingMode->getValue(&ok, 0) == HeatingModeCooling && ok)
@@ -146,7 +143,7 @@ uint8_t TimeProgramCentralHeating::getCurrentProgram()
 
 QString TimeProgramCentralHeating::getProgramName(uint8_t program)
 {
-    return selectedProgramName(m_unit, SelectedSchedule, program);
+    return selectedProgramName(m_unit, ZoneSelectedSchedule, program);
 }
 
 IWeekTimeProgram *TimeProgramCentralHeating::getCurrentWeekTimeProgram()
@@ -164,7 +161,7 @@ QStringList TimeProgramCentralHeating::getActivityNames(uint8_t program)
 int TimeProgramCentralHeating::firstActivitySubIndex()
 {
     const int zone = m_unit ? m_unit->getSubIndex() : 0;
-    return zone >= 1 ? Activities * (zone - 1) + 1 : 0;
+    return zone >= 1 ? ZoneFunctionUnit::ActivityCount * (zone - 1) + 1 : 0;
 }
 
 std::vector<IMetaDataPointNumeric *> TimeProgramCentralHeating::getActivitySetPoints(uint8_t program)
@@ -176,9 +173,10 @@ std::vector<IMetaDataPointNumeric *> TimeProgramCentralHeating::getActivitySetPo
         return dynamic_cast<IMetaDataPointNumeric *>(m_unit->getMetaDataPoint(index, subIndex));
     };
     const int first = firstActivitySubIndex();
-    if (first > 0 && numeric(HeatingSetPoints, first)) {
-        const uint16_t index = program < HeatingPrograms ? HeatingSetPoints : CoolingSetPoints;
-        for (int activity = 0; activity < Activities; ++activity)
+    if (first > 0 && numeric(DatapointIndex::HeatingSetPoints, first)) {
+        const uint16_t index =
+            program < HeatingPrograms ? DatapointIndex::HeatingSetPoints : DatapointIndex::CoolingSetPoints;
+        for (int activity = 0; activity < ZoneFunctionUnit::ActivityCount; ++activity)
             setPoints.push_back(numeric(index, first + activity));
     } else if (m_unit->getMetaDataPoint(FirstActivitySetPoint, -1)) {
         setPoints.push_back(numeric(SecondActivitySetPoint, -1));
@@ -219,7 +217,7 @@ void TimeProgramCentralHeating::updateActivities()
     };
 
     const int first = firstActivitySubIndex();
-    if (first > 0 && numeric(HeatingSetPoints, first)) {
+    if (first > 0 && numeric(DatapointIndex::HeatingSetPoints, first)) {
         // Six activities, the user's own among them, when any switch is on.
         bool userActivities = false;
         for (uint16_t index : UserActivitySwitches) {
@@ -231,13 +229,15 @@ void TimeProgramCentralHeating::updateActivities()
         if (userActivities) {
             m_heatingNames = activityNameTexts(false);
             m_coolingNames = activityNameTexts(true);
-            for (int activity = 0; activity < Activities; ++activity) {
-                m_heatingSetPoints.append(valueOrPlaceholder(numeric(HeatingSetPoints, first + activity)));
-                m_coolingSetPoints.append(valueOrPlaceholder(numeric(CoolingSetPoints, first + activity)));
+            for (int activity = 0; activity < ZoneFunctionUnit::ActivityCount; ++activity) {
+                m_heatingSetPoints.append(
+                    valueOrPlaceholder(numeric(DatapointIndex::HeatingSetPoints, first + activity)));
+                m_coolingSetPoints.append(
+                    valueOrPlaceholder(numeric(DatapointIndex::CoolingSetPoints, first + activity)));
             }
         }
     } else if (m_unit->getMetaDataPoint(FirstActivitySetPoint, -1)) {
-        if (IMetaDataPointEnum *activity = enumeration(CurrentActivity))
+        if (IMetaDataPointEnum *activity = enumeration(DatapointIndex::ZoneCurrentActivity))
             m_heatingNames = QStringList {activity->getDescriptionOfValue(1), activity->getDescriptionOfValue(2)};
         m_heatingSetPoints.append(valueOrPlaceholder(numeric(SecondActivitySetPoint, -1)));
         m_heatingSetPoints.append(valueOrPlaceholder(numeric(FirstActivitySetPoint, -1)));

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr int Programs = 3;
+constexpr int PowerPrograms = 3;
 constexpr uint16_t SelectedProgram = 0x3737;
 constexpr uint16_t Levels = 0x3756;
-constexpr int LevelCount = 4;
+constexpr int PowerLevelCount = 4;
 
 } // namespace
 
@@ -25,7 +25,7 @@ TimeProgramElectricalPower::~TimeProgramElectricalPower()
 
 void TimeProgramElectricalPower::buildWeeks()
 {
-    for (int program = 0; program < Programs; ++program) {
+    for (int program = 0; program < PowerPrograms; ++program) {
         appendWeek<TimeProgramFcPowerOperatedSwitchPoint>(m_unit, m_baseDayObjectIndex + 7 * program,
                                                           &m_activityNames, &m_activitySetPoints);
     }
@@ -58,7 +58,7 @@ WeekTimeProgram *TimeProgramElectricalPower::getPowerWeekTimeProgram()
 
 WeekTimeProgram *TimeProgramElectricalPower::getWeekTimeProgramAt(uint8_t program)
 {
-    return program < Programs && program < m_weekTimePrograms.size() ? m_weekTimePrograms[program].get() : nullptr;
+    return program < PowerPrograms && program < m_weekTimePrograms.size() ? m_weekTimePrograms[program].get() : nullptr;
 }
 
 QStringList TimeProgramElectricalPower::getActivityNames(uint8_t)
@@ -72,9 +72,9 @@ std::vector<IMetaDataPointNumeric *> TimeProgramElectricalPower::getActivitySetP
     auto level = [this](int subIndex) {
         return dynamic_cast<IMetaDataPointNumeric *>(m_unit->getMetaDataPoint(Levels, subIndex));
     };
-    if (!m_unit || program >= Programs || !level(0))
+    if (!m_unit || program >= PowerPrograms || !level(0))
         return setPoints;
-    for (int subIndex = 0; subIndex < LevelCount; ++subIndex)
+    for (int subIndex = 0; subIndex < PowerLevelCount; ++subIndex)
         setPoints.push_back(level(subIndex));
     return setPoints;
 }

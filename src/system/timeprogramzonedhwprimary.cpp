@@ -4,29 +4,28 @@
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/timeprogramswitchpoint.h"
+#include "dictionary/datapointindexes.h"
 
 #include <limits>
 
 namespace {
 
-constexpr int FirstDayObject = 0x363E;
-constexpr int Programs = 3;
-constexpr uint16_t SelectedSchedule = 0x3653;
-constexpr uint16_t CurrentActivity = 0x560F;
-constexpr int CurrentActivitySubIndex = 1;
+constexpr int DhwFirstDayObject = 0x363E;
+constexpr int DhwPrograms = 3;
+constexpr uint16_t DhwSelectedSchedule = 0x3653;
 // The temperatures of activities 0 and 1.
 constexpr uint16_t SetPoints[] = {0x3655, 0x3654};
 
 } // namespace
 
 TimeProgramZoneDHWPrimary::TimeProgramZoneDHWPrimary(IFunctionUnit *unit)
-    : BaseTimeProgram(FirstDayObject)
+    : BaseTimeProgram(DhwFirstDayObject)
     , m_unit(unit)
 {
     updateActivities();
     updateSetPoints();
-    for (int program = 0; program < Programs; ++program)
-        appendWeek<TimeProgramSwitchPoint>(m_unit, FirstDayObject + 7 * program, &m_activityNames,
+    for (int program = 0; program < DhwPrograms; ++program)
+        appendWeek<TimeProgramSwitchPoint>(m_unit, DhwFirstDayObject + 7 * program, &m_activityNames,
                                            &m_activitySetPoints);
 }
 
@@ -37,17 +36,17 @@ TimeProgramZoneDHWPrimary::~TimeProgramZoneDHWPrimary()
 
 uint8_t TimeProgramZoneDHWPrimary::getSelectedProgram()
 {
-    return readSelectedProgram(m_unit, SelectedSchedule);
+    return readSelectedProgram(m_unit, DhwSelectedSchedule);
 }
 
 void TimeProgramZoneDHWPrimary::setSelectedProgram(uint8_t program)
 {
-    writeSelectedProgram(m_unit, SelectedSchedule, program);
+    writeSelectedProgram(m_unit, DhwSelectedSchedule, program);
 }
 
 QString TimeProgramZoneDHWPrimary::getProgramName(uint8_t program)
 {
-    return selectedProgramName(m_unit, SelectedSchedule, program);
+    return selectedProgramName(m_unit, DhwSelectedSchedule, program);
 }
 
 IWeekTimeProgram *TimeProgramZoneDHWPrimary::getCurrentWeekTimeProgram()
@@ -73,9 +72,10 @@ std::vector<IMetaDataPointNumeric *> TimeProgramZoneDHWPrimary::getActivitySetPo
 void TimeProgramZoneDHWPrimary::updateActivities()
 {
     m_activityNames.clear();
-    auto *activity = m_unit ? dynamic_cast<IMetaDataPointEnum *>(
-                                  m_unit->getMetaDataPoint(CurrentActivity, CurrentActivitySubIndex))
-                            : nullptr;
+    auto *activity =
+        m_unit ? dynamic_cast<IMetaDataPointEnum *>(m_unit->getMetaDataPoint(
+                     DatapointIndex::DhwPrimaryCurrentActivity, DatapointIndex::DhwPrimaryCurrentActivitySubIndex))
+               : nullptr;
     if (activity)
         m_activityNames = QStringList {activity->getDescriptionOfValue(1), activity->getDescriptionOfValue(2)};
 }

@@ -3,14 +3,13 @@
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/itimeprogramswitchpoint.h"
+#include "dictionary/datapointindexes.h"
 
 #include <iterator>
 
 namespace {
 
 constexpr uint16_t OpenThermControl = 0x5414;
-constexpr uint16_t HeatingMode = 0x541D;
-constexpr uint16_t CurrentActivity = 0x5413;
 constexpr uint16_t CurrentSetPoint = 0x5419;
 constexpr uint16_t SecondDemandFlag = 0x5401;
 
@@ -28,19 +27,19 @@ bool ZoneActivity::isOpenThermControlled()
 
 int32_t ZoneActivity::getHeatingMode()
 {
-    return qMax(0, enumValueOrMinusOne(HeatingMode));
+    return qMax(0, enumValueOrMinusOne(DatapointIndex::ZoneHeatingMode));
 }
 
 int32_t ZoneActivity::getCurrentActivity()
 {
-    return enumValueOrMinusOne(CurrentActivity);
+    return enumValueOrMinusOne(DatapointIndex::ZoneCurrentActivity);
 }
 
 QString ZoneActivity::getCurrentActivityName()
 {
     if (ITimeProgramSwitchPoint *current = getCurrentSwitchPoint())
         return QLatin1Char('"') + current->activityName() + QLatin1Char('"');
-    return enumValueText(CurrentActivity);
+    return enumValueText(DatapointIndex::ZoneCurrentActivity);
 }
 
 QString ZoneActivity::getCurrentSetPointText()

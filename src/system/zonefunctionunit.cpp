@@ -1,31 +1,21 @@
 #include "system/zonefunctionunit.h"
 
 #include "datapoints/imetadatapoint.h"
-#include "dictionary/obdmetadatapoint.h"
+#include "dictionary/datapointindexes.h"
 #include "dictionary/datapointproperties.h"
+#include "dictionary/obdmetadatapoint.h"
 #include "foundation/logger.h"
 
 namespace {
-
-constexpr uint16_t HeatingActivityNames = 0x340D;
-constexpr uint16_t CoolingActivityNames = 0x3411;
-constexpr uint16_t HeatingSetPoints = 0x340C;
-constexpr uint16_t CoolingSetPoints = 0x3412;
-constexpr int Activities = 6;
-
-int keyOf(uint16_t index, int subIndex)
-{
-    return int(index) * 256 + subIndex;
-}
 
 // Replaces the first (index, own) key by the keys of sub-indexes first to
 // first + 5, appended.
 void spread(QList<int> &keys, uint16_t index, int ownSubIndex, int first)
 {
-    if (!keys.removeOne(keyOf(index, ownSubIndex)))
+    if (!keys.removeOne(FunctionUnit::dataPointKey(index, ownSubIndex)))
         return;
-    for (int i = 0; i < Activities; ++i)
-        keys.append(keyOf(index, first + i));
+    for (int i = 0; i < ZoneFunctionUnit::ActivityCount; ++i)
+        keys.append(FunctionUnit::dataPointKey(index, first + i));
 }
 
 } // namespace
@@ -71,11 +61,11 @@ QList<int> ZoneFunctionUnit::getSupportedDataPointKeys()
     const int own = getSubIndex();
     // The activity names are shared by all zones; each zone has its own six
     // set points of each kind.
-    spread(keys, HeatingActivityNames, own, 1);
-    spread(keys, CoolingActivityNames, own, 1);
+    spread(keys, DatapointIndex::HeatingActivityNames, own, 1);
+    spread(keys, DatapointIndex::CoolingActivityNames, own, 1);
     if (own >= 1) {
-        spread(keys, HeatingSetPoints, own, Activities * (own - 1) + 1);
-        spread(keys, CoolingSetPoints, own, Activities * (own - 1) + 1);
+        spread(keys, DatapointIndex::HeatingSetPoints, own, ZoneFunctionUnit::ActivityCount * (own - 1) + 1);
+        spread(keys, DatapointIndex::CoolingSetPoints, own, ZoneFunctionUnit::ActivityCount * (own - 1) + 1);
     }
     return keys;
 }

@@ -12,6 +12,9 @@ class ZoneFunctionUnit : public FunctionUnit
 {
     Q_OBJECT
 public:
+    // The activities of a zone: a name and a set point of each kind for each.
+    static constexpr int ActivityCount = 6;
+
     ZoneFunctionUnit(INode *node, SystemDiscoveryZone zone);
     ~ZoneFunctionUnit() override;
 
