@@ -78,11 +78,21 @@ def file_scope_names(text):
             for pattern in (TYPE, ALIAS):
                 match = pattern.match(stripped)
                 if match:
-                    names.add((match.group(1), in_anonymous, pattern is TYPE and not stripped.endswith(";")))
+                    # An alias has no linkage: outside an anonymous namespace it
+                    # is still shared by the batch.
+                    names.add((match.group(1), in_anonymous or pattern is ALIAS,
+                               pattern is TYPE and not stripped.endswith(";")))
             name = declared_name(stripped)
             if name:
                 local = in_anonymous or stripped.startswith("static ") or re.match(r"^(const|constexpr)\s", stripped)
                 names.add((name, bool(local), False))
+    # The enumerators of an unscoped enum at file scope are names of the batch
+    # too, whatever the enum's own name.
+    for enum in re.finditer(r"^(?:namespace\s*\{\s*)?enum(?!\s+(?:class|struct)\b)[^{;]*\{([^}]*)\}", text, re.M):
+        for enumerator in enum.group(1).split(","):
+            name = re.match(r"\s*(?://[^\n]*\s*)*([A-Za-z_]\w*)", enumerator)
+            if name:
+                names.add((name.group(1), True, False))
     return names
 
 

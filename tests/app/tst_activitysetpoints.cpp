@@ -24,9 +24,6 @@ namespace {
 constexpr uint8_t Zone = 1;
 constexpr uint8_t SixActivityZone = 2;
 
-// Tuesday noon: the zone's program has "Away" (activity 2) in force.
-const QDateTime Now(QDate(2026, 12, 1), QTime(12, 0));
-
 class EditorModel : public DataModel
 {
 public:
@@ -42,6 +39,9 @@ public:
 class TestActivitySetpoints : public QObject
 {
     Q_OBJECT
+
+    // Tuesday noon: the zone's program has "Away" (activity 2) in force.
+    static inline const QDateTime Now {QDate(2026, 12, 1), QTime(12, 0)};
 
 private slots:
     void initTestCase();

@@ -5,6 +5,7 @@
 #include "foundation/hmieventaggregator.h"
 #include "foundation/userattentionevent.h"
 #include "recordingqmlroot.h"
+#include "deferreddeletes.h"
 #include "testmain.h"
 
 #include <QElapsedTimer>
@@ -12,7 +13,6 @@
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QtTest>
-
 
 namespace {
 
@@ -50,11 +50,6 @@ QTimer *timer(QObject &model, const char *name)
 void tick(QObject &model, const char *slot)
 {
     QVERIFY(QMetaObject::invokeMethod(&model, slot));
-}
-
-void processDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/metadatapointnumeric.h"
@@ -36,8 +37,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 constexpr uint16_t GasType = 0x222C;
 constexpr uint16_t AutoFillingState = 0x50AA;
 constexpr uint16_t FlowTemperature = 0x5013;
@@ -90,11 +89,11 @@ public:
     IMetaDataPoint *dataPoint;
     bool manual;
 };
-class EditorModel : public ProbeModel
+class EnumEditorModel : public ProbeModel
 {
     Q_OBJECT
 public:
-    EditorModel(IMetaDataPointEnum *dataPoint, const QString &title, const QString &description)
+    EnumEditorModel(IMetaDataPointEnum *dataPoint, const QString &title, const QString &description)
         : dataPoint(dataPoint)
         , givenTitle(title)
         , givenDescription(description)
@@ -191,7 +190,7 @@ void TestDomainEventInteractionHandler::initTestCase()
         QStringLiteral("EnumInputDataModel"),
         [](IMetaDataPoint *dataPoint, const QString &title, const QString &description) {
             return tavrino::make_unique<Screen>(
-                std::make_shared<EditorModel>(dynamic_cast<IMetaDataPointEnum *>(dataPoint), title, description),
+                std::make_shared<EnumEditorModel>(dynamic_cast<IMetaDataPointEnum *>(dataPoint), title, description),
                 QStringLiteral("EnumParameterScreen"));
         });
 }
@@ -485,7 +484,7 @@ void TestDomainEventInteractionHandler::gasTypeSelectionOpensTheGasTypeEditor()
         return;
     QCOMPARE(m_navigation->currentScreen()->qmlName(), QStringLiteral("EnumParameterScreen"));
     QCOMPARE(m_base->requests, (QList<QPair<int, INode *>>{{10, nullptr}}));
-    auto *editor = dynamic_cast<EditorModel *>(top());
+    auto *editor = dynamic_cast<EnumEditorModel *>(top());
     QVERIFY(editor);
     QCOMPARE(editor->dataPoint, static_cast<IMetaDataPointEnum *>(m_gasType.get()));
     QVERIFY(editor->givenTitle.isEmpty() && editor->givenDescription.isEmpty());

@@ -1,6 +1,7 @@
 #include "app/commissioningtimechangehelper.h"
 #include "app/dstmanager.h"
 #include "appliance/systemtimechangeevent.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
 #include "dictionary/obdmetadatapoint.h"
@@ -16,15 +17,13 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t MasterId = 1;
 constexpr uint8_t OwnId = 3;
 constexpr uint16_t DaylightSaving = 0x3043;
 
 // What a datapoint's bus value is in a case: a byte, or none at all.
 constexpr int Nothing = -1;
 
-QByteArray byteOf(int value)
+QByteArray byteOrNothing(int value)
 {
     return value == Nothing ? QByteArray() : QByteArray(1, char(value));
 }
@@ -46,6 +45,8 @@ QStringList busWrites(const FakeBusQuery &bus)
 class TestDSTManager : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t MasterId = 1;
 
 private slots:
     void initTestCase();
@@ -112,9 +113,9 @@ void TestDSTManager::cleanup()
 void TestDSTManager::setBus(int master, int own)
 {
     if (master != Nothing)
-        m_bench.bus.setValue(Line, MasterId, DaylightSaving, 0, byteOf(master));
+        m_bench.bus.setValue(Line, MasterId, DaylightSaving, 0, byteOrNothing(master));
     if (own != Nothing)
-        m_bench.bus.setValue(Line, OwnId, DaylightSaving, 0, byteOf(own));
+        m_bench.bus.setValue(Line, OwnId, DaylightSaving, 0, byteOrNothing(own));
 }
 
 void TestDSTManager::synchronise_data()
@@ -172,7 +173,7 @@ void TestDSTManager::timerRunsEveryTenMinutes()
     QCOMPARE(busWrites(m_bench.bus), QStringList {"3=1"});
 
     // The appliance goes back to off; the next run follows it.
-    m_bench.bus.setValue(Line, MasterId, DaylightSaving, 0, byteOf(0));
+    m_bench.bus.setValue(Line, MasterId, DaylightSaving, 0, byteOrNothing(0));
     m_timers->advance(600000);
     QCOMPARE(busWrites(m_bench.bus), (QStringList {"3=1", "3=0"}));
     QCOMPARE(m_database.getValue(DbEntry::WizardDSTEnabled), QStringLiteral("false"));
@@ -194,7 +195,7 @@ void TestDSTManager::configurationChangeSynchronisesAtOnce()
 
     // Other events pass by.
     HMIEventAggregator::postEvent(new SystemTimeChangeEvent(), 0);
-    m_bench.bus.setValue(Line, MasterId, DaylightSaving, 0, byteOf(0));
+    m_bench.bus.setValue(Line, MasterId, DaylightSaving, 0, byteOrNothing(0));
     deliverPostedEvents();
     QCOMPARE(m_bench.bus.writes.size(), 1);
 }

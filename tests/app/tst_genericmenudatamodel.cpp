@@ -67,7 +67,7 @@ private:
     RowLog *m_log;
 };
 
-QTimer *refreshTimer(GenericMenuDataModel &model)
+QTimer *itemRefreshTimer(GenericMenuDataModel &model)
 {
     return model.findChild<QTimer *>(QStringLiteral("itemRefreshTimer"), Qt::FindDirectChildrenOnly);
 }
@@ -187,12 +187,12 @@ void TestGenericMenuDataModel::entryRebuildsTheRows()
     QCOMPARE(model.menuItems().size(), 4);
     QVERIFY(model.menuItems().at(0) != first.at(0));
     QCOMPARE(statusBarTitle(), QStringLiteral("Settings title"));
-    QVERIFY(refreshTimer(model)->isActive());
-    QCOMPARE(refreshTimer(model)->interval(), 5000);
+    QVERIFY(itemRefreshTimer(model)->isActive());
+    QCOMPARE(itemRefreshTimer(model)->interval(), 5000);
     QCOMPARE(m_rows.updates, 0);
 
     model.screenExited();
-    QVERIFY(!refreshTimer(model)->isActive());
+    QVERIFY(!itemRefreshTimer(model)->isActive());
 }
 
 void TestGenericMenuDataModel::backIntoAShrunkList_data()
@@ -232,7 +232,7 @@ void TestGenericMenuDataModel::backIntoAShrunkList()
     }
     model.screenBackReEntered();
     QCOMPARE(model.currentIndex(), current);
-    QVERIFY(refreshTimer(model)->isActive());
+    QVERIFY(itemRefreshTimer(model)->isActive());
 }
 
 void TestGenericMenuDataModel::valuesRefreshOnlyForFunctionUnitMenus_data()
@@ -254,7 +254,7 @@ void TestGenericMenuDataModel::valuesRefreshOnlyForFunctionUnitMenus()
 
     // The timer's turn comes: refresh for the function-unit menu only.
     m_rows.updates = 0;
-    QTimer *timer = refreshTimer(model);
+    QTimer *timer = itemRefreshTimer(model);
     QSignalSpy turns(timer, &QTimer::timeout);
     timer->start(0);
     QVERIFY(turns.wait());
@@ -276,7 +276,7 @@ void TestGenericMenuDataModel::withoutDescription()
     QCOMPARE(warnings.size(), 1);
     QVERIFY(warnings.at(0).contains(QStringLiteral("genericmenudatamodel.cpp")));
     QCOMPARE(statusBarTitle(), QStringLiteral("Nothing"));
-    QVERIFY(refreshTimer(model)->isActive());
+    QVERIFY(itemRefreshTimer(model)->isActive());
 
     FunctionUnitWidgetDataModel unitModel(nullptr, nullptr);
     log.clear();

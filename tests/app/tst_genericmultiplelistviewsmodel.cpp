@@ -3,6 +3,7 @@
 #include "app/menuitemrepresentation.h"
 #include "app/metadatapointrepresentation.h"
 #include "app/qmlroot.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/idatapointpool.h"
@@ -21,9 +22,6 @@
 #include <map>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 3;
 
 // A datapoint row without datapoint that notes its refreshes and selections.
 class CountingRow : public MetaDataPointRepresentation
@@ -163,6 +161,9 @@ class TestGenericMultipleListViewsModel : public QObject
 {
     Q_OBJECT
 
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
+
 private slots:
     void initTestCase();
     void init();
@@ -192,7 +193,7 @@ private:
     MetaDataPoint *structure(uint16_t index, int subIndex);
 
     RecordingQmlRoot m_root;
-    DataPointBench m_bench{Line, NodeId};
+    DataPointBench m_bench{Line, Node};
     std::vector<std::unique_ptr<MetaDataPoint>> m_dataPoints;
     std::vector<std::unique_ptr<ObdMetaDataPoint>> m_entries;
 };

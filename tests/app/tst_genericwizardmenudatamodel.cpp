@@ -22,11 +22,11 @@
 namespace {
 
 // A wizard step whose screen tells whether it still has to be done.
-class StepModel : public DataModel
+class WizardStepModel : public DataModel
 {
     Q_OBJECT
 public:
-    StepModel(const QString &name, int relevance) : DataModel(name, QString()), relevance(relevance) {}
+    WizardStepModel(const QString &name, int relevance) : DataModel(name, QString()), relevance(relevance) {}
     int getWizardRelevanceLevel() override { return relevance; }
     int relevance;
 };
@@ -50,7 +50,7 @@ public:
             rows << new WizardItemRepresentation(QStringLiteral("Step") + step->title(), step);
         return rows;
     }
-    QList<std::shared_ptr<StepModel>> steps;
+    QList<std::shared_ptr<WizardStepModel>> steps;
 };
 
 } // namespace
@@ -106,7 +106,7 @@ void TestGenericWizardMenuDataModel::init()
     m_menu.steps.clear();
     // The screen the wizard runs above.
     QVERIFY(m_navigation->showScreen(
-        tavrino::make_unique<Screen>(std::make_shared<StepModel>(QStringLiteral("Base"), 1), QStringLiteral("Base")),
+        tavrino::make_unique<Screen>(std::make_shared<WizardStepModel>(QStringLiteral("Base"), 1), QStringLiteral("Base")),
         NavigationRequest(10, nullptr)));
 }
 
@@ -122,7 +122,7 @@ void TestGenericWizardMenuDataModel::cleanup()
 void TestGenericWizardMenuDataModel::addSteps(const QList<int> &relevances)
 {
     for (int relevance : relevances)
-        m_menu.steps << std::make_shared<StepModel>(QString::number(m_menu.steps.size() + 1), relevance);
+        m_menu.steps << std::make_shared<WizardStepModel>(QString::number(m_menu.steps.size() + 1), relevance);
 }
 
 std::shared_ptr<GenericWizardMenuDataModel> TestGenericWizardMenuDataModel::pushWizard()
@@ -238,7 +238,7 @@ void TestGenericWizardMenuDataModel::popupBeforeTheRemovalStays()
     auto wizard = pushWizard();
     QVERIFY(wizard);
     QVERIFY(m_navigation->showScreen(
-        tavrino::make_unique<Screen>(std::make_shared<StepModel>(QStringLiteral("Popup"), 1), QStringLiteral("ErrorPopup")),
+        tavrino::make_unique<Screen>(std::make_shared<WizardStepModel>(QStringLiteral("Popup"), 1), QStringLiteral("ErrorPopup")),
         NavigationRequest(1, nullptr)));
     QCoreApplication::processEvents();
     QCOMPARE(topTitle(), QStringLiteral("Popup"));
@@ -290,7 +290,7 @@ void TestGenericWizardMenuDataModel::popupAtTheEndIsShownOnce()
         const auto *block = dynamic_cast<const BlockInterruptionsEvent *>(event);
         if (!block || block->getBlockInterruptions())
             return;
-        auto popup = std::make_shared<StepModel>(QStringLiteral("Popup"), 1);
+        auto popup = std::make_shared<WizardStepModel>(QStringLiteral("Popup"), 1);
         if (m_navigation->showScreen(tavrino::make_unique<Screen>(popup, QStringLiteral("Popup")),
                                      NavigationRequest(1, nullptr)))
             ++popups;

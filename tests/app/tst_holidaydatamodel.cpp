@@ -31,7 +31,6 @@ constexpr uint16_t HotWaterStart = 0x365E;
 constexpr uint16_t HotWaterEnd = 0x365F;
 
 const KVODate NotSet;
-const QDateTime Now(QDate(2026, 12, 15), QTime(10, 0));
 
 QByteArray tenths(double value)
 {
@@ -58,6 +57,8 @@ QString nameOf(const DataModel &model, int row)
 class TestHolidayDataModel : public QObject
 {
     Q_OBJECT
+
+    static inline const QDateTime Now {QDate(2026, 12, 15), QTime(10, 0)};
 
 private slots:
     void initTestCase();

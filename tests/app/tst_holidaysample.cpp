@@ -27,8 +27,6 @@
 
 namespace {
 
-const QDateTime Now(QDate(2026, 12, 15), QTime(10, 0));
-
 SystemDiscoveryZone zoneRecord(uint8_t subIndex, const char *name)
 {
     SystemDiscoveryZone record;
@@ -46,6 +44,8 @@ SystemDiscoveryZone zoneRecord(uint8_t subIndex, const char *name)
 class TestHolidaySample : public QObject
 {
     Q_OBJECT
+
+    static inline const QDateTime Now {QDate(2026, 12, 15), QTime(10, 0)};
 
 private slots:
     void initTestCase();

@@ -2,6 +2,7 @@
 #include "app/menudescription.h"
 #include "app/menudescriptionmanager.h"
 #include "app/menuitemrepresentation.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/idatapointpool.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
-
-class UnavailableRow : public MenuItemRepresentation
+class NeverAvailableRow : public MenuItemRepresentation
 {
     Q_OBJECT
 public:
@@ -32,7 +30,7 @@ public:
 class PoolNode : public FakeNode
 {
 public:
-    PoolNode() : FakeNode(Line, Node) {}
+    PoolNode() : FakeNode(Line, NodeId) {}
     QVector<IMetaDataPoint *> getParameters(int) override { return {}; }
     QVector<IMetaDataPoint *> getSignals(int) override { return {}; }
     QVector<IMetaDataPoint *> getCounters(int) override { return {}; }
@@ -78,7 +76,7 @@ private slots:
 private:
     MetaDataPoint *dataPoint(uint16_t index);
 
-    DataPointBench m_bench{Line, Node};
+    DataPointBench m_bench{Line, NodeId};
     std::vector<std::unique_ptr<MetaDataPoint>> m_dataPoints;
 };
 
@@ -261,7 +259,7 @@ void TestMenuDescriptionManager::unavailableRowsDroppedUnlessKept()
     const MenuDescription *dropping = registry.findMenuDescription(QStringLiteral("FG1001_B_03"));
 
     QList<QObject *> kept;
-    auto *hidden = new UnavailableRow;
+    auto *hidden = new NeverAvailableRow;
     keeping->appendMenuItem(hidden, kept);
     QCOMPARE(kept, QList<QObject *>({hidden}));
     QVERIFY(!hidden->visible());
@@ -269,7 +267,7 @@ void TestMenuDescriptionManager::unavailableRowsDroppedUnlessKept()
 
     QList<QObject *> rows;
     dropping->appendMenuItem(new MenuItemRepresentation, rows);
-    QPointer<UnavailableRow> dropped = new UnavailableRow;
+    QPointer<NeverAvailableRow> dropped = new NeverAvailableRow;
     dropping->appendMenuItem(dropped, rows);
     dropping->appendMenuItem(nullptr, rows);
     QCOMPARE(rows.size(), 1);

@@ -8,6 +8,7 @@
 #include "app/metadatapointrepresentationstructure.h"
 #include "app/metadatapointrepresentationtimestamp.h"
 #include "app/metadatapointrepresentationtimestampremaining.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
@@ -28,14 +29,14 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
-
 } // namespace
 
 class TestMetaDataPointRepresentation : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
 
 private slots:
     void initTestCase();

@@ -18,6 +18,7 @@
 #include "logcapture.h"
 #include "menus/menudescriptioncatalogue.h"
 #include "recordingqmlroot.h"
+#include "deferreddeletes.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
@@ -88,11 +89,6 @@ public:
 QTimer *updateTimerOf(DataModel &model)
 {
     return model.findChild<QTimer *>(QStringLiteral("updateTimer"), Qt::FindDirectChildrenOnly);
-}
-
-void processDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

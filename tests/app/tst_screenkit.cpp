@@ -23,11 +23,11 @@
 
 namespace {
 
-class PlainModel : public DataModel
+class EditorScreenModel : public DataModel
 {
     Q_OBJECT
 public:
-    PlainModel()
+    EditorScreenModel()
         : DataModel(QStringLiteral("Editor"), QString())
     {}
 };
@@ -300,7 +300,7 @@ void TestScreenKit::factoriesMakeByName()
                            [&](IMetaDataPoint *dataPoint, const QString &title, const QString &) {
                                given = dataPoint;
                                givenTitle = title;
-                               return tavrino::make_unique<Screen>(std::make_shared<PlainModel>(),
+                               return tavrino::make_unique<Screen>(std::make_shared<EditorScreenModel>(),
                                                                    QStringLiteral("EditorPage"));
                            });
     std::unique_ptr<Screen> editor =

@@ -124,7 +124,7 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
         g_previousHandler(type, context, message);
 }
 
-class Application : public VX7Application
+class WalkApplication : public VX7Application
 {
 public:
     using VX7Application::VX7Application;
@@ -156,7 +156,7 @@ private:
     std::unique_ptr<FakeDeviceRoot> m_devices;
     QTemporaryDir m_settingsFolder;
     QString m_previousDirectory;
-    std::unique_ptr<Application> m_application;
+    std::unique_ptr<WalkApplication> m_application;
     QString m_language = QStringLiteral("en");
     QList<Shot> m_shots;
 };
@@ -184,7 +184,7 @@ void TestScreenWalk::initTestCase()
     for (const char *bundle : {"translations", "branding", "common-resources"})
         QVERIFY(QResource::registerResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/%1.rcc").arg(bundle)));
     registerScreens();
-    m_application = std::make_unique<Application>(qApp);
+    m_application = std::make_unique<WalkApplication>(qApp);
     QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("MainScreen"), 30000);
     // The status bar's time comes with its first poll, 30 s after start-up:
     // the walk does not wait for it.

@@ -96,7 +96,7 @@ public:
     bool dismiss() override { return false; }
 };
 
-struct Shot
+struct FixtureShot
 {
     QString name;
     QString language;
@@ -144,7 +144,7 @@ private:
     std::unique_ptr<StatusBarModel> m_statusBar;
     std::unique_ptr<PageFixture> m_pages;
     TileInstallation m_installation;
-    QList<Shot> m_shots;
+    QList<FixtureShot> m_shots;
     FakeProgressState m_progress;
     RunningDeaeration m_deaeration;
     CommandNode m_errorNode;
@@ -243,7 +243,7 @@ void TestScreenWalkFixtures::cleanupTestCase()
         QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen walk: test fixtures</title></head><body>\n"
                                       "<p>Pages the sample installation cannot show, on test fixtures. <a href=\"index.html\">The walk</a></p>\n"
                                       "<table>\n<tr><th>Page</th><th>Fixture</th><th>Language</th><th>Screen</th></tr>\n");
-        for (const Shot &shot : qAsConst(m_shots)) {
+        for (const FixtureShot &shot : qAsConst(m_shots)) {
             html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td><img src=\"%4\"></td></tr>\n")
                         .arg(shot.page.toHtmlEscaped(), shot.name.toHtmlEscaped(), shot.language, shot.file);
         }

@@ -7,6 +7,7 @@
 #include "app/shorttempchangedhwdatamodel.h"
 #include "app/shorttempchangezonewithoutsetpointdatamodel.h"
 #include "app/shorttempchangezonewithsetpointdatamodel.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/imetadatapoint.h"
 #include "fakefunctionunit.h"
@@ -26,10 +27,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
-const QDateTime Now(QDate(2026, 6, 15), QTime(12, 0, 0));
-
 using ModelMaker = std::function<std::shared_ptr<ShortTempChangeDataModel>(IFunctionUnit *)>;
 
 template <class Model> ModelMaker maker()
@@ -37,7 +34,7 @@ template <class Model> ModelMaker maker()
     return [](IFunctionUnit *unit) { return std::make_shared<Model>(unit); };
 }
 
-QString valueOf(const std::shared_ptr<DataModel> &model, int row)
+QString rowValue(const std::shared_ptr<DataModel> &model, int row)
 {
     return model->menuItems().at(row)->property("value").toString();
 }
@@ -58,6 +55,8 @@ class TestShortTempChange : public QObject
 {
     Q_OBJECT
 
+    static inline const QDateTime Now {QDate(2026, 6, 15), QTime(12, 0, 0)};
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -75,9 +74,9 @@ private slots:
 private:
     // Shows the model on "ListViewMenu" over the probe.
     void show(const std::shared_ptr<DataModel> &model);
-    void setEnd(uint16_t index, const KVODate &date) { m_bench.bus.setValue(Line, Node, index, 1, timestampBytes(date)); }
+    void setEnd(uint16_t index, const KVODate &date) { m_bench.bus.setValue(Line, NodeId, index, 1, timestampBytes(date)); }
 
-    DataPointBench m_bench{Line, Node, QStringLiteral("Boiler - 1A")};
+    DataPointBench m_bench{Line, NodeId, QStringLiteral("Boiler - 1A")};
     std::unique_ptr<FakeFunctionUnit> m_unit;
     std::unique_ptr<FixedLocalTime> m_clock;
     std::unique_ptr<NavigationProbe> m_probe;
@@ -109,7 +108,7 @@ void TestShortTempChange::init()
     editors().clear();
     setEnd(0x3423, KVODate());
     setEnd(0x3660, KVODate());
-    m_bench.bus.setValue(Line, Node, 0x3451, 1, QByteArray::fromHex("cd00"));
+    m_bench.bus.setValue(Line, NodeId, 0x3451, 1, QByteArray::fromHex("cd00"));
 }
 
 void TestShortTempChange::cleanup()
@@ -193,7 +192,7 @@ void TestShortTempChange::rows()
     QObject *resetRow = model->menuItems().last();
     QCOMPARE(resetRow->property("description").toString(), QStringLiteral("TEMP_OVERWRITE_RESET_DESCRIPTION"));
     if (shown.contains(QStringLiteral("Change set point")))
-        QCOMPARE(valueOf(model, shown.indexOf(QStringLiteral("Change set point"))), QStringLiteral("20.5 °C"));
+        QCOMPARE(rowValue(model, shown.indexOf(QStringLiteral("Change set point"))), QStringLiteral("20.5 °C"));
 }
 
 void TestShortTempChange::durationEditorAndItsReturn()
@@ -201,7 +200,7 @@ void TestShortTempChange::durationEditorAndItsReturn()
     setEnd(0x3423, kvoDate(2026, 6, 15, 14, 30));
     auto model = std::make_shared<ShortTempChangeZoneWithSetpointDataModel>(m_unit.get());
     show(model);
-    QCOMPARE(valueOf(model, 0), QStringLiteral("02:30 REMAINING"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("02:30 REMAINING"));
 
     model->setSelectedIndex(0);
     QCOMPARE(editors().size(), 1);
@@ -218,14 +217,14 @@ void TestShortTempChange::durationEditorAndItsReturn()
     setEnd(0x3423, kvoDate(2026, 6, 15, 16, 5));
     NavigationManager::instance().confirmAndExit();
     QCOMPARE(m_probe->topModel(), model);
-    QCOMPARE(valueOf(model, 0), QStringLiteral("04:05 REMAINING"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("04:05 REMAINING"));
     QVERIFY(refreshTimer(model)->isActive());
 
     // Back from the editor refreshes as well.
     model->setSelectedIndex(0);
     setEnd(0x3423, KVODate());
     NavigationManager::instance().goBack();
-    QCOMPARE(valueOf(model, 0), QStringLiteral("TIMESTAMP_REMAINING_NOT_SET"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("TIMESTAMP_REMAINING_NOT_SET"));
 }
 
 void TestShortTempChange::refreshEveryTenSecondsWhileOnTop()
@@ -238,13 +237,13 @@ void TestShortTempChange::refreshEveryTenSecondsWhileOnTop()
     QCOMPARE(timer->interval(), 10000);
     QVERIFY(!timer->isSingleShot());
     QVERIFY(timer->isActive());
-    QCOMPARE(valueOf(model, 0), QStringLiteral("01:00 REMAINING"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("01:00 REMAINING"));
 
     // The time runs on; the next tick shows it.
     m_clock->now = Now.addSecs(600);
-    QCOMPARE(valueOf(model, 0), QStringLiteral("01:00 REMAINING"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("01:00 REMAINING"));
     QMetaObject::invokeMethod(timer, "timeout");
-    QCOMPARE(valueOf(model, 0), QStringLiteral("00:50 REMAINING"));
+    QCOMPARE(rowValue(model, 0), QStringLiteral("00:50 REMAINING"));
 
     NavigationManager::instance().goBack();
     QVERIFY(!timer->isActive());
@@ -294,7 +293,7 @@ void TestShortTempChange::reset()
     if (missing)
         m_unit->missingIndexes << end;
     if (writeFails)
-        m_bench.bus.failWritesOf(Line, Node, uint16_t(end), 1);
+        m_bench.bus.failWritesOf(Line, NodeId, uint16_t(end), 1);
 
     std::shared_ptr<ShortTempChangeDataModel> model = make(m_unit.get());
     show(model);
@@ -306,13 +305,13 @@ void TestShortTempChange::reset()
     QCOMPARE(m_probe->topModel(), model);
     QVERIFY(editors().isEmpty());
     const bool written = !missing && !writeFails;
-    QCOMPARE(m_bench.bus.value(Line, Node, uint16_t(end), 1), written ? QByteArray(6, '\0') : timestampBytes(running));
+    QCOMPARE(m_bench.bus.value(Line, NodeId, uint16_t(end), 1), written ? QByteArray(6, '\0') : timestampBytes(running));
     QCOMPARE(m_probe->notifications(),
              written ? QStringList{QStringLiteral("0 TEMP_OVERWRITE_TIME_RESET 5000")} : QStringList());
     QCOMPARE(log.count(QStringLiteral("m_datapointTSTime == NULL")), missing ? 1 : 0);
     if (!missing) {
         // The values are read again at once.
-        QCOMPARE(valueOf(model, 0),
+        QCOMPARE(rowValue(model, 0),
                  written ? QStringLiteral("TIMESTAMP_REMAINING_NOT_SET") : QStringLiteral("00:45 REMAINING"));
     }
 }

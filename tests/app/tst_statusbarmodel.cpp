@@ -2,6 +2,7 @@
 #include "appliance/errorpriorityevent.h"
 #include "app/registerqmlenums.h"
 #include "app/statusbarmodel.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/itrendingstringmonitor.h"
 #include "datapoints/metadatapointenum.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t MasterId = 1;
 // The operating mode's inputs: on, the two availabilities, the selection.
 const uint16_t ModeInputs[] = {0x3012, 0x301E, 0x301F, 0x3011};
 
@@ -101,6 +100,8 @@ QByteArray byteOf(int value)
 class TestStatusBarModel : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t MasterId = 1;
 
 private slots:
     void initTestCase();

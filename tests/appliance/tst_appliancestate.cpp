@@ -10,6 +10,7 @@
 #include "listednode.h"
 #include "logcapture.h"
 #include "system/functionunitmapper.h"
+#include "rawnumbers.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
@@ -34,11 +35,6 @@ QByteArray statusRecord(std::initializer_list<std::pair<int, uint8_t>> bytes = {
     for (const auto &byte : bytes)
         record[byte.first] = char(byte.second);
     return record;
-}
-
-QByteArray u8(uint8_t value)
-{
-    return QByteArray(1, char(value));
 }
 
 // The node of a detectedAutoFilling signal.

@@ -1,5 +1,6 @@
 #include "appliance/operatingmodedatapoint.h"
 #include "appliance/operatingmodesettingdatapoint.h"
+#include "benchaddress.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
 #include "datapointbench.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 constexpr uint16_t On = 0x3012;
 constexpr uint16_t FirstAvailability = 0x301E;
 constexpr uint16_t SecondAvailability = 0x301F;

@@ -11,6 +11,7 @@
 #include "foundation/installermode.h"
 #include "logcapture.h"
 #include "system/functionunitmapper.h"
+#include "rawnumbers.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -23,11 +24,6 @@ constexpr uint16_t OpenTherm = 0x5414;
 constexpr uint16_t OutdoorSensor = 0x5431;
 constexpr uint16_t HeatingStrategy = 0x3471;
 constexpr uint16_t DHWType = 0x365B;
-
-QByteArray u8(uint8_t value)
-{
-    return QByteArray(1, char(value));
-}
 
 // A node whose cooling support the test sets.
 class CoolingNode : public FakeNode

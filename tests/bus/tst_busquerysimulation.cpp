@@ -11,9 +11,7 @@
 
 namespace {
 
-const QByteArray kHeader = "Node,Index,SubIndex,Value,Description\n";
-
-QString exceptionText(const std::exception_ptr &error)
+QString simulationErrorText(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
@@ -29,6 +27,8 @@ QString exceptionText(const std::exception_ptr &error)
 class TestBusQuerySimulation : public QObject
 {
     Q_OBJECT
+
+    static inline const QByteArray kHeader = "Node,Index,SubIndex,Value,Description\n";
 
 private slots:
     void startWritesSoftwareVersion();
@@ -179,7 +179,7 @@ void TestBusQuerySimulation::asynchronousForms()
     QCOMPARE(capture.linesContaining("Could not retrieve data for datapoint").size(), 1);
     QTRY_COMPARE(calls, 1);
     QVERIFY(error);
-    QCOMPARE(exceptionText(error), QStringLiteral("Simulation did not have response for datapoint"));
+    QCOMPARE(simulationErrorText(error), QStringLiteral("Simulation did not have response for datapoint"));
     QVERIFY(value.isEmpty());
 
     // A write, then a read of what it wrote.
@@ -213,7 +213,7 @@ void TestBusQuerySimulation::asynchronousForms()
     });
     QCOMPARE(calls, 0);
     QTRY_COMPARE(calls, 1);
-    QCOMPARE(exceptionText(error), QStringLiteral("Simulation did not have response for datapoint"));
+    QCOMPARE(simulationErrorText(error), QStringLiteral("Simulation did not have response for datapoint"));
 
     // The call-back does not need the execution any more.
     auto *shortLived = new BusQuerySimulation(files.directoryPath());

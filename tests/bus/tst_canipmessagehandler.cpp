@@ -3,6 +3,7 @@
 #include "fakecanipclient.h"
 #include "fakecanipmanager.h"
 #include "fakedatabasemanager.h"
+#include "hexbytes.h"
 #include "logcapture.h"
 #include "testmain.h"
 
@@ -15,11 +16,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 QString entryText(const CANIPRequest &entry)
 {

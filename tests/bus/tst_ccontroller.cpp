@@ -15,14 +15,13 @@
 
 namespace {
 
-const QString kService = QStringLiteral("nl.kvo.qx.plugins.Tavrino");
 const QString kPath = QStringLiteral("/nl/kvo/qx/plugins/Tavrino");
 
 // Waits for the reply, then delivers the signals that came in before it: the
 // bus keeps the order of one sender's messages, so a signal the peer sent
 // before replying is already queued for this thread once the reply is there.
 // Without this the wait can end before such a signal is counted.
-bool finished(const QDBusPendingCall &call)
+bool finishedAndDelivered(const QDBusPendingCall &call)
 {
     if (!QTest::qWaitFor([&call] { return call.isFinished(); }, 10000))
         return false;
@@ -96,6 +95,8 @@ public slots:
 class TestCController : public QObject
 {
     Q_OBJECT
+
+    static inline const QString kService = QStringLiteral("nl.kvo.qx.plugins.Tavrino");
 
 private slots:
     void initTestCase();
@@ -177,7 +178,7 @@ void TestCController::publishesItself()
     NlKvoQxFrameworkPluginControlInterface control(kService, kPath, m_client);
     QDBusPendingReply<int> state = control.GetCurrentState();
     QDBusPendingReply<int> timeOut = control.GetShutdownTimeOut();
-    QVERIFY(finished(state) && finished(timeOut));
+    QVERIFY(finishedAndDelivered(state) && finishedAndDelivered(timeOut));
     QCOMPARE(state.value(), 0);
     QCOMPARE(timeOut.value(), 0);
     QCOMPARE(m_peer.calls(), QStringList());
@@ -216,11 +217,11 @@ void TestCController::initializeOverDBus()
     QSignalSpy heartbeats(&control, &NlKvoQxFrameworkPluginControlInterface::HeartBeat);
     // The bus learns of the client's interest in the signals with this call.
     QDBusPendingReply<int> state = control.GetCurrentState();
-    QVERIFY(finished(state));
+    QVERIFY(finishedAndDelivered(state));
 
     LogCapture capture;
     QDBusPendingReply<> initialized = control.Initialize();
-    QVERIFY(finished(initialized));
+    QVERIFY(finishedAndDelivered(initialized));
     QVERIFY2(initialized.isValid(), qPrintable(initialized.error().message()));
     // Both transitions before Initialize returned, activation from the event
     // loop about 100 ms later.
@@ -241,11 +242,11 @@ void TestCController::initializeOverDBus()
     QTRY_VERIFY(heartbeats.count() >= 2);
 
     QDBusPendingReply<> again = control.Initialize();
-    QVERIFY(finished(again));
+    QVERIFY(finishedAndDelivered(again));
     QCOMPARE(again.error().type(), QDBusError::AccessDenied);
     QCOMPARE(again.error().message(), QStringLiteral("Plugin state change request from ACTIVE to INITIALIZE declined"));
     QDBusPendingReply<QString> exception = control.GetException();
-    QVERIFY(finished(exception));
+    QVERIFY(finishedAndDelivered(exception));
     QCOMPARE(exception.error().type(), QDBusError::NoReply);
     QCOMPARE(exception.error().message(), QStringLiteral("Actual plugin state is not EXCEPTION but ACTIVE"));
     QCOMPARE(plugin.GetCurrentState(), 2);
@@ -253,7 +254,7 @@ void TestCController::initializeOverDBus()
     // The router asks for the filter read from the configuration.
     QDBusPendingReply<QList<int>, QList<int>, QList<int>, QStringList, QString, int> filter =
         producer.GetCANIPRegistrationWithPriority();
-    QVERIFY(finished(filter));
+    QVERIFY(finishedAndDelivered(filter));
     QVERIFY2(filter.isValid(), qPrintable(filter.error().message()));
     QCOMPARE(filter.argumentAt<0>(), (QList<int> {1, 2}));
     QCOMPARE(filter.argumentAt<1>(), (QList<int> {16, 0, 3}));
@@ -276,20 +277,20 @@ void TestCController::heartbeatWithheldInException()
     QVERIFY(plugin.ChangeState(4));
     // Let heartbeats already on their way arrive.
     QDBusPendingReply<QString> exception = control.GetException();
-    QVERIFY(finished(exception));
+    QVERIFY(finishedAndDelivered(exception));
     QCOMPARE(exception.value(), QStringLiteral("pump driver lost"));
     const int sent = heartbeats.count();
     QTRY_VERIFY(capture.count(QStringLiteral("CController::SendHeartBeat didn't emit heartbeat due to state 4")) >= 2);
     QVERIFY2(capture.linesContaining(QStringLiteral("didn't emit heartbeat")).at(0).contains(QStringLiteral("WARNING")),
              qPrintable(capture.text()));
     QDBusPendingReply<int> state = control.GetCurrentState();
-    QVERIFY(finished(state));
+    QVERIFY(finishedAndDelivered(state));
     QCOMPARE(state.value(), 4);
     QCOMPARE(heartbeats.count(), sent);
 
     // From EXCEPTION only a shutdown leads on.
     QDBusPendingReply<> shutdown = control.Shutdown();
-    QVERIFY(finished(shutdown));
+    QVERIFY(finishedAndDelivered(shutdown));
     QVERIFY2(shutdown.isValid(), qPrintable(shutdown.error().message()));
     QCOMPARE(plugin.GetCurrentState(), 3);
 }
@@ -306,7 +307,7 @@ void TestCController::shutdown()
 
     LogCapture capture;
     QDBusPendingReply<> first = control.Shutdown();
-    QVERIFY(finished(first));
+    QVERIFY(finishedAndDelivered(first));
     QVERIFY2(first.isValid(), qPrintable(first.error().message()));
     QCOMPARE(plugin.steps, (QStringList {QStringLiteral("transition 0 0"), QStringLiteral("transition 0 3"),
                                          QStringLiteral("OnShutdown")}));
@@ -315,7 +316,7 @@ void TestCController::shutdown()
     QVERIFY(capture.linesContaining(QStringLiteral("Shutting down")).at(0).contains(QStringLiteral("NOTICE")));
 
     QDBusPendingReply<> second = control.Shutdown();
-    QVERIFY(finished(second));
+    QVERIFY(finishedAndDelivered(second));
     QCOMPARE(second.error().type(), QDBusError::AccessDenied);
     QCOMPARE(second.error().message(), QStringLiteral("Plugin state change request from SHUTDOWN to SHUTDOWN declined"));
     // A local request is only logged.

@@ -231,7 +231,7 @@ bool finished(const QDBusPendingCall &call)
     return QTest::qWaitFor([&call] { return call.isFinished(); }, 10000);
 }
 
-QString hex(const QByteArray &bytes)
+QString hexText(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex());
 }
@@ -249,15 +249,15 @@ public:
 public slots:
     void DeliverCANIP(const QString &PluginName, const QByteArray &Handle, const QByteArray &Payload)
     {
-        calls << QStringLiteral("DeliverCANIP %1 %2 %3").arg(PluginName, hex(Handle), hex(Payload));
+        calls << QStringLiteral("DeliverCANIP %1 %2 %3").arg(PluginName, hexText(Handle), hexText(Payload));
     }
     void BroadcastEvent(const QString &EventName, const QByteArray &Payload)
     {
-        calls << QStringLiteral("BroadcastEvent %1 %2").arg(EventName, hex(Payload));
+        calls << QStringLiteral("BroadcastEvent %1 %2").arg(EventName, hexText(Payload));
     }
     QByteArray ProcessCANIP(const QByteArray &Handle, int Authentication, const QByteArray &Payload)
     {
-        calls << QStringLiteral("ProcessCANIP %1 %2 %3").arg(hex(Handle)).arg(Authentication).arg(hex(Payload));
+        calls << QStringLiteral("ProcessCANIP %1 %2 %3").arg(hexText(Handle)).arg(Authentication).arg(hexText(Payload));
         return QByteArray::fromHex("0200000001151034100241");
     }
     bool IsCANIPAvailable(const QByteArray &Payload) { return Payload.size() >= 10; }
@@ -265,7 +265,7 @@ public slots:
     bool IsEventAvailable(const QString &EventName) { return EventName == QLatin1String("A"); }
     void OnDeliverCANIP(const QByteArray &Handle, const QByteArray &Payload)
     {
-        calls << QStringLiteral("OnDeliverCANIP %1 %2").arg(hex(Handle), hex(Payload));
+        calls << QStringLiteral("OnDeliverCANIP %1 %2").arg(hexText(Handle), hexText(Payload));
     }
     QString GetConfiguration(const QString &ConfigName, const QString &ConfigPath)
     {
@@ -308,12 +308,12 @@ public:
     void OnShutdown() override {}
     QByteArray HandleCANIP(const QString &sender, const QByteArray &handle, int auth, const QByteArray &payload) override
     {
-        handled << QStringLiteral("HandleCANIP %1 %2 %3 %4").arg(sender, hex(handle)).arg(auth).arg(hex(payload));
+        handled << QStringLiteral("HandleCANIP %1 %2 %3 %4").arg(sender, hexText(handle)).arg(auth).arg(hexText(payload));
         return QByteArray::fromHex("02000000051503540401");
     }
     QByteArray HandleEvent(const QString &event, const QByteArray &payload) override
     {
-        handled << QStringLiteral("HandleEvent %1 %2").arg(event, hex(payload));
+        handled << QStringLiteral("HandleEvent %1 %2").arg(event, hexText(payload));
         return QByteArray("answer to ") + event.toUtf8();
     }
 };

@@ -37,7 +37,7 @@ struct PendingRead
     QByteArray value;
 };
 
-void readAsync(IBusQuery &busQuery, PendingRead *read)
+void readHighestNodeId(IBusQuery &busQuery, PendingRead *read)
 {
     // The boiler's highest node id, 06.
     busQuery.getCanData(0, 1, 0x1F85, 0, [read](const std::exception_ptr &error, const QByteArray &value) {
@@ -176,7 +176,7 @@ void TestPeerFaults::canHandlerKilledAndStartedAgain()
     QVERIFY(m_canHandler.waitForFinished());
     QVERIFY(FrameworkStandInPeer::waitFor(kCanHandler, false));
     PendingRead during;
-    readAsync(plugin, &during);
+    readHighestNodeId(plugin, &during);
     QCOMPARE(int(plugin.getOwnNodeId(0)), 0);
     const QStringList ownNodeId = capture.linesContaining(QStringLiteral(":getOwnNodeId()  [Reply-error="));
     QCOMPARE(ownNodeId.size(), 1);
@@ -196,7 +196,7 @@ void TestPeerFaults::canHandlerKilledAndStartedAgain()
     for (INode *node : FunctionUnitMapper::instance()->getActiveNodes())
         QVERIFY(nodes.contains(node));
     PendingRead after;
-    readAsync(plugin, &after);
+    readHighestNodeId(plugin, &after);
     QTRY_COMPARE(after.calls, 1);
     QCOMPARE(after.value, QByteArray::fromHex("06"));
     // Only the monitor's poll runs on: nothing waits to try again.
@@ -223,7 +223,7 @@ void TestPeerFaults::routerAnsweringGarbageThenHealing()
     LogCapture capture;
     QVERIFY(router.control(QStringLiteral("SetReply"), {QStringLiteral("ProcessCANIP"), garbage}));
     PendingRead during;
-    readAsync(busQuery, &during);
+    readHighestNodeId(busQuery, &during);
     model.poll();
     QCOMPARE(model.activeSerials(), QStringList());
     QTRY_COMPARE(during.calls, 1);
@@ -239,7 +239,7 @@ void TestPeerFaults::routerAnsweringGarbageThenHealing()
     model.poll();
     QCOMPARE(model.activeSerials(), kSerials);
     PendingRead after;
-    readAsync(busQuery, &after);
+    readHighestNodeId(busQuery, &after);
     QTRY_COMPARE(after.calls, 1);
     QCOMPARE(after.value, QByteArray::fromHex("06"));
     QCOMPARE(model.timers.activeCount(), 1);

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QByteArray kHeader = "Node,Index,SubIndex,Value,Description\n";
-
 std::unique_ptr<simulation_helper> helperFor(const SimulationFiles &files)
 {
     return std::make_unique<simulation_helper>(files.sourcePath().toStdString(), files.livePath().toStdString());
@@ -34,6 +32,8 @@ QByteArray read(simulation_helper &helper, uint8_t nodeKey, uint16_t index, uint
 class TestSimulationHelper : public QObject
 {
     Q_OBJECT
+
+    static inline const QByteArray kHeader = "Node,Index,SubIndex,Value,Description\n";
 
 private slots:
     void parsesAndRewrites();

@@ -3,6 +3,7 @@
 #include "bus/subscriptionperiodicexecutionercanip.h"
 #include "bus/subscriptionregister.h"
 #include "fakesubscriptionexecutioners.h"
+#include "hexbytes.h"
 #include "subscriptionbench.h"
 #include "testmain.h"
 
@@ -12,17 +13,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-// Node 3, object 0x1234, sub-index 2, after the function and qos bytes.
-QByteArray message(const char *function, const char *payload)
-{
-    return hex("02000000") + hex(function) + hex("14031234" "02") + hex(payload);
-}
 
 const QByteArray RegisterSlot("1onRegisterResult(QDBusPendingCallWatcher*)");
 const QByteArray UnregisterSlot("1onUnRegisterResult(QDBusPendingCallWatcher*)");

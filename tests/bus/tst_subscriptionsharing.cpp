@@ -7,6 +7,7 @@
 #include "bus/subscriptiononchangeexecutionercanip.h"
 #include "bus/subscriptionperiodicexecutionercanip.h"
 #include "fakesubscriptionexecutioners.h"
+#include "hexbytes.h"
 #include "subscriptionbench.h"
 #include "testmain.h"
 
@@ -14,17 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-// A message about node 3, object 0x1234, sub-index 2.
-QByteArray message(const char *function, const char *payload)
-{
-    return hex("02000000") + hex(function) + hex("14031234" "02") + hex(payload);
-}
 
 // What one request sent: "SUBSCRIBE <period>" (periodic), "SUBSCRIBE" (on
 // change), "UNSUBSCRIBE", or the bytes.

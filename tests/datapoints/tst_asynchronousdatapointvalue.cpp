@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "bus/busqueryhandler.h"
 #include "datapoints/asynchronousdatapointvalue.h"
 #include "fakebusquery.h"
@@ -11,9 +12,6 @@
 using ValuePtr = QSharedPointer<AsynchronousDataPointValue>;
 
 namespace {
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
-constexpr uint16_t Index = 0x3421;
 constexpr uint8_t Sub = 1;
 constexpr int ShortRetryMs = 20;
 } // namespace
@@ -21,6 +19,10 @@ constexpr int ShortRetryMs = 20;
 class TestAsynchronousDataPointValue : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
+    static constexpr uint16_t Index = 0x3421;
 
 private slots:
     void init();

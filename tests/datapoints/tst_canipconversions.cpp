@@ -1,5 +1,6 @@
 #include "datapoints/canipconversions.h"
 #include "dictionary/obdmetadatapoint.h"
+#include "hexbytes.h"
 #include "kvodates.h"
 #include "logcapture.h"
 #include "testmain.h"
@@ -9,11 +10,6 @@
 #include <limits>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // A time of day: milliseconds since midnight, then days since 1984.
 QByteArray timeOfDay(uint32_t msecs, uint16_t days)

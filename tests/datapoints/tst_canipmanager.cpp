@@ -8,6 +8,7 @@
 #include "fakebusquery.h"
 #include "fakecanipclient.h"
 #include "fakezonediscovery.h"
+#include "hexbytes.h"
 #include "kvodates.h"
 #include "logcapture.h"
 #include "testmain.h"
@@ -18,11 +19,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // Every emission of the manager's value signals as one line of text: the
 // signal's short name, the datapoint, then the value.

@@ -1,3 +1,4 @@
+#include "bytevector.h"
 #include "datapoints/conversions.h"
 #include "datapoints/kvocustomerrorparamconversion.h"
 #include "datapoints/kvoerrorparamconversion.h"
@@ -15,8 +16,6 @@
 #include <ctime>
 #include <vector>
 
-using Bytes = std::vector<unsigned char>;
-
 namespace {
 
 Bytes bytes(const QByteArray &hex)
@@ -25,13 +24,13 @@ Bytes bytes(const QByteArray &hex)
     return Bytes(data.begin(), data.end());
 }
 
-QByteArray hex(const Bytes &raw)
+QByteArray spacedHex(const Bytes &raw)
 {
     return QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size())).toHex(' ');
 }
 
 // Days since 1 January 1984, little-endian, after a midnight millisecond count.
-Bytes dayBytes(int days)
+Bytes dayCountBytes(int days)
 {
     return {0, 0, 0, 0, uint8_t(days & 0xFF), uint8_t(days >> 8)};
 }
@@ -108,7 +107,7 @@ void TestConversions::timeOfDay()
 
     Bytes encoded{0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF, 0x11, 0x22};
     TimeConversion::toBytes(encoded, value);
-    QCOMPARE(hex(encoded), raw);
+    QCOMPARE(spacedHex(encoded), raw);
 
     KVODate decoded;
     TimeConversion::fromBytes(decoded, encoded);
@@ -132,15 +131,15 @@ void TestConversions::decodeOnly_data()
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<KVODate>("value");
 
-    QTest::newRow("day 366") << hex(dayBytes(366)) << kvoDate(1985, 1, 1);
-    QTest::newRow("day 365") << hex(dayBytes(365)) << kvoDate(1984, 12, 31);
-    QTest::newRow("day 59") << hex(dayBytes(59)) << kvoDate(1984, 2, 29);
+    QTest::newRow("day 366") << spacedHex(dayCountBytes(366)) << kvoDate(1985, 1, 1);
+    QTest::newRow("day 365") << spacedHex(dayCountBytes(365)) << kvoDate(1984, 12, 31);
+    QTest::newRow("day 59") << spacedHex(dayCountBytes(59)) << kvoDate(1984, 2, 29);
     // The upper four bits of the millisecond count are not part of it.
     QTest::newRow("upper bits of byte 3") << QByteArray("e8 03 00 f0 00 00") << kvoDate(1984, 1, 1, 0, 0, 1);
     // Hours are not reduced to the day.
     QTest::newRow("25 hours") << QByteArray("80 4a 5d 05 01 00") << kvoDate(1984, 1, 2, 25, 0, 0);
     QTest::newRow("milliseconds dropped") << QByteArray("e7 03 00 00 01 00") << kvoDate(1984, 1, 2, 0, 0, 0);
-    QTest::newRow("last day of the count") << hex(dayBytes(65535)) << kvoDate(2163, 6, 5);
+    QTest::newRow("last day of the count") << spacedHex(dayCountBytes(65535)) << kvoDate(2163, 6, 5);
 }
 
 void TestConversions::decodeOnly()
@@ -169,7 +168,7 @@ void TestConversions::notSet()
     QFETCH(KVODate, value);
     Bytes raw;
     TimeConversion::toBytes(raw, value);
-    QCOMPARE(hex(raw), QByteArray("00 00 00 00 00 00"));
+    QCOMPARE(spacedHex(raw), QByteArray("00 00 00 00 00 00"));
     KVODate decoded = kvoDate(2000, 1, 1);
     TimeConversion::fromBytes(decoded, raw);
     QVERIFY(decoded.isNull());
@@ -182,11 +181,11 @@ void TestConversions::notSet()
             TimeConversion_V3(1, 0x3042, 0, nullptr, nullptr, nullptr).encode(command, value);
         else
             TimeConversionRTCUpdate_V3(1, 0x3042, 0, nullptr, nullptr, nullptr).encode(command, value);
-        QCOMPARE(hex(command), QByteArray("00 00 00 00 00 00 00 00"));
+        QCOMPARE(spacedHex(command), QByteArray("00 00 00 00 00 00 00 00"));
     }
     Bytes bitfield;
     KVODateToBitfield(bitfield, value);
-    QCOMPARE(hex(bitfield), QByteArray("00 00 00 00 00 00 00 00"));
+    QCOMPARE(spacedHex(bitfield), QByteArray("00 00 00 00 00 00 00 00"));
 }
 
 void TestConversions::wrongLengthLeavesDate()
@@ -226,10 +225,10 @@ void TestConversions::timeCommand()
 
     Bytes raw;
     set.encode(raw, value);
-    QCOMPARE(hex(raw), QByteArray("00 01 40 c8 40 02 47 3d"));
+    QCOMPARE(spacedHex(raw), QByteArray("00 01 40 c8 40 02 47 3d"));
     raw = Bytes(12, 0xFF);
     rtc.encode(raw, value);
-    QCOMPARE(hex(raw), QByteArray("00 03 40 c8 40 02 47 3d"));
+    QCOMPARE(spacedHex(raw), QByteArray("00 03 40 c8 40 02 47 3d"));
 
     // Both read the 6-byte form back, not their own 8-byte one.
     KVODate back;
@@ -246,7 +245,7 @@ void TestConversions::daylightFlag()
 {
     Bytes raw;
     KVODateToBitfield(raw, kvoDate(2026, 12, 13, 10, 30));
-    QCOMPARE(hex(raw), QByteArray("00 02 40 c8 40 02 47 3d"));
+    QCOMPARE(spacedHex(raw), QByteArray("00 02 40 c8 40 02 47 3d"));
     KVODateToBitfield(raw, kvoDate(2026, 7, 1, 12, 0));
     QCOMPARE(raw.size(), size_t(8));
     QCOMPARE(raw[0], uint8_t(0x80));
@@ -316,7 +315,7 @@ void TestConversions::scheduleEncode()
     day.addSetPoint(SetPoint(6, 30, 5, 21.5f));
     Bytes raw;
     conversion.encode(raw, day);
-    QCOMPARE(hex(raw), QByteArray("02 d7 50 27 00 20 84 00 00 00 00 00 00 00 00 00 00 00 00"));
+    QCOMPARE(spacedHex(raw), QByteArray("02 d7 50 27 00 20 84 00 00 00 00 00 00 00 00 00 00 00 00"));
 
     // Activity -1 goes out as 15, a negative temperature as 0, the minutes are
     // cut to 10-minute steps; the temperature travels for every activity. The
@@ -326,7 +325,7 @@ void TestConversions::scheduleEncode()
     day.addSetPoint(SetPoint(8, 0, 1, 20.0f));
     raw = Bytes(25, 0xEE);
     conversion.encode(raw, day);
-    QCOMPARE(hex(raw), QByteArray("02 00 f0 2f c8 10 30 ee ee ee ee ee ee ee ee ee ee ee ee"));
+    QCOMPARE(spacedHex(raw), QByteArray("02 00 f0 2f c8 10 30 ee ee ee ee ee ee ee ee ee ee ee ee"));
 
     DaySchedule back;
     raw[0] = 0x02;
@@ -363,7 +362,7 @@ void TestConversions::errorParameters()
     param.byte1 = 0x2cd;
     Bytes raw(5, 0xFF);
     plain.encode(raw, param);
-    QCOMPARE(hex(raw), QByteArray("ab cd"));
+    QCOMPARE(spacedHex(raw), QByteArray("ab cd"));
 
     KvoCustomErrorParamConversion custom(1, 0x5001, 0, nullptr, nullptr, nullptr);
     KvoCustomErrorParam customParam;
@@ -373,7 +372,7 @@ void TestConversions::errorParameters()
     QCOMPARE(customParam.word, uint16_t(0x403));
     raw.clear();
     custom.encode(raw, customParam);
-    QCOMPARE(hex(raw), QByteArray("01 02 03 04"));
+    QCOMPARE(spacedHex(raw), QByteArray("01 02 03 04"));
     custom.decode(customParam, bytes("09 09 09"));
     custom.decode(customParam, bytes("09 09 09 09 09"));
     QCOMPARE(customParam.word, uint16_t(0x403));

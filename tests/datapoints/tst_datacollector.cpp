@@ -7,6 +7,7 @@
 #include "fakecanipclient.h"
 #include "faketimers.h"
 #include "foundation/jsonsettingsstore.h"
+#include "hexbytes.h"
 #include "logcapture.h"
 #include "testmain.h"
 
@@ -17,19 +18,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-CANIPMessage parsed(const QByteArray &bytes)
-{
-    QDataStream stream(bytes);
-    CANIPMessage message;
-    stream >> message;
-    return message;
-}
 
 // "function node object sub-index qos payload" of a message.
 QString described(const CANIPMessage &message)

@@ -10,6 +10,7 @@
 #include "fakezonediscovery.h"
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/sessioninfo.h"
+#include "hexbytes.h"
 #include "logcapture.h"
 #include "testmain.h"
 
@@ -24,11 +25,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // One 16-byte record of a properties reply.
 QByteArray record(uint16_t object, uint8_t sub, int32_t min, int32_t max, int32_t def, uint8_t x)
@@ -66,14 +62,6 @@ QDBusPendingCallWatcher *finishedCall(const QByteArray *payload)
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << message;
     return new QDBusPendingCallWatcher(QDBusPendingCall::fromCompletedCall(call.createReply(QVariant(bytes))));
-}
-
-CANIPMessage parsed(const QByteArray &bytes)
-{
-    QDataStream stream(bytes);
-    CANIPMessage message;
-    stream >> message;
-    return message;
 }
 
 // A cache with its own timers, following a zone discovery of the test.

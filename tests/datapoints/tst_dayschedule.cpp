@@ -15,7 +15,7 @@ const char *kActivityError = "Trying to set an invalid activity to a set point."
 const char *kTemperatureError = "Trying to set an invalid temperature to a set point.";
 const char *kFullWarning = "Maximum set points reached, cannot add new set point to day schedule.";
 
-DaySchedule dayAt(std::initializer_list<int> hours)
+DaySchedule scheduleAt(std::initializer_list<int> hours)
 {
     DaySchedule day;
     for (int hour : hours)
@@ -23,7 +23,7 @@ DaySchedule dayAt(std::initializer_list<int> hours)
     return day;
 }
 
-QString timeOf(const SetPoint *setPoint)
+QString setPointTime(const SetPoint *setPoint)
 {
     return setPoint ? QTime(setPoint->getHour(), setPoint->getMinute()).toString("hh:mm") : QStringLiteral("none");
 }
@@ -171,7 +171,7 @@ void TestDaySchedule::setPointOrderAndEquality()
 
 void TestDaySchedule::addKeepsTimeOrder()
 {
-    DaySchedule day = dayAt({6, 18});
+    DaySchedule day = scheduleAt({6, 18});
     QVERIFY(day.addSetPoint(SetPoint(12, 0, 2, 19.0f)));
     QCOMPARE(day.getNumberOfSetPoints(), 3);
     QCOMPARE(day.getSetPoint(0).getHour(), 6);
@@ -185,7 +185,7 @@ void TestDaySchedule::addKeepsTimeOrder()
 
 void TestDaySchedule::seventhSetPointIsRefused()
 {
-    DaySchedule day = dayAt({1, 3, 5, 7, 9, 11});
+    DaySchedule day = scheduleAt({1, 3, 5, 7, 9, 11});
     const DaySchedule full = day;
     LogCapture capture;
     QVERIFY(!day.addSetPoint(SetPoint(0, 0, 1, 20.0f)));
@@ -198,7 +198,7 @@ void TestDaySchedule::seventhSetPointIsRefused()
 
 void TestDaySchedule::removal()
 {
-    DaySchedule day = dayAt({1, 3, 5, 7, 9, 11});
+    DaySchedule day = scheduleAt({1, 3, 5, 7, 9, 11});
     LogCapture capture;
     QVERIFY(!day.removeSetPoint(6));
     QVERIFY(capture.contains("Cannot remove item at index: 6"));
@@ -208,20 +208,20 @@ void TestDaySchedule::removal()
     QVERIFY(day.removeSetPoint(-1));
     QCOMPARE(day.getNumberOfSetPoints(), 6);
     QVERIFY(day.removeSetPoint(0));
-    QCOMPARE(day, dayAt({3, 5, 7, 9, 11}));
+    QCOMPARE(day, scheduleAt({3, 5, 7, 9, 11}));
     QVERIFY(capture.text().isEmpty());
 
     QVERIFY(!day.removeSetPoint(SetPoint(5, 0, 2, 20.0f))); // activity differs
     QVERIFY(day.removeSetPoint(SetPoint(5, 0, 1, 20.0f)));
-    QCOMPARE(day, dayAt({3, 7, 9, 11}));
+    QCOMPARE(day, scheduleAt({3, 7, 9, 11}));
     day.clear();
     QCOMPARE(day.getNumberOfSetPoints(), 0);
 }
 
 void TestDaySchedule::copiesAndEquality()
 {
-    const DaySchedule source = dayAt({6, 18});
-    DaySchedule copy = dayAt({1, 2, 3});
+    const DaySchedule source = scheduleAt({6, 18});
+    DaySchedule copy = scheduleAt({1, 2, 3});
     copy = source;
     QCOMPARE(copy, source);
     copy.addSetPoint(SetPoint(12, 0, 1, 20.0f));
@@ -251,7 +251,7 @@ void TestDaySchedule::copiesAndEquality()
 
 void TestDaySchedule::setPointAccessOutOfRange()
 {
-    const DaySchedule day = dayAt({6});
+    const DaySchedule day = scheduleAt({6});
     LogCapture capture;
     QCOMPARE(day.getSetPoint(1), SetPoint());
     QCOMPARE(day.getSetPoint(-1), SetPoint());
@@ -261,14 +261,14 @@ void TestDaySchedule::setPointAccessOutOfRange()
 
 void TestDaySchedule::searchesByTime()
 {
-    const DaySchedule day = dayAt({6, 18});
-    QCOMPARE(timeOf(day.getSetPointAtOrAfter(QTime(6, 0))), QStringLiteral("06:00"));
-    QCOMPARE(timeOf(day.getSetPointBefore(QTime(6, 0))), QStringLiteral("none"));
-    QCOMPARE(timeOf(day.getSetPointAtOrAfter(QTime(6, 0, 1))), QStringLiteral("18:00"));
-    QCOMPARE(timeOf(day.getSetPointBefore(QTime(6, 0, 1))), QStringLiteral("06:00"));
-    QCOMPARE(timeOf(day.getSetPointBefore(QTime(23, 59))), QStringLiteral("18:00"));
-    QCOMPARE(timeOf(day.getSetPointAtOrAfter(QTime(18, 1))), QStringLiteral("none"));
-    QCOMPARE(timeOf(DaySchedule().getSetPointAtOrAfter(QTime(0, 0))), QStringLiteral("none"));
+    const DaySchedule day = scheduleAt({6, 18});
+    QCOMPARE(setPointTime(day.getSetPointAtOrAfter(QTime(6, 0))), QStringLiteral("06:00"));
+    QCOMPARE(setPointTime(day.getSetPointBefore(QTime(6, 0))), QStringLiteral("none"));
+    QCOMPARE(setPointTime(day.getSetPointAtOrAfter(QTime(6, 0, 1))), QStringLiteral("18:00"));
+    QCOMPARE(setPointTime(day.getSetPointBefore(QTime(6, 0, 1))), QStringLiteral("06:00"));
+    QCOMPARE(setPointTime(day.getSetPointBefore(QTime(23, 59))), QStringLiteral("18:00"));
+    QCOMPARE(setPointTime(day.getSetPointAtOrAfter(QTime(18, 1))), QStringLiteral("none"));
+    QCOMPARE(setPointTime(DaySchedule().getSetPointAtOrAfter(QTime(0, 0))), QStringLiteral("none"));
 }
 
 void TestDaySchedule::capActivities()

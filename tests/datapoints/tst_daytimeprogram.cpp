@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/daytimeprogram.h"
 #include "datapoints/timeprogramfcpoweroperatedswitchpoint.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
-constexpr uint16_t Monday = 0x3431;
 // Zone 1: the day datapoints sit at the zone's sub-index.
 constexpr uint8_t Zone = 1;
 
@@ -63,6 +61,8 @@ class TestDayTimeProgram : public QObject
 {
     Q_OBJECT
 
+    static constexpr uint16_t Monday = 0x3431;
+
 private slots:
     void initTestCase();
     void init();
@@ -88,7 +88,7 @@ private slots:
 private:
     std::unique_ptr<DayTimeProgram> makeDay(bool power = false, int poolSize = DayTimeProgram::kSwitchPoints);
 
-    DataPointBench m_bench{Line, Node};
+    DataPointBench m_bench{Line, NodeId};
     std::unique_ptr<FakeFunctionUnit> m_unit;
     QStringList m_names = {"Frost", "Economy", "Comfort"};
     QList<double> m_setPoints = {10.0, 16.0, 20.0};
@@ -349,13 +349,13 @@ void TestDayTimeProgram::readsAndWritesTheBus()
     auto day = makeDay();
     QSignalSpy written(day.get(), &DayTimeProgram::written);
     const QByteArray stored = dayBytes(2, "d25024c80084");
-    m_bench.bus.setValue(Line, Node, Monday, Zone, stored);
+    m_bench.bus.setValue(Line, NodeId, Monday, Zone, stored);
 
     QVERIFY(day->read());
     QCOMPARE(describe(*day), QStringList({"06:00/5/21.0", "22:00/0"}));
 
     // A failed read keeps the day.
-    m_bench.bus.failReadsOf(Line, Node, Monday, Zone);
+    m_bench.bus.failReadsOf(Line, NodeId, Monday, Zone);
     QVERIFY(!day->read());
     QCOMPARE(day->getNumberOfSwitchPoints(), 2);
 
@@ -363,16 +363,16 @@ void TestDayTimeProgram::readsAndWritesTheBus()
     QVERIFY(day->write());
     QCOMPARE(written.count(), 1);
     QCOMPARE(m_bench.bus.writes.size(), 1);
-    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, Node, Monday, Zone}));
+    QCOMPARE(m_bench.bus.writes.last().address, (FakeBusQuery::Address{Line, NodeId, Monday, Zone}));
     QCOMPARE(m_bench.bus.writes.last().value, dayBytes(2, "d25024c82084"));
 
-    m_bench.bus.failWritesOf(Line, Node, Monday, Zone);
+    m_bench.bus.failWritesOf(Line, NodeId, Monday, Zone);
     QVERIFY(!day->write());
     QCOMPARE(written.count(), 1);
 
     // A day value the device holds in another size reads as an empty day.
-    m_bench.bus.failReadsOf(Line, Node, Monday, Zone, false);
-    m_bench.bus.setValue(Line, Node, Monday, Zone, stored.left(18));
+    m_bench.bus.failReadsOf(Line, NodeId, Monday, Zone, false);
+    m_bench.bus.setValue(Line, NodeId, Monday, Zone, stored.left(18));
     QVERIFY(day->read());
     QCOMPARE(day->getNumberOfSwitchPoints(), 0);
 }

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "bus/busquerysimulation.h"
 #include "datapointbench.h"
 #include "datapoints/functiongrouplanguageloader.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
 constexpr uint16_t Current = FunctionGroupLanguageLoader::CurrentLanguageIndex;
 constexpr uint16_t Offered = FunctionGroupLanguageLoader::OfferedLanguagesIndex;
 
@@ -65,7 +64,7 @@ private slots:
     void sampleInstallation();
 
 private:
-    DataPointBench m_bench{Line, Node, QStringLiteral("Boiler - 1A")};
+    DataPointBench m_bench{Line, NodeId, QStringLiteral("Boiler - 1A")};
     std::unique_ptr<FakeFunctionUnit> m_unit;
 };
 
@@ -156,7 +155,7 @@ void TestFunctionGroupLanguageLoader::currentLanguage()
     QFETCH(bool, isSet);
     QFETCH(QString, warning);
     if (!raw.isEmpty())
-        m_bench.bus.setValue(Line, Node, Current, 0, raw);
+        m_bench.bus.setValue(Line, NodeId, Current, 0, raw);
     if (missing)
         m_unit->missingIndexes.insert(Current);
     FunctionGroupLanguageLoader loader(m_unit.get());
@@ -216,13 +215,13 @@ void TestFunctionGroupLanguageLoader::storeLanguage()
     QFETCH(QByteArray, writes);
     QFETCH(bool, result);
     QFETCH(QByteArray, stored);
-    m_bench.bus.setValue(Line, Node, Current, 0, QByteArray("\x01"));
+    m_bench.bus.setValue(Line, NodeId, Current, 0, QByteArray("\x01"));
     if (appliance == RefusesFirstWrite)
-        m_bench.bus.failNextWritesOf(Line, Node, Current, 0);
+        m_bench.bus.failNextWritesOf(Line, NodeId, Current, 0);
     else if (appliance == RefusesWrites)
-        m_bench.bus.failWritesOf(Line, Node, Current, 0);
+        m_bench.bus.failWritesOf(Line, NodeId, Current, 0);
     else if (appliance == KeepsItsValue)
-        m_bench.bus.scriptReads(Line, Node, Current, 0, {QByteArray("\x01")});
+        m_bench.bus.scriptReads(Line, NodeId, Current, 0, {QByteArray("\x01")});
     if (missing)
         m_unit->missingIndexes.insert(Current);
     FunctionGroupLanguageLoader loader(m_unit.get());
@@ -234,7 +233,7 @@ void TestFunctionGroupLanguageLoader::storeLanguage()
         written += write.value;
     }
     QCOMPARE(written.toHex(), writes.toHex());
-    QCOMPARE(m_bench.bus.value(Line, Node, Current, 0).toHex(), stored.toHex());
+    QCOMPARE(m_bench.bus.value(Line, NodeId, Current, 0).toHex(), stored.toHex());
 }
 
 void TestFunctionGroupLanguageLoader::availableLanguages_data()
@@ -263,12 +262,12 @@ void TestFunctionGroupLanguageLoader::availableLanguages()
     QFETCH(QStringList, languages);
     QFETCH(int, subIndexReads);
     if (!count.isEmpty())
-        m_bench.bus.setValue(Line, Node, Offered, 0, count);
+        m_bench.bus.setValue(Line, NodeId, Offered, 0, count);
     const QByteArray offered("\x01\x05\x00\x06", 4);
     for (int i = 0; i < offered.size(); ++i)
-        m_bench.bus.setValue(Line, Node, Offered, uint8_t(i + 1), offered.mid(i, 1));
+        m_bench.bus.setValue(Line, NodeId, Offered, uint8_t(i + 1), offered.mid(i, 1));
     if (unreadable)
-        m_bench.bus.failReadsOf(Line, Node, Offered, uint8_t(unreadable));
+        m_bench.bus.failReadsOf(Line, NodeId, Offered, uint8_t(unreadable));
     if (maximum >= 0) {
         DatapointProperties record;
         record.minimum = 0;
@@ -319,14 +318,14 @@ void TestFunctionGroupLanguageLoader::sampleInstallation()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(helper->getDataPointName(Current, 0, 1), QStringLiteral("Sprache"));
     QByteArray value;
-    QVERIFY(simulation.getCanData(Line, Node, Current, 0, &value));
+    QVERIFY(simulation.getCanData(Line, NodeId, Current, 0, &value));
     QCOMPARE(value.toHex(), QByteArray("01"));
     QCOMPARE(loader.getCurrentLanguage(&set).name(), QStringLiteral("de_DE"));
     QVERIFY(set);
     QCOMPARE(names(loader.getAvailableLanguages()), QStringList({"en_GB", "de_DE"}));
 
     QVERIFY(loader.loadLanguage(QLocale(QStringLiteral("en_GB")), true));
-    QVERIFY(simulation.getCanData(Line, Node, Current, 0, &value));
+    QVERIFY(simulation.getCanData(Line, NodeId, Current, 0, &value));
     QCOMPARE(value.toHex(), QByteArray("00"));
     QCOMPARE(helper->getDataPointName(Current, 0, 1), QStringLiteral("Language"));
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "bus/subscriptionexecutionerfactory.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
@@ -55,10 +56,7 @@ public:
     bool isDaylightTime(const QDateTime &dateTime) override { return dateTime.date().year() == 2001; }
 };
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
 constexpr uint16_t DaylightSaving = 0x3043;
-constexpr uint16_t SystemTime = 0x3042;
 
 // 2024-07-01 12:34:56 as the 6-byte time of day.
 const QByteArray Midsummer = QByteArray::fromHex("8029b302c839");
@@ -75,6 +73,8 @@ const QByteArray Twenty = QByteArray::fromHex("a077b302c839");
 class TestLocalTimeProvider : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t SystemTime = 0x3042;
 
 private slots:
     void initTestCase();
@@ -95,7 +95,7 @@ private slots:
     void pl5WithoutSubscription();
 
 private:
-    DataPointBench m_bench{Line, Node};
+    DataPointBench m_bench{Line, NodeId};
 };
 
 void TestLocalTimeProvider::initTestCase()
@@ -293,7 +293,7 @@ void TestLocalTimeProvider::rtcReadsTheDaylightSavingDatapoint()
     entry.Index = DaylightSaving;
     MetaDataPointEnum setting(&m_bench.node, &m_bench.handler, &entry, nullptr, 0);
     if (!raw.isNull())
-        m_bench.bus.setValue(Line, Node, DaylightSaving, 0, raw);
+        m_bench.bus.setValue(Line, NodeId, DaylightSaving, 0, raw);
     // A stale cached value plays no part: the setting is read now.
     setting.onNewValue(QByteArray::fromHex("01"));
 
@@ -317,7 +317,7 @@ void TestLocalTimeProvider::pl5FollowsItsDatapoint()
             executioner = fake.get();
         return fake;
     });
-    m_bench.bus.setValue(Line, Node, SystemTime, 0, Midsummer);
+    m_bench.bus.setValue(Line, NodeId, SystemTime, 0, Midsummer);
     ObdMetaDataPointTimestamp entry;
     entry.Index = SystemTime;
     MetaDataPointTimestamp source(&m_bench.node, &m_bench.handler, &entry, nullptr, 0);
@@ -387,7 +387,7 @@ void TestLocalTimeProvider::pl5WithoutSubscription()
 {
     // While no executioner serves the address there is no token; the first
     // read still sets the time.
-    m_bench.bus.setValue(Line, Node, SystemTime, 0, Midsummer);
+    m_bench.bus.setValue(Line, NodeId, SystemTime, 0, Midsummer);
     ObdMetaDataPointTimestamp entry;
     entry.Index = SystemTime;
     MetaDataPointTimestamp source(&m_bench.node, &m_bench.handler, &entry, nullptr, 0);

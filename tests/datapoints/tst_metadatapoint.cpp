@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "bus/subscriptionexecutionerfactory.h"
 #include "bus/subscriptiononchangetoken.h"
 #include "bus/subscriptionperiodictoken.h"
@@ -16,10 +17,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
-constexpr uint16_t Index = 0x3402;
-
 // The base has no value type of its own.
 class PlainDataPoint : public MetaDataPoint
 {
@@ -34,6 +31,10 @@ public:
 class TestMetaDataPoint : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
+    static constexpr uint16_t Index = 0x3402;
 
 private slots:
     void initTestCase();

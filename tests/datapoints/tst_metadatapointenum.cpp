@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/metadatapointenumscratchpad.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
 // Sample dictionary: zone mode (Schedule, Manual, Frost protection) and gas
 // type (Not selected, Natural gas G20, Natural gas G25, Propane G31).
 constexpr uint16_t ZoneMode = 0x3403;
@@ -25,6 +24,9 @@ constexpr uint16_t GasType = 0x222C;
 class TestMetaDataPointEnum : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
 
 private slots:
     void initTestCase();

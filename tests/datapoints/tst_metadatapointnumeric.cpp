@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/metadatapointnumeric.h"
@@ -11,17 +12,13 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
-constexpr uint16_t Index = 0x3400;
-
-} // namespace
-
 class TestMetaDataPointNumeric : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
+    static constexpr uint16_t Index = 0x3400;
 
 private slots:
     void initTestCase();

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointstring.h"
 #include "dictionary/datapointproperties.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
 constexpr uint16_t ZoneName = 0x340F;
 
 } // namespace
@@ -19,6 +18,9 @@ constexpr uint16_t ZoneName = 0x340F;
 class TestMetaDataPointString : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
 
 private slots:
     void init();

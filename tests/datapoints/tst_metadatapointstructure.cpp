@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointstructure.h"
 #include "dictionary/obdmetadatapoint.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
 // Sample dictionary: burner state (4 bits), modulation (U8 at byte 1) and flow
 // temperature (I16, gain 0.1, at bytes 2 and 3).
 constexpr uint16_t BurnerStatus = 0x5E00;
@@ -20,6 +19,9 @@ constexpr uint16_t BurnerStatus = 0x5E00;
 class TestMetaDataPointStructure : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
 
 private slots:
     void initTestCase();

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointtimestamp.h"
 #include "dictionary/obdmetadatapoint.h"
@@ -11,10 +12,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 3;
-constexpr uint16_t SystemTime = 0x3042;
-
 // 2024-03-31 14:05:09: 50709000 ms, day 14700 since 1 January 1984.
 const char *const Sunday = "08c205036c39";
 
@@ -23,6 +20,10 @@ const char *const Sunday = "08c205036c39";
 class TestMetaDataPointTimestamp : public QObject
 {
     Q_OBJECT
+
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
+    static constexpr uint16_t SystemTime = 0x3042;
 
 private slots:
     void initTestCase();

@@ -1,4 +1,5 @@
 #include "bus/busqueryhandler.h"
+#include "bytevector.h"
 #include "datapoints/noconversion.h"
 #include "datapoints/scheduleconversion.h"
 #include "datapoints/stringconversion.h"
@@ -10,11 +11,9 @@
 
 #include <vector>
 
-using Bytes = std::vector<unsigned char>;
-
 namespace {
 
-Bytes bytes(const char *hex)
+Bytes rawBytes(const char *hex)
 {
     const QByteArray data = QByteArray::fromHex(hex);
     return Bytes(data.begin(), data.end());
@@ -81,7 +80,7 @@ void TestParamMapper::readConvertsAndCallsBack()
     bus.fake.setValue(5, 0x3000, 0, QByteArray::fromHex("0a0b"));
     NoConversion<Bytes> plain(5, 0x3000, 0, &raw, nullptr, &bus.handler);
     plain.getOnce();
-    QCOMPARE(raw, bytes("0a0b"));
+    QCOMPARE(raw, rawBytes("0a0b"));
 }
 
 void TestParamMapper::warningComesBeforeTheBusAccess()
@@ -165,11 +164,11 @@ void TestParamMapper::wrongLengthStillCountsAsSuccess()
 void TestParamMapper::writeEncodesTheCurrentValue()
 {
     Bus bus;
-    Bytes value = bytes("0102");
+    Bytes value = rawBytes("0102");
     int calls = 0;
     NoConversion<Bytes> mapper(
         5, 0x3000, 3, &value, [&](IParamMapper *) { ++calls; }, &bus.handler);
-    value = bytes("a1b2c3"); // the value at the moment of the write counts
+    value = rawBytes("a1b2c3"); // the value at the moment of the write counts
     QVERIFY(mapper.setValue());
     QCOMPARE(bus.fake.writes.size(), 1);
     QCOMPARE(bus.fake.writes.at(0).address, (FakeBusQuery::Address{0, 5, 0x3000, 3}));
@@ -188,7 +187,7 @@ void TestParamMapper::failedWrite()
 {
     Bus bus;
     bus.fake.failWritesOf(0, 5, 0x3000, 0);
-    Bytes value = bytes("01");
+    Bytes value = rawBytes("01");
     NoConversion<Bytes> mapper(5, 0x3000, 0, &value, nullptr, &bus.handler);
     LogCapture capture;
     QVERIFY(!mapper.setValue());

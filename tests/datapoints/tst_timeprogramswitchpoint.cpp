@@ -41,7 +41,7 @@ QStringList recordSignals(TimeProgramSwitchPoint &point, QStringList &log)
     return names;
 }
 
-QString timeOf(const ITimeProgramSwitchPoint &point)
+QString clockOf(const ITimeProgramSwitchPoint &point)
 {
     return QString::asprintf("%02d:%02d", point.hour(), point.minute());
 }
@@ -116,7 +116,7 @@ void TestTimeProgramSwitchPoint::derivedValues()
     QFETCH(int, activity);
 
     TimeProgramSwitchPoint point(0, &names, &setPoints);
-    QCOMPARE(timeOf(point), QStringLiteral("06:00"));
+    QCOMPARE(clockOf(point), QStringLiteral("06:00"));
     if (activity != -100)
         point.setActivityNumber(activity);
     else
@@ -214,7 +214,7 @@ void TestTimeProgramSwitchPoint::decodesTemperatureSlot()
     TimeProgramSwitchPoint point(0, &names, &setPoints);
     point.setActivityNumber(3);
     point.fromByteArray(bytes);
-    QTEST(timeOf(point), "time");
+    QTEST(clockOf(point), "time");
     QCOMPARE(point.activityNumber(), activity);
     QCOMPARE(point.userEditable(), activity == 5);
     // The own value follows the bytes whatever the activity; without set
@@ -236,7 +236,7 @@ void TestTimeProgramSwitchPoint::powerSlot()
 
     TimeProgramFcPowerOperatedSwitchPoint decoded(0, &names, &setPoints);
     decoded.fromByteArray(QByteArray::fromHex("03002d"));
-    QCOMPARE(timeOf(decoded), QStringLiteral("07:30"));
+    QCOMPARE(clockOf(decoded), QStringLiteral("07:30"));
     QCOMPARE(decoded.activityNumber(), 3);
     QCOMPARE(decoded.activityName(), QStringLiteral("100 %"));
     // No temperature travels: the own value is the activity number, and what

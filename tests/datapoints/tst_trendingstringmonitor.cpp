@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointstring.h"
 #include "datapoints/trendingstringchangeevent.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
 constexpr uint16_t StatusRecord = 0x503F;
 
 // 24 bytes, no error: priority 0xFF at byte 10, error FF FF at bytes 22-23.
@@ -58,9 +57,9 @@ private:
     {
         return std::make_unique<TrendingStringMonitor>(m_dataPoint.get());
     }
-    void setRecord(const QByteArray &bytes) { m_bench.bus.setValue(Line, Node, StatusRecord, 0, bytes); }
+    void setRecord(const QByteArray &bytes) { m_bench.bus.setValue(Line, NodeId, StatusRecord, 0, bytes); }
 
-    DataPointBench m_bench{Line, Node};
+    DataPointBench m_bench{Line, NodeId};
     ObdMetaDataPointString m_entry{ObdDataType::OctetString};
     std::unique_ptr<MetaDataPointString> m_dataPoint;
 };

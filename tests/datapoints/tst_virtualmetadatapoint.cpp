@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/virtualmetadatapoint.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 3;
 // Two enumerations of the sample dictionary serve as inputs.
 constexpr uint16_t SwitchIndex = 0x3043;
 constexpr uint16_t OtherIndex = 0x3011;
@@ -94,6 +93,9 @@ class TestVirtualMetaDataPoint : public QObject
 {
     Q_OBJECT
 
+    // The node under test on the fake bus.
+    static constexpr uint8_t Node = 3;
+
 private slots:
     void initTestCase();
     void init();
@@ -128,7 +130,7 @@ private:
         return list;
     }
 
-    DataPointBench m_bench {Line, NodeId, QStringLiteral("Boiler - 1A")};
+    DataPointBench m_bench {Line, Node, QStringLiteral("Boiler - 1A")};
 };
 
 void TestVirtualMetaDataPoint::initTestCase()
@@ -183,7 +185,7 @@ void TestVirtualMetaDataPoint::firstReadStartsTheMachine()
 {
     QFETCH(int, reading);
     QFETCH(int, value);
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(reading));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(reading));
     auto first = input(SwitchIndex);
     Mirror mirror(&m_bench.node, first.get(), nullptr);
     QVERIFY(mirror.isStarted());
@@ -197,7 +199,7 @@ void TestVirtualMetaDataPoint::firstReadStartsTheMachine()
 
 void TestVirtualMetaDataPoint::followsTheInputSignals()
 {
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(0));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(0));
     auto first = input(SwitchIndex);
     Mirror mirror(&m_bench.node, first.get(), nullptr);
     QSignalSpy updated(&mirror, &VirtualMetaDataPoint::valueUpdated);
@@ -222,12 +224,12 @@ void TestVirtualMetaDataPoint::followsTheInputSignals()
 
 void TestVirtualMetaDataPoint::readModes()
 {
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(0));
-    m_bench.bus.setValue(Line, NodeId, OtherIndex, 0, byte(0));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(0));
+    m_bench.bus.setValue(Line, Node, OtherIndex, 0, byte(0));
     auto first = input(SwitchIndex);
     auto second = input(OtherIndex);
     Mirror mirror(&m_bench.node, first.get(), second.get());
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(1));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(1));
     m_bench.bus.clearRecords();
 
     bool ok = false;
@@ -289,10 +291,10 @@ void TestVirtualMetaDataPoint::writes()
     QFETCH(int, value);
     QFETCH(bool, logged);
 
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(0));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(0));
     if (secondReading >= 0)
-        m_bench.bus.setValue(Line, NodeId, OtherIndex, 0, byte(secondReading));
-    m_bench.bus.failWritesOf(Line, NodeId, SwitchIndex, 0, firstWriteFails);
+        m_bench.bus.setValue(Line, Node, OtherIndex, 0, byte(secondReading));
+    m_bench.bus.failWritesOf(Line, Node, SwitchIndex, 0, firstWriteFails);
     auto first = input(SwitchIndex);
     auto second = input(OtherIndex);
     Mirror mirror(&m_bench.node, first.get(), second.get());
@@ -311,7 +313,7 @@ void TestVirtualMetaDataPoint::writes()
 
 void TestVirtualMetaDataPoint::writesByTextAndRawBytes()
 {
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(0));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(0));
     auto first = input(SwitchIndex);
     Mirror mirror(&m_bench.node, first.get(), nullptr);
 
@@ -326,18 +328,18 @@ void TestVirtualMetaDataPoint::writesByTextAndRawBytes()
     QCOMPARE(mirror.stateValue(), 1);
     QVERIFY(mirror.writeRaw(byte(0)));
     QCOMPARE(mirror.stateValue(), 0);
-    QCOMPARE(m_bench.bus.value(Line, NodeId, SwitchIndex, 0), byte(0));
+    QCOMPARE(m_bench.bus.value(Line, Node, SwitchIndex, 0), byte(0));
     QCOMPARE(m_bench.bus.syncWriteCount, 2);
 
     mirror.setValueAsync(QStringLiteral("one"));
     QTRY_COMPARE(m_bench.bus.asyncWriteCount, 1);
-    QTRY_COMPARE(m_bench.bus.value(Line, NodeId, SwitchIndex, 0), byte(1));
+    QTRY_COMPARE(m_bench.bus.value(Line, Node, SwitchIndex, 0), byte(1));
     QCOMPARE(mirror.stateValue(), 1);
 }
 
 void TestVirtualMetaDataPoint::aReadOnlyDatapointWritesNothing()
 {
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(0));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(0));
     auto first = input(SwitchIndex);
     Mirror mirror(&m_bench.node, first.get(), nullptr, false);
     QSignalSpy updated(&mirror, &VirtualMetaDataPoint::valueUpdated);
@@ -351,7 +353,7 @@ void TestVirtualMetaDataPoint::aReadOnlyDatapointWritesNothing()
 
 void TestVirtualMetaDataPoint::anInputOfAnotherKindIsReadButNotFollowed()
 {
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(1));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(1));
     auto first = input(SwitchIndex);
     Mirror inner(&m_bench.node, first.get(), nullptr);
     Mirror outer(&m_bench.node, &inner, nullptr);
@@ -362,24 +364,24 @@ void TestVirtualMetaDataPoint::anInputOfAnotherKindIsReadButNotFollowed()
     first->onNewValue(byte(0));
     QCOMPARE(inner.stateValue(), 0);
     QCOMPARE(outer.stateValue(), 1);
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(0));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(0));
     bool ok = false;
     QCOMPARE(int(outer.getValue(&ok, 0)), 0);
 
     // Written through the inner one's own writing.
     QVERIFY(outer.setValue(uint8_t(1)));
-    QCOMPARE(m_bench.bus.value(Line, NodeId, SwitchIndex, 0), byte(1));
+    QCOMPARE(m_bench.bus.value(Line, Node, SwitchIndex, 0), byte(1));
     QCOMPARE(inner.stateValue(), 1);
 }
 
 void TestVirtualMetaDataPoint::asynchronousAccessGoesToTheInputs()
 {
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(0));
-    m_bench.bus.setValue(Line, NodeId, OtherIndex, 0, byte(0));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(0));
+    m_bench.bus.setValue(Line, Node, OtherIndex, 0, byte(0));
     auto first = input(SwitchIndex);
     auto second = input(OtherIndex);
     Mirror mirror(&m_bench.node, first.get(), second.get());
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(1));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(1));
 
     mirror.requestValueAsync();
     QTRY_COMPARE(m_bench.bus.asyncReadCount, 2);
@@ -417,7 +419,7 @@ void TestVirtualMetaDataPoint::fixedAnswers()
 
 void TestVirtualMetaDataPoint::aDeletedInputCountsAsAbsent()
 {
-    m_bench.bus.setValue(Line, NodeId, SwitchIndex, 0, byte(1));
+    m_bench.bus.setValue(Line, Node, SwitchIndex, 0, byte(1));
     auto first = input(SwitchIndex);
     Mirror mirror(&m_bench.node, first.get(), nullptr);
     first.reset();

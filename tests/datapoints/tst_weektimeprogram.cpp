@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "bus/busquerysimulation.h"
 #include "datapointbench.h"
 #include "datapoints/basetimeprogram.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
 constexpr uint16_t Monday = 0x3431;
-constexpr uint8_t Zone = 1;
 
 const char *const kDayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
@@ -27,7 +25,7 @@ QDateTime on(int dayOfJuly, int hour, int minute = 0)
 }
 
 // A day datapoint whose switch points are at the given times, activity 2.
-QByteArray dayAt(const QList<QTime> &times)
+QByteArray activityTwoDayAt(const QList<QTime> &times)
 {
     QByteArray bytes(1, char(times.size()));
     for (const QTime &time : times)
@@ -36,7 +34,7 @@ QByteArray dayAt(const QList<QTime> &times)
 }
 
 // "Day hh:mm" of a switch point of the week, "null" for none.
-QString describe(IWeekTimeProgram &week, ITimeProgramSwitchPoint *point)
+QString describePoint(IWeekTimeProgram &week, ITimeProgramSwitchPoint *point)
 {
     if (!point)
         return QStringLiteral("null");
@@ -81,6 +79,8 @@ class TestWeekTimeProgram : public QObject
 {
     Q_OBJECT
 
+    static constexpr uint8_t Zone = 1;
+
 private slots:
     void initTestCase();
     void init();
@@ -102,7 +102,7 @@ private:
     std::unique_ptr<WeekTimeProgram> makeWeek(IFunctionUnit *unit);
     void storeWeek(const QList<QList<QTime>> &days);
 
-    DataPointBench m_bench{Line, Node};
+    DataPointBench m_bench{Line, NodeId};
     std::unique_ptr<FakeFunctionUnit> m_unit;
     QStringList m_names = {"Frost", "Economy", "Comfort"};
     QList<double> m_setPoints = {10.0, 16.0, 20.0};
@@ -146,7 +146,7 @@ std::unique_ptr<WeekTimeProgram> TestWeekTimeProgram::makeWeek(IFunctionUnit *un
 void TestWeekTimeProgram::storeWeek(const QList<QList<QTime>> &days)
 {
     for (int day = 0; day < days.size(); ++day)
-        m_bench.bus.setValue(Line, Node, uint16_t(Monday + day), Zone, dayAt(days[day]));
+        m_bench.bus.setValue(Line, NodeId, uint16_t(Monday + day), Zone, activityTwoDayAt(days[day]));
 }
 
 void TestWeekTimeProgram::searchesAcrossDays_data()
@@ -178,8 +178,8 @@ void TestWeekTimeProgram::searchesAcrossDays()
     storeWeek({workday, workday, workday, workday, workday, {}, {QTime(8, 0), QTime(20, 0)}});
     auto week = makeWeek(m_unit.get());
 
-    QTEST(describe(*week, week->getActiveSwitchPoint(at)), "active");
-    QTEST(describe(*week, week->getNextSwitchPoint(at)), "next");
+    QTEST(describePoint(*week, week->getActiveSwitchPoint(at)), "active");
+    QTEST(describePoint(*week, week->getNextSwitchPoint(at)), "next");
 }
 
 void TestWeekTimeProgram::emptyWeekReadsEveryDay()
@@ -200,8 +200,8 @@ void TestWeekTimeProgram::emptyWeekReadsEveryDay()
     QCOMPARE(dayRead(), QList<int>({6, 5, 4, 3, 2, 1, 0, 6}));
 
     // The search stops at the first day that answers.
-    m_bench.bus.setValue(Line, Node, Monday + 1, Zone, dayAt({QTime(12, 0)}));
-    QCOMPARE(describe(*week, week->getNextSwitchPoint(on(7, 21))), QStringLiteral("Tue 12:00"));
+    m_bench.bus.setValue(Line, NodeId, Monday + 1, Zone, activityTwoDayAt({QTime(12, 0)}));
+    QCOMPARE(describePoint(*week, week->getNextSwitchPoint(on(7, 21))), QStringLiteral("Tue 12:00"));
     QCOMPARE(dayRead(), QList<int>({6, 0, 1}));
 }
 
@@ -211,9 +211,9 @@ void TestWeekTimeProgram::failedReadKeepsTheDay()
     auto week = makeWeek(m_unit.get());
     QVERIFY(week->getDayTimeProgram(0)->read());
 
-    m_bench.bus.failReadsOf(Line, Node, Monday, Zone);
-    m_bench.bus.setValue(Line, Node, Monday, Zone, dayAt({}));
-    QCOMPARE(describe(*week, week->getNextSwitchPoint(on(7, 21))), QStringLiteral("Mon 06:00"));
+    m_bench.bus.failReadsOf(Line, NodeId, Monday, Zone);
+    m_bench.bus.setValue(Line, NodeId, Monday, Zone, activityTwoDayAt({}));
+    QCOMPARE(describePoint(*week, week->getNextSwitchPoint(on(7, 21))), QStringLiteral("Mon 06:00"));
 }
 
 void TestWeekTimeProgram::searchesFromNow()
@@ -222,11 +222,11 @@ void TestWeekTimeProgram::searchesFromNow()
     auto week = makeWeek(m_unit.get());
     {
         FixedLocalTime clock(on(3, 12));
-        QCOMPARE(describe(*week, week->getActiveSwitchPoint()), QStringLiteral("Wed 06:00"));
-        QCOMPARE(describe(*week, week->getNextSwitchPoint()), QStringLiteral("Wed 22:00"));
+        QCOMPARE(describePoint(*week, week->getActiveSwitchPoint()), QStringLiteral("Wed 06:00"));
+        QCOMPARE(describePoint(*week, week->getNextSwitchPoint()), QStringLiteral("Wed 22:00"));
         clock.now = on(3, 23);
-        QCOMPARE(describe(*week, week->getActiveSwitchPoint()), QStringLiteral("Wed 22:00"));
-        QCOMPARE(describe(*week, week->getNextSwitchPoint()), QStringLiteral("Wed 06:00"));
+        QCOMPARE(describePoint(*week, week->getActiveSwitchPoint()), QStringLiteral("Wed 22:00"));
+        QCOMPARE(describePoint(*week, week->getNextSwitchPoint()), QStringLiteral("Wed 06:00"));
 
         // Without a clock there is no now to search from.
         LocalTimeProvider::instance().setProvider(nullptr);
@@ -266,7 +266,7 @@ void TestWeekTimeProgram::copyDay()
     QVERIFY(week->getDayTimeProgram(0)->read());
     const QByteArray monday = week->getDayTimeProgram(0)->toByteArray();
     if (failingDay >= 0)
-        m_bench.bus.failWritesOf(Line, Node, uint16_t(Monday + failingDay), Zone);
+        m_bench.bus.failWritesOf(Line, NodeId, uint16_t(Monday + failingDay), Zone);
     m_bench.bus.clearRecords();
 
     QTEST(week->copyDay(uint8_t(source), targets), "result");
@@ -335,15 +335,15 @@ void TestWeekTimeProgram::sampleInstallation()
     // weekend, with the user's own temperature on Saturday morning.
     ITimeProgramSwitchPoint *active = week->getActiveSwitchPoint(on(3, 10));
     ITimeProgramSwitchPoint *next = week->getNextSwitchPoint(on(3, 10));
-    QCOMPARE(describe(*week, active), QStringLiteral("Wed 08:30"));
+    QCOMPARE(describePoint(*week, active), QStringLiteral("Wed 08:30"));
     QCOMPARE(active->activityName(), QStringLiteral("Economy"));
-    QCOMPARE(describe(*week, next), QStringLiteral("Wed 17:00"));
+    QCOMPARE(describePoint(*week, next), QStringLiteral("Wed 17:00"));
     QCOMPARE(next->valueString(), QStringLiteral("20.0°C"));
 
     active = week->getActiveSwitchPoint(on(6, 7));
     next = week->getNextSwitchPoint(on(6, 7));
-    QCOMPARE(describe(*week, active), QStringLiteral("Fri 22:30"));
-    QCOMPARE(describe(*week, next), QStringLiteral("Sat 08:00"));
+    QCOMPARE(describePoint(*week, active), QStringLiteral("Fri 22:30"));
+    QCOMPARE(describePoint(*week, next), QStringLiteral("Sat 08:00"));
     QVERIFY(next->userEditable());
     QCOMPARE(next->value(), 21.0);
     for (uint8_t day = 0; day < WeekTimeProgram::kDays; ++day) {

@@ -2,6 +2,7 @@
 #include "dictionary/objectdictionary.h"
 #include "dictionary/objectdictionaryparser.h"
 #include "logcapture.h"
+#include "dictionaryfixtures.h"
 #include "testmain.h"
 
 #include <QResource>
@@ -9,19 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList namesOf(const QVector<ObdText> &texts)
-{
-    QStringList names;
-    for (const ObdText &text : texts)
-        names << text;
-    return names;
-}
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(TAVRINO_TEST_DATA_DIR "/dictionary/") + QLatin1String(name);
-}
 
 QString boolText(bool value)
 {

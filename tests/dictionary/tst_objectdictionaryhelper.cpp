@@ -1,16 +1,12 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "logcapture.h"
+#include "dictionaryfixtures.h"
 #include "testmain.h"
 
 #include <QResource>
 #include <QtTest>
 
 namespace {
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(TAVRINO_TEST_DATA_DIR "/dictionary/") + QLatin1String(name);
-}
 
 uint32_t groupKey(const char *number)
 {

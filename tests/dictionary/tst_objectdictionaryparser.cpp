@@ -1,6 +1,7 @@
 #include "dictionary/objectdictionary.h"
 #include "dictionary/objectdictionaryparser.h"
 #include "logcapture.h"
+#include "dictionaryfixtures.h"
 #include "testmain.h"
 
 #include <QResource>
@@ -12,19 +13,6 @@
 #include <memory>
 
 namespace {
-
-QStringList namesOf(const QVector<ObdText> &texts)
-{
-    QStringList names;
-    for (const ObdText &text : texts)
-        names << text;
-    return names;
-}
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(TAVRINO_TEST_DATA_DIR "/dictionary/") + QLatin1String(name);
-}
 
 template <typename T>
 T *entryAs(const ObjectDictionary &dictionary, uint32_t index, uint32_t subIndex = 0)

@@ -2,6 +2,7 @@
 #include "dictionary/objectdictionaryparser.h"
 #include "dictionary/objectdictionarytranslator.h"
 #include "logcapture.h"
+#include "dictionaryfixtures.h"
 #include "testmain.h"
 
 #include <QTemporaryDir>
@@ -10,11 +11,6 @@
 #include <memory>
 
 namespace {
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(TAVRINO_TEST_DATA_DIR "/dictionary/") + QLatin1String(name);
-}
 
 ObdMetaDataPoint *entry(ObjectDictionary &dictionary, uint32_t index, uint32_t subIndex = 0)
 {

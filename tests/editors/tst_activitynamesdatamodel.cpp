@@ -12,7 +12,6 @@
 namespace {
 
 constexpr uint16_t HeatingNames = 0x340D;
-const QStringList Names {"Night", "Home", "Out", "Morning", "Evening", "Mine"};
 
 } // namespace
 
@@ -21,6 +20,8 @@ const QStringList Names {"Night", "Home", "Out", "Morning", "Evening", "Mine"};
 class TestActivityNamesDataModel : public QObject
 {
     Q_OBJECT
+
+    static inline const QStringList Names {"Night", "Home", "Out", "Morning", "Evening", "Mine"};
 
 private slots:
     void initTestCase();

@@ -16,8 +16,6 @@
 
 namespace {
 
-using B = ButtonHandler;
-
 // Dutch and French offered; what was loaded is noted.
 class TwoLanguages : public ILanguageLoader
 {
@@ -57,6 +55,8 @@ public:
 class TestCountryLanguageScreen : public QObject
 {
     Q_OBJECT
+
+    using B = ButtonHandler;
 
 private slots:
     void initTestCase();

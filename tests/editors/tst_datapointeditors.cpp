@@ -20,6 +20,7 @@
 #include "kvodates.h"
 #include "logcapture.h"
 #include "rawnumbers.h"
+#include "dialpositions.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr uint8_t Zone = 1;
 constexpr uint16_t ZoneName = 0x340F;        // text of 16 bytes
 constexpr uint16_t ZoneIcon = 0x3463;        // enumeration "ZoneIconType", 1 to 13
 constexpr uint16_t LinkedRoomUnit = 0x3464;  // structure "ZoneLinkedRoomUnit"
@@ -65,15 +65,6 @@ QString image(const char *variant, const char *name)
     return QStringLiteral("qrc:/resources/images/%1/%2.png").arg(QLatin1String(variant), QLatin1String(name));
 }
 
-QVariantMap positions(int year, int month, int day, int hour, int minute)
-{
-    return {{QStringLiteral("year"), year},
-            {QStringLiteral("month"), month},
-            {QStringLiteral("day"), day},
-            {QStringLiteral("hour"), hour},
-            {QStringLiteral("minute"), minute}};
-}
-
 } // namespace
 
 // The editors of enumerations, zone icons, texts, timestamps, times of day
@@ -82,6 +73,8 @@ QVariantMap positions(int year, int month, int day, int hour, int minute)
 class TestDatapointEditors : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t Zone = 1;
 
 private slots:
     void initTestCase();

@@ -15,11 +15,6 @@
 
 namespace {
 
-const QStringList Names {"Sleep", "Home", "Away", "Morning", "Evening", "Custom"};
-const QList<double> Temperatures {16.0, 20.0, 15.0, 21.0, 20.5, 19.0};
-
-using Slot = FakeDayProgram::Slot;
-
 QStringList times(const QList<QObject *> &switchPoints)
 {
     QStringList result;
@@ -36,6 +31,10 @@ QStringList times(const QList<QObject *> &switchPoints)
 class TestScheduleDataModel : public QObject
 {
     Q_OBJECT
+
+    static inline const QStringList Names {"Sleep", "Home", "Away", "Morning", "Evening", "Custom"};
+    static inline const QList<double> Temperatures {16.0, 20.0, 15.0, 21.0, 20.5, 19.0};
+    using Slot = FakeDayProgram::Slot;
 
 private slots:
     void threeProgramZoneWaitsForChoice();

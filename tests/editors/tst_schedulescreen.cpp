@@ -25,21 +25,16 @@
 #include <QQuickItem>
 #include <QtTest>
 
-namespace {
-
-const QStringList Names {"Sleep", "Home", "Away", "Morning", "Evening", "Custom"};
-const QList<double> Temperatures {16.0, 20.0, 15.0, 21.0, 20.5, 19.0};
-
-using Slot = FakeDayProgram::Slot;
-using B = ButtonHandler;
-
-} // namespace
-
 // The schedule page on the real entry screen, driven by the buttons, over a
 // time program that keeps each day as the appliance would.
 class TestScheduleScreen : public QObject
 {
     Q_OBJECT
+
+    static inline const QStringList Names {"Sleep", "Home", "Away", "Morning", "Evening", "Custom"};
+    using B = ButtonHandler;
+    static inline const QList<double> Temperatures {16.0, 20.0, 15.0, 21.0, 20.5, 19.0};
+    using Slot = FakeDayProgram::Slot;
 
 private slots:
     void initTestCase();

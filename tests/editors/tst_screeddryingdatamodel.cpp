@@ -9,16 +9,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-constexpr uint8_t Zone = 1;
-
-} // namespace
-
 // The screed drying list of a zone over a fake bus.
 class TestScreedDryingDataModel : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t Zone = 1;
 
 private slots:
     void initTestCase();

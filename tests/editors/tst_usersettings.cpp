@@ -19,6 +19,7 @@
 #include "rawnumbers.h"
 #include "recordingqmlroot.h"
 #include "system/functionunitmapper.h"
+#include "dialpositions.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
@@ -29,15 +30,6 @@ namespace {
 
 constexpr uint16_t DaylightSaving = 0x3043;
 constexpr uint16_t CountryCode = 0x200E;
-
-QVariantMap positions(int year, int month, int day, int hour, int minute)
-{
-    return {{QStringLiteral("year"), year},
-            {QStringLiteral("month"), month},
-            {QStringLiteral("day"), day},
-            {QStringLiteral("hour"), hour},
-            {QStringLiteral("minute"), minute}};
-}
 
 // A local time in which daylight saving applies at the times a test names.
 class SummerTime : public FixedLocalTime

@@ -35,10 +35,10 @@ public:
 
 // The press machine over five fake buttons, driven pass by pass on fake
 // clocks.
-class Bench
+class ButtonBench
 {
 public:
-    Bench()
+    ButtonBench()
         : thread(nullptr, clocks.clocks())
         , presses(&thread, qOverload<int, int, unsigned int>(&ButtonThread::buttonPressed))
         , combinations(&thread, qOverload<QVector<int>>(&ButtonThread::buttonPressed))
@@ -93,7 +93,7 @@ private slots:
 
 void TestButtonThread::shortPressComesAfterTheDoubleWindow()
 {
-    Bench bench;
+    ButtonBench bench;
     bench.place(2, Select);
     bench.buttons[2].down = true;
     bench.pass();
@@ -114,7 +114,7 @@ void TestButtonThread::shortPressComesAfterTheDoubleWindow()
 
 void TestButtonThread::secondQuickPressMakesADoublePress()
 {
-    Bench bench;
+    ButtonBench bench;
     bench.place(0, Back);
     FakeButton &button = bench.buttons[0];
     button.down = true;
@@ -135,7 +135,7 @@ void TestButtonThread::secondQuickPressMakesADoublePress()
 
 void TestButtonThread::slowSecondPressIsAShortPress()
 {
-    Bench bench;
+    ButtonBench bench;
     bench.place(0, Menu);
     FakeButton &button = bench.buttons[0];
     button.down = true;
@@ -155,7 +155,7 @@ void TestButtonThread::slowSecondPressIsAShortPress()
 
 void TestButtonThread::heldSelectIsLongThenVeryLong()
 {
-    Bench bench;
+    ButtonBench bench;
     bench.place(1, Select);
     bench.buttons[1].down = true;
     bench.pass();
@@ -182,7 +182,7 @@ void TestButtonThread::heldSelectIsLongThenVeryLong()
 
 void TestButtonThread::releasedBeforeFiveSeconds()
 {
-    Bench bench;
+    ButtonBench bench;
     bench.place(4, Back);
     bench.buttons[4].down = true;
     bench.pass();
@@ -212,7 +212,7 @@ void TestButtonThread::heldTogether()
     QFETCH(int, secondAfter);
     QFETCH(QVector<int>, reported);
 
-    Bench bench;
+    ButtonBench bench;
     bench.place(menuSlot, Menu);
     bench.place(selectSlot, Select);
     bench.buttons[menuSlot].down = true;
@@ -235,7 +235,7 @@ void TestButtonThread::heldTogether()
 
 void TestButtonThread::clockSetBackHoldsTheTimers()
 {
-    Bench bench;
+    ButtonBench bench;
     bench.place(0, Up);
     bench.buttons[0].down = true;
     bench.pass();
@@ -251,7 +251,7 @@ void TestButtonThread::clockSetBackHoldsTheTimers()
 
 void TestButtonThread::failingSensorGivesNothing()
 {
-    Bench bench;
+    ButtonBench bench;
     bench.place(0, Select);
     bench.buttons[0].broken = true;
     bench.buttons[0].down = true;

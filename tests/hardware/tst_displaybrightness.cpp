@@ -28,10 +28,10 @@ const QString powerFile = QStringLiteral("/sys/class/graphics/fb0/blank");
 
 // The thread on separate device files and fake clocks; its loop is run pass
 // by pass on the test's thread unless a test starts it.
-class Bench
+class BrightnessBench
 {
 public:
-    explicit Bench(WatchDogMonitor *monitor = nullptr)
+    explicit BrightnessBench(WatchDogMonitor *monitor = nullptr)
     {
         DisplayBrightnessThread::resetLastWrittenBrightnessForTesting();
         devices.write(brightnessFile, QByteArray());
@@ -39,7 +39,7 @@ public:
         devices.write(QStringLiteral("/sys/class/backlight/panel/actual_brightness"), "0\n");
         thread = std::make_unique<DisplayBrightnessThread>(monitor, clocks.clocks(), separatePaths());
     }
-    ~Bench()
+    ~BrightnessBench()
     {
         if (thread->isRunning()) {
             thread->RequestToStopThread();
@@ -205,7 +205,7 @@ void TestDisplayBrightness::maximumFromPercent()
 {
     QFETCH(int, percent);
     QFETCH(int, target);
-    Bench bench;
+    BrightnessBench bench;
     bench.thread->SetMaxBrightness(static_cast<unsigned short>(percent));
     QCOMPARE(int(bench.thread->target()), target);
     QCOMPARE(int(bench.thread->level()), 100);
@@ -216,7 +216,7 @@ void TestDisplayBrightness::maximumFromPercent()
 
 void TestDisplayBrightness::loopWritesEachNewTarget()
 {
-    Bench bench;
+    BrightnessBench bench;
     QSignalSpy black(bench.thread.get(), &DisplayBrightnessThread::FadeToBlackDone);
     bench.thread->SetMaxBrightness(50);
     QVERIFY(!bench.thread->isPaused());
@@ -241,7 +241,7 @@ void TestDisplayBrightness::loopWritesEachNewTarget()
 
 void TestDisplayBrightness::fadeOutAndIn()
 {
-    Bench bench;
+    BrightnessBench bench;
     QSignalSpy done(bench.thread.get(), &DisplayBrightnessThread::ReactivateScreenDone);
     bench.thread->SetMaxBrightness(100);
 
@@ -265,7 +265,7 @@ void TestDisplayBrightness::fadeOutAndIn()
 
 void TestDisplayBrightness::fadeToBlackStopsAFadeIn()
 {
-    Bench bench;
+    BrightnessBench bench;
     QSignalSpy done(bench.thread.get(), &DisplayBrightnessThread::ReactivateScreenDone);
     bench.thread->SetMaxBrightness(100);
     bench.thread->FadeToBlack();
@@ -282,7 +282,7 @@ void TestDisplayBrightness::fadeToBlackStopsAFadeIn()
 
 void TestDisplayBrightness::sameMaximumTwiceChangesNothing()
 {
-    Bench bench;
+    BrightnessBench bench;
     bench.thread->SetMaxBrightness(50);
     bench.clocks.advance(1500);
     bench.thread->SetMaxBrightness(50);
@@ -298,7 +298,7 @@ void TestDisplayBrightness::sameMaximumTwiceChangesNothing()
 
 void TestDisplayBrightness::backLightOnWithAStoredMaximumTooLow()
 {
-    Bench bench;
+    BrightnessBench bench;
     bench.thread->SetMaxBrightness(1);
     QCOMPARE(bench.thread->maximum(), uint16_t(3));
     LogCapture log;
@@ -319,7 +319,7 @@ void TestDisplayBrightness::backLightOnWithAStoredMaximumTooLow()
 
 void TestDisplayBrightness::backLightOff()
 {
-    Bench bench;
+    BrightnessBench bench;
     bench.thread->SetMaxBrightness(50);
     bench.thread->TurnBackLightOff();
     QCOMPARE(bench.brightness(), QByteArray("0\n"));
@@ -332,7 +332,7 @@ void TestDisplayBrightness::stopRequestEndsAParkedLoop()
 {
     CountingFailureFunctor functor;
     WatchDogMonitor monitor(&functor);
-    Bench bench(&monitor);
+    BrightnessBench bench(&monitor);
     bench.thread->SetMaxBrightness(50);
     bench.thread->start();
     QTRY_COMPARE(bench.brightness(), QByteArray("128\n"));
@@ -354,7 +354,7 @@ void TestDisplayBrightness::parkedLoopKeepsPonging()
 {
     CountingFailureFunctor functor;
     WatchDogMonitor monitor(&functor);
-    Bench bench(&monitor);
+    BrightnessBench bench(&monitor);
     bench.thread->start();
     // Parked from the start: the first pass pongs, and the next wake-up does
     // once more than 2000 ms have passed.
@@ -370,7 +370,7 @@ void TestDisplayBrightness::parkedLoopKeepsPonging()
 
 void TestDisplayBrightness::requestsAfterTheStopAreIgnored()
 {
-    Bench bench;
+    BrightnessBench bench;
     bench.thread->SetMaxBrightness(100);
     bench.thread->RequestToStopThread();
     LogCapture log;
@@ -384,7 +384,7 @@ void TestDisplayBrightness::requestsAfterTheStopAreIgnored()
 
 void TestDisplayBrightness::pulsing()
 {
-    Bench bench;
+    BrightnessBench bench;
     bench.thread->SetMaxBrightness(40);
     bench.thread->pulseBrightnessOn();
     bench.clocks.advance(3000);

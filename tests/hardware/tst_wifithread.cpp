@@ -28,10 +28,10 @@ public:
 
 // A Wi-Fi thread run pass by pass on the test's thread, with every result it
 // reports in the order it came, and the pass it came in.
-class Bench
+class WifiBench
 {
 public:
-    explicit Bench(std::unique_ptr<Wifi> controller = std::make_unique<WifiSimulation>("x"))
+    explicit WifiBench(std::unique_ptr<Wifi> controller = std::make_unique<WifiSimulation>("x"))
         : wifi(controller.get())
         , thread(nullptr, std::move(controller), clocks.clocks())
     {
@@ -128,7 +128,7 @@ private slots:
 
 void TestWifiThread::commandsRunOnePerPassInOrder()
 {
-    Bench bench;
+    WifiBench bench;
     bench.thread.exeListAPs();
     bench.thread.exeConnectToAP("Dummy network 2\nOpen\n");
     bench.thread.exeGetNetworkStatus();
@@ -154,7 +154,7 @@ void TestWifiThread::commandsRunOnePerPassInOrder()
                                                   "returnExitPowerSave", "returnGetNetworkStatus"}));
     QCOMPARE(bench.passesOf("returnExitPowerSave"), QList<int>{9});
     QVERIFY(!bench.lastStatus.Connected);
-    for (const Bench::Report &report : bench.reports)
+    for (const WifiBench::Report &report : bench.reports)
         QCOMPARE(report.status, 0);
 
     // Not queued: at once, on the caller's thread.
@@ -176,7 +176,7 @@ void TestWifiThread::statusEvery1001IdlePasses_data()
 void TestWifiThread::statusEvery1001IdlePasses()
 {
     QFETCH(int, queueBeforePass);
-    Bench bench;
+    WifiBench bench;
     if (queueBeforePass) {
         bench.passes(queueBeforePass - 1);
         bench.thread.exeListAPs();
@@ -214,7 +214,7 @@ void TestWifiThread::connectParameters()
     QFETCH(std::string, text);
     QFETCH(QString, error);
     FakeDeviceRoot root;
-    Bench bench(supplicant ? supplicantWithoutPeer() : std::make_unique<WifiSimulation>("x"));
+    WifiBench bench(supplicant ? supplicantWithoutPeer() : std::make_unique<WifiSimulation>("x"));
 
     LogCapture log;
     if (pushButton)
@@ -235,7 +235,7 @@ void TestWifiThread::connectParameters()
 void TestWifiThread::controllerFailuresAreReported()
 {
     FakeDeviceRoot root;
-    Bench bench(supplicantWithoutPeer());
+    WifiBench bench(supplicantWithoutPeer());
     LogCapture log;
     bench.thread.exeListAPs();
     bench.thread.exeGetNetworkStatus();
@@ -243,7 +243,7 @@ void TestWifiThread::controllerFailuresAreReported()
     bench.passes(4);
 
     QCOMPARE(bench.signalsIn(1, 4), (QStringList{"returnAPs", "returnGetNetworkStatus", "returnDisconnectStatus"}));
-    for (const Bench::Report &report : bench.reports)
+    for (const WifiBench::Report &report : bench.reports)
         QCOMPARE(report.status, 7);
     QVERIFY(bench.lastList.empty());
 

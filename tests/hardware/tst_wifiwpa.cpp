@@ -13,9 +13,9 @@ const char kHeader[] = "bssid / frequency / signal level / flags / ssid\n";
 
 // The supplicant's control socket of a fake device root, with the fake
 // supplicant on it.
-struct Bench
+struct SupplicantBench
 {
-    Bench()
+    SupplicantBench()
         : supplicant(root.file(QStringLiteral("/var/run/wpa_supplicant/wlan0")))
     {
     }
@@ -101,7 +101,7 @@ void TestWifiWpa::scanResults_data()
 void TestWifiWpa::scanResults()
 {
     QFETCH(QByteArray, lines);
-    Bench bench;
+    SupplicantBench bench;
     bench.supplicant.setReply("SCAN_RESULTS", kHeader + lines);
     WifiWpa wifi;
     QCOMPARE(wifi.initialise(), 0);
@@ -130,7 +130,7 @@ void TestWifiWpa::longScanReplyIsCut()
     for (int i = 0; reply.size() < 4000; ++i)
         reply += line(i);
 
-    Bench bench;
+    SupplicantBench bench;
     bench.supplicant.setReply("SCAN_RESULTS", reply);
     WifiWpa wifi;
     ApArray list;
@@ -187,7 +187,7 @@ void TestWifiWpa::status()
 {
     QFETCH(QByteArray, reply);
     QFETCH(QByteArray, ssidReply);
-    Bench bench;
+    SupplicantBench bench;
     bench.supplicant.setReply("STATUS", reply);
     if (!ssidReply.isNull())
         bench.supplicant.setReply("GET_NETWORK 0 ssid", ssidReply);
@@ -209,7 +209,7 @@ void TestWifiWpa::status()
 
 void TestWifiWpa::statusWithoutState()
 {
-    Bench bench;
+    SupplicantBench bench;
     bench.supplicant.setReply("STATUS", "bssid=00:11:22:33:44:55\nssid=Home\naddress=aa:bb:cc:dd:ee:ff\n");
     WifiWpa wifi;
 
@@ -258,7 +258,7 @@ void TestWifiWpa::withoutSupplicant()
 
 void TestWifiWpa::connectingIsNotAvailable()
 {
-    Bench bench;
+    SupplicantBench bench;
     WifiWpa wifi;
     wifi.initialise();
     Wifi_ConnectParams params;
@@ -275,7 +275,7 @@ void TestWifiWpa::connectingIsNotAvailable()
 
 void TestWifiWpa::eventsAndLateRepliesAreNoReplies()
 {
-    Bench bench;
+    SupplicantBench bench;
     bench.supplicant.setReply("STATUS", "wpa_state=COMPLETED\nssid=Home\n");
     bench.supplicant.setReply("SCAN_RESULTS", QByteArray(kHeader) + "a\t1\t-1\t[ESS]\tNet\n");
     bench.supplicant.setEventBeforeReplies("<3>CTRL-EVENT-SCAN-RESULTS ");

@@ -1,5 +1,6 @@
 #include "app/qtquick1applicationviewer.h"
 #include "app/vx7application.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
 #include "home/cascadeproducerinstance.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
 // The producer the tests look at: its datapoints stand at this sub-index.
 constexpr int Producer = 2;
 
@@ -66,7 +65,7 @@ private slots:
 private:
     void set(uint16_t index, const QByteArray &value)
     {
-        m_bench.bus.setValue(Line, Node, index, uint8_t(Producer), value);
+        m_bench.bus.setValue(Line, NodeId, index, uint8_t(Producer), value);
     }
     std::unique_ptr<CascadeProducerInstance> record()
     {
@@ -74,7 +73,7 @@ private:
     }
     std::unique_ptr<QQuickItem> create(const QByteArray &qml);
 
-    DataPointBench m_bench{Line, Node, QStringLiteral("Cascade - 1")};
+    DataPointBench m_bench{Line, NodeId, QStringLiteral("Cascade - 1")};
     std::unique_ptr<FakeFunctionUnit> m_cascade;
 };
 
@@ -167,8 +166,8 @@ void TestCascadeProducerInstance::stateFlags()
         QVERIFY2(producer->property(flag).toBool() == raised.contains(QLatin1String(flag)), flag);
 
     // An unreadable state keeps the flags read before.
-    m_bench.bus.failReadsOf(Line, Node, 0x570D, uint8_t(Producer));
-    m_bench.bus.failReadsOf(Line, Node, 0x570E, uint8_t(Producer));
+    m_bench.bus.failReadsOf(Line, NodeId, 0x570D, uint8_t(Producer));
+    m_bench.bus.failReadsOf(Line, NodeId, 0x570E, uint8_t(Producer));
     producer->updateValues();
     for (const QString &flag : raised)
         QVERIFY(producer->property(qPrintable(flag)).toBool());
@@ -223,9 +222,9 @@ void TestCascadeProducerInstance::unreadableReportsKeepTheirUnits()
     set(0x570B, QByteArray(1, char(55)));
     set(0x570C, QByteArray::fromHex("c201"));
     const std::unique_ptr<CascadeProducerInstance> producer = record();
-    m_bench.bus.failReadsOf(Line, Node, 0x570A, uint8_t(Producer));
-    m_bench.bus.failReadsOf(Line, Node, 0x570B, uint8_t(Producer));
-    m_bench.bus.failReadsOf(Line, Node, 0x570C, uint8_t(Producer));
+    m_bench.bus.failReadsOf(Line, NodeId, 0x570A, uint8_t(Producer));
+    m_bench.bus.failReadsOf(Line, NodeId, 0x570B, uint8_t(Producer));
+    m_bench.bus.failReadsOf(Line, NodeId, 0x570C, uint8_t(Producer));
     producer->updateValues();
     QCOMPARE(producer->flowTempValueReceived(), QStringLiteral("--"));
     QCOMPARE(producer->flowTempUnitReceived(), QStringLiteral("°C"));

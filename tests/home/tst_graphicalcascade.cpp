@@ -7,6 +7,7 @@
 #include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
+#include "benchaddress.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/installermode.h"
 #include "foundation/makeunique.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
 constexpr uint8_t Manager = 4;
 
 QList<int> instances(const DataModel &model)

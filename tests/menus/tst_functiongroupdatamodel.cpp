@@ -183,7 +183,7 @@ void fire(QTimer *timer)
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
 }
 
-QStringList namesOf(const QList<QObject *> &rows)
+QStringList propertyNamesOf(const QList<QObject *> &rows)
 {
     QStringList names;
     for (QObject *row : rows)
@@ -279,7 +279,7 @@ void TestFunctionGroupDataModel::builtForTheUnit()
     const int builds = zoneMenu->builds;
     SpecializedFunctionGroupDataModel model(&m_zone);
     QCOMPARE(zoneMenu->builds, builds + 1);
-    QCOMPARE(namesOf(model.menuItems()), (QStringList{"Row 0", "Row 1", "Row 2"}));
+    QCOMPARE(propertyNamesOf(model.menuItems()), (QStringList{"Row 0", "Row 1", "Row 2"}));
     for (QObject *row : model.menuItems())
         QCOMPARE(row->parent(), &model);
     QCOMPARE(model.title(), QStringLiteral("ZONE_SETUP_TITLE: Living room"));
@@ -309,7 +309,7 @@ void TestFunctionGroupDataModel::refreshUpdatesValuesOnly()
     QVERIFY(!refresh->isActive());
     NavigationManager::instance().goBack();
     // Shown again: rebuilt without it, refreshed again every 5000 ms.
-    QCOMPARE(namesOf(model->menuItems()), (QStringList{"Row 1", "Row 2"}));
+    QCOMPARE(propertyNamesOf(model->menuItems()), (QStringList{"Row 1", "Row 2"}));
     QVERIFY(refresh->isActive());
     // The replaced rows go once the page had the new ones.
     QPointer<QObject> replaced(rows.first());
@@ -401,9 +401,9 @@ void TestFunctionGroupDataModel::layeredEntryLoadsTheSecondList()
 {
     auto model = push<LayeredFunctionGroupDataModel>(m_cascade, QStringLiteral("MultipleIconListViews"));
     QVERIFY(model);
-    QCOMPARE(namesOf(model->menuItems()), (QStringList{"SubMenuA title", "SubMenuB title", "Plain", "SubMenuC title"}));
+    QCOMPARE(propertyNamesOf(model->menuItems()), (QStringList{"SubMenuA title", "SubMenuB title", "Plain", "SubMenuC title"}));
     QCOMPARE(model->title(), QStringLiteral("Cascade"));
-    QCOMPARE(namesOf(model->subMenuItems()), (QStringList{"SubMenuA 1", "SubMenuA 2"}));
+    QCOMPARE(propertyNamesOf(model->subMenuItems()), (QStringList{"SubMenuA 1", "SubMenuA 2"}));
     QCOMPARE(model->subTitle(), QStringLiteral("SubMenuA title"));
     for (QObject *row : model->subMenuItems()) {
         QCOMPARE(row->parent(), model.get());
@@ -438,7 +438,7 @@ void TestFunctionGroupDataModel::scrollingLoadsOnceAfterTheLastMove()
     QCOMPARE(subMenus[1]->builds, buildsOfB);
     QCOMPARE(subMenus[2]->builds, buildsOfC + 1);
     QCOMPARE(model->subTitle(), QStringLiteral("SubMenuC title"));
-    QCOMPARE(namesOf(model->subMenuItems()), (QStringList{"SubMenuC 1", "SubMenuC 2"}));
+    QCOMPARE(propertyNamesOf(model->subMenuItems()), (QStringList{"SubMenuC 1", "SubMenuC 2"}));
     QVERIFY(refresh->isActive());
     QCOMPARE(refresh->interval(), 5000);
 

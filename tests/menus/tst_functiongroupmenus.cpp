@@ -4,6 +4,7 @@
 #include "app/menurowtable.h"
 #include "app/metadatapointrepresentation.h"
 #include "appliance/rulesengine.h"
+#include "benchaddress.h"
 #include "datapoints/imetadatapoint.h"
 #include "menus/menuscreens.h"
 #include "menus/specializedfunctiongroupmenudescription.h"
@@ -23,12 +24,8 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
-constexpr uint8_t Zone = 1;
 // A direct heating zone: group 0x0101, variant 1, subtype 2.
 constexpr uint32_t DirectZone = 0x02010101;
-
 
 // A menu of three zone datapoints written as a menu table, for the frame.
 class TableMenu : public SpecializedFunctionGroupMenuDescription
@@ -74,6 +71,8 @@ QStringList indexesOf(const QList<QObject *> &rows)
 class TestFunctionGroupMenus : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t Zone = 1;
 
 private slots:
     void initTestCase();

@@ -16,6 +16,7 @@
 #include "system/iconsumeractivity.h"
 #include "tileinstallation.h"
 #include "unitbench.h"
+#include "stubmenu.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -25,7 +26,6 @@
 namespace {
 
 const uint16_t ZoneGroup = 0x0101;
-const QString small = QStringLiteral("qrc:/resources/images/unselected/30x30/");
 
 using FakeActivity = FakeConsumerActivity;
 
@@ -79,13 +79,6 @@ public:
     HmiTrendingString record;
 };
 
-class StubMenu : public MenuDescription
-{
-public:
-    QString title() const override { return QStringLiteral("Stub"); }
-    QString description() const override { return QString(); }
-};
-
 // The models the tiles open, made empty; the factory's class name is noted.
 } // namespace
 
@@ -94,6 +87,8 @@ public:
 class TestFunctionGroupTiles : public QObject
 {
     Q_OBJECT
+
+    static inline const QString small = QStringLiteral("qrc:/resources/images/unselected/30x30/");
 
 private slots:
     void initTestCase();

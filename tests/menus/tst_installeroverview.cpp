@@ -36,7 +36,7 @@ uint32_t type(uint16_t group, uint8_t variant, uint8_t subtype)
     return group | (uint32_t(variant) << 16) | (uint32_t(subtype) << 24);
 }
 
-QStringList names(const QList<QObject *> &rows)
+QStringList rowNames(const QList<QObject *> &rows)
 {
     QStringList result;
     for (QObject *row : rows) {
@@ -145,7 +145,7 @@ void TestInstallerOverview::rowsByDevice()
 
     std::shared_ptr<InstallerOverviewDataModel> model = entered();
     const QList<QObject *> rows = model->menuItems();
-    QCOMPARE(names(rows), (QStringList {"search", "Boiler", "Cascade", "Filling", "Buffer", "Primary", "Zone",
+    QCOMPARE(rowNames(rows), (QStringList {"search", "Boiler", "Cascade", "Filling", "Buffer", "Primary", "Zone",
                                         "Outdoor", "Alpha", "Other", "Same", "Same", "Heat pump"}));
     QCOMPARE(static_cast<FunctionGroupRepresentation *>(rows.at(10))->functionUnit()->getFunctionGroupType(),
              type(0x0317, 0, 2));
@@ -161,7 +161,7 @@ void TestInstallerOverview::rowsByDevice()
 void TestInstallerOverview::noActiveDevice()
 {
     std::shared_ptr<InstallerOverviewDataModel> model = entered();
-    QCOMPARE(names(model->menuItems()), QStringList {QStringLiteral("search")});
+    QCOMPARE(rowNames(model->menuItems()), QStringList {QStringLiteral("search")});
 }
 
 void TestInstallerOverview::unitOrder_data()

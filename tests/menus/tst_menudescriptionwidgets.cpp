@@ -2,6 +2,7 @@
 #include "app/menudescriptionmanager.h"
 #include "appliance/appliancestate.h"
 #include "appliance/rulesengine.h"
+#include "benchaddress.h"
 #include "foundation/installermode.h"
 #include "menus/activitysetpointsdhwprimary.h"
 #include "menus/activitysetpointsdhwsms.h"
@@ -35,12 +36,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
-
-const QString TranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
-const QString BrandingBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/branding.rcc");
-
 // The rows of the cascade manager's algorithm C menu, as its builder makes
 // them.
 std::vector<std::unique_ptr<MenuDescriptionWidgetRepresentation>> cascadeRows(IFunctionUnit *unit)
@@ -63,6 +58,9 @@ class TestMenuDescriptionWidgets : public QObject
 {
     Q_OBJECT
 
+    static inline const QString BrandingBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/branding.rcc");
+    static inline const QString TranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -83,7 +81,7 @@ private:
     void setEnum(uint16_t index, int value, int subIndex = 0);
 
     QTranslator m_translator;
-    DataPointBench m_bench {Line, Node, QStringLiteral("Boiler - 1A")};
+    DataPointBench m_bench {Line, NodeId, QStringLiteral("Boiler - 1A")};
     std::unique_ptr<FakeFunctionUnit> m_unit;
 };
 
@@ -136,7 +134,7 @@ void TestMenuDescriptionWidgets::setEnum(uint16_t index, int value, int subIndex
     if (value < 0)
         m_unit->missingIndexes << index;
     else
-        m_bench.bus.setValue(Line, Node, index, uint8_t(subIndex), QByteArray(1, char(value)));
+        m_bench.bus.setValue(Line, NodeId, index, uint8_t(subIndex), QByteArray(1, char(value)));
 }
 
 void TestMenuDescriptionWidgets::cascadeRowsInOrder_data()
@@ -272,7 +270,7 @@ void TestMenuDescriptionWidgets::hotWaterRows()
     InstallerMode::instance().setAccessMode(InstallerModeType::InstallerModeEnum(accessMode));
     setEnum(0x5414, openTherm, 1);
     // Byte 3 bit 4: a hot-water OpenTherm device.
-    FakeInstallation::setStatusByte(m_bench.bus, Line, Node, 3, dhwOpenTherm ? 0x10 : 0);
+    FakeInstallation::setStatusByte(m_bench.bus, Line, NodeId, 3, dhwOpenTherm ? 0x10 : 0);
     RulesEngine::instance().invalidate();
     QCOMPARE(AntiLegionella(m_unit.get()).isAvailable(), antiLegionella);
     QCOMPARE(ActivitySetpointsDHWSMS(m_unit.get()).isAvailable(), setpoints);
@@ -301,10 +299,10 @@ void TestMenuDescriptionWidgets::manualHeatDemand()
     QFETCH(bool, setpointMissing);
     QFETCH(QString, value);
     if (demand.isEmpty())
-        m_bench.bus.failReadsOf(Line, Node, 0x3002, 0);
+        m_bench.bus.failReadsOf(Line, NodeId, 0x3002, 0);
     else
-        m_bench.bus.setValue(Line, Node, 0x3002, 0, demand);
-    m_bench.bus.setValue(Line, Node, 0x301C, 0, QByteArray::fromHex("5802"));
+        m_bench.bus.setValue(Line, NodeId, 0x3002, 0, demand);
+    m_bench.bus.setValue(Line, NodeId, 0x301C, 0, QByteArray::fromHex("5802"));
     if (demandMissing)
         m_unit->missingIndexes << 0x3002;
     if (setpointMissing)
@@ -318,8 +316,8 @@ void TestMenuDescriptionWidgets::manualHeatDemand()
 
     // The menu's value refresh leaves it.
     const QString shown = row.value();
-    m_bench.bus.setValue(Line, Node, 0x3002, 0, QByteArray(1, 0));
-    m_bench.bus.failReadsOf(Line, Node, 0x3002, 0, false);
+    m_bench.bus.setValue(Line, NodeId, 0x3002, 0, QByteArray(1, 0));
+    m_bench.bus.failReadsOf(Line, NodeId, 0x3002, 0, false);
     row.updateValue();
     QCOMPARE(row.value(), shown);
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr uint8_t Zone = 1;
-
 QStringList visibleClasses(const QList<MetaDataPointRepresentation *> &rows)
 {
     QStringList shown;
@@ -33,6 +31,9 @@ QStringList visibleClasses(const QList<MetaDataPointRepresentation *> &rows)
 class TestNamedDatapointEntries : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t Zone = 1;
+
 private slots:
     void initTestCase();
     void cleanupTestCase();

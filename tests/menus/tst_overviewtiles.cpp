@@ -25,10 +25,6 @@
 
 namespace {
 
-const QString unselected = QStringLiteral("qrc:/resources/images/unselected/30x30/");
-const QString selected = QStringLiteral("qrc:/resources/images/selected/30x30/");
-const QDateTime Now(QDate(2026, 12, 15), QTime(10, 0));
-
 constexpr uint16_t ServiceIndication = 0x5048;
 constexpr uint16_t LoadTestMode = 0x50AC;
 constexpr uint16_t ZoneStart = 0x3421;
@@ -76,6 +72,10 @@ public:
 class TestOverviewTiles : public QObject
 {
     Q_OBJECT
+
+    static inline const QString unselected = QStringLiteral("qrc:/resources/images/unselected/30x30/");
+    static inline const QString selected = QStringLiteral("qrc:/resources/images/selected/30x30/");
+    static inline const QDateTime Now {QDate(2026, 12, 15), QTime(10, 0)};
 
 private slots:
     void initTestCase();

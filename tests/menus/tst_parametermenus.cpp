@@ -4,6 +4,7 @@
 #include "app/metadatapointrepresentation.h"
 #include "appliance/appliancestate.h"
 #include "appliance/rulesengine.h"
+#include "benchaddress.h"
 #include "datapoints/imetadatapoint.h"
 #include "foundation/installermode.h"
 #include "menus/menuscreens.h"
@@ -23,10 +24,6 @@
 #include <memory>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
-
 
 // The master node of line 0: cooling as set, and its own datapoints from a
 // unit at sub-index 0 of the same node.

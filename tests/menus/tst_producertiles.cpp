@@ -20,14 +20,13 @@ namespace {
 
 const uint16_t ProducerGroup = 0x1001;
 const uint16_t DHWPrimaryGroup = 0x0140;
-const QString small = QStringLiteral("qrc:/resources/images/unselected/30x30/");
 
 const char *const producerClasses[] = {"GasFiredProducerRepresentation", "OilFiredProducerRepresentation",
                                        "HeatPumpProducerRepresentation", "MicroCHPProducerRepresentation"};
 
 // A unit whose datapoints are its node's at sub-index 0, less those it
 // lacks, with a consumer activity the test sets.
-class TileUnit : public SimpleFunctionUnit
+class ProducerTileUnit : public SimpleFunctionUnit
 {
 public:
     using SimpleFunctionUnit::SimpleFunctionUnit;
@@ -65,6 +64,8 @@ class TestProducerTiles : public QObject
 {
     Q_OBJECT
 
+    static inline const QString small = QStringLiteral("qrc:/resources/images/unselected/30x30/");
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -91,8 +92,8 @@ private slots:
     void hotWaterSelection();
 
 private:
-    TileUnit *unit(uint16_t group, uint8_t subtype, TileInstallation::TileNode *node = nullptr);
-    std::unique_ptr<SpecializedFunctionGroupRepresentation> tile(const char *className, TileUnit *unit);
+    ProducerTileUnit *unit(uint16_t group, uint8_t subtype, TileInstallation::TileNode *node = nullptr);
+    std::unique_ptr<SpecializedFunctionGroupRepresentation> tile(const char *className, ProducerTileUnit *unit);
     void setTenths(TileInstallation::TileNode *node, uint16_t index, double value);
     // A status record: bytes 0, 1, 2, the load-test mode (7), the device
     // state (8) and the power (15-16); no error.
@@ -138,15 +139,15 @@ void TestProducerTiles::cleanup()
     m_home.tearDown();
 }
 
-TileUnit *TestProducerTiles::unit(uint16_t group, uint8_t subtype, TileInstallation::TileNode *node)
+ProducerTileUnit *TestProducerTiles::unit(uint16_t group, uint8_t subtype, TileInstallation::TileNode *node)
 {
     node = node ? node : m_node;
-    auto *unit = new TileUnit(node, group | (1u << 16) | (uint32_t(subtype) << 24), 0, QStringLiteral("Boiler 1"));
+    auto *unit = new ProducerTileUnit(node, group | (1u << 16) | (uint32_t(subtype) << 24), 0, QStringLiteral("Boiler 1"));
     node->addFunctionUnit(unit);
     return unit;
 }
 
-std::unique_ptr<SpecializedFunctionGroupRepresentation> TestProducerTiles::tile(const char *className, TileUnit *unit)
+std::unique_ptr<SpecializedFunctionGroupRepresentation> TestProducerTiles::tile(const char *className, ProducerTileUnit *unit)
 {
     std::unique_ptr<SpecializedFunctionGroupRepresentation> made(
         TileFactory::instance().createForUnit(QLatin1String(className), unit));
@@ -232,7 +233,7 @@ void TestProducerTiles::flowTemperatureMissingOrUnreadable()
 {
     for (const char *className : producerClasses) {
         // Without 0x5013 the big item stays empty, the icons are still set.
-        TileUnit *without = unit(ProducerGroup, 0x01);
+        ProducerTileUnit *without = unit(ProducerGroup, 0x01);
         without->lacking = {0x5013};
         auto made = tile(className, without);
         QVERIFY(made->icon().startsWith(small));
@@ -293,7 +294,7 @@ void TestProducerTiles::burnerLines()
     else
         setRecord(m_node, 0x01, uint8_t(byte1), 0, uint8_t(loadTest), uint8_t(state), uint16_t(power));
     for (const char *className : {"GasFiredProducerRepresentation", "OilFiredProducerRepresentation"}) {
-        TileUnit *producer = unit(ProducerGroup, 0x01);
+        ProducerTileUnit *producer = unit(ProducerGroup, 0x01);
         if (!withLoadTestNames)
             producer->lacking = {0x50AC};
         auto made = tile(className, producer);
@@ -329,7 +330,7 @@ void TestProducerTiles::manualHeatDemand()
     else
         m_home.bus.failReadsOf(0, 1, 0x3002, 0);
     for (const char *className : producerClasses) {
-        TileUnit *producer = unit(ProducerGroup, 0x01);
+        ProducerTileUnit *producer = unit(ProducerGroup, 0x01);
         if (value == -2)
             producer->lacking = {0x3002};
         auto made = tile(className, producer);
@@ -439,7 +440,7 @@ void TestProducerTiles::hotWaterValue()
     setTenths(m_node, 0x5601, 52.0);
     setTenths(m_node, 0x5609, 48.46);
     setTenths(m_node, 0x5610, 55.0);
-    TileUnit *hotWater = unit(DHWPrimaryGroup, 0x07);
+    ProducerTileUnit *hotWater = unit(DHWPrimaryGroup, 0x07);
     for (int index : lacking)
         hotWater->lacking.insert(uint16_t(index));
     auto made = tile("DHWPrimaryRepresentation", hotWater);
@@ -518,7 +519,7 @@ void TestProducerTiles::hotWaterDetail()
     QFETCH(QString, icon);
     QFETCH(QString, line1);
 
-    TileUnit *hotWater = unit(DHWPrimaryGroup, 0x07);
+    ProducerTileUnit *hotWater = unit(DHWPrimaryGroup, 0x07);
     hotWater->withActivity = withActivity;
     hotWater->activity.mode = mode;
     hotWater->activity.holiday = holiday;

@@ -36,6 +36,7 @@
 #include "app/systemoverviewrepresentation.h"
 #include "app/zoneconfigurationrepresentation.h"
 #include "appliance/rulesengine.h"
+#include "benchaddress.h"
 #include "datapoints/imetadatapoint.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/firmwareupdatemanager.h"
@@ -68,11 +69,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
-
-const QString BrandingBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/branding.rcc");
-
 // Stand for services the entries only hand on; never dereferenced.
 char progressToken;
 char waterPressureToken;
@@ -90,16 +86,16 @@ public:
     bool available = false;
 };
 
-class FakeDeair : public IDeairObject
+class FlaggedDeair : public IDeairObject
 {
 public:
-    FakeDeair(bool flag, int *alive)
+    FlaggedDeair(bool flag, int *alive)
         : flag(flag)
         , alive(alive)
     {
         ++*alive;
     }
-    ~FakeDeair() override { --*alive; }
+    ~FlaggedDeair() override { --*alive; }
     bool isDeairationActive() override { return false; }
     bool isDeairationAvailable() override { return true; }
     bool isStatusByte0Bit5Set() override { return flag; }
@@ -147,10 +143,10 @@ public:
 };
 
 // A unit of a type that can make deaeration objects.
-class ProducerUnit : public FakeFunctionUnit, public IProducer
+class CountingProducerUnit : public FakeFunctionUnit, public IProducer
 {
 public:
-    ProducerUnit(INode *node, BusQueryHandler *bus, uint32_t type, int *alive)
+    CountingProducerUnit(INode *node, BusQueryHandler *bus, uint32_t type, int *alive)
         : FakeFunctionUnit(node, bus)
         , alive(alive)
     {
@@ -160,7 +156,7 @@ public:
     ILoadTest *getCombustionLoadTest() override { return nullptr; }
     bool isModulatingBurner() override { return false; }
     IServiceObject *getServiceObject() override { return nullptr; }
-    IDeairObject *createDeairObject() override { return new FakeDeair(deaerationFlag, alive); }
+    IDeairObject *createDeairObject() override { return new FlaggedDeair(deaerationFlag, alive); }
     bool deaerationFlag = false;
     int *alive;
 };
@@ -214,6 +210,8 @@ class TestServiceEntries : public QObject
 {
     Q_OBJECT
 
+    static inline const QString BrandingBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/branding.rcc");
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -249,7 +247,7 @@ private slots:
 private:
     void addUnit(IFunctionUnit *unit) { m_units.append(unit); }
     FakeFunctionUnit *unitOf(uint32_t type);
-    ProducerUnit *producerOf(uint32_t type);
+    CountingProducerUnit *producerOf(uint32_t type);
     void setByte(uint16_t index, int subIndex, int value);
     // The access dialogs, as stand-ins that note their page's name.
     void recordAccessDialogs(QStringList *dialogs);
@@ -398,9 +396,9 @@ FakeFunctionUnit *TestServiceEntries::unitOf(uint32_t type)
     return unit;
 }
 
-ProducerUnit *TestServiceEntries::producerOf(uint32_t type)
+CountingProducerUnit *TestServiceEntries::producerOf(uint32_t type)
 {
-    auto *unit = new ProducerUnit(m_node.get(), &m_bench.handler, type, &m_deairObjects);
+    auto *unit = new CountingProducerUnit(m_node.get(), &m_bench.handler, type, &m_deairObjects);
     m_owned.emplace_back(unit);
     addUnit(unit);
     return unit;
@@ -622,7 +620,7 @@ void TestServiceEntries::deaerationOffer()
 
     // The offer follows the status record's deaeration flag of any variant,
     // and the object asked is released again.
-    ProducerUnit *deaeration = producerOf(0x00010318);
+    CountingProducerUnit *deaeration = producerOf(0x00010318);
     QVERIFY(!entry.isAvailable());
     deaeration->deaerationFlag = true;
     QVERIFY(entry.isAvailable());

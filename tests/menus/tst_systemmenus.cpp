@@ -6,6 +6,7 @@
 #include "app/navigationmanager.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
+#include "benchaddress.h"
 #include "editors/editorscreenmodels.h"
 #include "foundation/databasemanager.h"
 #include "foundation/firmwareupdatemanager.h"
@@ -31,17 +32,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
-
-// Function-group types: group id, variant << 16, subtype << 24.
-constexpr uint32_t AutoFilling = 0x0000030D;
-constexpr uint32_t Deaeration = 0x00000318;
-constexpr uint32_t GasCalibration = 0x05001020;
-constexpr uint32_t GasBoiler = 0x01011001;
-constexpr uint32_t HeatPump = 0x41011001;
-constexpr uint32_t OilModulating = 0x62011001;
 
 class Calibration : public IGasCalibrationService
 {
@@ -135,6 +125,14 @@ QStringList stepModels(const QList<QObject *> &steps)
 class TestSystemMenus : public QObject
 {
     Q_OBJECT
+
+    // Function-group types: group id, variant << 16, subtype << 24.
+    static constexpr uint32_t AutoFilling = 0x0000030D;
+    static constexpr uint32_t Deaeration = 0x00000318;
+    static constexpr uint32_t GasCalibration = 0x05001020;
+    static constexpr uint32_t GasBoiler = 0x01011001;
+    static constexpr uint32_t HeatPump = 0x41011001;
+    static constexpr uint32_t OilModulating = 0x62011001;
 
 private slots:
     void initTestCase();

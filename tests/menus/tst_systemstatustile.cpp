@@ -25,9 +25,6 @@
 
 namespace {
 
-const QString TranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
-const QString small = QStringLiteral("qrc:/resources/images/%1/30x30/%2.png");
-
 // A deaeration as the test sets it; counts the objects alive.
 class FakeDeair : public IDeairObject
 {
@@ -79,6 +76,9 @@ public:
 class TestSystemStatusTile : public QObject
 {
     Q_OBJECT
+
+    static inline const QString small = QStringLiteral("qrc:/resources/images/%1/30x30/%2.png");
+    static inline const QString TranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
 
 private slots:
     void initTestCase();

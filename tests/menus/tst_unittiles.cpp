@@ -18,6 +18,7 @@
 #include "simplefunctionunits.h"
 #include "tileinstallation.h"
 #include "unitbench.h"
+#include "stubmenu.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -25,9 +26,6 @@
 #include <memory>
 
 namespace {
-
-const QString unselected = QStringLiteral("qrc:/resources/images/unselected/30x30/");
-const QString selected = QStringLiteral("qrc:/resources/images/selected/30x30/");
 
 // A unit on a node of the tile installation: its datapoints are the node's
 // at the asked sub-index (the unit's own for -1), less those it lacks; it
@@ -70,13 +68,6 @@ public:
     IWeekTimeProgram *week = nullptr;
 };
 
-class StubMenu : public MenuDescription
-{
-public:
-    QString title() const override { return QStringLiteral("Stub"); }
-    QString description() const override { return QString(); }
-};
-
 QByteArray littleEndian(qint64 value, int size)
 {
     QByteArray bytes(size, '\0');
@@ -92,6 +83,9 @@ QByteArray littleEndian(qint64 value, int size)
 class TestUnitTiles : public QObject
 {
     Q_OBJECT
+
+    static inline const QString unselected = QStringLiteral("qrc:/resources/images/unselected/30x30/");
+    static inline const QString selected = QStringLiteral("qrc:/resources/images/selected/30x30/");
 
 private slots:
     void initTestCase();

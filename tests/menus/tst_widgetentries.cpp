@@ -3,6 +3,7 @@
 #include "app/datamodel.h"
 #include "app/holidaydatamodel.h"
 #include "appliance/rulesengine.h"
+#include "benchaddress.h"
 #include "datapoints/timeconversion.h"
 #include "editors/editorscreenmodels.h"
 #include "foundation/installermode.h"
@@ -47,9 +48,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
-
 using Maker = std::function<WidgetRepresentation *(IFunctionUnit *)>;
 
 template <class Row>
@@ -87,8 +85,6 @@ QByteArray timestamp(const KVODate &date)
     return QByteArray(reinterpret_cast<const char *>(raw.data()), int(raw.size()));
 }
 
-const QDateTime Now(QDate(2026, 6, 15), QTime(12, 0, 0));
-
 } // namespace
 
 Q_DECLARE_METATYPE(Maker)
@@ -96,6 +92,8 @@ Q_DECLARE_METATYPE(Maker)
 class TestWidgetEntries : public QObject
 {
     Q_OBJECT
+
+    static inline const QDateTime Now {QDate(2026, 6, 15), QTime(12, 0, 0)};
 
 private slots:
     void initTestCase();
@@ -123,7 +121,7 @@ private:
     void setEnum(uint16_t index, int value, int subIndex = 1);
     void setTimestamp(uint16_t index, const KVODate &date, int subIndex = 1);
 
-    DataPointBench m_bench {Line, Node, QStringLiteral("Boiler - 1A")};
+    DataPointBench m_bench {Line, NodeId, QStringLiteral("Boiler - 1A")};
     std::unique_ptr<WatchedUnit> m_zone;
     std::unique_ptr<WatchedUnit> m_hotWater;
     std::unique_ptr<FixedLocalTime> m_clock;
@@ -170,12 +168,12 @@ void TestWidgetEntries::setEnum(uint16_t index, int value, int subIndex)
     if (value < 0)
         m_zone->missingIndexes << index;
     else
-        m_bench.bus.setValue(Line, Node, index, uint8_t(subIndex), QByteArray(1, char(value)));
+        m_bench.bus.setValue(Line, NodeId, index, uint8_t(subIndex), QByteArray(1, char(value)));
 }
 
 void TestWidgetEntries::setTimestamp(uint16_t index, const KVODate &date, int subIndex)
 {
-    m_bench.bus.setValue(Line, Node, index, uint8_t(subIndex), timestamp(date));
+    m_bench.bus.setValue(Line, NodeId, index, uint8_t(subIndex), timestamp(date));
 }
 
 void TestWidgetEntries::textsOrderAndScreen_data()
@@ -377,9 +375,9 @@ void TestWidgetEntries::remainingTime()
     QFETCH(QString, text);
     const auto put = [&](uint16_t index) {
         if (end.isEmpty())
-            m_bench.bus.failReadsOf(Line, Node, index, 1);
+            m_bench.bus.failReadsOf(Line, NodeId, index, 1);
         else
-            m_bench.bus.setValue(Line, Node, index, 1, end);
+            m_bench.bus.setValue(Line, NodeId, index, 1, end);
     };
     put(0x3423);
     put(0x3660);
@@ -392,7 +390,7 @@ void TestWidgetEntries::remainingTime()
     QVERIFY(!m_hotWater->asked.contains(0x3423));
 
     // The value follows the menu's refresh.
-    m_bench.bus.failReadsOf(Line, Node, 0x3423, 1, false);
+    m_bench.bus.failReadsOf(Line, NodeId, 0x3423, 1, false);
     setTimestamp(0x3423, kvoDate(2026, 6, 15, 13, 15));
     zone.updateValue();
     QCOMPARE(zone.value(), QStringLiteral("01:15 TEMP_OVERWRITE_REMAINING"));
@@ -418,9 +416,9 @@ void TestWidgetEntries::screedDrying()
     if (!numeric)
         m_zone->replaced.insert(0x344D, index);
     if (value.isEmpty())
-        m_bench.bus.failReadsOf(Line, Node, index, 1);
+        m_bench.bus.failReadsOf(Line, NodeId, index, 1);
     else
-        m_bench.bus.setValue(Line, Node, index, 1, value);
+        m_bench.bus.setValue(Line, NodeId, index, 1, value);
     ScreedDryingRepresentation row(m_zone.get());
     QVERIFY2(row.value().startsWith(text), qPrintable(row.value()));
 }
@@ -486,7 +484,7 @@ void TestWidgetEntries::activitySetpointsNeedTheirDatapoint()
     setEnum(0x5414, rulesHold ? 0 : 1);
     setEnum(0x5431, 1);
     // Cooling comes from the registry's master node of line 0.
-    CoolingNode master(Line, Node);
+    CoolingNode master(Line, NodeId);
     FunctionUnitMapper::instance()->addNode(&master);
 
     std::unique_ptr<WidgetRepresentation> row;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr uint8_t Zone = 1;
 constexpr uint16_t ZoneName = 0x340F;       // text
 constexpr uint16_t ZoneIcon = 0x3463;       // enumeration 1 to 13
 constexpr uint16_t LinkedRoomUnit = 0x3464; // structure
@@ -34,6 +33,8 @@ constexpr uint16_t WholeNumber = 0x342A;     // U8, gain 1 (days)
 class TestEditorPages : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t Zone = 1;
 
 private slots:
     void initTestCase();

@@ -1,5 +1,6 @@
 #include "app/navigationmanager.h"
 #include "app/screen.h"
+#include "benchaddress.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "home/createhomescreen.h"
 #include "home/graphicalcascadedatamodel.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
 constexpr uint8_t Manager = 4;
 
 } // namespace

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr uint8_t Zone = 1;
 constexpr uint16_t Slope = HeatingCurveDataModel::SlopeIndex;     // U8, gain 0.1
 constexpr uint16_t MaxTemp = HeatingCurveDataModel::MaxTempIndex; // I16, gain 0.1, °C
 constexpr uint16_t MinTemp = HeatingCurveDataModel::MinTempIndex; // I16, gain 0.1, °C
@@ -33,6 +32,9 @@ QByteArray byte(int value)
 class TestHeatingCurveScreen : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t Zone = 1;
+
 private slots:
     void initTestCase();
     void cleanupTestCase();

@@ -4,6 +4,7 @@
 #include "app/operatingmodedatamodel.h"
 #include "app/screen.h"
 #include "appliance/operatingmodesettingdatapoint.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointenum.h"
 #include "dictionary/obdmetadatapoint.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 // The inputs the operating mode follows: on, the two cooling
 // availabilities, the cooling selection.
 const uint16_t Inputs[] = {0x3012, 0x301E, 0x301F, 0x3011};

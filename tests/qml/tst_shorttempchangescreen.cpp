@@ -2,6 +2,7 @@
 #include "app/editorfactory.h"
 #include "app/screen.h"
 #include "app/shorttempchangezonewithsetpointdatamodel.h"
+#include "benchaddress.h"
 #include "datapoints/timeconversion.h"
 #include "foundation/makeunique.h"
 #include "datapointbench.h"
@@ -15,9 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 1;
 
 QByteArray timestamp(const KVODate &date)
 {
@@ -58,7 +56,7 @@ private:
             .toString();
     }
 
-    DataPointBench m_bench{Line, Node, QStringLiteral("Boiler - 1A")};
+    DataPointBench m_bench{Line, NodeId, QStringLiteral("Boiler - 1A")};
     std::unique_ptr<FakeFunctionUnit> m_zone;
     std::unique_ptr<FixedLocalTime> m_clock;
     std::unique_ptr<PageFixture> m_pages;
@@ -90,8 +88,8 @@ void TestShortTempChangeScreen::init()
     m_zone = std::make_unique<FakeFunctionUnit>(&m_bench.node, &m_bench.handler, QStringLiteral("Living room"));
     m_zone->ownSubIndex = 1;
     m_clock = std::make_unique<FixedLocalTime>(QDateTime(QDate(2026, 6, 15), QTime(12, 0)));
-    m_bench.bus.setValue(Line, Node, 0x3423, 1, timestamp(kvoDate(2026, 6, 15, 13, 30)));
-    m_bench.bus.setValue(Line, Node, 0x3451, 1, QByteArray::fromHex("cd00"));
+    m_bench.bus.setValue(Line, NodeId, 0x3423, 1, timestamp(kvoDate(2026, 6, 15, 13, 30)));
+    m_bench.bus.setValue(Line, NodeId, 0x3451, 1, QByteArray::fromHex("cd00"));
 }
 
 void TestShortTempChangeScreen::cleanup()
@@ -117,7 +115,7 @@ void TestShortTempChangeScreen::rowsEditorAndReset()
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QCOMPARE(m_editorsOpened, 1);
     QCOMPARE(m_pages->pages().size(), 2);
-    m_bench.bus.setValue(Line, Node, 0x3423, 1, timestamp(kvoDate(2026, 6, 15, 14)));
+    m_bench.bus.setValue(Line, NodeId, 0x3423, 1, timestamp(kvoDate(2026, 6, 15, 14)));
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QCOMPARE(m_pages->pages().size(), 1);
     QCOMPARE(rowText(0, "valueText"), QStringLiteral("02:00 ") + qtTrId("REMAINING"));
@@ -126,7 +124,7 @@ void TestShortTempChangeScreen::rowsEditorAndReset()
     QVERIFY(m_pages->press(ButtonHandler::Down));
     QVERIFY(m_pages->press(ButtonHandler::Down));
     QVERIFY(m_pages->press(ButtonHandler::Select));
-    QCOMPARE(m_bench.bus.value(Line, Node, 0x3423, 1), QByteArray(6, '\0'));
+    QCOMPARE(m_bench.bus.value(Line, NodeId, 0x3423, 1), QByteArray(6, '\0'));
     QCOMPARE(m_pages->pages().size(), 1);
     QCOMPARE(rowText(0, "valueText"), qtTrId("TIMESTAMP_REMAINING_NOT_SET"));
     QQuickItem *notification = m_pages->findInRoot(QStringLiteral("generalNotification"));

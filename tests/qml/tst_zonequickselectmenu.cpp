@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint8_t Zone = 1;
 const QDateTime Now(QDate(2026, 12, 1), QTime(12, 0));
 
 } // namespace
@@ -26,6 +25,8 @@ const QDateTime Now(QDate(2026, 12, 1), QTime(12, 0));
 class TestZoneQuickselectMenu : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t Zone = 1;
 
 private slots:
     void initTestCase();

@@ -2,6 +2,7 @@
 #include "app/navigationrequest.h"
 #include "app/screen.h"
 #include "appliance/appliancestate.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
@@ -22,8 +23,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint8_t NodeId = 1;
 
 class FakeWaterPressure : public IWaterPressureService
 {

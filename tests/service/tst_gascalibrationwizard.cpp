@@ -2,6 +2,7 @@
 #include "app/navigationrequest.h"
 #include "app/screen.h"
 #include "appliance/errorpriorityevent.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
 #include "fakeprogressstate.h"
@@ -26,11 +27,7 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 constexpr uint16_t CalibrationState = 0x4227;
-// Function group 0x1020, variant 0, subtype 5.
-constexpr uint32_t GasCalibrationType = 0x05001020;
 constexpr int NoEvent = -1;
 
 // The node's calibration as a test sets it; counts the commands and the
@@ -109,6 +106,9 @@ int stateOf(GasCalibrationWizardDataModel &wizard)
 class TestGasCalibrationWizard : public QObject
 {
     Q_OBJECT
+
+    // Function group 0x1020, variant 0, subtype 5.
+    static constexpr uint32_t GasCalibrationType = 0x05001020;
 
 private slots:
     void initTestCase();

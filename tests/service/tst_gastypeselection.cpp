@@ -2,6 +2,7 @@
 #include "app/navigationmanager.h"
 #include "app/screen.h"
 #include "appliance/errorpriorityevent.h"
+#include "benchaddress.h"
 #include "editors/editorscreenmodels.h"
 #include "editors/gastypeselectiondatamodel.h"
 #include "foundation/hmieventaggregator.h"
@@ -24,12 +25,7 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 constexpr uint16_t GasType = 0x222C;
-// Function group 0x1020, variant 0, subtype 5.
-constexpr uint32_t GasCalibrationType = 0x05001020;
-
 const QString G20 = QStringLiteral("Natural gas G20");
 const QString G25 = QStringLiteral("Natural gas G25");
 
@@ -40,6 +36,9 @@ const QString G25 = QStringLiteral("Natural gas G25");
 class TestGasTypeSelection : public QObject
 {
     Q_OBJECT
+
+    // Function group 0x1020, variant 0, subtype 5.
+    static constexpr uint32_t GasCalibrationType = 0x05001020;
 
 private slots:
     void initTestCase();

@@ -2,6 +2,7 @@
 #include "app/metadatapointrepresentation.h"
 #include "app/navigationmanager.h"
 #include "app/screen.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
@@ -34,9 +35,6 @@ public:
     using MetaDataPoint::MetaDataPoint;
     QString getValueAsString(int) override { return QStringLiteral("raw"); }
 };
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 } // namespace
 

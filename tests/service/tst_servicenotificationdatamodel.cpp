@@ -1,5 +1,6 @@
 #include "app/metadatapointrepresentation.h"
 #include "app/qmlroot.h"
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 const QString TranslationBundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
 
 class FakeServiceObject : public IServiceObject

@@ -35,11 +35,6 @@ void closeSampleDictionary()
     QResource::unregisterResource(commonBundle());
 }
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 QByteArray bytesOf(const KVOstruct &value)
 {
     std::vector<unsigned char> raw;

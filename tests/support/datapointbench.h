@@ -4,6 +4,7 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "fakebusquery.h"
 #include "fakenode.h"
+#include "hexbytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,8 +29,6 @@ bool loadSampleDictionary();
 // For cleanupTestCase: drops the dictionary, unregisters the bundle.
 void closeSampleDictionary();
 
-// Bytes written as hexadecimal digits.
-QByteArray hex(const char *text);
 // A structure value's bytes as the bus carries them.
 QByteArray bytesOf(const KVOstruct &value);
 

@@ -108,3 +108,12 @@ private:
     QMap<Address, int> m_nextFailedWrites;
     QMap<Address, QList<QByteArray>> m_scripts;
 };
+
+// How often the bus was read at the index and sub-index, on any node.
+inline int readsOf(const FakeBusQuery &bus, uint16_t index, uint8_t subIndex)
+{
+    int count = 0;
+    for (const FakeBusQuery::Address &a : bus.reads)
+        count += a.index == index && a.subIndex == subIndex;
+    return count;
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "bus/canipclient.h"
+#include "bus/canipmessage.h"
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -51,3 +53,12 @@ public:
     // What a blocking call writes into its reply; left alone while null.
     QByteArray blockingReply;
 };
+
+// A message read back from its bytes.
+inline CANIPMessage parsed(const QByteArray &bytes)
+{
+    QDataStream stream(bytes);
+    CANIPMessage message;
+    stream >> message;
+    return message;
+}

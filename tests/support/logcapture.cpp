@@ -85,3 +85,15 @@ QString stripAnsi(QString line)
     static const QRegularExpression escapes(QStringLiteral("\x1b\\[[0-9;]*m"));
     return line.remove(escapes);
 }
+
+QStringList logEntries(const LogCapture &log)
+{
+    static const QRegularExpression line(QStringLiteral("(\\w+) +Tavrino: +\\S+:\\d+:(\\w+)\\(\\)  \\[(.*)\\]$"));
+    QStringList result;
+    for (const QString &raw : log.lines()) {
+        const QRegularExpressionMatch match = line.match(stripAnsi(raw));
+        if (match.hasMatch())
+            result << match.captured(1) + ' ' + match.captured(2) + ": " + match.captured(3);
+    }
+    return result;
+}

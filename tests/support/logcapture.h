@@ -30,3 +30,6 @@ private:
 
 // Strips the ANSI colour sequences out of a log line.
 QString stripAnsi(QString line);
+
+// The log as "LEVEL function: message" lines.
+QStringList logEntries(const LogCapture &log);

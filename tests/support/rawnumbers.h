@@ -22,6 +22,18 @@ inline DatapointProperties rawProperties(uint16_t index, uint8_t subIndex, int32
     return properties;
 }
 
+// A raw 8-bit value as the bus carries it.
+inline QByteArray u8(uint8_t value)
+{
+    return QByteArray(1, char(value));
+}
+
+// A string value as the bus carries it: its bytes and a closing NUL.
+inline QByteArray nulTerminated(const char *value)
+{
+    return QByteArray(value) + '\0';
+}
+
 // A raw 16-bit value as the bus carries it (little-endian).
 inline QByteArray raw16Bytes(int value)
 {
@@ -29,4 +41,15 @@ inline QByteArray raw16Bytes(int value)
     bytes.append(char(value & 0xFF));
     bytes.append(char((value >> 8) & 0xFF));
     return bytes;
+}
+
+// A properties record of a writable menu datapoint: limit 100, write level 1.
+inline DatapointProperties menuRecord(uint16_t index, uint8_t subIndex = 0)
+{
+    DatapointProperties record;
+    record.objectIndex = index;
+    record.subIndex = subIndex;
+    record.maximum = 100;
+    record.writeAccessLevel = 1;
+    return record;
 }

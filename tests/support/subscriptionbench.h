@@ -2,9 +2,17 @@
 
 #include "fakecanipclient.h"
 #include "faketimers.h"
+#include "hexbytes.h"
 
 #include <QByteArray>
 #include <QList>
+
+// A message about node 3, object 0x1234, sub-index 2, after the function and
+// qos bytes.
+inline QByteArray message(const char *function, const char *payload)
+{
+    return hex("02000000") + hex(function) + hex("14031234" "02") + hex(payload);
+}
 
 // The bus side of the subscription executioners: a fresh CANIP message
 // handler whose client records what goes out, an empty subscription

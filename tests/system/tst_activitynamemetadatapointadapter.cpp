@@ -9,6 +9,7 @@
 #include "simplefunctionunits.h"
 #include "system/activitynamemetadatapointadapter.h"
 #include "system/functionunitmapper.h"
+#include "rawnumbers.h"
 #include "testmain.h"
 
 #include <QResource>
@@ -16,9 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr uint16_t HeatingNames = 0x340D;
-constexpr uint16_t CoolingNames = 0x3411;
 
 // Counts how often its activity names are reloaded.
 class CountingTimeProgram : public BaseTimeProgram
@@ -45,11 +43,6 @@ public:
     CountingTimeProgram program;
 };
 
-QByteArray text(const char *value)
-{
-    return QByteArray(value) + '\0';
-}
-
 } // namespace
 
 // The activity-name adapters over nodes a test lists in the registry: the
@@ -58,6 +51,9 @@ QByteArray text(const char *value)
 class TestActivityNameMetaDataPointAdapter : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t HeatingNames = 0x340D;
+    static constexpr uint16_t CoolingNames = 0x3411;
 
 private slots:
     void initTestCase();
@@ -159,13 +155,13 @@ void TestActivityNameMetaDataPointAdapter::valueOrDefault_data()
     QTest::addColumn<QByteArray>("stored"); // null: unreadable
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("valueAsString");
-    QTest::newRow("a name") << 0 << text("Night") << "Night"
+    QTest::newRow("a name") << 0 << nulTerminated("Night") << "Night"
                             << "Night";
-    QTest::newRow("blanks around it") << 1 << text(" At home ") << " At home "
+    QTest::newRow("blanks around it") << 1 << nulTerminated(" At home ") << " At home "
                                       << "At home";
-    QTest::newRow("only blanks") << 0 << text("   ") << "Sleep"
+    QTest::newRow("only blanks") << 0 << nulTerminated("   ") << "Sleep"
                                  << "Sleep";
-    QTest::newRow("empty") << 4 << text("") << "Evening"
+    QTest::newRow("empty") << 4 << nulTerminated("") << "Evening"
                            << "Evening";
     QTest::newRow("unreadable") << 5 << QByteArray() << "Custom"
                                 << "Custom";
@@ -183,7 +179,7 @@ void TestActivityNameMetaDataPointAdapter::valueOrDefault()
         setName(*m_master, subIndex, stored);
     // Node 3 holds another name; the master's is read.
     addName(*m_three, HeatingNames, subIndex);
-    setName(*m_three, subIndex, text("Other"));
+    setName(*m_three, subIndex, nulTerminated("Other"));
 
     ActivityNameMetaDataPointAdapter adapter(m_registry, false, activity);
     QCOMPARE(adapter.getValue(0), value);
@@ -195,7 +191,7 @@ void TestActivityNameMetaDataPointAdapter::readsFromOneNodeWritesToAll()
     addName(*m_master, HeatingNames, 3);
     addName(*m_three, HeatingNames, 3);
     addName(*m_five, HeatingNames, 4); // another activity's
-    setName(*m_master, 3, text("Out"));
+    setName(*m_master, 3, nulTerminated("Out"));
     ActivityNameMetaDataPointAdapter adapter(m_registry, false, 2);
     QCOMPARE(adapter.getDataPoint(), dynamic_cast<IMetaDataPointString *>(m_master->dataPoints.value(0x340D03)));
     QCOMPARE(adapter.getValue(0), QStringLiteral("Out"));
@@ -206,7 +202,7 @@ void TestActivityNameMetaDataPointAdapter::readsFromOneNodeWritesToAll()
     QCOMPARE(m_bench.bus.writes.size(), 2);
     QCOMPARE(int(m_bench.bus.writes.at(0).address.node), 3);
     QCOMPARE(int(m_bench.bus.writes.at(1).address.node), 1);
-    QCOMPARE(m_bench.bus.value(0, 3, HeatingNames, 3), text("Holiday"));
+    QCOMPARE(m_bench.bus.value(0, 3, HeatingNames, 3), nulTerminated("Holiday"));
     QCOMPARE(adapter.getValue(0), QStringLiteral("Holiday"));
     // The type-1 and central-heating zones reload their names, once.
     QCOMPARE(m_type1Zone->program.refreshed, 1);
@@ -215,7 +211,7 @@ void TestActivityNameMetaDataPointAdapter::readsFromOneNodeWritesToAll()
 
     // Raw bytes the same way.
     m_bench.bus.clearRecords();
-    QVERIFY(adapter.writeRaw(text("Away")));
+    QVERIFY(adapter.writeRaw(nulTerminated("Away")));
     QCOMPARE(m_bench.bus.writes.size(), 2);
     QCOMPARE(m_type1Zone->program.refreshed, 2);
     // An inactive node is neither read nor written.
@@ -234,10 +230,10 @@ void TestActivityNameMetaDataPointAdapter::everyNodeIsWrittenAfterAFailure()
     m_bench.bus.failWritesOf(0, 3, HeatingNames, 1);
     ActivityNameMetaDataPointAdapter adapter(m_registry, false, 0);
     QVERIFY(!adapter.setValue(QStringLiteral("Night")));
-    QCOMPARE(m_bench.bus.value(0, 1, HeatingNames, 1), text("Night"));
-    QCOMPARE(m_bench.bus.value(0, 5, HeatingNames, 1), text("Night"));
-    QVERIFY(!adapter.writeRaw(text("Rest")));
-    QCOMPARE(m_bench.bus.value(0, 5, HeatingNames, 1), text("Rest"));
+    QCOMPARE(m_bench.bus.value(0, 1, HeatingNames, 1), nulTerminated("Night"));
+    QCOMPARE(m_bench.bus.value(0, 5, HeatingNames, 1), nulTerminated("Night"));
+    QVERIFY(!adapter.writeRaw(nulTerminated("Rest")));
+    QCOMPARE(m_bench.bus.value(0, 5, HeatingNames, 1), nulTerminated("Rest"));
     QCOMPARE(m_type1Zone->program.refreshed, 2);
 }
 
@@ -265,7 +261,7 @@ void TestActivityNameMetaDataPointAdapter::forwardsToTheDatapointFound()
     properties.subIndex = 3;
     properties.maxLength = 12;
     MetaDataPointString *name = addName(*m_master, CoolingNames, 3, &properties);
-    m_bench.bus.setValue(0, 1, CoolingNames, 3, text("Cool"));
+    m_bench.bus.setValue(0, 1, CoolingNames, 3, nulTerminated("Cool"));
     ActivityNameMetaDataPointAdapter adapter(m_registry, true, 2);
 
     QCOMPARE(adapter.getIndex(), CoolingNames);
@@ -280,9 +276,9 @@ void TestActivityNameMetaDataPointAdapter::forwardsToTheDatapointFound()
     QCOMPARE(adapter.getBusQuery(), &m_bench.handler);
     QCOMPARE(adapter.getOwnerName(), name->getOwnerName());
     bool ok = false;
-    QCOMPARE(adapter.readRaw(&ok, 0), text("Cool"));
+    QCOMPARE(adapter.readRaw(&ok, 0), nulTerminated("Cool"));
     QVERIFY(ok);
-    QCOMPARE(adapter.readRaw(), text("Cool"));
+    QCOMPARE(adapter.readRaw(), nulTerminated("Cool"));
     QCOMPARE(adapter.getReadAccessLevel(), -1);
     QCOMPARE(adapter.getWriteAccessLevel(), -1);
 
@@ -300,7 +296,7 @@ void TestActivityNameMetaDataPointAdapter::withoutAnyDatapoint()
 {
     // The name was there when the adapter was made and has gone since.
     addName(*m_master, HeatingNames, 2);
-    setName(*m_master, 2, text("Home"));
+    setName(*m_master, 2, nulTerminated("Home"));
     ActivityNameMetaDataPointAdapter adapter(m_registry, false, 1);
     QVERIFY(adapter.getDataPoint());
     m_master->active = false;
@@ -329,7 +325,7 @@ void TestActivityNameMetaDataPointAdapter::withoutAnyDatapoint()
     adapter.setValueAsync(QStringLiteral("Home"));
     // Raw bytes: nothing to write, nothing failed. The text reached no node,
     // which a typed write reports. The zones reload all the same.
-    QVERIFY(adapter.writeRaw(text("Home")));
+    QVERIFY(adapter.writeRaw(nulTerminated("Home")));
     QVERIFY(!adapter.setValue(QStringLiteral("Home")));
     QVERIFY(m_bench.bus.writes.isEmpty());
     QCOMPARE(m_bench.bus.asyncWriteCount, 0);

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr uint8_t OwnNode = 3;
-constexpr uint16_t EventLog = 0x506C;
 
 class RawDataPoint : public MetaDataPoint
 {
@@ -31,7 +30,7 @@ public:
 };
 
 // One record: sequence, byte 1 (node id and line bits), class, d0 to d5.
-QByteArray record(uint8_t sequence, uint8_t nodeByte, uint8_t eventClass, std::array<uint8_t, 6> data = {})
+QByteArray eventRecord(uint8_t sequence, uint8_t nodeByte, uint8_t eventClass, std::array<uint8_t, 6> data = {})
 {
     QByteArray bytes;
     bytes.append(char(sequence)).append(char(nodeByte)).append(char(eventClass));
@@ -45,7 +44,7 @@ QByteArray sequences(std::initializer_list<int> numbers)
 {
     QByteArray log;
     for (int number : numbers)
-        log += record(uint8_t(number), 1, 6, {uint8_t(number), 0, 0, 0, 0, 0});
+        log += eventRecord(uint8_t(number), 1, 6, {uint8_t(number), 0, 0, 0, 0, 0});
     return log;
 }
 
@@ -54,6 +53,8 @@ QByteArray sequences(std::initializer_list<int> numbers)
 class TestApplianceEventListener : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t EventLog = 0x506C;
 
 private slots:
     void initTestCase();
@@ -134,7 +135,7 @@ QStringList TestApplianceEventListener::poll(const QByteArray &log)
 
 void TestApplianceEventListener::logSplitsIntoCompleteRecords()
 {
-    const QByteArray log = record(7, 0xC5, 2, {1, 2, 3, 4, 5, 6}) + record(8, 0x01, 6) + QByteArray("\x09\x01", 2);
+    const QByteArray log = eventRecord(7, 0xC5, 2, {1, 2, 3, 4, 5, 6}) + eventRecord(8, 0x01, 6) + QByteArray("\x09\x01", 2);
     QCOMPARE(log.size(), 20);
     const QVector<ApplianceEventRecord> records = ApplianceEventRecord::parseLog(log);
     QCOMPARE(records.size(), 2);
@@ -206,32 +207,32 @@ void TestApplianceEventListener::recordsBecomeTheirEvents_data()
     QTest::addColumn<QByteArray>("log");
     QTest::addColumn<QString>("text"); // empty: no event
     QTest::newRow("platform configuration")
-        << record(1, 1, 6, {12, 34, 0, 0, 0, 0})
+        << eventRecord(1, 1, 6, {12, 34, 0, 0, 0, 0})
         << "HMIEvent, type=AppliancePlatformConfigurationEvent, CN1=12, CN2=34";
     QTest::newRow("VRAL full calibration")
-        << record(1, 1, 2, {4, 1, 9, 20, 0x12, 0x34})
+        << eventRecord(1, 1, 2, {4, 1, 9, 20, 0x12, 0x34})
         << "HMIEvent, type=ApplianceVRALFullCalibrationEvent, VRALFullCalibrationEventType=9, "
            "ionizationBaseValue=20, actualPower=46.6";
     QTest::newRow("VRAL partial calibration")
-        << record(1, 1, 2, {4, 2, 3, 7, 0x01, 0x2C})
+        << eventRecord(1, 1, 2, {4, 2, 3, 7, 0x01, 0x2C})
         << "HMIEvent, type=ApplianceVRALPartialCalibrationEvent, VRALPartialCalibrationEventType=3, "
            "ionizationBaseValue=7, actualPower=3";
     QTest::newRow("VRAL gas type")
-        << record(1, 1, 2, {4, 3, 2, 1, 0, 0})
+        << eventRecord(1, 1, 2, {4, 3, 2, 1, 0, 0})
         << "HMIEvent, type=ApplianceVRALGasTypeSelctionEvent, VRALGasTypeSelectionEventType=2, gasTypeSelection=1";
     QTest::newRow("VRAL process data")
-        << record(1, 1, 2, {4, 4, 5, 200, 255, 0})
+        << eventRecord(1, 1, 2, {4, 4, 5, 200, 255, 0})
         << "HMIEvent, type=VRALProcessDataEventType, VRALProcessDataEventType=5, CN1=200, CN2=255";
-    QTest::newRow("VRAL other kind") << record(1, 1, 2, {4, 5, 1, 1, 1, 1}) << QString();
+    QTest::newRow("VRAL other kind") << eventRecord(1, 1, 2, {4, 5, 1, 1, 1, 1}) << QString();
     QTest::newRow("Tessavan calibration")
-        << record(1, 1, 2, {5, 1, 11, 99, 0xFF, 0xFF})
+        << eventRecord(1, 1, 2, {5, 1, 11, 99, 0xFF, 0xFF})
         << "HMIEvent, type=ApplicationTessavanCalibrationEvent, TessavanCalibrationEventType=11, actualPower=655.35";
     QTest::newRow("Tessavan gas type")
-        << record(1, 1, 2, {5, 3, 2, 3, 0, 0})
+        << eventRecord(1, 1, 2, {5, 3, 2, 3, 0, 0})
         << "HMIEvent, type=ApplianceTessavanGasTypeSelectionEvent, TessavanGasTypeSelectionEventType=2, "
            "gasTypeSelection=3";
-    QTest::newRow("other service kind") << record(1, 1, 2, {6, 1, 1, 1, 1, 1}) << QString();
-    QTest::newRow("other class") << record(1, 1, 3, {4, 1, 1, 1, 1, 1}) << QString();
+    QTest::newRow("other service kind") << eventRecord(1, 1, 2, {6, 1, 1, 1, 1, 1}) << QString();
+    QTest::newRow("other class") << eventRecord(1, 1, 3, {4, 1, 1, 1, 1, 1}) << QString();
 }
 
 void TestApplianceEventListener::recordsBecomeTheirEvents()
@@ -245,16 +246,16 @@ void TestApplianceEventListener::recordsBecomeTheirEvents()
 
 void TestApplianceEventListener::unknownKindPostsNothingButIsTaken()
 {
-    QVERIFY(poll(record(1, 1, 2, {5, 2, 0, 0, 0, 0})).isEmpty());
+    QVERIFY(poll(eventRecord(1, 1, 2, {5, 2, 0, 0, 0, 0})).isEmpty());
     QCOMPARE(int(m_listener->getLastSequenceNumber()), 1);
     // The next poll takes only what follows it.
-    QCOMPARE(poll(record(1, 1, 2, {5, 2, 0, 0, 0, 0}) + sequences({2})).size(), 1);
+    QCOMPARE(poll(eventRecord(1, 1, 2, {5, 2, 0, 0, 0, 0}) + sequences({2})).size(), 1);
     QCOMPARE(int(m_listener->getLastSequenceNumber()), 2);
 }
 
 void TestApplianceEventListener::nodeIsLookedUpOnLineZero()
 {
-    poll(record(1, 0x41, 2, {5, 1, 1, 0, 0, 0}) + record(2, 9, 2, {5, 3, 1, 2, 0, 0}));
+    poll(eventRecord(1, 0x41, 2, {5, 1, 1, 0, 0, 0}) + eventRecord(2, 9, 2, {5, 3, 1, 2, 0, 0}));
     const auto &events = m_recorder->events();
     QCOMPARE(int(events.size()), 2);
     const auto *calibration = dynamic_cast<const ApplianceTessavanCalibrationEvent *>(events[0].get());

@@ -16,12 +16,6 @@
 
 namespace {
 
-constexpr uint8_t Zone = 1;
-constexpr uint8_t SixActivityZone = 2; // zone type: cools, lists 0x5419
-constexpr uint8_t TwoActivityZone = 3; // no 0x340C, no 0x5419
-constexpr uint8_t HotWaterZone = 7;
-constexpr uint32_t PrimaryCircuit = 0x07000140;
-
 // Tuesday noon.
 const QDateTime Now(QDate(2026, 12, 1), QTime(12, 0));
 
@@ -32,6 +26,12 @@ const QDateTime Now(QDate(2026, 12, 1), QTime(12, 0));
 class TestConsumerActivity : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t TwoActivityZone = 3; // no 0x340C, no 0x5419
+    static constexpr uint8_t HotWaterZone = 7;
+    static constexpr uint8_t SixActivityZone = 2; // zone type: cools, lists 0x5419
+    static constexpr uint8_t Zone = 1;
+    static constexpr uint32_t PrimaryCircuit = 0x07000140;
 
 private slots:
     void initTestCase();

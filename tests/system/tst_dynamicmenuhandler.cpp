@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/idatapointpool.h"
@@ -17,9 +18,6 @@ using TableRead = std::function<std::vector<DatapointProperties>(DynamicMenuHand
 Q_DECLARE_METATYPE(TableRead)
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 // A pool that makes the dictionary's datapoints on first request, on the
 // bench's node; the keys in `missing` it does not have.
@@ -54,7 +52,7 @@ private:
 };
 
 // A format-2 table with one record for (index, sub-index) with write level 1.
-QByteArray table(uint16_t index, uint8_t subIndex)
+QByteArray oneRecordTable(uint16_t index, uint8_t subIndex)
 {
     QByteArray bytes = QByteArray::fromHex("0100" "0200" "00" "00");
     bytes.append(char(index & 0xFF)).append(char(index >> 8));
@@ -154,7 +152,7 @@ void TestDynamicMenuHandler::maximumAccessLevelWithoutDatapoint()
 void TestDynamicMenuHandler::keepsAChosenFormat()
 {
     set(0x502D, 0, QByteArray::fromHex("02"));
-    set(0x502B, 1, table(0x3401, 0));
+    set(0x502B, 1, oneRecordTable(0x3401, 0));
     const std::vector<DatapointProperties> records = DynamicMenuHandler(m_pool.get()).getParameterDescriptors(1);
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].objectIndex, uint16_t(0x3401));
@@ -190,7 +188,7 @@ void TestDynamicMenuHandler::selectsTheDevicesFormat()
         set(0x502C, 0, choice);
     if (!chosen.isNull())
         set(0x502C, 2, chosen);
-    set(0x502B, 6, table(0x3402, 0));
+    set(0x502B, 6, oneRecordTable(0x3402, 0));
 
     // The format is written before the table is read.
     int writesBeforeTableRead = -1;
@@ -229,7 +227,7 @@ void TestDynamicMenuHandler::tablesBySubIndex()
     QFETCH(int, level);
     set(0x502D, 0, QByteArray::fromHex("02"));
     for (int sub = 1; sub <= 20; ++sub)
-        set(0x502B, uint8_t(sub), table(uint16_t(0x3000 + sub), 0));
+        set(0x502B, uint8_t(sub), oneRecordTable(uint16_t(0x3000 + sub), 0));
     DynamicMenuHandler handler(m_pool.get());
     const std::vector<DatapointProperties> records = read(handler);
     QCOMPARE(records.size(), size_t(1));
@@ -244,7 +242,7 @@ void TestDynamicMenuHandler::missingTable()
     DynamicMenuHandler handler(m_pool.get());
     QVERIFY(handler.getParameterDescriptors(1).empty()); // unreadable
     m_pool->missing.insert(0x502B * 256 + 1);
-    set(0x502B, 1, table(0x3401, 0));
+    set(0x502B, 1, oneRecordTable(0x3401, 0));
     QVERIFY(handler.getParameterDescriptors(1).empty());
 }
 

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/trendingstringmonitor.h"
 #include "dictionary/objectdictionaryhelper.h"
@@ -19,14 +20,10 @@ Q_DECLARE_METATYPE(std::vector<DatapointProperties>)
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
-
 constexpr uint16_t HistoryCodes = 0x1003;
 constexpr uint16_t HistoryTimes = 0x2002;
 constexpr uint16_t HistoryLogs = 0x2003;
 constexpr uint16_t HistoryPriorities = 0x2004;
-constexpr uint16_t StatusRecord = 0x503F;
 
 // A status record with the error fields given; every other byte 0.
 QByteArray statusRecord(int priority, int byte11, int group, int code, bool powerDownReset = false, int byte4 = 0)
@@ -41,7 +38,7 @@ QByteArray statusRecord(int priority, int byte11, int group, int code, bool powe
     return record;
 }
 
-HmiTrendingString decoded(const QByteArray &record)
+HmiTrendingString decodedString(const QByteArray &record)
 {
     return *HmiTrendingString::fromBytes(record);
 }
@@ -112,6 +109,8 @@ const QDateTime FirstTime(QDate(2026, 12, 1), QTime(12, 30));
 class TestErrorState : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t StatusRecord = 0x503F;
 
 private slots:
     void initTestCase();
@@ -420,7 +419,7 @@ void TestErrorState::currentErrorFollowsTheStatusRecord()
 
     // The record reports what entry 1 holds: read once.
     m_bench.bus.clearRecords();
-    state->updateCurrentError(decoded(statusRecord(3, 1, 2, 6)));
+    state->updateCurrentError(decodedString(statusRecord(3, 1, 2, 6)));
     QVERIFY(wasRead(HistoryPriorities, 1));
     QCOMPARE(current->kvoErrorCode(), QStringLiteral("H.02.06"));
     QCOMPARE(current->subIndex(), 1);
@@ -429,14 +428,14 @@ void TestErrorState::currentErrorFollowsTheStatusRecord()
 
     // Only byte 4 differs: announced again, nothing read.
     m_bench.bus.clearRecords();
-    state->updateCurrentError(decoded(statusRecord(3, 1, 2, 6, false, 9)));
+    state->updateCurrentError(decodedString(statusRecord(3, 1, 2, 6, false, 9)));
     QVERIFY(m_bench.bus.reads.isEmpty());
     QTRY_COMPARE(m_events->count(ErrorEvent::eventType()), 2);
 
     // A new error: entry 1 is read again before the announcement.
     setHistoryEntry(1, 0, 1, 12, 3);
     m_bench.bus.clearRecords();
-    state->updateCurrentError(decoded(statusRecord(0, 1, 12, 3)));
+    state->updateCurrentError(decodedString(statusRecord(0, 1, 12, 3)));
     QVERIFY(wasRead(HistoryPriorities, 1));
     QCOMPARE(current->kvoErrorCode(), QStringLiteral("E.12.03"));
     QTRY_COMPARE(m_events->count(ErrorEvent::eventType()), 3);
@@ -445,10 +444,10 @@ void TestErrorState::currentErrorFollowsTheStatusRecord()
 
     // Each compared field counts: the count, and the power-down reset flag.
     m_bench.bus.clearRecords();
-    state->updateCurrentError(decoded(statusRecord(0, 2, 12, 3)));
+    state->updateCurrentError(decodedString(statusRecord(0, 2, 12, 3)));
     QVERIFY(wasRead(HistoryPriorities, 1));
     m_bench.bus.clearRecords();
-    state->updateCurrentError(decoded(statusRecord(0, 1, 12, 3, true)));
+    state->updateCurrentError(decodedString(statusRecord(0, 1, 12, 3, true)));
     QVERIFY(wasRead(HistoryPriorities, 1));
 }
 
@@ -457,12 +456,12 @@ void TestErrorState::currentErrorClearedWhenUnreadable()
     setHistoryEntry(1, 3, 1, 2, 6);
     auto node = makeNode();
     ErrorState *state = dynamic_cast<ErrorState *>(node->getErrorState());
-    state->updateCurrentError(decoded(statusRecord(3, 1, 2, 6)));
+    state->updateCurrentError(decodedString(statusRecord(3, 1, 2, 6)));
     QCOMPARE(state->getCurrentError()->errorPriority(), 3);
 
     // Entry 1 unreadable: the code stays 255, so the error is cleared.
     m_bench.bus.failReadsOf(Line, NodeId, HistoryPriorities, 1);
-    state->updateCurrentError(decoded(statusRecord(0, 1, 12, 3)));
+    state->updateCurrentError(decodedString(statusRecord(0, 1, 12, 3)));
     QCOMPARE(state->getCurrentError()->errorPriority(), 7);
     QVERIFY(state->getCurrentError()->kvoErrorCode().isEmpty());
     QVERIFY(state->getCurrentError()->deviceName().isEmpty());
@@ -472,7 +471,7 @@ void TestErrorState::currentErrorClearedWhenUnreadable()
     // Read as far as the time: what was read stays.
     m_bench.bus.failReadsOf(Line, NodeId, HistoryPriorities, 1, false);
     set(HistoryTimes, 1, QByteArray());
-    state->updateCurrentError(decoded(statusRecord(3, 1, 2, 6)));
+    state->updateCurrentError(decodedString(statusRecord(3, 1, 2, 6)));
     QCOMPARE(state->getCurrentError()->kvoErrorCode(), QStringLiteral("H.02.06"));
 }
 

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/metadatapoint.h"
@@ -15,14 +16,12 @@
 #include "system/deairobject.h"
 #include "system/idhwboost.h"
 #include "system/iprogressstate.h"
+#include "rawnumbers.h"
 #include "testmain.h"
 
 #include <QtTest>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 // Groups of the node tests' dictionary.
 constexpr uint32_t UnitGroup = 0x0110;      // every kind of entry
@@ -31,16 +30,12 @@ constexpr uint32_t CommonGroup = 0x0301;    // shared, subtype 0
 constexpr uint32_t Subtype5Group = 0x05000301;
 constexpr uint32_t AloneGroup = 0x03010303;
 
-constexpr uint16_t RoomSetPoint = 0x3401;  // parameter, listed at sub-index 0
-constexpr uint16_t PumpSpeed = 0x3402;     // signal
-constexpr uint16_t DaySetPoint = 0x3405;   // array
-constexpr uint16_t WaterPressure = 0x3420; // in no unit's group
 constexpr uint16_t ZoneName = 0x340F;      // array
 constexpr uint16_t LinkedRoomUnit = 0x3464; // array, never a parameter
 constexpr uint16_t Schedule = 0x3431;       // array, never a parameter
 constexpr uint16_t ServiceSetting = 0x280B; // never a parameter
 
-QStringList names(const QVector<ObdMetaDataPoint *> &entries)
+QStringList entryNames(const QVector<ObdMetaDataPoint *> &entries)
 {
     QStringList result;
     for (const ObdMetaDataPoint *entry : entries)
@@ -54,16 +49,6 @@ QSet<uint16_t> indexes(const QVector<IMetaDataPoint *> &dataPoints)
     for (IMetaDataPoint *dataPoint : dataPoints)
         result.insert(dataPoint->getIndex());
     return result;
-}
-
-DatapointProperties menuRecord(uint16_t index, uint8_t subIndex)
-{
-    DatapointProperties record;
-    record.objectIndex = index;
-    record.subIndex = subIndex;
-    record.maximum = 100;
-    record.writeAccessLevel = 1;
-    return record;
 }
 
 int64_t samples(const char *interval)
@@ -153,6 +138,11 @@ class TestFunctionUnit : public QObject
 {
     Q_OBJECT
 
+    static constexpr uint16_t DaySetPoint = 0x3405;   // array
+    static constexpr uint16_t WaterPressure = 0x3420; // in no unit's group
+    static constexpr uint16_t RoomSetPoint = 0x3401;  // parameter, listed at sub-index 0
+    static constexpr uint16_t PumpSpeed = 0x3402;     // signal
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -225,7 +215,7 @@ void TestFunctionUnit::dictionaryLists()
 {
     QFETCH(uint, type);
     QFETCH(QStringList, entries);
-    QCOMPARE(names(getFunctionGroupDataPointIds(type)), entries);
+    QCOMPARE(entryNames(getFunctionGroupDataPointIds(type)), entries);
 }
 
 void TestFunctionUnit::supportedKeys()

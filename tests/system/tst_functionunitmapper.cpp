@@ -11,6 +11,7 @@
 #include "system/activitynamemetadatapointadapter.h"
 #include "system/applianceeventlistener.h"
 #include "system/functionunitmapper.h"
+#include "datapointkeys.h"
 #include "testmain.h"
 
 #include <QResource>
@@ -19,27 +20,22 @@
 
 namespace {
 
-constexpr uint16_t HeatingNames = 0x340D;
-constexpr uint16_t CoolingNames = 0x3411;
-constexpr uint16_t EventLog = 0x506C;
-
 constexpr uint32_t Type1Zone = 0x01000101;
-constexpr uint32_t HeatingZone = 0x02010101;
-constexpr uint32_t HotWaterZone = 0x07010101;
 constexpr uint32_t Primary = 0x07000140;
 constexpr uint32_t OutdoorSensor = 0x00000302;
 constexpr uint32_t Generic = 0x00000110;
-
-int key(uint16_t index, int subIndex)
-{
-    return index * 256 + subIndex;
-}
 
 } // namespace
 
 class TestFunctionUnitMapper : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t HeatingNames = 0x340D;
+    static constexpr uint16_t CoolingNames = 0x3411;
+    static constexpr uint16_t EventLog = 0x506C;
+    static constexpr uint32_t HotWaterZone = 0x07010101;
+    static constexpr uint32_t HeatingZone = 0x02010101;
 
 private slots:
     void initTestCase();
@@ -83,7 +79,7 @@ private:
         m_dataPoints.push_back(std::make_unique<MetaDataPointString>(&node, &m_bench.handler, entry, nullptr,
                                                                       subIndex));
         auto *dataPoint = static_cast<MetaDataPointString *>(m_dataPoints.back().get());
-        node.dataPoints.insert(key(index, subIndex), dataPoint);
+        node.dataPoints.insert(entryKey(index, subIndex), dataPoint);
         return dataPoint;
     }
 
@@ -444,7 +440,7 @@ void TestFunctionUnitMapper::activityNameSearchOrder()
     const auto *numericEntry = ObjectDictionaryHelper::getInstance()->getDataPoint(0x3402, 0);
     m_dataPoints.push_back(std::make_unique<MetaDataPointNumeric>(
         &three, &m_bench.handler, dynamic_cast<const ObdMetaDataPointNumeric *>(numericEntry), nullptr, 0));
-    three.dataPoints.insert(key(CoolingNames, 6), m_dataPoints.back().get());
+    three.dataPoints.insert(entryKey(CoolingNames, 6), m_dataPoints.back().get());
 
     QCOMPARE(mapper->getActivityNameDataPoint(true, 5), static_cast<IMetaDataPointString *>(fivesName));
     // The master first, then the active nodes by node id: both nodes 1 (the

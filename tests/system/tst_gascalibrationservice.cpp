@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/idatapointpool.h"
@@ -15,9 +16,6 @@
 #include <memory>
 
 namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
 
 // A node's pool with the datapoints the test puts in, by index and
 // sub-index; -1 is taken as sub-index 0, as the node does.

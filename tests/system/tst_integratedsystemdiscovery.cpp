@@ -16,31 +16,18 @@
 #include <utility>
 #include <vector>
 
-using Bytes = QList<QByteArray>;
+using ByteArrays = QList<QByteArray>;
 using Nodes = std::vector<uint8_t>;
 using FunctionGroups = std::vector<SystemDiscoveryFunctionGroup>;
 Q_DECLARE_METATYPE(SystemDiscoveryFunctionGroup)
 
-namespace {
-
-using FI = FakeInstallation;
-
-// A bare node on line 0 of the bus: a serial number and nothing else.
-constexpr uint8_t Node = 5;
-
-int readsOf(const FakeBusQuery &bus, uint16_t index, uint8_t subIndex)
-{
-    int count = 0;
-    for (const FakeBusQuery::Address &a : bus.reads)
-        count += a.index == index && a.subIndex == subIndex;
-    return count;
-}
-
-} // namespace
-
 class TestIntegratedSystemDiscovery : public QObject
 {
     Q_OBJECT
+
+    // A bare node on line 0 of the bus: a serial number and nothing else.
+    static constexpr uint8_t Node = 5;
+    using FI = FakeInstallation;
 
 private slots:
     void init();
@@ -323,20 +310,20 @@ void TestIntegratedSystemDiscovery::zoneRecords()
 void TestIntegratedSystemDiscovery::producerCooling_data()
 {
     // 0x3012, 0x301E, 0x301F; null: unreadable
-    QTest::addColumn<Bytes>("values");
+    QTest::addColumn<ByteArrays>("values");
     QTest::addColumn<bool>("cooling");
     const QByteArray none;
-    QTest::newRow("all 1") << Bytes{FI::u8(1), FI::u8(1), FI::u8(1)} << true;
-    QTest::newRow("producer unreadable") << Bytes{none, FI::u8(1), FI::u8(1)} << true;
-    QTest::newRow("producer 0") << Bytes{FI::u8(0), FI::u8(1), FI::u8(1)} << false;
-    QTest::newRow("installation 0") << Bytes{FI::u8(1), FI::u8(0), FI::u8(1)} << false;
-    QTest::newRow("enabled unreadable") << Bytes{FI::u8(1), FI::u8(1), none} << false;
-    QTest::newRow("none readable") << Bytes{none, none, none} << false;
+    QTest::newRow("all 1") << ByteArrays{FI::u8(1), FI::u8(1), FI::u8(1)} << true;
+    QTest::newRow("producer unreadable") << ByteArrays{none, FI::u8(1), FI::u8(1)} << true;
+    QTest::newRow("producer 0") << ByteArrays{FI::u8(0), FI::u8(1), FI::u8(1)} << false;
+    QTest::newRow("installation 0") << ByteArrays{FI::u8(1), FI::u8(0), FI::u8(1)} << false;
+    QTest::newRow("enabled unreadable") << ByteArrays{FI::u8(1), FI::u8(1), none} << false;
+    QTest::newRow("none readable") << ByteArrays{none, none, none} << false;
 }
 
 void TestIntegratedSystemDiscovery::producerCooling()
 {
-    QFETCH(Bytes, values);
+    QFETCH(ByteArrays, values);
     m_bus.setValue(0, Node, 0x3019, 0, FI::u8(1));
     m_bus.setValue(0, Node, 0x3019, 1, QByteArray::fromHex("01100121"));
     const uint16_t indexes[] = {0x3012, 0x301E, 0x301F};

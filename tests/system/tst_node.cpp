@@ -1,3 +1,5 @@
+#include "benchaddress.h"
+#include "bytevector.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapoint.h"
 #include "datapoints/trendingstringmonitor.h"
@@ -5,29 +7,10 @@
 #include "logcapture.h"
 #include "scriptednode.h"
 #include "system/functionunit.h"
+#include "fakebusquery.h"
 #include "testmain.h"
 
 #include <QtTest>
-
-using Bytes = std::vector<uint8_t>;
-
-namespace {
-
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
-
-// 24 bytes, no error.
-const char *const NoError = "000000000000000000" "00" "ff" "0000000000000000000000" "ffff";
-
-int readsOf(const FakeBusQuery &bus, uint16_t index, uint8_t subIndex)
-{
-    int count = 0;
-    for (const FakeBusQuery::Address &a : bus.reads)
-        count += (a.index == index && a.subIndex == subIndex) ? 1 : 0;
-    return count;
-}
-
-} // namespace
 
 // A node over a fake bus, with scripted services, on the node tests'
 // dictionary: the node's own datapoints sit in a hidden group and are made
@@ -35,6 +18,9 @@ int readsOf(const FakeBusQuery &bus, uint16_t index, uint8_t subIndex)
 class TestNode : public QObject
 {
     Q_OBJECT
+
+    // 24 bytes, no error.
+    static constexpr const char *NoError = "000000000000000000" "00" "ff" "0000000000000000000000" "ffff";
 
 private slots:
     void initTestCase();

@@ -1,35 +1,26 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapoint.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "logcapture.h"
 #include "scriptednode.h"
+#include "datapointkeys.h"
 #include "testmain.h"
 
 #include <QtTest>
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
-
-constexpr uint16_t RoomSetPoint = 0x3401; // parameter
-constexpr uint16_t PumpSpeed = 0x3402;    // signal
 constexpr uint16_t BurnerHours = 0x3480;  // counter
-constexpr uint16_t DaySetPoint = 0x3405;  // parameter array
 constexpr uint16_t HiddenInfo = 0x2222;   // in hidden group 0x0204
 constexpr uint16_t SideAInfo = 0x2224;    // in group 0x0204 of side A, not hidden
-
-int key(uint16_t index, int subIndex)
-{
-    return index * 256 + subIndex;
-}
 
 CommandResponse propertiesReply(int32_t minimum, int32_t maximum, uint8_t access)
 {
     return FakeServiceToolCommandHandler::propertiesReply(minimum, maximum, access);
 }
 
-DatapointProperties menuRecord(uint16_t index, uint8_t subIndex, uint8_t writeLevel, int32_t maximum = 100)
+DatapointProperties writableMenuRecord(uint16_t index, uint8_t subIndex, uint8_t writeLevel, int32_t maximum = 100)
 {
     DatapointProperties record;
     record.objectIndex = index;
@@ -56,6 +47,10 @@ QSet<IMetaDataPoint *> asSet(const QVector<IMetaDataPoint *> &list)
 class TestNodeDatapointPool : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t DaySetPoint = 0x3405;  // parameter array
+    static constexpr uint16_t RoomSetPoint = 0x3401; // parameter
+    static constexpr uint16_t PumpSpeed = 0x3402;    // signal
 
 private slots:
     void initTestCase();
@@ -145,7 +140,7 @@ void TestNodeDatapointPool::negativeSubIndexMeansZero()
     IMetaDataPoint *setPoint = node->getMetaDataPoint(RoomSetPoint, -1);
     QVERIFY(setPoint);
     QCOMPARE(node->getMetaDataPoint(RoomSetPoint, 0), setPoint);
-    QVERIFY(node->getDataPointPool().contains(key(RoomSetPoint, 0)));
+    QVERIFY(node->getDataPointPool().contains(entryKey(RoomSetPoint, 0)));
 }
 
 void TestNodeDatapointPool::arrayElements()
@@ -160,7 +155,7 @@ void TestNodeDatapointPool::arrayElements()
     QCOMPARE(third->getSubIndex(), 3);
     QVERIFY(third->getDatapointProperties());
     QCOMPARE(node->getDataPointPool().size(), before + 2);
-    MetaDataPoint *count = node->getDataPointPool().value(key(DaySetPoint, 0));
+    MetaDataPoint *count = node->getDataPointPool().value(entryKey(DaySetPoint, 0));
     QVERIFY(count);
     QVERIFY(count->isReadOnly());
     QCOMPARE(count->getDatapointProperties(), nullptr);
@@ -169,7 +164,7 @@ void TestNodeDatapointPool::arrayElements()
     IMetaDataPoint *fifth = node->getMetaDataPoint(DaySetPoint, 5);
     QVERIFY(fifth);
     QCOMPARE(node->getDataPointPool().size(), before + 3);
-    QCOMPARE(node->getDataPointPool().value(key(DaySetPoint, 0)), count);
+    QCOMPARE(node->getDataPointPool().value(entryKey(DaySetPoint, 0)), count);
     QCOMPARE(queries(*node), 2);
     // Sub-index 0 is the element count made beside them, handed out as is.
     QCOMPARE(node->getMetaDataPoint(DaySetPoint, 0), count);
@@ -194,7 +189,7 @@ void TestNodeDatapointPool::failedQueryRefusesForGood()
     QCOMPARE(node->getMetaDataPoint(RoomSetPoint, 0), nullptr);
     QCOMPARE(node->findMandatoryMetaDataPoint(RoomSetPoint, 0), nullptr);
     QCOMPARE(node->addMetaDataPointToPool(RoomSetPoint, 0, nullptr, true, false), nullptr);
-    node->menuHandler->parameterMenus[1] = {menuRecord(RoomSetPoint, 0, 1)};
+    node->menuHandler->parameterMenus[1] = {writableMenuRecord(RoomSetPoint, 0, 1)};
     node->updateDatapointConfiguration();
     QCOMPARE(node->getMetaDataPoint(RoomSetPoint, 0), nullptr);
     QVERIFY(node->getParameters(1).isEmpty());
@@ -308,10 +303,10 @@ void TestNodeDatapointPool::menuLists()
 {
     auto node = makeNode();
     node->menuHandler->maximumLevel = 3;
-    node->menuHandler->parameterMenus[1] = {menuRecord(RoomSetPoint, 0, 1)};
-    node->menuHandler->parameterMenus[2] = {menuRecord(RoomSetPoint, 0, 1), menuRecord(DaySetPoint, 2, 2)};
-    node->menuHandler->signalMenus[2] = {menuRecord(PumpSpeed, 0, 2)};
-    node->menuHandler->counterMenus[3] = {menuRecord(BurnerHours, 0, 3)};
+    node->menuHandler->parameterMenus[1] = {writableMenuRecord(RoomSetPoint, 0, 1)};
+    node->menuHandler->parameterMenus[2] = {writableMenuRecord(RoomSetPoint, 0, 1), writableMenuRecord(DaySetPoint, 2, 2)};
+    node->menuHandler->signalMenus[2] = {writableMenuRecord(PumpSpeed, 0, 2)};
+    node->menuHandler->counterMenus[3] = {writableMenuRecord(BurnerHours, 0, 3)};
     node->initialize();
 
     IMetaDataPoint *setPoint = node->getMetaDataPoint(RoomSetPoint, 0);
@@ -350,7 +345,7 @@ void TestNodeDatapointPool::writeLevelAboveMaximum()
     QFETCH(bool, readOnly);
     auto node = makeNode();
     node->menuHandler->maximumLevel = maximumLevel;
-    node->menuHandler->parameterMenus[1] = {menuRecord(RoomSetPoint, 0, 3)};
+    node->menuHandler->parameterMenus[1] = {writableMenuRecord(RoomSetPoint, 0, 3)};
     node->initialize();
     MetaDataPoint *setPoint = asDataPoint(node->getMetaDataPoint(RoomSetPoint, 0));
     QVERIFY(setPoint);
@@ -365,12 +360,12 @@ void TestNodeDatapointPool::writeLevelAboveMaximum()
 void TestNodeDatapointPool::reloadDropsUnlistedDatapoints()
 {
     auto node = makeNode();
-    node->menuHandler->parameterMenus[1] = {menuRecord(RoomSetPoint, 0, 1, 250), menuRecord(DaySetPoint, 1, 1)};
+    node->menuHandler->parameterMenus[1] = {writableMenuRecord(RoomSetPoint, 0, 1, 250), writableMenuRecord(DaySetPoint, 1, 1)};
     node->initialize();
     IMetaDataPoint *setPoint = node->getMetaDataPoint(RoomSetPoint, 0);
     QVERIFY(setPoint);
 
-    node->menuHandler->parameterMenus[1] = {menuRecord(DaySetPoint, 1, 1)};
+    node->menuHandler->parameterMenus[1] = {writableMenuRecord(DaySetPoint, 1, 1)};
     node->updateDatapointConfiguration();
     QCOMPARE(node->getMetaDataPoint(RoomSetPoint, 0), nullptr);
     QCOMPARE(node->findMandatoryMetaDataPoint(RoomSetPoint, 0), setPoint);
@@ -383,7 +378,7 @@ void TestNodeDatapointPool::reloadDropsUnlistedDatapoints()
     QCOMPARE(setPoint->getDatapointProperties()->maximum, 250);
 
     // Listed again: back in the lists and handed out.
-    node->menuHandler->parameterMenus[1] = {menuRecord(RoomSetPoint, 0, 1, 200)};
+    node->menuHandler->parameterMenus[1] = {writableMenuRecord(RoomSetPoint, 0, 1, 200)};
     node->updateDatapointConfiguration();
     QCOMPARE(node->getMetaDataPoint(RoomSetPoint, 0), setPoint);
     QCOMPARE(setPoint->getDatapointProperties()->maximum, 200);
@@ -393,7 +388,7 @@ void TestNodeDatapointPool::reloadDropsUnlistedDatapoints()
 void TestNodeDatapointPool::levelsAboveMaximumKeepTheirRecords()
 {
     auto node = makeNode();
-    node->menuHandler->parameterMenus[3] = {menuRecord(RoomSetPoint, 0, 3)};
+    node->menuHandler->parameterMenus[3] = {writableMenuRecord(RoomSetPoint, 0, 3)};
     node->initialize();
     QVERIFY(node->getParameters(3).isEmpty());
 
@@ -414,8 +409,8 @@ void TestNodeDatapointPool::menuRecordsOfRefusedDatapointsAreSkipped()
     auto node = makeNode();
     node->initialize();
     QCOMPARE(node->getMetaDataPoint(PumpSpeed, 0), nullptr); // refused: no properties
-    node->menuHandler->signalMenus[1] = {menuRecord(PumpSpeed, 0, 1), menuRecord(0x7777, 0, 1),
-                                         menuRecord(BurnerHours, 0, 1)};
+    node->menuHandler->signalMenus[1] = {writableMenuRecord(PumpSpeed, 0, 1), writableMenuRecord(0x7777, 0, 1),
+                                         writableMenuRecord(BurnerHours, 0, 1)};
     node->updateDatapointConfiguration();
     const QVector<IMetaDataPoint *> listed = node->getSignals(1);
     QCOMPARE(listed.size(), 1);
@@ -425,7 +420,7 @@ void TestNodeDatapointPool::menuRecordsOfRefusedDatapointsAreSkipped()
 void TestNodeDatapointPool::listedMenusGiveOnlyPoolDatapoints()
 {
     auto node = makeNode();
-    node->menuHandler->menu18 = {menuRecord(RoomSetPoint, 0, 1), menuRecord(0x7777, 0, 1)};
+    node->menuHandler->menu18 = {writableMenuRecord(RoomSetPoint, 0, 1), writableMenuRecord(0x7777, 0, 1)};
     node->initialize();
     QVERIFY(node->getDynamicMenu18().isEmpty());
     node->commandHandler->syncReplies = {propertiesReply(0, 300, 0x11)};

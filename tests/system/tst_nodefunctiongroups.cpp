@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "scriptednode.h"
@@ -8,14 +9,12 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-
 uint32_t type(uint16_t id, uint8_t variant, uint8_t subtype)
 {
     return uint32_t(id) | uint32_t(variant) << 16 | uint32_t(subtype) << 24;
 }
 
-QSet<FunctionUnit *> asSet(const QList<FunctionUnit *> &units)
+QSet<FunctionUnit *> unitSet(const QList<FunctionUnit *> &units)
 {
     return QSet<FunctionUnit *>(units.cbegin(), units.cend());
 }
@@ -138,12 +137,12 @@ void TestNodeFunctionGroups::zoneQueries()
     FunctionUnit *primary = add<SimpleFunctionUnit>(*node, type(0x0140, 0, 7), 1);
     FunctionUnit *other = add<SimpleFunctionUnit>(*node, type(0x0101, 1, 14), 5);
 
-    QCOMPARE(asSet(node->getZoneFunctionUnits(true, true, true, true)),
+    QCOMPARE(unitSet(node->getZoneFunctionUnits(true, true, true, true)),
              (QSet<FunctionUnit *> {type1, heating, heating9, hotWater, primary}));
-    QCOMPARE(asSet(node->getZoneFunctionUnits(true, false, false, false)), QSet<FunctionUnit *> {type1});
-    QCOMPARE(asSet(node->getZoneFunctionUnits(false, true, false, false)), (QSet<FunctionUnit *> {heating, heating9}));
-    QCOMPARE(asSet(node->getZoneFunctionUnits(false, false, true, false)), QSet<FunctionUnit *> {hotWater});
-    QCOMPARE(asSet(node->getZoneFunctionUnits(false, false, false, true)), QSet<FunctionUnit *> {primary});
+    QCOMPARE(unitSet(node->getZoneFunctionUnits(true, false, false, false)), QSet<FunctionUnit *> {type1});
+    QCOMPARE(unitSet(node->getZoneFunctionUnits(false, true, false, false)), (QSet<FunctionUnit *> {heating, heating9}));
+    QCOMPARE(unitSet(node->getZoneFunctionUnits(false, false, true, false)), QSet<FunctionUnit *> {hotWater});
+    QCOMPARE(unitSet(node->getZoneFunctionUnits(false, false, false, true)), QSet<FunctionUnit *> {primary});
     // A zone of subtype 14 is in no zone list: a generic unit.
     QVERIFY(!node->getZoneFunctionUnits(true, true, true, true).contains(other));
     QCOMPARE(node->getGenericFunctionUnits(false), QList<FunctionUnit *> {other});
@@ -162,7 +161,7 @@ void TestNodeFunctionGroups::hotWaterQueries()
     QCOMPARE(node->getDHWFunctionUnits(true, false).size(), 4);
     QCOMPARE(node->getDHWFunctionUnits(false, false).size(), 2);
     QVERIFY(!node->getDHWFunctionUnits(false, false).contains(zone));
-    QCOMPARE(asSet(node->getDHWFunctionUnits(true, true)), (QSet<FunctionUnit *> {boostZone, primary}));
+    QCOMPARE(unitSet(node->getDHWFunctionUnits(true, true)), (QSet<FunctionUnit *> {boostZone, primary}));
     QCOMPARE(node->getDHWFunctionUnits(false, true), QList<FunctionUnit *> {primary});
 }
 
@@ -176,7 +175,7 @@ void TestNodeFunctionGroups::producersAndGenericUnits()
 
     QCOMPARE(node->getProducerFunctionUnits(), QList<FunctionUnit *> {producer});
     QCOMPARE(node->getOutdoorSensorFunctionUnits(), QList<FunctionUnit *> {outdoor});
-    QCOMPARE(asSet(node->getGenericFunctionUnits(false)), (QSet<FunctionUnit *> {sideB, buffer}));
+    QCOMPARE(unitSet(node->getGenericFunctionUnits(false)), (QSet<FunctionUnit *> {sideB, buffer}));
 }
 
 void TestNodeFunctionGroups::queriesByType()
@@ -186,8 +185,8 @@ void TestNodeFunctionGroups::queriesByType()
     FunctionUnit *zone2 = add<SimpleFunctionUnit>(*node, type(0x0101, 1, 2), 2);
     FunctionUnit *zone3 = add<SimpleFunctionUnit>(*node, type(0x0101, 0, 9), 3);
 
-    QCOMPARE(asSet(node->getFunctionUnitsByType(0x0101, -1, 9)), (QSet<FunctionUnit *> {zone1, zone3}));
-    QCOMPARE(asSet(node->getFunctionUnitsByType(0x0101, -1, -1)), (QSet<FunctionUnit *> {zone1, zone2, zone3}));
+    QCOMPARE(unitSet(node->getFunctionUnitsByType(0x0101, -1, 9)), (QSet<FunctionUnit *> {zone1, zone3}));
+    QCOMPARE(unitSet(node->getFunctionUnitsByType(0x0101, -1, -1)), (QSet<FunctionUnit *> {zone1, zone2, zone3}));
     QCOMPARE(node->getFunctionUnitsByType(0x0101, 1, 9), QList<FunctionUnit *> {zone1});
     QVERIFY(node->getFunctionUnitsByType(0x0140, -1, -1).isEmpty());
     QCOMPARE(node->getFunctionUnitByType(0x0101, 0, -1), zone3);
@@ -212,7 +211,7 @@ void TestNodeFunctionGroups::inactiveNodeHasNoUnits()
     QCOMPARE(node->getFunctionUnitByType(0x1001, 1, -1), nullptr);
     QCOMPARE(node->getFunctionUnit(0x0101, 1, -1, -1), nullptr);
     node->activate();
-    QCOMPARE(asSet(node->getFunctionUnits(false)), (QSet<FunctionUnit *> {zone, producer}));
+    QCOMPARE(unitSet(node->getFunctionUnits(false)), (QSet<FunctionUnit *> {zone, producer}));
     QCOMPARE(node->getFunctionUnit(0x0101, 1, -1, -1), zone);
 }
 

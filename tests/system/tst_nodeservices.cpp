@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapoint.h"
 #include "datapoints/trendingstringmonitor.h"
@@ -12,33 +13,15 @@
 #include "system/outputtestobject.h"
 #include "system/progressstate.h"
 #include "system/waterpressureservice.h"
+#include "rawnumbers.h"
 #include "testmain.h"
 
 #include <QtTest>
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
-
-constexpr uint16_t RoomSetPoint = 0x3401;
-constexpr uint16_t PumpSpeed = 0x3402;
-constexpr uint16_t StatusRecord = 0x503F;
-constexpr uint16_t EventLog = 0x506C;
-constexpr uint16_t Progress = 0x507B;
-
 // 24 bytes, no error.
 const char *const NoError = "000000000000000000" "00" "ff" "0000000000000000000000" "ffff";
-
-DatapointProperties menuRecord(uint16_t index, uint8_t subIndex = 0)
-{
-    DatapointProperties record;
-    record.objectIndex = index;
-    record.subIndex = subIndex;
-    record.maximum = 100;
-    record.writeAccessLevel = 1;
-    return record;
-}
 
 // Records which factory the node calls, and what the node holds by then.
 class RecordingNode : public ScriptedNode
@@ -125,6 +108,12 @@ public:
 class TestNodeServices : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t EventLog = 0x506C;
+    static constexpr uint16_t StatusRecord = 0x503F;
+    static constexpr uint16_t RoomSetPoint = 0x3401;
+    static constexpr uint16_t PumpSpeed = 0x3402;
+    static constexpr uint16_t Progress = 0x507B;
 
 private slots:
     void initTestCase();

@@ -8,6 +8,7 @@
 #include "logcapture.h"
 #include "system/outputtestentry.h"
 #include "system/outputtestobject.h"
+#include "rawnumbers.h"
 #include "testmain.h"
 
 #include <QResource>
@@ -32,7 +33,7 @@ public:
     std::vector<OutputTestDescriptor> records;
 };
 
-OutputTestDescriptor record(uint8_t category, uint8_t nameIndex, uint8_t subIndex, int16_t objectIndex = -1,
+OutputTestDescriptor testDescriptor(uint8_t category, uint8_t nameIndex, uint8_t subIndex, int16_t objectIndex = -1,
                             uint8_t valueListIndex = 0, uint8_t actuatorId = 1)
 {
     OutputTestDescriptor descriptor;
@@ -43,11 +44,6 @@ OutputTestDescriptor record(uint8_t category, uint8_t nameIndex, uint8_t subInde
     descriptor.valueListIndex = valueListIndex;
     descriptor.actuatorId = actuatorId;
     return descriptor;
-}
-
-QByteArray text(const char *value)
-{
-    return QByteArray(value) + '\0';
 }
 
 } // namespace
@@ -116,8 +112,8 @@ void TestOutputTestObject::init()
         m_dataPoints.push_back(m_bench.make<MetaDataPointString>(entry, nullptr, zone));
         m_node->dataPoints.insert(ZoneNames * 256 + zone, m_dataPoints.back().get());
     }
-    m_bench.bus.setValue(0, 1, ZoneNames, 2, text("Living"));
-    m_bench.bus.setValue(0, 1, ZoneNames, 3, text("Attic"));
+    m_bench.bus.setValue(0, 1, ZoneNames, 2, nulTerminated("Living"));
+    m_bench.bus.setValue(0, 1, ZoneNames, 3, nulTerminated("Attic"));
     const auto *code = dynamic_cast<const ObdMetaDataPointNumeric *>(dictionary.getDataPoint(ZoneCode, 0));
     QVERIFY(code);
     m_dataPoints.push_back(m_bench.make<MetaDataPointNumeric>(code));
@@ -143,20 +139,20 @@ void TestOutputTestObject::namesEntries_data()
     QTest::addColumn<QString>("name");
 
     const QStringList none;
-    QTest::newRow("heat pump pump, 3") << record(0, 3, 0) << none << "Heat pump circulation pump";
-    QTest::newRow("heat pump pump, 4") << record(0, 4, 0) << none << "Heat pump circulation pump";
-    QTest::newRow("other pumps take no number") << record(0, 1, 2) << none << "DHW pump";
-    QTest::newRow("zone pump") << record(0, 0, 2) << none << "Pump LivingA";
-    QTest::newRow("zone pump, no zone code") << record(0, 0, 2) << QStringList {"code"} << "Pump Living";
-    QTest::newRow("zone pump, no zone name") << record(0, 0, 2) << QStringList {"name"} << "Pump";
-    QTest::newRow("pump of no zone") << record(0, 0, 0) << none << "Pump";
-    QTest::newRow("3-way valve of a zone") << record(1, 1, 3) << none << "3-way valve AtticA";
-    QTest::newRow("valve, numbered") << record(1, 0, 3) << none << "Valve 3";
-    QTest::newRow("status output, numbered") << record(2, 0, 3) << none << "Phone output 3";
-    QTest::newRow("backup heater") << record(3, 2, 0) << none << "Electrical backup heater";
-    QTest::newRow("fan") << record(4, 0, 0) << none << "Fan speed";
-    QTest::newRow("name index out of range") << record(4, 1, 0) << none << "";
-    QTest::newRow("category out of range") << record(5, 0, 0) << none << "";
+    QTest::newRow("heat pump pump, 3") << testDescriptor(0, 3, 0) << none << "Heat pump circulation pump";
+    QTest::newRow("heat pump pump, 4") << testDescriptor(0, 4, 0) << none << "Heat pump circulation pump";
+    QTest::newRow("other pumps take no number") << testDescriptor(0, 1, 2) << none << "DHW pump";
+    QTest::newRow("zone pump") << testDescriptor(0, 0, 2) << none << "Pump LivingA";
+    QTest::newRow("zone pump, no zone code") << testDescriptor(0, 0, 2) << QStringList {"code"} << "Pump Living";
+    QTest::newRow("zone pump, no zone name") << testDescriptor(0, 0, 2) << QStringList {"name"} << "Pump";
+    QTest::newRow("pump of no zone") << testDescriptor(0, 0, 0) << none << "Pump";
+    QTest::newRow("3-way valve of a zone") << testDescriptor(1, 1, 3) << none << "3-way valve AtticA";
+    QTest::newRow("valve, numbered") << testDescriptor(1, 0, 3) << none << "Valve 3";
+    QTest::newRow("status output, numbered") << testDescriptor(2, 0, 3) << none << "Phone output 3";
+    QTest::newRow("backup heater") << testDescriptor(3, 2, 0) << none << "Electrical backup heater";
+    QTest::newRow("fan") << testDescriptor(4, 0, 0) << none << "Fan speed";
+    QTest::newRow("name index out of range") << testDescriptor(4, 1, 0) << none << "";
+    QTest::newRow("category out of range") << testDescriptor(5, 0, 0) << none << "";
 }
 
 void TestOutputTestObject::namesEntries()
@@ -177,7 +173,7 @@ void TestOutputTestObject::namedByTheDictionary()
     // A backup heater named by the zone-name datapoint's short name, numbered.
     const QString shortName = ObjectDictionaryHelper::getInstance()->getDataPointName(ZoneNames, 2, 1);
     QVERIFY(!shortName.isEmpty());
-    const std::shared_ptr<IOutputTestEntry> entry = onlyEntry(record(3, 9, 2, ZoneNames));
+    const std::shared_ptr<IOutputTestEntry> entry = onlyEntry(testDescriptor(3, 9, 2, ZoneNames));
     QCOMPARE(entry->getName(), shortName + " 2");
 }
 
@@ -200,14 +196,14 @@ void TestOutputTestObject::offersTheValueList_data()
 void TestOutputTestObject::offersTheValueList()
 {
     QFETCH(int, list);
-    const std::shared_ptr<IOutputTestEntry> entry = onlyEntry(record(4, 0, 0, -1, uint8_t(list)));
+    const std::shared_ptr<IOutputTestEntry> entry = onlyEntry(testDescriptor(4, 0, 0, -1, uint8_t(list)));
     QVERIFY(entry);
     QTEST(entry->getCommandValues(), "values");
 }
 
 void TestOutputTestObject::sendsTheChosenValue()
 {
-    const std::shared_ptr<IOutputTestEntry> entry = onlyEntry(record(4, 0, 0, -1, 1, 7));
+    const std::shared_ptr<IOutputTestEntry> entry = onlyEntry(testDescriptor(4, 0, 0, -1, 1, 7));
     QVERIFY(entry->setActuatorCommandValue("37%"));
     QCOMPARE(m_commands.commands.size(), 1);
     const FakeServiceToolCommandHandler::Command &sent = m_commands.commands.first();
@@ -223,7 +219,7 @@ void TestOutputTestObject::sendsTheChosenValue()
 
 void TestOutputTestObject::refusesAValueNotOffered()
 {
-    const std::shared_ptr<IOutputTestEntry> entry = onlyEntry(record(4, 0, 0, -1, 7));
+    const std::shared_ptr<IOutputTestEntry> entry = onlyEntry(testDescriptor(4, 0, 0, -1, 7));
     LogCapture log;
     QVERIFY(!entry->setActuatorCommandValue("0%"));
     QVERIFY(!entry->setActuatorCommandValue("Off"));
@@ -254,7 +250,7 @@ void TestOutputTestObject::startsAndStopsTheTest()
 
 void TestOutputTestObject::entriesOutliveTheirList()
 {
-    m_node->records = {record(0, 0, 2), record(4, 0, 0, -1, 1)};
+    m_node->records = {testDescriptor(0, 0, 2), testDescriptor(4, 0, 0, -1, 1)};
     Entries first = m_object->entries();
     const Entries second = m_object->entries();
     QCOMPARE(first.size(), 2);

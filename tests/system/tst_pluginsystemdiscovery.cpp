@@ -13,16 +13,10 @@
 
 namespace {
 
-// Where the plug-in publishes its document.
-constexpr uint8_t Line = 0;
-constexpr uint8_t Node = 0xFF;
-constexpr uint16_t Index = 0x5074;
-constexpr uint8_t SubIndex = 2;
-
 const QByteArray document = R"({"version": 1, "changeCounter": 4,
     "nodes": [{"lineID": 0, "nodeID": 1, "serialNumber": "12345"}, {"lineID": 1, "nodeID": 3, "serialNumber": "7"}]})";
 
-SystemDiscoveryStructure structureOf(const QByteArray &text)
+SystemDiscoveryStructure parsedStructure(const QByteArray &text)
 {
     return readSystemDiscoveryStructure(QJsonDocument::fromJson(text));
 }
@@ -32,6 +26,12 @@ SystemDiscoveryStructure structureOf(const QByteArray &text)
 class TestPluginSystemDiscovery : public QObject
 {
     Q_OBJECT
+
+    // Where the plug-in publishes its document.
+    static constexpr uint8_t Line = 0;
+    static constexpr uint8_t Node = 0xFF;
+    static constexpr uint16_t Index = 0x5074;
+    static constexpr uint8_t SubIndex = 2;
 
 private slots:
     void init();
@@ -91,8 +91,8 @@ void TestPluginSystemDiscovery::facadeReadsFirstAtThePoll()
     m_timers->advance(1);
     QCOMPARE(documentReads(), 1);
     QCOMPARE(updated.count(), 1);
-    QCOMPARE(updated.at(0).at(0).value<SystemDiscoveryStructure>(), structureOf(document));
-    QCOMPARE(facade.getSystemDiscoveryStructure(), structureOf(document));
+    QCOMPARE(updated.at(0).at(0).value<SystemDiscoveryStructure>(), parsedStructure(document));
+    QCOMPARE(facade.getSystemDiscoveryStructure(), parsedStructure(document));
     QCOMPARE(updated.count(), 2);
 }
 
@@ -100,10 +100,10 @@ void TestPluginSystemDiscovery::askingReadsAtOnceWithoutMovingThePoll()
 {
     QCOMPARE(m_discovery->getCurrentStructure(), SystemDiscoveryStructure());
     m_timers->advance(10000);
-    QCOMPARE(m_discovery->getSystemDiscoveryStructure(), structureOf(document));
+    QCOMPARE(m_discovery->getSystemDiscoveryStructure(), parsedStructure(document));
     QCOMPARE(documentReads(), 1);
     QCOMPARE(m_updated->count(), 1);
-    QCOMPARE(m_discovery->getCurrentStructure(), structureOf(document));
+    QCOMPARE(m_discovery->getCurrentStructure(), parsedStructure(document));
     QCOMPARE(documentReads(), 1);
     m_timers->advance(19999);
     QCOMPARE(documentReads(), 1);
@@ -195,8 +195,8 @@ void TestPluginSystemDiscovery::everyReadEmits()
     m_bus.setValue(Line, Node, Index, SubIndex, document + '\0' + "garbage");
     m_timers->advance(60000);
     QCOMPARE(m_updated->count(), 2);
-    QCOMPARE(m_updated->at(0).at(0).value<SystemDiscoveryStructure>(), structureOf(document));
-    QCOMPARE(m_updated->at(1).at(0).value<SystemDiscoveryStructure>(), structureOf(document));
+    QCOMPARE(m_updated->at(0).at(0).value<SystemDiscoveryStructure>(), parsedStructure(document));
+    QCOMPARE(m_updated->at(1).at(0).value<SystemDiscoveryStructure>(), parsedStructure(document));
 }
 
 void TestPluginSystemDiscovery::refreshCopiesTheHeldStructure()
@@ -206,7 +206,7 @@ void TestPluginSystemDiscovery::refreshCopiesTheHeldStructure()
     SystemDiscoveryStructure mine;
     mine.changeCounter = 99;
     m_discovery->refreshNode(1, 3, mine);
-    QCOMPARE(mine, structureOf(document));
+    QCOMPARE(mine, parsedStructure(document));
     QCOMPARE(m_bus.syncReadCount, 0);
     QCOMPARE(m_updated->count(), 1);
 }

@@ -1,4 +1,5 @@
 #include "bus/busqueryhandler.h"
+#include "bytevector.h"
 #include "fakebusquery.h"
 #include "fakeservicetoolcommandhandler.h"
 #include "logcapture.h"
@@ -9,13 +10,12 @@
 
 #include <QtTest>
 
-using Bytes = std::vector<uint8_t>;
 Q_DECLARE_METATYPE(Bytes)
 
 namespace {
 
 // A properties reply: count, format, then the records.
-CommandResponse propertiesReply(int code, const char *hexPayload)
+CommandResponse rawPropertiesReply(int code, const char *hexPayload)
 {
     CommandResponse reply;
     reply.code = code;
@@ -158,7 +158,7 @@ void TestServiceToolCommandHandler::channelReplies()
 void TestServiceToolCommandHandler::propertiesRequest()
 {
     FakeServiceToolCommandHandler commands;
-    commands.syncReplies = {propertiesReply(6, QByteArray("0202") + Record + Record)};
+    commands.syncReplies = {rawPropertiesReply(6, QByteArray("0202") + Record + Record)};
     ServicetoolInterfacePropertiesHandler handler(&commands);
     const auto properties = handler.getDatapointProperties({DatapointId {0x3401, 2}, DatapointId {0x501F, 0}});
 
@@ -200,7 +200,7 @@ void TestServiceToolCommandHandler::propertiesReplies()
     QFETCH(int, readLevel);
     QFETCH(int, writeLevel);
     FakeServiceToolCommandHandler commands;
-    commands.syncReplies = {propertiesReply(6, payload.constData())};
+    commands.syncReplies = {rawPropertiesReply(6, payload.constData())};
     const auto properties =
         ServicetoolInterfacePropertiesHandler(&commands).getDatapointProperties({DatapointId {0x3402, 0}});
     QCOMPARE(properties.size(), size_t(1));
@@ -211,7 +211,7 @@ void TestServiceToolCommandHandler::propertiesReplies()
 void TestServiceToolCommandHandler::refusedPropertiesCommand()
 {
     FakeServiceToolCommandHandler commands;
-    commands.syncReplies = {propertiesReply(21, QByteArray("0102") + Record)};
+    commands.syncReplies = {rawPropertiesReply(21, QByteArray("0102") + Record)};
     LogCapture capture;
     QVERIFY(ServicetoolInterfacePropertiesHandler(&commands).getDatapointProperties({DatapointId {0x3402, 0}}).empty());
     const QStringList lines =
@@ -233,7 +233,7 @@ void TestServiceToolCommandHandler::recordCountMismatch()
 {
     QFETCH(QByteArray, payload);
     FakeServiceToolCommandHandler commands;
-    commands.syncReplies = {propertiesReply(6, payload.constData())};
+    commands.syncReplies = {rawPropertiesReply(6, payload.constData())};
     LogCapture capture;
     const auto properties = ServicetoolInterfacePropertiesHandler(&commands).getDatapointProperties(
         {DatapointId {0x3402, 0}, DatapointId {0x3402, 1}});
@@ -248,7 +248,7 @@ void TestServiceToolCommandHandler::requestSizeLimit()
 {
     // The length byte carries 6 + 2 + 3 × 82 bytes at most.
     FakeServiceToolCommandHandler commands;
-    commands.syncReplies = {propertiesReply(6, "")};
+    commands.syncReplies = {rawPropertiesReply(6, "")};
     ServicetoolInterfacePropertiesHandler handler(&commands);
     std::vector<DatapointId> ids(82, DatapointId {0x3402, 1});
     handler.getDatapointProperties(ids);

@@ -8,7 +8,7 @@
 namespace {
 
 // "address/0xindex/sub-index=hex;" for every stored value, in order.
-QString describe(const ParsedSettings &settings)
+QString describeSettings(const ParsedSettings &settings)
 {
     QString text;
     for (const auto &node : settings) {
@@ -44,7 +44,7 @@ std::vector<NodeIdentity> readIdentities(QByteArray text)
     return identities;
 }
 
-QString describe(const std::vector<NodeIdentity> &identities)
+QString describeSettings(const std::vector<NodeIdentity> &identities)
 {
     QString text;
     for (const NodeIdentity &identity : identities)
@@ -143,7 +143,7 @@ void TestSettingsFileFormat::parseRows()
     QFETCH(QString, stored);
     QFETCH(QString, logged);
     LogCapture log;
-    QCOMPARE(describe(parse(text)), stored);
+    QCOMPARE(describeSettings(parse(text)), stored);
     if (!logged.isEmpty()) {
         const QStringList lines = log.linesContaining(logged);
         QCOMPARE(lines.size(), 1);
@@ -161,7 +161,7 @@ void TestSettingsFileFormat::rowsRoundTrip()
     text += settingsRow(255, 0xFFFF, 255, {0x00});
     text += settingsMarkerRow();
     text += settingsRow(128, 0x1F85, 0, {0xFF, 0x00, 0x7F});
-    QCOMPARE(describe(parse(text)), QString("1/0x3404/2=05a0;128/0x1f85/0=ff007f;255/0xffff/255=00;"));
+    QCOMPARE(describeSettings(parse(text)), QString("1/0x3404/2=05a0;128/0x1f85/0=ff007f;255/0xffff/255=00;"));
 }
 
 void TestSettingsFileFormat::identityLines()
@@ -178,7 +178,7 @@ void TestSettingsFileFormat::identityLines()
     identity.displayName = "Mixer,\r\n left";
     const QByteArray line = nodeIdentityLine(identity);
     QCOMPARE(line, QByteArray("130,4660,26,Mixer, left\n"));
-    QCOMPARE(describe(::readIdentities(line + line)), QString("130|4660|26|Mixer, left;130|4660|26|Mixer, left;"));
+    QCOMPARE(describeSettings(::readIdentities(line + line)), QString("130|4660|26|Mixer, left;130|4660|26|Mixer, left;"));
 }
 
 void TestSettingsFileFormat::readIdentities_data()
@@ -204,7 +204,7 @@ void TestSettingsFileFormat::readIdentities()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, identities);
-    QCOMPARE(describe(::readIdentities(text)), identities);
+    QCOMPARE(describeSettings(::readIdentities(text)), identities);
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestSettingsFileFormat)

@@ -26,9 +26,7 @@
 
 namespace {
 
-using Change = QPair<DomainObject *, ConfigurationChangeType>;
-
-SystemDiscoveryNode device(uint8_t line, uint8_t nodeId, const char *serial)
+SystemDiscoveryNode typedDevice(uint8_t line, uint8_t nodeId, const char *serial)
 {
     SystemDiscoveryNode record;
     record.lineID = line;
@@ -88,6 +86,8 @@ QString kindOf(FunctionUnit *unit)
 class TestSystemConfigurationAssembler : public QObject
 {
     Q_OBJECT
+
+    using Change = QPair<DomainObject *, ConfigurationChangeType>;
 
 private slots:
     void initTestCase();
@@ -157,14 +157,14 @@ void TestSystemConfigurationAssembler::cleanup()
 void TestSystemConfigurationAssembler::newNodeWithoutGroups()
 {
     LogCapture capture;
-    m_assembler->addNode(device(0, 5, "777"));
+    m_assembler->addNode(typedDevice(0, 5, "777"));
 
     FunctionUnitMapper *registry = FunctionUnitMapper::instance();
     QCOMPARE(registry->getActiveNodes().size(), 1);
     Node *added = node(0, 5);
     QVERIFY(added);
     QVERIFY(added->isActive());
-    QCOMPARE(added->getDiscoveryRecord(), device(0, 5, "777"));
+    QCOMPARE(added->getDiscoveryRecord(), typedDevice(0, 5, "777"));
     QCOMPARE(added->getBusQueryHandler(), registry->getBusQueryHandler());
     QVERIFY(added->getFunctionUnits(true).isEmpty());
     QCOMPARE(m_changes, (QList<Change> {{added, ConfigurationChangeType::Added}}));
@@ -187,7 +187,7 @@ void TestSystemConfigurationAssembler::producerKinds()
 {
     QFETCH(int, type);
     QFETCH(QString, kind);
-    SystemDiscoveryNode record = device(0, 1, "1");
+    SystemDiscoveryNode record = typedDevice(0, 1, "1");
     // Only the first record makes a unit.
     record.producers = {producer(uint8_t(type)), producer(type == 0x62 ? 0x21 : 0x62)};
     LogCapture capture;
@@ -204,7 +204,7 @@ void TestSystemConfigurationAssembler::producerKinds()
 
 void TestSystemConfigurationAssembler::zoneKinds()
 {
-    SystemDiscoveryNode record = device(0, 1, "1");
+    SystemDiscoveryNode record = typedDevice(0, 1, "1");
     SystemDiscoveryZone odd = zone(4, 9);
     odd.functionGroupID = "no number"; // counts as group 0
     record.zones = {zone(1, 2), zone(2, 7), zone(1, 7, true), zone(3, 1), odd};
@@ -268,7 +268,7 @@ void TestSystemConfigurationAssembler::functionGroupPass()
     QFETCH(int, side);
     QFETCH(QString, kind);
     QFETCH(QString, line);
-    SystemDiscoveryNode record = device(0, 1, "1");
+    SystemDiscoveryNode record = typedDevice(0, 1, "1");
     record.functionGroups = {{id.toStdString(), uint8_t(type), uint8_t(side)}};
     LogCapture capture;
     m_assembler->addNode(record);
@@ -285,7 +285,7 @@ void TestSystemConfigurationAssembler::functionGroupPass()
 
 void TestSystemConfigurationAssembler::hiddenGroupMadeOnceThenUpdated()
 {
-    SystemDiscoveryNode record = device(0, 1, "1");
+    SystemDiscoveryNode record = typedDevice(0, 1, "1");
     record.functionGroups = {{"0202", 0, 0}};
     m_assembler->addNode(record);
     const QList<FunctionUnit *> made = units(0, 1);
@@ -305,7 +305,7 @@ void TestSystemConfigurationAssembler::hiddenGroupMadeOnceThenUpdated()
 
 void TestSystemConfigurationAssembler::unitsUpdatedInPlace()
 {
-    SystemDiscoveryNode record = device(1, 1, "1");
+    SystemDiscoveryNode record = typedDevice(1, 1, "1");
     record.producers = {producer(0x01)};
     record.zones = {zone(1, 2)};
     record.functionGroups = {{"1001", 5, 2}, {"302", 0, 0}, {"501", 1, 2}};
@@ -345,7 +345,7 @@ void TestSystemConfigurationAssembler::unitsUpdatedInPlace()
 
 void TestSystemConfigurationAssembler::foundUnitOfAnotherKindGetsANewOne()
 {
-    SystemDiscoveryNode record = device(0, 1, "1");
+    SystemDiscoveryNode record = typedDevice(0, 1, "1");
     m_assembler->addNode(record);
     Node *target = node(0, 1);
     // A plain unit of the producer's group and side.
@@ -377,7 +377,7 @@ void TestSystemConfigurationAssembler::resurrection()
     QFETCH(bool, moved);
     QFETCH(bool, configurationChanged);
     QFETCH(bool, listsChanged);
-    SystemDiscoveryNode record = device(0, 4, "4711");
+    SystemDiscoveryNode record = typedDevice(0, 4, "4711");
     record.zones = {zone(1, 2)};
     m_assembler->addNode(record);
     Node *original = node(0, 4);
@@ -429,7 +429,7 @@ void TestSystemConfigurationAssembler::resurrection()
 
 void TestSystemConfigurationAssembler::operationsOnUnknownNodesDoNothing()
 {
-    SystemDiscoveryNode record = device(0, 4, "4711");
+    SystemDiscoveryNode record = typedDevice(0, 4, "4711");
     record.zones = {zone(1, 2)};
     m_assembler->addNode(record);
     m_assembler->deactivateNode(record);
@@ -443,7 +443,7 @@ void TestSystemConfigurationAssembler::operationsOnUnknownNodesDoNothing()
         m_assembler->deactivateNode(target);
         m_assembler->updateNodeDatapointConfiguration(target);
         m_assembler->updateNodeFunctionGroups(target);
-        m_assembler->updateNodeAddress(target, device(1, 1, "4711"));
+        m_assembler->updateNodeAddress(target, typedDevice(1, 1, "4711"));
         m_assembler->updateNodeProperties(target);
     }
     QVERIFY(changeLines(capture).isEmpty());
@@ -453,7 +453,7 @@ void TestSystemConfigurationAssembler::operationsOnUnknownNodesDoNothing()
 
 void TestSystemConfigurationAssembler::moveFollowsTheDevice()
 {
-    SystemDiscoveryNode record = device(0, 4, "4711");
+    SystemDiscoveryNode record = typedDevice(0, 4, "4711");
     m_assembler->addNode(record);
     Node *moving = node(0, 4);
     IMetaDataPoint *dataPoint = moving->findMandatoryMetaDataPoint(0x3018, 0);

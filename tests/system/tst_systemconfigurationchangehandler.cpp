@@ -33,9 +33,6 @@ Q_DECLARE_METATYPE(SystemDiscoveryNode)
 
 namespace {
 
-using FI = FakeInstallation;
-using Change = QPair<DomainObject *, ConfigurationChangeType>;
-
 SystemDiscoveryNode device(uint8_t line, uint8_t nodeId, const char *serial)
 {
     SystemDiscoveryNode record;
@@ -67,6 +64,9 @@ SystemDiscoveryZone heatingZone(uint8_t subIndex)
 class TestSystemConfigurationChangeHandler : public QObject
 {
     Q_OBJECT
+
+    using FI = FakeInstallation;
+    using Change = QPair<DomainObject *, ConfigurationChangeType>;
 
 private slots:
     void initTestCase();
@@ -132,7 +132,7 @@ void TestSystemConfigurationChangeHandler::cleanup()
     AsynchronousDataPointValue::resetForTesting();
 }
 
-QList<Change> TestSystemConfigurationChangeHandler::posted()
+QList<TestSystemConfigurationChangeHandler::Change> TestSystemConfigurationChangeHandler::posted()
 {
     QCoreApplication::sendPostedEvents();
     QList<Change> changes;

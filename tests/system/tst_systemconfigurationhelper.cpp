@@ -7,6 +7,7 @@
 #include "simplefunctionunits.h"
 #include "system/functionunitmapper.h"
 #include "system/systemconfigurationhelper.h"
+#include "rawnumbers.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -36,11 +37,6 @@ QByteArray table(Ids ids)
         bytes.append(record);
     }
     return bytes;
-}
-
-QByteArray text(const char *value)
-{
-    return QByteArray(value) + '\0';
 }
 
 QByteArray readFile(const QString &path)
@@ -215,7 +211,7 @@ void TestSystemConfigurationHelper::installSample()
     // Boiler: identity and name, no menu tables; the master of line 0.
     m_active.append(addNode(0, 1));
     setHex(0, 1, 0x2001, 2, "011a");
-    set(0, 1, 0x300F, 0, text("Boiler"));
+    set(0, 1, 0x300F, 0, nulTerminated("Boiler"));
     setHex(0, 1, 0x5097, 0, "1a");
     setHex(0, 1, 0x2222, 0, "3412");
     setHex(0, 1, 0x1018, 0, "03");
@@ -229,7 +225,7 @@ void TestSystemConfigurationHelper::installSample()
     // Mixer: menu tables in the format the choice at 0x502C selects.
     m_active.append(addNode(0, 2));
     setHex(0, 2, 0x2001, 2, "051b");
-    set(0, 2, 0x300F, 0, text("Mixer"));
+    set(0, 2, 0x300F, 0, nulTerminated("Mixer"));
     setHex(0, 2, 0x502C, 0, "01");
     setHex(0, 2, 0x502C, 1, "02");
     set(0, 2, 0x502B, 3, table({{0x3406, 1}, {0x3401, 0}}));
@@ -353,7 +349,7 @@ void TestSystemConfigurationHelper::restoreAfterSaveFindsMovedDevice()
     m_active.append(addNode(0, 3));
     for (uint8_t node : {2, 3}) {
         setHex(0, node, 0x2001, 2, "051b");
-        set(0, node, 0x300F, 0, text("Mixer, left"));
+        set(0, node, 0x300F, 0, nulTerminated("Mixer, left"));
         set(0, node, 0x502B, 2, table({{0x3401, 0}}));
     }
     setHex(0, 2, 0x3401, 0, "0200");
@@ -367,7 +363,7 @@ void TestSystemConfigurationHelper::restoreAfterSaveFindsMovedDevice()
     m_active.append(addNode(1, 4));
     for (uint8_t node : {4, 5}) {
         setHex(1, node, 0x2001, 2, "051b");
-        set(1, node, 0x300F, 0, text("Mixer, left"));
+        set(1, node, 0x300F, 0, nulTerminated("Mixer, left"));
     }
     m_bus.clearRecords();
     SettingsMismatches mismatches;

@@ -9,15 +9,11 @@
 
 #include <memory>
 
-namespace {
-
-using FI = FakeInstallation;
-
-} // namespace
-
 class TestSystemDiscovery : public QObject
 {
     Q_OBJECT
+
+    using FI = FakeInstallation;
 
 private slots:
     void init();

@@ -13,7 +13,6 @@
 
 namespace {
 
-using FI = FakeInstallation;
 using Announcements = std::vector<std::pair<int, int>>;
 
 } // namespace
@@ -21,6 +20,8 @@ using Announcements = std::vector<std::pair<int, int>>;
 class TestSystemDiscoveryConfigurationMonitor : public QObject
 {
     Q_OBJECT
+
+    using FI = FakeInstallation;
 
 private slots:
     void init();

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint8_t NodeId = 0x25;
+constexpr uint8_t HandlerNodeId = 0x25;
 
 QByteArray serialised(const CANIPMessage &message)
 {
@@ -19,15 +19,6 @@ QByteArray serialised(const CANIPMessage &message)
     stream.setByteOrder(QDataStream::BigEndian);
     stream << message;
     return bytes;
-}
-
-CANIPMessage parsed(const QByteArray &bytes)
-{
-    QDataStream stream(bytes);
-    stream.setByteOrder(QDataStream::BigEndian);
-    CANIPMessage message;
-    stream >> message;
-    return message;
 }
 
 // A reply of the given function whose payload is the hex text.
@@ -81,7 +72,7 @@ void TestSystemdiscoveryPropertiesHandler::cleanup()
 
 void TestSystemdiscoveryPropertiesHandler::request()
 {
-    SystemdiscoveryPropertiesHandler handler(NodeId);
+    SystemdiscoveryPropertiesHandler handler(HandlerNodeId);
     QVERIFY(handler.getDatapointProperties({DatapointId {0x3401, 2}, DatapointId {0x501F, 0}}).empty());
     QCOMPARE(m_client->blockingSent.size(), 1);
     const CANIPMessage sent = parsed(m_client->blockingSent.first());
@@ -98,7 +89,7 @@ void TestSystemdiscoveryPropertiesHandler::records()
 {
     m_client->blockingReply = reply("0225" + Entry1 + Entry2);
     LogCapture capture;
-    const std::vector<DatapointProperties> properties = SystemdiscoveryPropertiesHandler(NodeId).getDatapointProperties(
+    const std::vector<DatapointProperties> properties = SystemdiscoveryPropertiesHandler(HandlerNodeId).getDatapointProperties(
         {DatapointId {0x3401, 2}, DatapointId {0x501F, 0}});
     QCOMPARE(properties.size(), size_t(2));
 
@@ -142,14 +133,14 @@ void TestSystemdiscoveryPropertiesHandler::rejectedReplies()
     QFETCH(QByteArray, reply);
     m_client->blockingReply = reply;
     LogCapture capture;
-    QVERIFY(SystemdiscoveryPropertiesHandler(NodeId).getDatapointProperties({DatapointId {0x3401, 2}}).empty());
+    QVERIFY(SystemdiscoveryPropertiesHandler(HandlerNodeId).getDatapointProperties({DatapointId {0x3401, 2}}).empty());
     QVERIFY(capture.text().isEmpty());
 }
 
 void TestSystemdiscoveryPropertiesHandler::requestSizeLimit()
 {
     // The count is a signed byte: 127 datapoints at most.
-    SystemdiscoveryPropertiesHandler handler(NodeId);
+    SystemdiscoveryPropertiesHandler handler(HandlerNodeId);
     std::vector<DatapointId> ids(127, DatapointId {0x3401, 1});
     handler.getDatapointProperties(ids);
     QCOMPARE(m_client->blockingSent.size(), 1);

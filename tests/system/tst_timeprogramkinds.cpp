@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr uint8_t SixActivityZone = 2; // lists the cooling days
-constexpr uint8_t TwoActivityZone = 3; // no 0x340C, no cooling days
-constexpr uint32_t PrimaryCircuit = 0x07000140;
 const double NotRead = std::nan("");
 
 using Temperatures = QList<double>;
@@ -60,6 +57,10 @@ QList<QPair<int, int>> range(int index, int first, int count)
 class TestTimeProgramKinds : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t TwoActivityZone = 3; // no 0x340C, no cooling days
+    static constexpr uint8_t SixActivityZone = 2; // lists the cooling days
+    static constexpr uint32_t PrimaryCircuit = 0x07000140;
 
 private slots:
     void initTestCase();

@@ -1,3 +1,4 @@
+#include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/metadatapointnumeric.h"
 #include "dictionary/datapointproperties.h"
@@ -14,13 +15,8 @@
 
 namespace {
 
-constexpr uint8_t Line = 0;
-constexpr uint8_t NodeId = 1;
-
-constexpr uint16_t WaterPressure = 0x5016;
 constexpr uint16_t MinimumPressure = 0x3006;
 constexpr uint16_t OperationalPressure = 0x304C;
-constexpr uint16_t Progress = 0x507B;
 
 // Pressures in bar with a gain of 0.01.
 DatapointProperties limits(uint16_t index, int32_t minimum, int32_t maximum)
@@ -61,6 +57,9 @@ QByteArray littleEndian16(int value)
 class TestWaterPressureAndProgress : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint16_t WaterPressure = 0x5016;
+    static constexpr uint16_t Progress = 0x507B;
 
 private slots:
     void initTestCase();

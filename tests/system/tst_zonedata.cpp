@@ -9,7 +9,7 @@
 namespace {
 
 // One zone record as the bus sends it.
-QByteArray record(uint8_t node, uint8_t subIdx, const QByteArray &name, const QByteArray &friendlyName,
+QByteArray zoneBytes(uint8_t node, uint8_t subIdx, const QByteArray &name, const QByteArray &friendlyName,
                   const QByteArray &roomUnit, uint8_t icon)
 {
     QByteArray bytes;
@@ -30,19 +30,6 @@ ZoneData decoded(const QByteArray &bytes, QDataStream::Status *status = nullptr)
     if (status)
         *status = stream.status();
     return zone;
-}
-
-// The log as "LEVEL function: message" lines.
-QStringList entries(const LogCapture &log)
-{
-    static const QRegularExpression line(QStringLiteral("(\\w+) +Tavrino: +\\S+:\\d+:(\\w+)\\(\\)  \\[(.*)\\]$"));
-    QStringList result;
-    for (const QString &raw : log.lines()) {
-        const QRegularExpressionMatch match = line.match(stripAnsi(raw));
-        if (match.hasMatch())
-            result << match.captured(1) + ' ' + match.captured(2) + ": " + match.captured(3);
-    }
-    return result;
 }
 
 } // namespace
@@ -74,7 +61,7 @@ void TestZoneData::decodesEveryField()
 {
     const QByteArray name = QByteArray("Zone 1").leftJustified(21, '\0');
     QDataStream::Status status;
-    const ZoneData zone = decoded(record(3, 2, name, "Living", QByteArray::fromHex("01020000"), 7), &status);
+    const ZoneData zone = decoded(zoneBytes(3, 2, name, "Living", QByteArray::fromHex("01020000"), 7), &status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(int(zone.getNrOfZones()), 2);
     QCOMPARE(int(zone.getNodeId()), 3);
@@ -106,12 +93,12 @@ void TestZoneData::linkedRoomUnit()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(uint, value);
-    QCOMPARE(decoded(record(1, 1, "", "", bytes, 0)).getLinkedRoomUnit(), value);
+    QCOMPARE(decoded(zoneBytes(1, 1, "", "", bytes, 0)).getLinkedRoomUnit(), value);
 }
 
 void TestZoneData::shortStreamEndsInZeros()
 {
-    const QByteArray full = record(3, 2, "Zone 1", QByteArray("F").repeated(21), QByteArray::fromHex("ffffffff"), 9);
+    const QByteArray full = zoneBytes(3, 2, "Zone 1", QByteArray("F").repeated(21), QByteArray::fromHex("ffffffff"), 9);
     QDataStream::Status status;
     const ZoneData zone = decoded(full.left(40), &status);
     QCOMPARE(status, QDataStream::ReadPastEnd);
@@ -129,7 +116,7 @@ void TestZoneData::shortStreamEndsInZeros()
 
 void TestZoneData::recordsFollowEachOther()
 {
-    QDataStream stream(record(3, 1, "A", "", "", 1) + record(4, 2, "B", "", "", 2));
+    QDataStream stream(zoneBytes(3, 1, "A", "", "", 1) + zoneBytes(4, 2, "B", "", "", 2));
     ZoneData first;
     ZoneData second;
     stream >> first >> second;
@@ -139,18 +126,18 @@ void TestZoneData::recordsFollowEachOther()
     QCOMPARE(int(second.getNodeId()), 4);
     QCOMPARE(int(second.getIconType()), 2);
     // Decoding into a used record replaces its names.
-    QDataStream again(record(5, 3, "C", "", "", 3));
+    QDataStream again(zoneBytes(5, 3, "C", "", "", 3));
     again >> first;
     QCOMPARE(first.getParApName(), QByteArray("C").leftJustified(21, '\0'));
 }
 
 void TestZoneData::printLogsEveryField()
 {
-    ZoneData zone = decoded(record(3, 2, "Zone 1", "K\xfc" "che", QByteArray::fromHex("ffffffff"), 4));
+    ZoneData zone = decoded(zoneBytes(3, 2, "Zone 1", "K\xfc" "che", QByteArray::fromHex("ffffffff"), 4));
     LogCapture log;
     zone.print();
     // The friendly name's bytes are Latin-1.
-    QCOMPARE(entries(log), QStringList({
+    QCOMPARE(logEntries(log), QStringList({
                                "WARNING print: Nr of Zones: [2]",
                                "WARNING print: Node id: [3]",
                                "WARNING print:  PrimarySecondary: [0]",
@@ -166,15 +153,15 @@ void TestZoneData::printLogsEveryField()
 void TestZoneData::nameWithoutNulIsLoggedWhole()
 {
     const QByteArray name = "ABCDEFGHIJKLMNOPQRSTU";
-    const ZoneData zone = decoded(record(3, 2, name, "", "", 0));
+    const ZoneData zone = decoded(zoneBytes(3, 2, name, "", "", 0));
     LogCapture log;
     zone.print();
-    QVERIFY(entries(log).contains("WARNING print:  parApName: [" + QString::fromLatin1(name) + "]"));
+    QVERIFY(logEntries(log).contains("WARNING print:  parApName: [" + QString::fromLatin1(name) + "]"));
 }
 
 void TestZoneData::debugStream()
 {
-    const ZoneData zone = decoded(record(3, 2, "Z", "F", QByteArray::fromHex("01020000"), 0));
+    const ZoneData zone = decoded(zoneBytes(3, 2, "Z", "F", QByteArray::fromHex("01020000"), 0));
     QString text;
     QDebug(&text) << zone;
     // One-byte fields show as numbers.

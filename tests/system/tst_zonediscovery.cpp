@@ -105,19 +105,6 @@ public:
     QStringList lines;
 };
 
-// The log as "LEVEL function: message" lines.
-QStringList entries(const LogCapture &log)
-{
-    static const QRegularExpression line(QStringLiteral("(\\w+) +Tavrino: +\\S+:\\d+:(\\w+)\\(\\)  \\[(.*)\\]$"));
-    QStringList result;
-    for (const QString &raw : log.lines()) {
-        const QRegularExpressionMatch match = line.match(stripAnsi(raw));
-        if (match.hasMatch())
-            result << match.captured(1) + ' ' + match.captured(2) + ": " + match.captured(3);
-    }
-    return result;
-}
-
 QStringList names(const QVector<ZoneInfo> &zones, QString ZoneInfo::*field)
 {
     QStringList result;
@@ -351,7 +338,7 @@ void TestZoneDiscovery::disabledZoneIsLoggedAndKept()
     off.name = "Attic";
     LogCapture log;
     fill({chZone(3, 1), off});
-    const QStringList lines = entries(log);
+    const QStringList lines = logEntries(log);
     const int at = lines.indexOf("WARNING fillList: Disabled Zone Detected. Zone Ignored! Node 5, SubIndex 2");
     QVERIFY2(at >= 0, qPrintable(lines.join('\n')));
     // The record's fields follow.
@@ -460,7 +447,7 @@ void TestZoneDiscovery::stringConversions()
 
     LogCapture log;
     zones->handleStringConversionReady(3, 0x3411, 1, "Zone");
-    QCOMPARE(entries(log), QStringList{"ERROR handleStringConversionReady: --- Unknown idx"});
+    QCOMPARE(logEntries(log), QStringList{"ERROR handleStringConversionReady: --- Unknown idx"});
     QCOMPARE(names(zones->getChZoneInfoList(), &ZoneInfo::defaultName), QStringList({"Zone", "Zone", "", ""}));
 }
 
@@ -551,7 +538,7 @@ void TestZoneDiscovery::activeAndLinkedWithoutZones()
     const ZoneInfo linked = zones->getLinkedZoneInfo();
     QCOMPARE(zones->getActiveCHZone(), ZonePair(0xFF, 0xFF));
     QCOMPARE(zones->getLinkedCHZone(), ZonePair(0xFF, 0xFF));
-    QCOMPARE(entries(log), QStringList({
+    QCOMPARE(logEntries(log), QStringList({
                                "ERROR getActiveZoneInfo: No Active Zone found. mZoneChInfoList size: 0",
                                "CRITICAL firstChZoneInfo: No Zone Info available!",
                                "ERROR getLinkedZoneInfo: No Linked Zone found. mZoneChInfoList size: 0",
@@ -574,7 +561,7 @@ void TestZoneDiscovery::activeAndLinkedFallBackToFirst()
         LogCapture log;
         QCOMPARE(zones->getActiveZoneInfo().displayName, QString("One"));
         QCOMPARE(zones->getLinkedZoneInfo().displayName, QString("One"));
-        QCOMPARE(entries(log), QStringList({
+        QCOMPARE(logEntries(log), QStringList({
                                    "ERROR getActiveZoneInfo: No Active Zone found. mZoneChInfoList size: 3",
                                    "ERROR getLinkedZoneInfo: No Linked Zone found. mZoneChInfoList size: 3",
                                }));
@@ -590,7 +577,7 @@ void TestZoneDiscovery::activeAndLinkedFallBackToFirst()
     QCOMPARE(zones->getActiveCHZone(), ZonePair(3, 2));
     QCOMPARE(zones->getLinkedCHZone(), ZonePair(4, 1));
     QVERIFY(zones->isAnyZoneLinked());
-    QCOMPARE(entries(log), QStringList());
+    QCOMPARE(logEntries(log), QStringList());
 }
 
 void TestZoneDiscovery::activateZones()
@@ -663,7 +650,7 @@ void TestZoneDiscovery::linkAndClear()
 
     LogCapture log;
     zones->clearLinkOfThisRU();
-    QCOMPARE(entries(log), QStringList{"ERROR clearLinkOfThisRU: No linked zone found to clear!!!"});
+    QCOMPARE(logEntries(log), QStringList{"ERROR clearLinkOfThisRU: No linked zone found to clear!!!"});
     QVERIFY(bus->calls.isEmpty());
     QVERIFY(emitted.lines.isEmpty());
 }
@@ -676,7 +663,7 @@ void TestZoneDiscovery::linkOutOfBound()
     LogCapture log;
     zones->linkThisRUtoZone(zones->getZoneIndex(7, 7));
     zones->linkThisRUtoZone(2);
-    QCOMPARE(entries(log), QStringList({
+    QCOMPARE(logEntries(log), QStringList({
                                "WARNING getZoneIndex: NodeiD 7, subIndex 7, zoneIndex found: 255",
                                "ERROR linkThisRUtoZone: Trying to index to a ZoneArray out-of-bound!!! index [255] "
                                "size [2]",
@@ -728,7 +715,7 @@ void TestZoneDiscovery::autoLink()
     zones->autoLinkRoomUnit(uint8_t(node), uint8_t(subIdx));
     QCOMPARE(bus->calls, write.isEmpty() ? QStringList() : QStringList{write});
     QCOMPARE(emitted.lines.filter(QRegularExpression("^link ")), result.isEmpty() ? QStringList() : QStringList{result});
-    QVERIFY2(entries(log).contains(logged), qPrintable(entries(log).join('\n')));
+    QVERIFY2(logEntries(log).contains(logged), qPrintable(logEntries(log).join('\n')));
 }
 
 void TestZoneDiscovery::linkWithoutOwnSerial_data()
@@ -761,7 +748,7 @@ void TestZoneDiscovery::linkWithoutOwnSerial()
     const QString why = QString("ERROR linkThisRUtoZone: No valid own serial number (settings entry 6: \"%1\"), zone "
                                 "3/2 is not linked")
                             .arg(serial);
-    QCOMPARE(entries(log).count(why), 2);
+    QCOMPARE(logEntries(log).count(why), 2);
 }
 
 void TestZoneDiscovery::setZoneLinkedRoomUnit()
@@ -843,7 +830,7 @@ void TestZoneDiscovery::serialText()
 
     LogCapture log;
     QCOMPARE(ZoneDiscovery::stringToSerial(text), value);
-    QCOMPARE(entries(log), logged.isEmpty() ? QStringList() : QStringList{logged});
+    QCOMPARE(logEntries(log), logged.isEmpty() ? QStringList() : QStringList{logged});
     if (value != 0)
         QCOMPARE(ZoneDiscovery::serialToString(value), text.toUpper());
 }

@@ -7,6 +7,7 @@
 #include "system/dhwzonefunctionunit.h"
 #include "system/functionunitmapper.h"
 #include "unitbench.h"
+#include "datapointkeys.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -14,13 +15,6 @@
 namespace {
 
 constexpr uint8_t CoolingZone = 2; // lists everything, the cooling days among it
-constexpr uint8_t HeatingZone = 3; // no cooling days, no cooling names
-constexpr uint8_t HotWaterZone = 7;
-
-int key(int index, int subIndex)
-{
-    return index * 256 + subIndex;
-}
 
 } // namespace
 
@@ -29,6 +23,9 @@ int key(int index, int subIndex)
 class TestZoneFunctionUnit : public QObject
 {
     Q_OBJECT
+
+    static constexpr uint8_t HotWaterZone = 7;
+    static constexpr uint8_t HeatingZone = 3; // no cooling days, no cooling names
 
 private slots:
     void initTestCase();
@@ -123,15 +120,15 @@ void TestZoneFunctionUnit::viewOfTheActivityDatapoints()
     const QList<int> keys = zone.getSupportedDataPointKeys();
     for (int activity = 0; activity < 6; ++activity) {
         // Names shared by every zone, temperatures in the zone's own block.
-        QVERIFY(keys.contains(key(0x340D, 1 + activity)));
-        QVERIFY(keys.contains(key(0x3411, 1 + activity)));
-        QVERIFY(keys.contains(key(0x340C, 7 + activity)));
-        QVERIFY(keys.contains(key(0x3412, 7 + activity)));
-        QVERIFY(!keys.contains(key(0x340C, 1 + activity)));
+        QVERIFY(keys.contains(entryKey(0x340D, 1 + activity)));
+        QVERIFY(keys.contains(entryKey(0x3411, 1 + activity)));
+        QVERIFY(keys.contains(entryKey(0x340C, 7 + activity)));
+        QVERIFY(keys.contains(entryKey(0x3412, 7 + activity)));
+        QVERIFY(!keys.contains(entryKey(0x340C, 1 + activity)));
     }
-    QVERIFY(!keys.contains(key(0x340C, 2)));
-    QVERIFY(keys.contains(key(0x3423, 2)));
-    QCOMPARE(keys.count(key(0x340D, 2)), 1);
+    QVERIFY(!keys.contains(entryKey(0x340C, 2)));
+    QVERIFY(keys.contains(entryKey(0x3423, 2)));
+    QCOMPARE(keys.count(entryKey(0x340D, 2)), 1);
 
     // A group without cooling names has none in its view.
     CHZoneFunctionUnit heating(m_zones.node.get(), UnitBench::zone(HeatingZone, 2));
