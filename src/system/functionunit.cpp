@@ -61,7 +61,7 @@ QList<int> FunctionUnit::getSupportedDataPointKeys()
     const int ownSubIndex = getSubIndex();
     for (const ObdMetaDataPoint *entry : getFunctionGroupDataPointIds(getFunctionGroupType())) {
         if (entry)
-            keys.append(FunctionUnit::dataPointKey(entry->Index, entry->IsArray ? ownSubIndex : int(entry->SubIndex)));
+            keys.append(Node::dataPointKey(entry->Index, entry->IsArray ? ownSubIndex : int(entry->SubIndex)));
     }
     return keys;
 }
@@ -96,7 +96,7 @@ IMetaDataPoint *FunctionUnit::getMetaDataPoint(uint16_t objectIndex, int subInde
     const int sub = subIndex < 0 ? getSubIndex() : subIndex;
     if (sub < 0 || sub > 0xFF || !m_pool)
         return nullptr;
-    const int key = FunctionUnit::dataPointKey(objectIndex, sub);
+    const int key = Node::dataPointKey(objectIndex, sub);
     const QList<int> supported = getSupportedDataPointKeys();
 
     IMetaDataPoint *dataPoint = nullptr;
@@ -107,7 +107,7 @@ IMetaDataPoint *FunctionUnit::getMetaDataPoint(uint16_t objectIndex, int subInde
             dataPoint = m_pool->addMetaDataPointToPool(objectIndex, uint8_t(sub), nullptr, true, false);
             ProfilingHelper::instance().stop(QStringLiteral("FU_add_dp"));
         }
-    } else if (subIndex >= 0 && supported.contains(FunctionUnit::dataPointKey(objectIndex, 0))) {
+    } else if (subIndex >= 0 && supported.contains(Node::dataPointKey(objectIndex, 0))) {
         // Another element of a datapoint the group lists at sub-index 0.
         ProfilingHelper::instance().start(QStringLiteral("FU_add_dp_subindex"));
         dataPoint = m_pool->addMetaDataPointToPool(objectIndex, uint8_t(sub), nullptr, true, false);
@@ -129,7 +129,7 @@ bool FunctionUnit::hasDataPoints()
             continue;
         // An array's element count sits at 0: a unit at 0 looks at its first element.
         const int sub = entry->IsArray ? (ownSubIndex == 0 ? 1 : ownSubIndex) : int(entry->SubIndex);
-        const MetaDataPoint *dataPoint = pool.value(FunctionUnit::dataPointKey(entry->Index, sub));
+        const MetaDataPoint *dataPoint = pool.value(Node::dataPointKey(entry->Index, sub));
         if (dataPoint && dataPoint->getDatapointProperties())
             return true;
     }
@@ -139,7 +139,7 @@ bool FunctionUnit::hasDataPoints()
 IMetaDataPoint *FunctionUnit::getFriendlyNameDataPoint(int subIndex)
 {
     const int sub = subIndex < 0 ? getSubIndex() : subIndex;
-    return getDataPointPool().value(FunctionUnit::dataPointKey(FriendlyName, sub));
+    return getDataPointPool().value(Node::dataPointKey(FriendlyName, sub));
 }
 
 void FunctionUnit::filterSupportedDataPoints(QVector<IMetaDataPoint *> &dataPoints)

@@ -50,8 +50,6 @@ public:
     // True when the dictionary lists the datapoint's entry for the unit's
     // type; the unit then becomes the datapoint's owner.
     virtual bool isDatapointSupported(IMetaDataPoint *dataPoint);
-    // The key of a datapoint among the supported keys and in the pool.
-    static int dataPointKey(uint32_t objectIndex, int subIndex) { return int(objectIndex) * 256 + subIndex; }
     // The keys (object index × 256 + sub-index) of each datapoint the dictionary lists
     // for the unit's type; an array's at the unit's own sub-index.
     virtual QList<int> getSupportedDataPointKeys();

@@ -5,6 +5,7 @@
 #include "dictionary/datapointproperties.h"
 #include "dictionary/obdmetadatapoint.h"
 #include "foundation/logger.h"
+#include "system/node.h"
 
 namespace {
 
@@ -12,10 +13,10 @@ namespace {
 // first + 5, appended.
 void spread(QList<int> &keys, uint16_t index, int ownSubIndex, int first)
 {
-    if (!keys.removeOne(FunctionUnit::dataPointKey(index, ownSubIndex)))
+    if (!keys.removeOne(Node::dataPointKey(index, ownSubIndex)))
         return;
     for (int i = 0; i < ZoneFunctionUnit::ActivityCount; ++i)
-        keys.append(FunctionUnit::dataPointKey(index, first + i));
+        keys.append(Node::dataPointKey(index, first + i));
 }
 
 } // namespace

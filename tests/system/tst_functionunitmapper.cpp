@@ -11,7 +11,7 @@
 #include "system/activitynamemetadatapointadapter.h"
 #include "system/applianceeventlistener.h"
 #include "system/functionunitmapper.h"
-#include "datapointkeys.h"
+#include "system/node.h"
 #include "testmain.h"
 
 #include <QResource>
@@ -79,7 +79,7 @@ private:
         m_dataPoints.push_back(std::make_unique<MetaDataPointString>(&node, &m_bench.handler, entry, nullptr,
                                                                       subIndex));
         auto *dataPoint = static_cast<MetaDataPointString *>(m_dataPoints.back().get());
-        node.dataPoints.insert(entryKey(index, subIndex), dataPoint);
+        node.dataPoints.insert(Node::dataPointKey(index, subIndex), dataPoint);
         return dataPoint;
     }
 
@@ -440,7 +440,7 @@ void TestFunctionUnitMapper::activityNameSearchOrder()
     const auto *numericEntry = ObjectDictionaryHelper::getInstance()->getDataPoint(0x3402, 0);
     m_dataPoints.push_back(std::make_unique<MetaDataPointNumeric>(
         &three, &m_bench.handler, dynamic_cast<const ObdMetaDataPointNumeric *>(numericEntry), nullptr, 0));
-    three.dataPoints.insert(entryKey(CoolingNames, 6), m_dataPoints.back().get());
+    three.dataPoints.insert(Node::dataPointKey(CoolingNames, 6), m_dataPoints.back().get());
 
     QCOMPARE(mapper->getActivityNameDataPoint(true, 5), static_cast<IMetaDataPointString *>(fivesName));
     // The master first, then the active nodes by node id: both nodes 1 (the

@@ -4,7 +4,7 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "logcapture.h"
 #include "scriptednode.h"
-#include "datapointkeys.h"
+#include "system/node.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -140,7 +140,7 @@ void TestNodeDatapointPool::negativeSubIndexMeansZero()
     IMetaDataPoint *setPoint = node->getMetaDataPoint(RoomSetPoint, -1);
     QVERIFY(setPoint);
     QCOMPARE(node->getMetaDataPoint(RoomSetPoint, 0), setPoint);
-    QVERIFY(node->getDataPointPool().contains(entryKey(RoomSetPoint, 0)));
+    QVERIFY(node->getDataPointPool().contains(Node::dataPointKey(RoomSetPoint, 0)));
 }
 
 void TestNodeDatapointPool::arrayElements()
@@ -155,7 +155,7 @@ void TestNodeDatapointPool::arrayElements()
     QCOMPARE(third->getSubIndex(), 3);
     QVERIFY(third->getDatapointProperties());
     QCOMPARE(node->getDataPointPool().size(), before + 2);
-    MetaDataPoint *count = node->getDataPointPool().value(entryKey(DaySetPoint, 0));
+    MetaDataPoint *count = node->getDataPointPool().value(Node::dataPointKey(DaySetPoint, 0));
     QVERIFY(count);
     QVERIFY(count->isReadOnly());
     QCOMPARE(count->getDatapointProperties(), nullptr);
@@ -164,7 +164,7 @@ void TestNodeDatapointPool::arrayElements()
     IMetaDataPoint *fifth = node->getMetaDataPoint(DaySetPoint, 5);
     QVERIFY(fifth);
     QCOMPARE(node->getDataPointPool().size(), before + 3);
-    QCOMPARE(node->getDataPointPool().value(entryKey(DaySetPoint, 0)), count);
+    QCOMPARE(node->getDataPointPool().value(Node::dataPointKey(DaySetPoint, 0)), count);
     QCOMPARE(queries(*node), 2);
     // Sub-index 0 is the element count made beside them, handed out as is.
     QCOMPARE(node->getMetaDataPoint(DaySetPoint, 0), count);

@@ -7,7 +7,7 @@
 #include "system/dhwzonefunctionunit.h"
 #include "system/functionunitmapper.h"
 #include "unitbench.h"
-#include "datapointkeys.h"
+#include "system/node.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -120,15 +120,15 @@ void TestZoneFunctionUnit::viewOfTheActivityDatapoints()
     const QList<int> keys = zone.getSupportedDataPointKeys();
     for (int activity = 0; activity < 6; ++activity) {
         // Names shared by every zone, temperatures in the zone's own block.
-        QVERIFY(keys.contains(entryKey(0x340D, 1 + activity)));
-        QVERIFY(keys.contains(entryKey(0x3411, 1 + activity)));
-        QVERIFY(keys.contains(entryKey(0x340C, 7 + activity)));
-        QVERIFY(keys.contains(entryKey(0x3412, 7 + activity)));
-        QVERIFY(!keys.contains(entryKey(0x340C, 1 + activity)));
+        QVERIFY(keys.contains(Node::dataPointKey(0x340D, 1 + activity)));
+        QVERIFY(keys.contains(Node::dataPointKey(0x3411, 1 + activity)));
+        QVERIFY(keys.contains(Node::dataPointKey(0x340C, 7 + activity)));
+        QVERIFY(keys.contains(Node::dataPointKey(0x3412, 7 + activity)));
+        QVERIFY(!keys.contains(Node::dataPointKey(0x340C, 1 + activity)));
     }
-    QVERIFY(!keys.contains(entryKey(0x340C, 2)));
-    QVERIFY(keys.contains(entryKey(0x3423, 2)));
-    QCOMPARE(keys.count(entryKey(0x340D, 2)), 1);
+    QVERIFY(!keys.contains(Node::dataPointKey(0x340C, 2)));
+    QVERIFY(keys.contains(Node::dataPointKey(0x3423, 2)));
+    QCOMPARE(keys.count(Node::dataPointKey(0x340D, 2)), 1);
 
     // A group without cooling names has none in its view.
     CHZoneFunctionUnit heating(m_zones.node.get(), UnitBench::zone(HeatingZone, 2));
