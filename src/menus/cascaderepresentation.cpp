@@ -1,11 +1,13 @@
 #include "menus/cascaderepresentation.h"
 
+#include "app/datamodel.h"
 #include "app/metadatapointrepresentation.h"
 #include "app/navigationmanager.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "dictionary/objectdictionaryhelper.h"
+#include "foundation/installermode.h"
 #include "foundation/makeunique.h"
 #include "system/functionunit.h"
 
@@ -52,6 +54,17 @@ void CascadeRepresentation::updateDetailItems()
 {
     setDetailItem(QStringLiteral("detailTextLine1"), detailLine(functionUnit(), FirstDetail));
     setDetailItem(QStringLiteral("detailTextLine2"), detailLine(functionUnit(), SecondDetail));
+}
+
+void CascadeRepresentation::onSelected()
+{
+    if (InstallerMode::instance().getAccessMode() == InstallerModeType::User) {
+        NavigationManager::instance().setNotificationText(DataModel::WarningNotification,
+                                                          qtTrId("CASCADE_INSTALLER_ACCESS_REQUIRED_HINTTEXT"),
+                                                          DataModel::NotificationMs);
+        return;
+    }
+    SpecializedFunctionGroupRepresentation::onSelected();
 }
 
 void CascadeGraphicalRepresentation::onSelected()
