@@ -47,8 +47,8 @@ Rectangle {
             slope: page.localDataModel ? page.localDataModel.slope : 0
             fontSize: Style.menuTextSize
             backgroundColor: Style.backgroundColor
-            highlightColor: Style.secondaryColor
-            lineColor: Style.secondaryColor
+            highlightColor: Style.heatingCurveHighlightColor
+            lineColor: Style.heatingCurveLineColor
             selectedColor: Style.defaultColor
             axisColor: Style.defaultColor
             highlightSlope: page.highlightItem === page.slopeItem

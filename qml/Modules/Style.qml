@@ -15,6 +15,9 @@ QtObject {
     readonly property color menuRowHighlightColor: "#1f6fb2"
     readonly property color normalTextColor: "#ffffff"
     readonly property int menuRowHeight: 40
+    // A list or a wheel shows whole rows; the next one may peek in this far,
+    // which is less than a row's text lies below its top.
+    readonly property int rowPeek: 6
     readonly property int menuTextSize: 18
     readonly property int mainScreenBarrelTextSize: 28
     readonly property int pageTextSize: 20
@@ -63,7 +66,11 @@ QtObject {
     readonly property int timeBarrelWidth: 40
     readonly property int timeBarrelSpacing: 20
     readonly property int dateTimeGap: 10
-    readonly property real barrelHeadingScale: 0.8
+    // The headings over the wheels are small and the date's wheels' rows a
+    // little lower than a menu's, so that two whole rows stand above the
+    // centre row under the headings, and two below it.
+    readonly property real barrelHeadingScale: 2 / 3
+    readonly property int dateBarrelRowHeight: 36
     // The dial keyboard.
     readonly property int keyWidth: 55
     readonly property int keyHeight: 25
@@ -122,7 +129,11 @@ QtObject {
     readonly property int completionRowHeight: 60
     readonly property int largeIconSize: 40
 
-    // The wait page: a ring with a dot that turns round it endlessly.
+    // The wait page: a ring with a dot that turns round it endlessly. The
+    // ring stands out from the page (4.5 : 1 at least) and the dot from the
+    // ring (3 : 1 at least).
+    readonly property color waitSpinnerRingColor: "#7d8d9b"
+    readonly property color waitSpinnerDotColor: "#ffffff"
     readonly property int waitSpinnerSize: 36
     readonly property int waitSpinnerBorder: 4
     readonly property int waitSpinnerDotSize: 4
@@ -142,6 +153,9 @@ QtObject {
     readonly property color informationColor: "#1f6fb2"
     readonly property color warningColor: "#ff7800"
     readonly property color errorColor: "#d0021b"
+    // The highlight of the entry that confirms an action which cannot be
+    // undone (white text on it).
+    readonly property color destructiveColor: "#d0021b"
     readonly property int notificationTextSize: 15
     readonly property int notificationMarkTextSize: 16
     readonly property int notificationMinimumHeight: 40
@@ -159,10 +173,13 @@ QtObject {
     readonly property color housingBorderColor: "#9aa5af"
     readonly property color bezelColor: "#111111"
 
-    // The gauges: the range arcs of a dial, its corners.
+    // The gauges: the range arcs of a dial, its ticks and labels, its
+    // needle, its corners.
     readonly property color gaugeOperationalColor: "green"
     readonly property color gaugeAboveNominalColor: "orange"
     readonly property color gaugeAlarmColor: "red"
+    readonly property color gaugeScaleColor: "#d6e2ec"
+    readonly property color gaugeNeedleColor: "#ffffff"
     readonly property int gaugeRadius: 20
 
     // The cascade drawings: producers, their rings, pipes and marks.
@@ -192,10 +209,23 @@ QtObject {
     readonly property int cascadeCellWidth: 50
     readonly property int cascadeCellHeight: 140
     readonly property int cascadeCellGap: 5
+    // A producer of a small cascade stands in a slot of up to this many
+    // cells, so that the row spreads over the page.
+    readonly property int cascadeCellSlotMaximum: 3
     readonly property int cascadePanelHeight: 110
     readonly property int cascadeProducerPanelWidth: 125
     readonly property int cascadeHeaderPanelWidth: 194
     readonly property int cascadeIconSize: 20
+    // The producer detail page: the drawing at the left, the rows of what
+    // the producer reports beside it.
+    readonly property int producerDetailDrawingWidth: 170
+    readonly property int producerDetailRowHeight: 28
+
+    // The heating curve: its curve and guide lines, and the box behind the
+    // highlighted field, whose text is drawn in the page's background colour
+    // (white behind the field being edited).
+    readonly property color heatingCurveLineColor: "#8fa1b1"
+    readonly property color heatingCurveHighlightColor: "#8fa1b1"
 
     // The schedule page: its rows, the edit pop-up and its three boxes.
     readonly property int scheduleRowHeight: 27

@@ -18,6 +18,24 @@ Item {
     readonly property alias view: list
     // Down from the last row goes to the first, up from the first to the last.
     property bool wraps: false
+    // The current row stands at the list's vertical centre, also on the
+    // first and the last row (the value lists of the editors); otherwise the
+    // list scrolls only as far as the current row needs to be seen. A
+    // centred list shows whole rows, as many above the current row as below
+    // it, and lets the next ones peek in at most Style.rowPeek.
+    property bool centred: false
+    // The height of each row the delegate draws.
+    property int rowHeight: Style.menuRowHeight
+    readonly property int centredHeight: {
+        var around = Math.max(0, Math.floor((height - rowHeight) / (2 * rowHeight)))
+        var whole = (2 * around + 1) * rowHeight
+        return Math.min(height, whole + 2 * Math.min(Style.rowPeek, Math.floor((height - whole) / 2)))
+    }
+    // Shown in place of the rows while there is none, so that an empty list
+    // never looks like a broken page; a page that says it in its own words
+    // gives "" here.
+    //% "Nothing to show here."
+    property string emptyText: Helpers.translated("LIST_EMPTY", "Nothing to show here.")
 
     signal moved(int index)
 
@@ -47,7 +65,7 @@ Item {
         if (to === list.currentIndex)
             return false
         list.currentIndex = to
-        list.positionViewAtIndex(to, ListView.Contain)
+        bringIntoView(to)
         moved(to)
         return true
     }
@@ -59,13 +77,20 @@ Item {
             return
         var to = Math.max(0, Math.min(index, list.count - 1))
         list.currentIndex = to
-        list.positionViewAtIndex(to, ListView.Contain)
+        bringIntoView(to)
+    }
+
+    function bringIntoView(index) {
+        list.positionViewAtIndex(index, centred ? ListView.Center : ListView.Contain)
     }
 
     ListView {
         id: list
         objectName: "listView"
-        anchors.fill: parent
+        x: 0
+        y: root.centred ? Math.floor((root.height - height) / 2) : 0
+        width: root.width
+        height: root.centred ? root.centredHeight : root.height
         clip: true
         // The buttons move it, never the keys or a finger.
         interactive: false
@@ -73,6 +98,23 @@ Item {
         highlightFollowsCurrentItem: true
         highlightMoveDuration: 0
         highlightResizeDuration: 0
+        highlightRangeMode: root.centred ? ListView.StrictlyEnforceRange : ListView.NoHighlightRange
+        preferredHighlightBegin: root.centred ? (height - root.rowHeight) / 2 : 0
+        preferredHighlightEnd: root.centred ? (height + root.rowHeight) / 2 : 0
         highlight: GenericHighlight {}
+    }
+
+    Text {
+        objectName: "emptyListText"
+        anchors.fill: parent
+        anchors.margins: Style.margin
+        visible: list.count === 0 && root.emptyText !== ""
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        color: Style.hintTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.menuTextSize
+        text: root.emptyText
     }
 }
