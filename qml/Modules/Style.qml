@@ -153,8 +153,9 @@ QtObject {
     readonly property color informationColor: "#1f6fb2"
     readonly property color warningColor: "#ff7800"
     readonly property color errorColor: "#d0021b"
-    // The highlight of the entry that confirms an action which cannot be
-    // undone (white text on it).
+    // The entry that confirms an action which cannot be undone: its label
+    // on the page, and its highlight (white text on it).
+    readonly property color destructiveTextColor: "#ff7800"
     readonly property color destructiveColor: "#d0021b"
     readonly property int notificationTextSize: 15
     readonly property int notificationMarkTextSize: 16

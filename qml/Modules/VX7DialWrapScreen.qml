@@ -12,7 +12,7 @@ Item {
     readonly property alias currentIndex: list.currentIndex
     readonly property alias count: list.count
     // The value of the entry that runs an action which cannot be undone: its
-    // highlight takes the destructive colour. "" for none.
+    // label and its highlight take the destructive colours. "" for none.
     property string destructiveValue: ""
 
     signal emitDialEvent(var modelObject)
@@ -76,7 +76,9 @@ Item {
                 anchors.rightMargin: Style.margin + Style.dialClearance
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                color: parent.ListView.isCurrentItem ? Style.highlightedTextColor : Style.normalTextColor
+                color: parent.ListView.isCurrentItem ? Style.highlightedTextColor
+                                                     : dial.destructiveValue !== "" && model.value === dial.destructiveValue
+                                                       ? Style.destructiveTextColor : Style.normalTextColor
                 font.family: Style.defaultFont
                 font.pixelSize: Style.menuTextSize
                 text: model.label

@@ -255,6 +255,14 @@ void TestConfirmScreen::destructiveConfirmationLooksApart()
     // The declining entry, where the list starts, is highlighted as ever; the
     // confirming one apart only when its action cannot be undone.
     const QColor declining = highlight();
+    const auto label = [this](int row) {
+        return m_pages->find(QStringLiteral("row%1").arg(row))
+            ->findChild<QQuickItem *>(QStringLiteral("labelText"))
+            ->property("color")
+            .value<QColor>();
+    };
+    // Not highlighted, the confirming entry's label stands apart too.
+    QCOMPARE(label(1) != label(0), destructive);
     QVERIFY(m_pages->press(ButtonHandler::Down));
     QCOMPARE(highlight() != declining, destructive);
     QVERIFY(m_pages->press(ButtonHandler::Up));
