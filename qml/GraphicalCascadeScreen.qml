@@ -235,6 +235,7 @@ Rectangle {
                 y: header.y + 8
                 width: 80
                 color: Style.flowPipeColor
+                textColor: Style.pipeTextColor
                 text: page.localDataModel ? page.localDataModel.flowTempValue : ""
                 unit: page.localDataModel ? page.localDataModel.flowTempUnit : ""
             }

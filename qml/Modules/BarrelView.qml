@@ -17,9 +17,9 @@ import "."
 // they vanish from the wheel, and a move steps over them.
 //
 // The wheel shows whole rows only: of the room it is given it uses the rows
-// that fit whole above and below the centre row, and at most Style.rowPeek
-// more at each end, so that no row is cut through its text (by a heading
-// above the wheel or a description below it).
+// that fit whole above and below the centre row, so that no row is cut
+// through its text (by a heading above the wheel or a description below
+// it). Its large text leaves no room for a row to peek in.
 Item {
     id: root
 
@@ -45,12 +45,12 @@ Item {
     property real highlightBegin: 0
     // The part of the wheel the rows are seen in: from the top of the first
     // whole row above the centre row to the bottom of the last whole one
-    // below it, each widened by the peek where the wheel has the room.
+    // below it.
     readonly property real shownTop: Math.max(0, highlightBegin - Math.max(0, Math.floor(highlightBegin / rowHeight))
-                                                  * rowHeight - Style.rowPeek)
+                                                  * rowHeight)
     readonly property real shownBottom: Math.min(height, highlightBegin + rowHeight
                                                  + Math.max(0, Math.floor((height - highlightBegin - rowHeight)
-                                                                          / rowHeight)) * rowHeight + Style.rowPeek)
+                                                                          / rowHeight)) * rowHeight)
     // The list view inside, for the delegates' attached properties.
     readonly property alias view: list
 

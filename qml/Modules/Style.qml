@@ -15,9 +15,6 @@ QtObject {
     readonly property color menuRowHighlightColor: "#1f6fb2"
     readonly property color normalTextColor: "#ffffff"
     readonly property int menuRowHeight: 40
-    // A list or a wheel shows whole rows; the next one may peek in this far,
-    // which is less than a row's text lies below its top.
-    readonly property int rowPeek: 6
     readonly property int menuTextSize: 18
     readonly property int mainScreenBarrelTextSize: 28
     readonly property int pageTextSize: 20
@@ -198,7 +195,7 @@ QtObject {
     readonly property color flowPipeColor: "#d21033"
     readonly property color returnPipeColor: "#1C90E7"
     readonly property color pipeTextColor: "#ffffff"
-    readonly property int producerTextSize: 11
+    readonly property int producerTextSize: 12
     readonly property int pipeWidth: 4
     readonly property int pipeBoxHeight: 20
     // The cascade overview's panels and its warning mark.

@@ -21,16 +21,14 @@ Item {
     // The current row stands at the list's vertical centre, also on the
     // first and the last row (the value lists of the editors); otherwise the
     // list scrolls only as far as the current row needs to be seen. A
-    // centred list shows whole rows, as many above the current row as below
-    // it, and lets the next ones peek in at most Style.rowPeek.
+    // centred list shows whole rows only, as many above the current row as
+    // below it (its large values leave no room for a row to peek in).
     property bool centred: false
     // The height of each row the delegate draws.
     property int rowHeight: Style.menuRowHeight
-    readonly property int centredHeight: {
-        var around = Math.max(0, Math.floor((height - rowHeight) / (2 * rowHeight)))
-        var whole = (2 * around + 1) * rowHeight
-        return Math.min(height, whole + 2 * Math.min(Style.rowPeek, Math.floor((height - whole) / 2)))
-    }
+    readonly property int centredHeight: Math.min(height, (2 * Math.max(0, Math.floor((height - rowHeight)
+                                                                                      / (2 * rowHeight))) + 1)
+                                                          * rowHeight)
     // Shown in place of the rows while there is none, so that an empty list
     // never looks like a broken page; a page that says it in its own words
     // gives "" here.

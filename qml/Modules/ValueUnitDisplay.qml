@@ -1,7 +1,8 @@
 import QtQuick 2.5
 import "."
 
-// A value in bold with its unit right behind it, at 0.9 of the size.
+// A value in bold with its unit right behind it, of the same size (the
+// drawings' texts are small already).
 Row {
     id: display
 
@@ -25,7 +26,7 @@ Row {
         anchors.baseline: valueText.baseline
         color: display.color
         font.family: display.font.family
-        font.pixelSize: Math.max(1, Math.round(display.font.pixelSize * 0.9))
+        font.pixelSize: display.font.pixelSize
         text: display.unit
     }
 }

@@ -294,14 +294,13 @@ void TestEditorPages::timestampPageFramesTheCentreRow()
         QCOMPARE(top, (272 - rowHeight) / 2);
         QCOMPARE(lineAbove + item(QStringLiteral("centreLineAbove"))->height(), top);
         QCOMPARE(lineBelow, top + rowHeight);
-        // Two whole rows above it and two below are seen, no more than a
-        // peek of the next, and all of it under the column's heading.
+        // Two whole rows above it and two below are seen, no part of the
+        // next, and all of it under the column's heading.
         auto *shown = wheel->findChild<QQuickItem *>(QStringLiteral("barrelList"));
         const qreal shownTop = sceneTop(shown);
         const qreal shownBottom = shownTop + shown->height();
-        QVERIFY2(shownTop <= top - 2 * rowHeight && shownTop >= top - 2 * rowHeight - 6, qPrintable(wheels.at(k)));
-        QVERIFY2(shownBottom >= top + 3 * rowHeight && shownBottom <= top + 3 * rowHeight + 6,
-                 qPrintable(wheels.at(k)));
+        QCOMPARE(shownTop, top - 2 * rowHeight);
+        QCOMPARE(shownBottom, top + 3 * rowHeight);
         QQuickItem *heading = item(QStringLiteral("heading%1").arg(k));
         QVERIFY2(sceneTop(heading) + heading->height() <= shownTop, qPrintable(wheels.at(k)));
     }

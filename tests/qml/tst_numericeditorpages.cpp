@@ -266,12 +266,12 @@ void TestNumericEditorPages::listPageCentresTheCurrentValue()
     QCOMPARE(list->property("currentIndex").toInt(), (value - 50) / 10 + step);
     QCOMPARE(centreOnScreen(current(), root), centre);
     // Whole rows only: the list shows as many rows above the current one as
-    // below it, and the next ones peek in at most a few pixels.
+    // below it, and no part of the next.
     const qreal shown = view->height();
     const qreal rowHeight = current()->height();
     const int whole = int(shown / rowHeight);
     QCOMPARE(whole % 2, 1);
-    QVERIFY(shown - whole * rowHeight <= 2 * 6);
+    QCOMPARE(shown, whole * rowHeight);
 }
 
 void TestNumericEditorPages::barrelPageWritesTheDigits()
