@@ -14,6 +14,7 @@
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/iloadtest.h"
+#include "system/installationanswers.h"
 #include "system/systemconfigurationhelper.h"
 
 namespace {
@@ -50,8 +51,7 @@ bool LoadTestDataModel::isLoadTestAvailable()
 
 bool LoadTestDataModel::isLoadTestSupported()
 {
-    const QList<INode *> nodes = FunctionUnitMapper::instance()->getActiveNodes();
-    return std::any_of(nodes.cbegin(), nodes.cend(), [](INode *node) { return node && node->isLoadTestSupported(); });
+    return isLoadTestActive();
 }
 
 bool LoadTestDataModel::isNodeLoadTestSupported(INode *node)
