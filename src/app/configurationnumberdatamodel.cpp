@@ -35,10 +35,8 @@ ConfigurationNumberDataModel::~ConfigurationNumberDataModel()
 bool ConfigurationNumberDataModel::eventFilter(QObject *watched, QEvent *event)
 {
     Q_UNUSED(watched)
-    if (event && int(event->type()) == ErrorPriorityEvent::eventType()) {
-        if (const auto *priorityEvent = dynamic_cast<const ErrorPriorityEvent *>(event))
-            m_currentError = priorityEvent->errorEntry();
-    }
+    if (event && int(event->type()) == ErrorPriorityEvent::eventType())
+        m_currentError = ErrorPriorityEvent::errorEntryOf(event);
     return false;
 }
 

@@ -57,10 +57,8 @@ bool SystemStatusOverview::isErrorShown() const
 bool SystemStatusOverview::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() == ErrorPriorityEvent::eventType()) {
-        if (auto *priorityEvent = dynamic_cast<ErrorPriorityEvent *>(event)) {
-            m_errorEntry = priorityEvent->errorEntry();
-            updateState();
-        }
+        m_errorEntry = ErrorPriorityEvent::errorEntryOf(event);
+        updateState();
     }
     // The other listeners get the event too.
     return false;
