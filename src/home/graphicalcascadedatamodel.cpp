@@ -7,6 +7,7 @@
 #include "app/navigationrequest.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
+#include "app/storeandsignal.h"
 #include "datapoints/ifunctiongroupprovider.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapointenum.h"
@@ -39,15 +40,6 @@ constexpr uint16_t CascadePump = 0x3775;
 constexpr uint16_t SystemPump = 0x3776;
 constexpr uint16_t CascadePumpLevel = 0x5747;
 constexpr uint16_t SystemPumpLevel = 0x573B;
-
-template <class T, class Signal>
-void changeModelValue(GraphicalCascadeDataModel *model, T &stored, const T &value, Signal changed)
-{
-    if (stored == value)
-        return;
-    stored = value;
-    emit(model->*changed)(stored);
-}
 
 // The unit's settings menu in place of the screen on top (the overview, or
 // the code entry over it). The settings model is made first; closing and
@@ -282,8 +274,8 @@ void GraphicalCascadeDataModel::settingsButtonPushed()
 #define CASCADE_SETTER(setter, member, type, signal)                                                                   \
     void GraphicalCascadeDataModel::setter(type value)                                                                 \
     {                                                                                                                  \
-        changeModelValue(this, member, std::remove_cv_t<std::remove_reference_t<type>>(value),                         \
-                         &GraphicalCascadeDataModel::signal);                                                          \
+        storeAndSignal(this, member, std::remove_cv_t<std::remove_reference_t<type>>(value),                           \
+                       &GraphicalCascadeDataModel::signal);                                                            \
     }
 
 CASCADE_SETTER(setFlowTempValue, m_flowTempValue, const QString &, flowTempValueChanged)
