@@ -242,10 +242,7 @@ void HolidayDataModel::resetHoliday()
 
 void HolidayDataModel::updateMenuItemValues()
 {
-    for (QObject *item : menuItems()) {
-        if (auto *row = qobject_cast<MetaDataPointRepresentation *>(item))
-            row->updateValue();
-    }
+    updateRowValues(menuItems());
 }
 
 void HolidayDataModel::onEntry()

@@ -208,10 +208,7 @@ void ZoneQuickselectDataModel::decrementSequence()
 
 void ZoneQuickselectDataModel::updateMenuItems()
 {
-    for (QObject *item : menuItems()) {
-        if (auto *entry = qobject_cast<MenuItemRepresentation *>(item))
-            entry->updateValue();
-    }
+    updateRowValues(menuItems());
     updateOperatingModeInfo();
     publishProperties();
 }
