@@ -7,9 +7,11 @@
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "app/unknownfunctiongrouprepresentation.h"
+#include "appliance/appliancestate.h"
 #include "foundation/iconpaths.h"
 #include "foundation/makeunique.h"
 #include "system/functionunit.h"
+#include "system/functionunitmapper.h"
 #include "system/iconsumeractivity.h"
 
 namespace {
@@ -143,4 +145,18 @@ void SpecializedFunctionGroupRepresentation::setActivityDetailItems(IConsumerAct
         setDetailItem(QStringLiteral("detailTextLine1"), qtTrId("HOLIDAY"));
         setDetailItem(QStringLiteral("detailIcon"), getIconPath(QStringLiteral("Holiday_program"), false, true));
     }
+}
+
+HmiTrendingString SpecializedFunctionGroupRepresentation::masterStatusRecord()
+{
+    INode *master = FunctionUnitMapper::instance()->getMasterNode(0);
+    return ApplianceState::instance().getHMIDisplayInfo(master);
+}
+
+void SpecializedFunctionGroupRepresentation::applyOffRule(const HmiTrendingString &record, int byte0Bit)
+{
+    if (record.byte0Bits[size_t(byte0Bit)])
+        return;
+    if (MetaDataPointRepresentation *representation = valueRepresentation())
+        representation->setValue(qtTrId("OFF"));
 }

@@ -93,7 +93,7 @@ void CHZoneRepresentation::pollRoomTemp()
 void CHZoneRepresentation::updateState()
 {
     GenericZoneRepresentation::updateState();
-    applyOffRule(HeatingOnBit);
+    applyOffRule(masterStatusRecord(), HeatingOnBit);
 }
 
 void CHZoneRepresentation::updateHeaderItems()

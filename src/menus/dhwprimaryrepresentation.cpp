@@ -10,7 +10,6 @@
 #include "foundation/installermode.h"
 #include "foundation/makeunique.h"
 #include "system/functionunit.h"
-#include "system/functionunitmapper.h"
 #include "system/iconsumeractivity.h"
 
 namespace {
@@ -43,13 +42,9 @@ void DHWPrimaryRepresentation::onSelected()
 void DHWPrimaryRepresentation::updateState()
 {
     SpecializedFunctionGroupRepresentation::updateState();
-    INode *master = FunctionUnitMapper::instance()->getMasterNode(0);
-    const HmiTrendingString record = ApplianceState::instance().getHMIDisplayInfo(master);
+    const HmiTrendingString record = masterStatusRecord();
     setBlink(record.byte2Bits[PumpBit]);
-    if (record.byte0Bits[HmiTrendingString::HotWaterOnBit])
-        return;
-    if (MetaDataPointRepresentation *representation = valueRepresentation())
-        representation->setValue(qtTrId("OFF"));
+    applyOffRule(record, HmiTrendingString::HotWaterOnBit);
 }
 
 void DHWPrimaryRepresentation::setupDatapoints()

@@ -16,7 +16,7 @@ void DHWZoneRepresentation::onSelected()
 void DHWZoneRepresentation::updateState()
 {
     GenericZoneRepresentation::updateState();
-    applyOffRule(HmiTrendingString::HotWaterOnBit);
+    applyOffRule(masterStatusRecord(), HmiTrendingString::HotWaterOnBit);
 }
 
 void DHWZoneRepresentation::setupDatapoints()

@@ -4,13 +4,11 @@
 #include "app/navigationmanager.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
-#include "appliance/appliancestate.h"
 #include "datapoints/imetadatapointenum.h"
 #include "dictionary/datapointindexes.h"
 #include "foundation/iconpaths.h"
 #include "foundation/makeunique.h"
 #include "system/functionunit.h"
-#include "system/functionunitmapper.h"
 #include "system/iconsumeractivity.h"
 
 namespace {
@@ -83,16 +81,6 @@ void GenericZoneRepresentation::bindFlowTemperature()
         return;
     setValueRepresentation(createValueRepresentation(flow));
     setUnitText(qtTrId("FLOW_TEMP"));
-}
-
-void GenericZoneRepresentation::applyOffRule(int byte0Bit)
-{
-    INode *master = FunctionUnitMapper::instance()->getMasterNode(0);
-    const HmiTrendingString record = ApplianceState::instance().getHMIDisplayInfo(master);
-    if (record.byte0Bits[size_t(byte0Bit)])
-        return;
-    if (MetaDataPointRepresentation *representation = valueRepresentation())
-        representation->setValue(qtTrId("OFF"));
 }
 
 void GenericZoneRepresentation::setZoneLabel(const QString &prefix)
