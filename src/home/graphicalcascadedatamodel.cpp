@@ -4,8 +4,7 @@
 #include "app/functiongroupmenus.h"
 #include "app/menudescription.h"
 #include "app/navigationmanager.h"
-#include "app/navigationrequest.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "app/storeandsignal.h"
 #include "datapoints/ifunctiongroupprovider.h"
@@ -18,7 +17,6 @@
 #include "dictionary/datapointindexes.h"
 #include "dictionary/objectdictionary.h"
 #include "foundation/installermode.h"
-#include "foundation/makeunique.h"
 #include "home/cascadeproducerdetaildatamodel.h"
 #include "home/cascadeproducerinstance.h"
 #include "system/functionunit.h"
@@ -56,9 +54,8 @@ void openCascadeSettings(IFunctionUnit *unit)
         return;
     const QString page = menu->screenName();
     QTimer::singleShot(0, &NavigationManager::instance(), [settings, page] {
-        NavigationManager &navigation = NavigationManager::instance();
-        navigation.confirmAndExit();
-        navigation.showScreen(tavrino::make_unique<Screen>(settings, page), NavigationRequest(10, nullptr));
+        NavigationManager::instance().confirmAndExit();
+        openScreen(settings, page);
     });
 }
 
@@ -242,9 +239,8 @@ void GraphicalCascadeDataModel::setSelectedIndex(int index)
     auto *record = qobject_cast<CascadeProducerInstance *>(records.at(index));
     if (!record)
         return;
-    auto model = std::make_shared<CascadeProducerDetailDataModel>(m_cascadeUnit, record->instanceNumber());
-    NavigationManager::instance().showScreen(
-        tavrino::make_unique<Screen>(model, QStringLiteral("CascadeProducerDetailScreen")), NavigationRequest(10, nullptr));
+    openScreen(std::make_shared<CascadeProducerDetailDataModel>(m_cascadeUnit, record->instanceNumber()),
+               QStringLiteral("CascadeProducerDetailScreen"));
 }
 
 void GraphicalCascadeDataModel::settingsButtonPushed()
@@ -267,8 +263,7 @@ void GraphicalCascadeDataModel::settingsButtonPushed()
                 openCascadeSettings(unit);
         },
         qtTrId("CASCADE_INSTALLER_ACCESS_REQUIRED_HINTTEXT"));
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(entry, QStringLiteral("CodeEntry")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(entry, QStringLiteral("CodeEntry"));
 }
 
 #define CASCADE_SETTER(setter, member, type, signal)                                                                   \

@@ -1,14 +1,12 @@
 #include "menus/dhwprimaryrepresentation.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
 #include "datapoints/hmitrendingstring.h"
 #include "foundation/iconpaths.h"
 #include "foundation/installermode.h"
-#include "foundation/makeunique.h"
 #include "system/functionunit.h"
 #include "system/iconsumeractivity.h"
 
@@ -29,14 +27,14 @@ void DHWPrimaryRepresentation::onSelected()
     if (!unit)
         return;
     const bool user = InstallerMode::instance().getAccessMode() <= InstallerModeType::User;
-    const std::shared_ptr<DataModel> model =
-        user ? ScreenModelFactory::instance().createForUnit(QStringLiteral("DHWPrimaryZoneQuickselectDataModel"), unit)
-             : ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit);
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(
-        tavrino::make_unique<Screen>(model, user ? QStringLiteral("ZoneQuickselectMenu") : QStringLiteral("ListViewMenu")),
-        NavigationRequest(10, nullptr));
+    if (user)
+        openScreen(
+            ScreenModelFactory::instance().createForUnit(QStringLiteral("DHWPrimaryZoneQuickselectDataModel"), unit),
+            QStringLiteral("ZoneQuickselectMenu"));
+    else
+        openScreen(
+            ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit),
+            QStringLiteral("ListViewMenu"));
 }
 
 void DHWPrimaryRepresentation::updateState()

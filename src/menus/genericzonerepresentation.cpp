@@ -1,13 +1,11 @@
 #include "menus/genericzonerepresentation.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "datapoints/imetadatapointenum.h"
 #include "dictionary/datapointindexes.h"
 #include "foundation/iconpaths.h"
-#include "foundation/makeunique.h"
 #include "system/functionunit.h"
 #include "system/iconsumeractivity.h"
 
@@ -90,9 +88,5 @@ void GenericZoneRepresentation::setZoneLabel(const QString &prefix)
 
 void GenericZoneRepresentation::openUnitScreen(const QString &modelClass, const QString &screenName)
 {
-    const std::shared_ptr<DataModel> model = ScreenModelFactory::instance().createForUnit(modelClass, functionUnit());
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, screenName),
-                                             NavigationRequest(10, nullptr));
+    openScreen(ScreenModelFactory::instance().createForUnit(modelClass, functionUnit()), screenName);
 }

@@ -3,7 +3,7 @@
 #include "app/functiongroupmenus.h"
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "app/storeandsignal.h"
 #include "appliance/appliancestate.h"
@@ -13,7 +13,6 @@
 #include "datapoints/inode.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
-#include "foundation/makeunique.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/iwaterpressureservice.h"
@@ -348,12 +347,8 @@ void AutoFillingDataModel::settingsButtonPushed()
     FunctionUnit *unit = FunctionUnitMapper::instance()->getFunctionUnitByType(AutoFillingFunctionGroup, -1, -1);
     if (!unit || !FunctionGroupMenus::find(unit->getFunctionGroupType()))
         return;
-    const std::shared_ptr<DataModel> model =
-        ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit);
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("ListViewMenu")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit),
+               QStringLiteral("ListViewMenu"));
 }
 
 void AutoFillingDataModel::finishAutoFilling()
