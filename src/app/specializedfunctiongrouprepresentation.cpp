@@ -1,15 +1,9 @@
 #include "app/specializedfunctiongrouprepresentation.h"
 
-#include "app/functiongroupmenus.h"
-#include "app/menudescription.h"
+#include "app/functionunitmenu.h"
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
-#include "app/screenmodelfactory.h"
-#include "app/unknownfunctiongrouprepresentation.h"
 #include "appliance/appliancestate.h"
 #include "foundation/iconpaths.h"
-#include "foundation/makeunique.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/iconsumeractivity.h"
@@ -119,20 +113,7 @@ void SpecializedFunctionGroupRepresentation::resetWidgetContent()
 
 void SpecializedFunctionGroupRepresentation::onSelected()
 {
-    FunctionUnit *unit = functionUnit();
-    if (!unit)
-        return;
-    MenuDescription *menu = FunctionGroupMenus::find(unit->getFunctionGroupType());
-    if (menu) {
-        const std::shared_ptr<DataModel> model =
-            ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit);
-        if (model) {
-            NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, menu->screenName()),
-                                                     NavigationRequest(10, nullptr));
-        }
-        return;
-    }
-    UnknownFunctionGroupRepresentation::openGenericLists(unit);
+    openFunctionUnitMenu(functionUnit());
 }
 
 void SpecializedFunctionGroupRepresentation::setActivityDetailItems(IConsumerActivity *activity)
