@@ -3,12 +3,11 @@
 #include "app/datamodel.h"
 #include "app/metadatapointrepresentation.h"
 #include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/installermode.h"
-#include "foundation/makeunique.h"
 #include "system/functionunit.h"
 
 namespace {
@@ -69,10 +68,7 @@ void CascadeRepresentation::onSelected()
 
 void CascadeGraphicalRepresentation::onSelected()
 {
-    const std::shared_ptr<DataModel> model =
-        ScreenModelFactory::instance().createForUnit(QStringLiteral("GraphicalCascadeDataModel"), functionUnit());
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("GraphicalCascadeScreen")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(
+        ScreenModelFactory::instance().createForUnit(QStringLiteral("GraphicalCascadeDataModel"), functionUnit()),
+        QStringLiteral("GraphicalCascadeScreen"));
 }
