@@ -275,9 +275,12 @@ void TestVX7Application::devicesOfADesktop()
     QVERIFY(controller->ledThread()->wait(5000));
     QVERIFY(controller->magEncoderResetThread()->wait(5000));
     QTRY_COMPARE(controller->monitor()->threadCount(), 1);
-    // No brightness was stored: the backlight came on at full.
+    // No brightness was stored: the backlight came on at full, and full is
+    // what is stored, so that the brightness page shows it.
     QCOMPARE(int(controller->displayBrightnessThread()->target()), 255);
-    QVERIFY(m_startLog.contains(QStringLiteral("[MaxBrightnessPercentage was set to 0 in DB - using 100% instead]")));
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::MaxBrightnessPercentage), QStringLiteral("100"));
+    QVERIFY(m_startLog.contains(QStringLiteral("[No usable maximum brightness stored (0): using and storing 100%]")));
+    QVERIFY(!m_startLog.contains(QStringLiteral("using 100% instead")));
 }
 
 void TestVX7Application::standbyWakeUpGivesTheKeysBack()
