@@ -2281,6 +2281,10 @@
         <source>Date and time updated</source>
         <translation>Date and time updated</translation>
     </message>
+    <message id="DATE_TIME_UPDATE_FAILED_NOTIFICATION">
+        <source>The date and time could not be set</source>
+        <translation>The date and time could not be set</translation>
+    </message>
     <message id="DST_TITLE">
         <source>Daylight saving</source>
         <translation>Daylight saving</translation>

@@ -18,6 +18,7 @@
 #include "datapoints/datacollector.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/metadatapointnumeric.h"
+#include "datapoints/metadatapointtimestamp.h"
 #include "datapoints/rtcsystemtimeprovider.h"
 #include "fakedatabasemanager.h"
 #include "fakedeviceroot.h"
@@ -654,15 +655,18 @@ void TestVX7Application::localeFallback()
 
 void TestVX7Application::applianceTimeNeedsAMasterSetting()
 {
-    // A master that holds the given datapoint at 0x3043.
+    // A master that holds the given datapoints at 0x3043 and 0x3042.
     struct Master : FakeNode
     {
         Master() : FakeNode(0, 1) {}
         IMetaDataPoint *getMetaDataPoint(uint16_t index, int subIndex) override
         {
-            return index == 0x3043 && subIndex == 0 ? daylightSaving : nullptr;
+            if (subIndex != 0)
+                return nullptr;
+            return index == 0x3043 ? daylightSaving : (index == 0x3042 ? clock : nullptr);
         }
         IMetaDataPoint *daylightSaving = nullptr;
+        IMetaDataPoint *clock = nullptr;
     };
     DataPointBench bench(0, 1);
     bench.setUp();
@@ -683,7 +687,23 @@ void TestVX7Application::applianceTimeNeedsAMasterSetting()
     master.daylightSaving = enumeration.get();
     QVERIFY(VX7Application::useApplianceTimeProvider(&master));
     QVERIFY(dynamic_cast<RTCSystemTimeProvider *>(time.provider()));
+    // Its clock is then the system's, which the program does not set.
+    const QDateTime wanted(QDate(2026, 12, 1), QTime(7, 45), Qt::LocalTime);
+    QVERIFY(!time.setStandardTime(wanted));
+    QVERIFY(bench.bus.writes.isEmpty());
+
+    // With the master's clock, setting the time writes it there, and the
+    // program's time follows.
+    auto clock = bench.makeFromDictionary<MetaDataPointTimestamp, ObdMetaDataPointTimestamp>(0x3042);
+    QVERIFY(clock);
+    master.clock = clock.get();
+    QVERIFY(VX7Application::useApplianceTimeProvider(&master));
+    QVERIFY(time.setStandardTime(wanted));
+    bool ok = false;
+    QCOMPARE(clock->getValue(&ok, 0).toQDateTime(), wanted);
+    QVERIFY(qAbs(time.currentDateTime().secsTo(wanted)) <= 1);
     LocalTimeProvider::resetForTesting();
+    QVERIFY(!time.setStandardTime(wanted));
     bench.tearDown();
 }
 
