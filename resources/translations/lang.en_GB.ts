@@ -2147,6 +2147,10 @@
         <source>Factory reset done, restarting</source>
         <translation>Factory reset done, restarting</translation>
     </message>
+    <message id="FACTORY_RESET_RESTART_FAILED_NOTIFICATION">
+        <source>The restart could not start</source>
+        <translation>The restart could not start</translation>
+    </message>
     <!-- Firmware update -->
     <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
         <source>Available files</source>
