@@ -118,6 +118,12 @@ int GraphicalCascadeDataModel::presentProducers() const
 
 void GraphicalCascadeDataModel::onEntry()
 {
+    rebuildProducers();
+    refreshValues();
+}
+
+void GraphicalCascadeDataModel::rebuildProducers()
+{
     deleteMenuItems();
     bool ok = false;
     const int count = producerCount(&ok);
@@ -137,17 +143,23 @@ void GraphicalCascadeDataModel::onEntry()
         setMenuItems(records);
     }
     emit currentIndexChanged(currentIndex());
-    updateModelContent();
 }
 
 void GraphicalCascadeDataModel::updateModelContent()
 {
     if (!m_cascadeUnit)
         return;
-    if (presentProducers() != menuItems().size()) {
-        onEntry();
+    // One rebuild a refresh at most: a count that reads otherwise again
+    // right after it waits for the next refresh.
+    if (presentProducers() != menuItems().size())
+        rebuildProducers();
+    refreshValues();
+}
+
+void GraphicalCascadeDataModel::refreshValues()
+{
+    if (!m_cascadeUnit)
         return;
-    }
     refreshProducers();
     refreshHeatDemand();
     int value = 0;
