@@ -10,11 +10,11 @@
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
 #include "foundation/makeunique.h"
+#include "service/simulationsettingsexport.h"
 #include "service/subindexselectiondatamodel.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/iloadtest.h"
-#include "system/systemconfigurationhelper.h"
 
 namespace {
 
@@ -188,11 +188,7 @@ void LoadTestDataModel::configureBurnersButtonPushed()
 
 void LoadTestDataModel::saveSimulationDatapoints()
 {
-    setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION"), NotificationMs);
-    if (saveSimulationSettings())
-        setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION"), NotificationMs);
-    else
-        setNotificationText(2, qtTrId("LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION"), NotificationMs);
+    saveSimulationSettingsWithNotices(*this);
 }
 
 void LoadTestDataModel::setLoadTestModes(const QStringList &loadTestModes)
