@@ -12,11 +12,13 @@
 #include "app/screen.h"
 #include "app/timinglog.h"
 #include "foundation/databasemanager.h"
+#include "foundation/durablefile.h"
 #include "foundation/localtimeprovider.h"
 #include "foundation/logger.h"
 #include "foundation/makeunique.h"
 #include "foundation/profilinghelper.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -361,7 +363,12 @@ void NavigationManager::takeScreenshot()
         // one on some platforms) leaves it to the screen.
         if (picture.isNull() && view->screen())
             picture = view->screen()->grabWindow(view->winId()).toImage();
-        if (picture.isNull() || !picture.save(path))
-            LOGF(LogLevel::Error, "Screenshot could not be saved to %s", qUtf8Printable(path));
+        QByteArray png;
+        QBuffer buffer(&png);
+        QString error;
+        if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")
+            || !writeFileDurably(path, png, &error))
+            LOGF(LogLevel::Error, "Screenshot could not be saved to %s%s%s", qUtf8Printable(path),
+                 error.isEmpty() ? "" : ": ", qUtf8Printable(error));
     });
 }
