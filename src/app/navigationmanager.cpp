@@ -56,14 +56,16 @@ NavigationManager::NavigationManager()
 
 NavigationManager::~NavigationManager()
 {
-    if (QCoreApplication::instance()) {
-        shutdown();
-        return;
-    }
-    // Too late to run a model's hook or to destroy a Qt object safely; the
-    // process is ending anyway.
+    // The exit steps ran when the event loop ended (aboutToQuit). A process
+    // that ends otherwise, by exit() from inside the loop (Qt's display
+    // connection does that when the display goes away) or without ever
+    // running it, is past the point where a model's hook can run or a page's
+    // objects can be destroyed safely: what is left stays to the process's
+    // end.
     for (std::unique_ptr<Screen> &screen : m_stack)
         (void)screen.release();
+    if (!m_deferred.isEmpty())
+        (void)new QList<std::function<void()>>(std::move(m_deferred));
 }
 
 void NavigationManager::shutdown()
