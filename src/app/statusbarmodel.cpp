@@ -85,7 +85,7 @@ bool StatusBarModel::eventFilter(QObject *, QEvent *event)
     else if (type == ServiceNotificationChangeEvent::eventType())
         setServiceNotificationActive(static_cast<ServiceNotificationChangeEvent *>(event)->getCurrentState() != 0);
     else if (type == ErrorPriorityEvent::eventType())
-        showError(static_cast<ErrorPriorityEvent *>(event)->errorEntry());
+        showError(ErrorPriorityEvent::errorEntryOf(event));
     return false;
 }
 

@@ -245,18 +245,21 @@ void TestVX7Application::connectScreenThenHome()
     // backlight came on; with its settings stored it is done at once, the
     // home screen replaces both, and the poller runs.
     QCOMPARE(m_stackAtConnectScreen, (QStringList{"BackgroundOnlyScreen", "2"}));
+    LogCapture log;
     QTRY_COMPARE(NavigationManager::instance().currentScreen()->qmlName(), QStringLiteral("MainScreen"));
     QCOMPARE(NavigationManager::instance().screenCount(), 1);
     QVERIFY(ApplianceState::instance().isPolling());
-    QVERIFY(m_startLog.contains(QStringLiteral("[Connecting to bus]")));
-    // The discovery's configuration changes bring the connect screen back
-    // once their grace period is over (the interval then starts afresh),
-    // then the home screen again. Waited for here, so that it cannot land in
-    // a later test that turns the event loop.
+    // Start-up connects once: the configuration changes of the discovery are
+    // its starting point, not a change of the installation, so no grace
+    // period starts (each change handled logs its interval) and no return
+    // to the connect screen with its "installation changed" notice follows.
+    QCOMPARE(m_startLog.count(QStringLiteral("[Connecting to bus]")), 1);
+    QCOMPARE(log.count(QStringLiteral("[Connecting to bus]")), 0);
+    QVERIFY(!m_startLog.contains(QStringLiteral("Grace interval")));
+    QVERIFY(!log.contains(QStringLiteral("Grace interval")));
     const auto *handler = m_application->findChild<DomainEventInteractionHandler *>();
     QVERIFY(handler);
-    QTRY_COMPARE(handler->graceInterval(), int(DomainEventInteractionHandler::InitialGraceIntervalMs));
-    QTRY_COMPARE(NavigationManager::instance().currentScreen()->qmlName(), QStringLiteral("MainScreen"));
+    QCOMPARE(handler->graceInterval(), int(DomainEventInteractionHandler::InitialGraceIntervalMs));
 }
 
 void TestVX7Application::devicesOfADesktop()
