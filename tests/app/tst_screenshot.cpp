@@ -24,6 +24,9 @@ private:
     // The id of the program's 480 x 272 window; 0 while there is none.
     WId programWindow() const;
     static QString run(const QString &program, const QStringList &arguments);
+    // The copy of the program on the simulation, on the X display unless the
+    // extra variables name another.
+    void startProgram(const QProcessEnvironment &extra, QProcess::ProcessChannelMode channels);
 
     QTemporaryDir m_directory;
     // The program's device threads write here, never to the machine's /dev.
@@ -77,6 +80,18 @@ void TestScreenshot::cleanup()
     }
 }
 
+void TestScreenshot::startProgram(const QProcessEnvironment &extra, QProcess::ProcessChannelMode channels)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QString::fromLatin1(FakeDeviceRoot::environmentVariable), m_devices.path());
+    env.insert(extra);
+    m_program.setProcessEnvironment(env);
+    m_program.setWorkingDirectory(m_directory.path());
+    m_program.setProcessChannelMode(channels);
+    m_program.start(m_directory.filePath(QStringLiteral("tavrino")), {QStringLiteral("--sim")});
+}
+
 QString TestScreenshot::run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -105,13 +120,7 @@ WId TestScreenshot::programWindow() const
 
 void TestScreenshot::entryScreenShowsTheStatusBar()
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(FakeDeviceRoot::environmentVariable), m_devices.path());
-    m_program.setProcessEnvironment(env);
-    m_program.setWorkingDirectory(m_directory.path());
-    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(m_directory.filePath(QStringLiteral("tavrino")), {QStringLiteral("--sim")});
+    startProgram(QProcessEnvironment(), QProcess::ForwardedErrorChannel);
     QVERIFY(m_program.waitForStarted());
 
     WId window = 0;
@@ -170,15 +179,10 @@ void TestScreenshot::endsWithoutACrashWhenTheDisplayGoesAway()
     QByteArray number;
     QTRY_VERIFY_WITH_TIMEOUT((number += display.readAllStandardOutput()).endsWith('\n'), 10000);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tavrino.timing.debug=true"));
-    env.insert(QString::fromLatin1(FakeDeviceRoot::environmentVariable), m_devices.path());
-    m_program.setProcessEnvironment(env);
-    m_program.setWorkingDirectory(m_directory.path());
-    m_program.setProcessChannelMode(QProcess::MergedChannels);
-    m_program.start(m_directory.filePath(QStringLiteral("tavrino")), {QStringLiteral("--sim")});
+    startProgram(env, QProcess::MergedChannels);
     QVERIFY(m_program.waitForStarted());
     // Up to the home page, whose models the end must leave alone.
     QByteArray output;

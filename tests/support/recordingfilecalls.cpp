@@ -52,22 +52,23 @@ ssize_t RecordingFileCalls::write(int fd, const void *data, size_t size)
     return record(QStringLiteral("write"), m_openFiles.value(fd), DurableFileCalls::write(fd, data, size));
 }
 
-int RecordingFileCalls::fdatasync(int fd)
+int RecordingFileCalls::sync(const QString &name, int fd, const std::function<int()> &call)
 {
-    if (m_leftOut.contains(QStringLiteral("fdatasync")))
+    if (m_leftOut.contains(name))
         return 0;
     if (cut())
         return -1;
-    return record(QStringLiteral("fdatasync"), m_openFiles.value(fd), DurableFileCalls::fdatasync(fd));
+    return record(name, m_openFiles.value(fd), call());
+}
+
+int RecordingFileCalls::fdatasync(int fd)
+{
+    return sync(QStringLiteral("fdatasync"), fd, [this, fd] { return DurableFileCalls::fdatasync(fd); });
 }
 
 int RecordingFileCalls::fsync(int fd)
 {
-    if (m_leftOut.contains(QStringLiteral("fsync")))
-        return 0;
-    if (cut())
-        return -1;
-    return record(QStringLiteral("fsync"), m_openFiles.value(fd), DurableFileCalls::fsync(fd));
+    return sync(QStringLiteral("fsync"), fd, [this, fd] { return DurableFileCalls::fsync(fd); });
 }
 
 int RecordingFileCalls::close(int fd)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Stands in for the system calls of durable file replacement while it
 // exists: every call is carried out and recorded with the path it concerns.
 // It can stop the sequence at a call, as a power cut would: from that call
@@ -50,6 +52,8 @@ public:
 
 private:
     bool cut();
+    // A sync carried out by the system's call of that kind.
+    int sync(const QString &name, int fd, const std::function<int()> &call);
     template <typename Result>
     Result record(const QString &name, const QString &path, Result result, const QString &target = QString());
 

@@ -4,6 +4,7 @@
 #include "foundation/jsonsettingsstore.h"
 #include "logcapture.h"
 #include "recordingfilecalls.h"
+#include "settingsfilesfolders.h"
 #include "simulationfiles.h"
 #include "system/systemconfigurationhelper.h"
 #include "testmain.h"
@@ -49,18 +50,9 @@ void TestDurableWrites::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    for (const char *folder : {"work", "log", "usb", "media"})
-        QVERIFY(QDir(m_dir->path()).mkdir(QLatin1String(folder)));
-    JsonSettingsStore::setApplicationFolderForTesting(path("work"));
     m_handler.setBusQuery(&m_bus);
-    SystemConfigurationEnvironment environment;
-    environment.activeNodes = [] { return QList<INode *>(); };
-    environment.busQueryHandler = &m_handler;
-    environment.workingDirectory = path("work") + QLatin1Char('/');
-    environment.logDirectory = path("log") + QLatin1Char('/');
-    environment.firstExportDirectory = path("usb") + QLatin1Char('/');
-    environment.secondExportDirectory = path("media") + QLatin1Char('/');
-    setSystemConfigurationEnvironment(environment);
+    setSystemConfigurationEnvironment(settingsFilesUnder(m_dir->path(), &m_handler, [] { return QList<INode *>(); }));
+    JsonSettingsStore::setApplicationFolderForTesting(path("work"));
 }
 
 void TestDurableWrites::cleanup()

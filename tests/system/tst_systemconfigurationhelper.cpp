@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "recordingfilecalls.h"
 #include "scriptednode.h"
+#include "settingsfilesfolders.h"
 #include "simplefunctionunits.h"
 #include "system/functionunitmapper.h"
 #include "system/systemconfigurationhelper.h"
@@ -188,17 +189,7 @@ void TestSystemConfigurationHelper::init()
     m_bus.reset();
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
-    for (const char *folder : {"work", "log", "usb", "media"})
-        QVERIFY(QDir(m_root->path()).mkdir(QLatin1String(folder)));
-
-    SystemConfigurationEnvironment environment;
-    environment.activeNodes = [this] { return m_active; };
-    environment.busQueryHandler = &m_handler;
-    environment.workingDirectory = path("work") + QLatin1Char('/');
-    environment.logDirectory = path("log") + QLatin1Char('/');
-    environment.firstExportDirectory = path("usb") + QLatin1Char('/');
-    environment.secondExportDirectory = path("media") + QLatin1Char('/');
-    setSystemConfigurationEnvironment(environment);
+    setSystemConfigurationEnvironment(settingsFilesUnder(m_root->path(), &m_handler, [this] { return m_active; }));
 }
 
 void TestSystemConfigurationHelper::cleanup()
