@@ -2,6 +2,7 @@
 
 #include "appliance/errorpriorityevent.h"
 #include "appliance/operatingmodedatapoint.h"
+#include "appliance/systemtimechangeevent.h"
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/inode.h"
 #include "datapoints/itrendingstringmonitor.h"
@@ -86,6 +87,8 @@ bool StatusBarModel::eventFilter(QObject *, QEvent *event)
         setServiceNotificationActive(static_cast<ServiceNotificationChangeEvent *>(event)->getCurrentState() != 0);
     else if (type == ErrorPriorityEvent::eventType())
         showError(ErrorPriorityEvent::errorEntryOf(event));
+    else if (type == SystemTimeChangeEvent::eventType())
+        slowUpdate();
     return false;
 }
 

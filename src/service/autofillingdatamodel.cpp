@@ -17,6 +17,7 @@
 #include "system/functionunitmapper.h"
 #include "system/iwaterpressureservice.h"
 
+#include <QCoreApplication>
 #include <QState>
 
 namespace {
@@ -172,9 +173,23 @@ bool AutoFillingDataModel::confirmNavigationRequest(const NavigationRequest &req
 
 void AutoFillingDataModel::onEntry()
 {
-    if (m_node)
+    if (m_node) {
         initializeFromNode(m_node);
+        decideOnFirstRead();
+    }
     publishProperties();
+}
+
+void AutoFillingDataModel::decideOnFirstRead()
+{
+    // The page shows its help text and rows from the first read on, not
+    // those of the machine's first state until the first refresh. The
+    // machine would enter that state on the next turn of the event loop; it
+    // is started now, so that the first decision follows at once.
+    if (!m_stateMachine.isRunning())
+        QCoreApplication::sendPostedEvents(&m_stateMachine, QEvent::MetaCall);
+    if (m_stateMachine.isRunning())
+        updateStateMachine();
 }
 
 void AutoFillingDataModel::initializeFromNode(INode *node)

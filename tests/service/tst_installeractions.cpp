@@ -340,9 +340,10 @@ void TestInstallerActions::factoryReset()
     model->onConfirmed();
     QCOMPARE(steps, (QStringList {"reset 1", "reset 2", "polling 0", "sh -c /sbin/reboot",
                                   "1 FACTORY_RESET_PERFORMING_NOTIFICATION 5000"}));
-    QCOMPARE(m_probe->notifications().size(), starts ? 2 : 1);
-    if (starts)
-        QCOMPARE(m_probe->notifications().last(), QStringLiteral("0 FACTORY_RESET_COMPLETED_NOTIFICATION 5000"));
+    // Whether the restart started is shown either way.
+    QCOMPARE(m_probe->notifications().size(), 2);
+    QCOMPARE(m_probe->notifications().last(), starts ? QStringLiteral("0 FACTORY_RESET_COMPLETED_NOTIFICATION 5000")
+                                                     : QStringLiteral("2 FACTORY_RESET_RESTART_FAILED_NOTIFICATION 5000"));
     QCOMPARE(log.count(QStringLiteral("Unable to start finish factory reset")), starts ? 0 : 1);
 }
 
