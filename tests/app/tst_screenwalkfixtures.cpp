@@ -15,6 +15,7 @@
 #include "foundation/jsonsettingsstore.h"
 #include "home/createhomescreen.h"
 #include "home/mainscreendatamodel.h"
+#include "knownfailures.h"
 #include "main/registerscreens.h"
 #include "menus/waterpressurerepresentation.h"
 #include "pagechecks.h"
@@ -31,6 +32,7 @@
 #include "system/functionunitmapper.h"
 #include "tileinstallation.h"
 #include "testmain.h"
+#include "translationtexts.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -43,8 +45,9 @@
 // The pages and tiles of the screen walk's routes file that the sample
 // installation cannot show ("unreached | name | fixture only: reason"),
 // each shown once on a small installation of its own, in English and in
-// German, and checked as the walk checks the pages it reaches. The pictures
-// join the walk's in <build>/screenwalk, listed in fixtures.html.
+// German, and checked as the walk checks the pages it reaches, with the
+// walk's list of known failures (as "fixture <page>"). The pictures join the
+// walk's in <build>/screenwalk, listed in fixtures.html.
 namespace {
 
 const char fixtureOnly[] = "fixture only";
@@ -54,8 +57,19 @@ QString galleryPath()
     return QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk/");
 }
 
+QString knownFailuresPath()
+{
+    return QStringLiteral(TAVRINO_SOURCE_DIR "/tests/data/app/screenwalk.known");
+}
+
+// How the list of known failures names a fixture's page.
+QString knownName(const QString &page)
+{
+    return QStringLiteral("fixture ") + page;
+}
+
 // The names of the routes file's "unreached" lines whose reason is
-// "fixture only: ...".
+// "fixture only: ...", and of its "fixture" lines.
 QStringList fixtureOnlyNames()
 {
     QStringList names;
@@ -64,8 +78,11 @@ QStringList fixtureOnlyNames()
         return names;
     while (!file.atEnd()) {
         const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('|'));
-        if (fields.size() == 3 && fields[0].trimmed() == QLatin1String("unreached")
-            && fields[2].trimmed().startsWith(QLatin1String(fixtureOnly)))
+        if (fields.size() != 3)
+            continue;
+        const QString kind = fields[0].trimmed();
+        if ((kind == QLatin1String("unreached") && fields[2].trimmed().startsWith(QLatin1String(fixtureOnly)))
+            || kind == QLatin1String("fixture"))
             names << fields[1].trimmed();
     }
     return names;
@@ -96,14 +113,6 @@ public:
     bool dismiss() override { return false; }
 };
 
-struct FixtureShot
-{
-    QString name;
-    QString language;
-    QString page;
-    QString file;
-};
-
 } // namespace
 
 class TestScreenWalkFixtures : public QObject
@@ -116,8 +125,10 @@ private slots:
     void cleanup();
 
     void everyFixtureOnlyLineHasACase();
+    void knownFailuresNameCases();
     void show_data();
     void show();
+    void sharedKnownFailuresStillHold();
 
 private:
     // The page a case shows, on the installation it built.
@@ -144,7 +155,8 @@ private:
     std::unique_ptr<StatusBarModel> m_statusBar;
     std::unique_ptr<PageFixture> m_pages;
     TileInstallation m_installation;
-    QList<FixtureShot> m_shots;
+    QList<GalleryPage> m_gallery;
+    KnownFailures m_known{knownFailuresPath()};
     FakeProgressState m_progress;
     RunningDeaeration m_deaeration;
     CommandNode m_errorNode;
@@ -240,15 +252,11 @@ void TestScreenWalkFixtures::cleanupTestCase()
 {
     QFile index(galleryPath() + QStringLiteral("fixtures.html"));
     if (index.open(QIODevice::WriteOnly)) {
-        QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen walk: test fixtures</title></head><body>\n"
-                                      "<p>Pages the sample installation cannot show, on test fixtures. <a href=\"index.html\">The walk</a></p>\n"
-                                      "<table>\n<tr><th>Page</th><th>Fixture</th><th>Language</th><th>Screen</th></tr>\n");
-        for (const FixtureShot &shot : qAsConst(m_shots)) {
-            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td><img src=\"%4\"></td></tr>\n")
-                        .arg(shot.page.toHtmlEscaped(), shot.name.toHtmlEscaped(), shot.language, shot.file);
-        }
-        html += QStringLiteral("</table></body></html>\n");
-        index.write(html.toUtf8());
+        index.write(galleryHtml(QStringLiteral("Screen walk: test fixtures"),
+                                QStringLiteral("Pages the sample installation cannot show, on test fixtures, with the "
+                                               "result of each check. <a href=\"index.html\">The walk</a>"),
+                                m_gallery)
+                        .toUtf8());
     }
     m_pages.reset();
     m_statusBar.reset();
@@ -276,6 +284,15 @@ void TestScreenWalkFixtures::everyFixtureOnlyLineHasACase()
     for (const Case &each : cases()) {
         QVERIFY2(listed.contains(QLatin1String(each.name)),
                  qPrintable(QStringLiteral("%1 is not listed as fixture only").arg(QLatin1String(each.name))));
+    }
+}
+
+void TestScreenWalkFixtures::knownFailuresNameCases()
+{
+    QVERIFY2(m_known.errors().isEmpty(), qPrintable(m_known.errors().join(QLatin1Char('\n'))));
+    for (const QString &page : m_known.pages()) {
+        if (page.startsWith(knownName(QString())))
+            QVERIFY2(findCase(page.mid(knownName(QString()).size())), qPrintable(QStringLiteral("no fixture ") + page));
     }
 }
 
@@ -307,9 +324,27 @@ void TestScreenWalkFixtures::show()
     QVERIFY(fixture->shows(screen->dataModel().get()));
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
     const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
-    const QStringList faults = recordPage(view, view->rootObject(), galleryPath() + file);
-    m_shots.append({name, language.name(), page, file});
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    PageCheckOptions options;
+    options.german = language.language() == QLocale::German;
+    // The texts of the fixture's own dictionary (English only) and its
+    // device's name are the installation's, alike in every language.
+    const QSet<QString> fixtureTexts = dictionaryTexts(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
+    options.names = QStringList(fixtureTexts.begin(), fixtureTexts.end()) << QStringLiteral("Boiler");
+    const PageReport report = recordPage(view, view->rootObject(), galleryPath() + file, options);
+    const QString shortLanguage = language.name().left(2);
+    GalleryPage shown{page, name, QString(), shortLanguage, file, report, {}};
+    for (const QString &check : pageCheckNames())
+        shown.known.insert(check, m_known.reason(knownName(name), shortLanguage, check));
+    m_gallery.append(shown);
+    const QStringList unexpected = m_known.unexpected(knownName(name), shortLanguage, report);
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}
+
+void TestScreenWalkFixtures::sharedKnownFailuresStillHold()
+{
+    const QStringList stale = m_known.unusedSharedEntries(knownName(QString()), QStringLiteral("en"))
+                              + m_known.unusedSharedEntries(knownName(QString()), QStringLiteral("de"));
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QLatin1Char('\n'))));
 }
 
 std::unique_ptr<Screen> TestScreenWalkFixtures::cascadeHome()
@@ -390,7 +425,9 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::waterErrorPopup()
     m_error.setErrorPriority(3);
     m_error.setKvoErrorCode(QStringLiteral("H.02.06"));
     m_error.setDeviceName(QStringLiteral("Boiler"));
-    m_error.setDescription(QStringLiteral("Water pressure too low"));
+    // The description in the language shown, as the dictionary gives it.
+    m_error.setDescription(QLocale().language() == QLocale::German ? QStringLiteral("Wasserdruck zu niedrig")
+                                                                   : QStringLiteral("Water pressure too low"));
     m_error.setTimestamp(QDateTime(QDate(2026, 3, 4), QTime(5, 6)));
     postError();
     if (!m_pages->show(std::make_shared<StubModel>(), QStringLiteral("BackgroundOnlyScreen")))
