@@ -44,7 +44,7 @@ const qreal slack = 2.0;
 // What a model's first refresh waits for after its page is shown
 // (DataModel), and how the settled page is told.
 const int firstRefreshMs = 500;
-const int settleSampleMs = 30;
+const int settleSampleMs = 20;
 const int shortWaitMs = 1000;
 const int settledSamples = 3;
 
@@ -667,27 +667,37 @@ QList<QObject *> shownModels(QQuickItem *root)
     return models;
 }
 
-// A model's first refresh still to come is brought forward, once (a model
-// may refresh that often all along).
-void bringFirstRefreshForward(QQuickItem *root, QSet<QObject *> &forwarded)
+// What a model waits for before it shows more is brought forward, once (a
+// model may wait that long all along): its first refresh, due half a second
+// after its page is shown, and the short waits before it loads what follows
+// a move (the rows of a highlighted entry, the details of a tile).
+bool isShortWait(const QTimer *timer)
+{
+    if (!timer->isActive() || !timer->isSingleShot())
+        return false;
+    if (timer->objectName() == QLatin1String("updateTimer"))
+        return timer->interval() == firstRefreshMs;
+    return timer->interval() < shortWaitMs;
+}
+
+void bringShortWaitsForward(QQuickItem *root, QSet<QTimer *> &forwarded)
 {
     for (QObject *model : shownModels(root)) {
-        auto *timer = model->findChild<QTimer *>(QStringLiteral("updateTimer"), Qt::FindDirectChildrenOnly);
-        if (timer && timer->isActive() && timer->interval() == firstRefreshMs && !forwarded.contains(model)) {
-            forwarded.insert(model);
-            timer->start(0);
+        for (QTimer *timer : model->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (isShortWait(timer) && !forwarded.contains(timer)) {
+                forwarded.insert(timer);
+                timer->start(0);
+            }
         }
     }
 }
 
-// A model waits a moment before it loads what the page shows next (the
-// rows of a highlighted entry, the details of a tile).
-bool modelAboutToLoad(QQuickItem *root)
+// A short wait of a model not brought forward (yet) is still to end.
+bool modelWaits(QQuickItem *root)
 {
     for (QObject *model : shownModels(root)) {
         for (const QTimer *timer : model->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (timer->isActive() && timer->isSingleShot() && timer->interval() < shortWaitMs
-                && timer->objectName() != QLatin1String("updateTimer"))
+            if (isShortWait(timer))
                 return true;
         }
     }
@@ -795,11 +805,11 @@ bool settlePage(QQuickItem *root, int timeoutMs)
     waited.start();
     QByteArray last;
     int steady = 0;
-    QSet<QObject *> forwarded;
+    QSet<QTimer *> forwarded;
     while (waited.elapsed() < timeoutMs) {
-        bringFirstRefreshForward(root, forwarded);
+        bringShortWaitsForward(root, forwarded);
         QTest::qWait(settleSampleMs);
-        bool ending = dialPending(root) || modelAboutToLoad(root);
+        bool ending = dialPending(root) || modelWaits(root);
         QSet<QObject *> endless;
         animations(root, ending, endless);
         QCryptographicHash hash(QCryptographicHash::Md5);

@@ -54,12 +54,12 @@ using PageReport = QMap<QString, QStringList>;
 
 PageReport checkPage(QQuickItem *root, const PageCheckOptions &options = {});
 
-// Waits until the page shows what it will show: its model's first refresh
-// (due half a second after the page is shown) is brought forward, no dial
-// step is pending, its model waits for no short timer (the rows of a
-// highlighted entry load a moment after the highlight rests), no animation
-// that ends is running and the items shown stay as they are for a while.
-// False when that did not happen in time.
+// Waits until the page shows what it will show: what its model waits for
+// before it shows more is brought forward (its first refresh, due half a
+// second after the page is shown; the short wait before it loads the rows of
+// a highlighted entry or the details of a tile), no dial step is pending, no
+// animation that ends is running and the items shown stay as they are for a
+// while. False when that did not happen in time.
 bool settlePage(QQuickItem *root, int timeoutMs = 3000);
 
 // A page as the walk records it: settled, checked, and the window's picture,
