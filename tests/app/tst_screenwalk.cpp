@@ -147,13 +147,13 @@ QList<Route> readStartRoutes()
 
 // The routes, and the home page with each tile highlighted in turn: a tile
 // route ("... tile", opened by select after some steps of the dial) without
-// its select.
+// its select (unless its select leaves the home page as it is).
 QList<Route> visits()
 {
     QList<Route> all = readRoutes();
     const QList<Route> routes = all;
     for (const Route &route : routes) {
-        if (route.name.endsWith(QLatin1String(" tile")) && !route.keys.isEmpty() && route.keys.size() > 1
+        if (route.name.endsWith(QLatin1String(" tile")) && route.page != QLatin1String("MainScreen") && route.keys.size() > 1
             && route.keys.last() == QLatin1String("Right")
             && std::all_of(route.keys.begin(), route.keys.end() - 1, [](const QString &key) { return key == QLatin1String("Down"); })) {
             all.append({route.name + QStringLiteral(" highlighted"), route.keys.mid(0, route.keys.size() - 1),
@@ -518,7 +518,8 @@ QStringList TestScreenWalk::checkShownPage(const QString &route, const QStringLi
     PageCheckOptions options;
     options.german = m_language == QLatin1String("de");
     // The sample's zone names (resources/CANDataPoints, 0x340F).
-    options.names = QStringList{QStringLiteral("Living room"), QStringLiteral("Bedrooms"), QStringLiteral("Hot water")};
+    options.names = QStringList{QStringLiteral("Living room"), QStringLiteral("Bedrooms"), QStringLiteral("Hot water"),
+                                QStringLiteral("Workshop")};
     const PageReport report = recordPage(view, view->rootObject(), QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk/") + file, options);
     GalleryPage shown{page, route, keys.join(QLatin1Char(' ')), m_language, file, report, {}};
     for (const QString &check : pageCheckNames())
