@@ -339,16 +339,19 @@ void TestScreenWalk::recordMenus()
 
 void TestScreenWalk::settle()
 {
-    // The dial's steps play out in the root; then what the press queued
-    // (pages pushed on the next turn, old ones released) runs.
+    // The dial's steps play out in the root, each now rather than on its
+    // timer's next tick; then what the press queued (pages pushed on the
+    // next turn, old ones released) runs.
     QObject *root = QtQuick1ApplicationViewer::instance()->rootObject();
     QElapsedTimer waited;
     waited.start();
     auto pending = [root] {
         return root && (root->property("pendingUpSteps").toInt() > 0 || root->property("pendingDownSteps").toInt() > 0);
     };
-    while (pending() && waited.elapsed() < 2000)
-        QTest::qWait(1);
+    while (pending() && waited.elapsed() < 2000) {
+        QMetaObject::invokeMethod(root, "playDialStep");
+        QCoreApplication::processEvents();
+    }
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -2,6 +2,8 @@
 #include "app/connecttobusdatamodel.h"
 #include "app/homescreenselection.h"
 #include "app/languageloader.h"
+#include "app/menudescription.h"
+#include "app/menudescriptionmanager.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
 #include "app/statusbarmodel.h"
@@ -12,11 +14,13 @@
 #include "faketimers.h"
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/hmieventaggregator.h"
+#include "foundation/installermode.h"
 #include "foundation/jsonsettingsstore.h"
 #include "home/createhomescreen.h"
 #include "home/mainscreendatamodel.h"
 #include "knownfailures.h"
 #include "main/registerscreens.h"
+#include "menus/specializedfunctiongroupdatamodel.h"
 #include "menus/waterpressurerepresentation.h"
 #include "pagechecks.h"
 #include "pagefixture.h"
@@ -24,6 +28,8 @@
 #include "service/deairationwaitdatamodel.h"
 #include "service/firmwareupdatedatamodel.h"
 #include "service/gascalibrationfinisheddatamodel.h"
+#include "service/gascalibrationlandingdatamodel.h"
+#include "service/igascalibrationwizard.h"
 #include "service/deaerationprogressdatamodel.h"
 #include "service/deairationwizarddatamodel.h"
 #include "simplefunctionunits.h"
@@ -113,6 +119,54 @@ public:
     bool dismiss() override { return false; }
 };
 
+// A gas calibration wizard that has not started: its landing is due, and
+// the installer may leave it.
+class WaitingGasCalibration : public IGasCalibrationWizard, public IGasCalibrationWizardState
+{
+public:
+    IGasCalibrationWizardState *currentState() override { return this; }
+    bool startCalibration() override { return false; }
+    bool abortCalibration() override { return true; }
+    bool isAbortAllowed() override { return true; }
+    void confirmResult() override {}
+    IGasCalibrationWizardState *nextState(IGasCalibrationWizardStateContext *) override { return this; }
+    int stateId() override { return NotStarted; }
+};
+
+// The zone menus of the kinds the sample has no zone of: each on a zone of
+// its kind that has the datapoints and values of one of the sample's zones
+// (a hot-water kind those of the hot-water zone, the others those of the
+// living room).
+const char *const zoneMenus[] = {"FG0101_A_01", "FG0101_A_03", "FG0101_A_04", "FG0101_A_05", "FG0101_A_06",
+                                 "FG0101_A_08", "FG0101_A_09", "FG0101_A_0B", "FG0101_A_0C", "FG0101_A_0D"};
+
+// The sample's values of the boiler (node 1), where its zones are, as the
+// simulation answers them.
+void loadSampleBoilerValues(FakeBusQuery &bus)
+{
+    QFile file(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/CANDataPoints/CANDataPoints.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).split(QLatin1Char(','));
+        if (fields.size() < 4 || fields[0].trimmed() != QLatin1String("1"))
+            continue;
+        bool indexOk = false;
+        bool subIndexOk = false;
+        const uint index = fields[1].trimmed().toUInt(&indexOk, 16);
+        const uint subIndex = fields[2].trimmed().toUInt(&subIndexOk);
+        if (indexOk && subIndexOk)
+            bus.setValue(0, 1, uint16_t(index), uint8_t(subIndex), QByteArray::fromHex(fields[3].toLatin1()));
+    }
+}
+
+// A menu with some rows, as a zone's menu has.
+bool showsRows(DataModel *model)
+{
+    const auto *menu = dynamic_cast<GenericMenuDataModel *>(model);
+    return menu && menu->menuItems().size() >= 3;
+}
+
 } // namespace
 
 class TestScreenWalkFixtures : public QObject
@@ -135,6 +189,7 @@ private:
     struct Case
     {
         const char *name;
+        // Under tests/data; null for the sample dictionary.
         const char *dictionary;
         std::function<std::unique_ptr<Screen>(TestScreenWalkFixtures &)> build;
         // What tells that the page shows what the case is about, once shown.
@@ -148,6 +203,7 @@ private:
     std::unique_ptr<Screen> deaerationProgress();
     std::unique_ptr<Screen> waterErrorPopup();
     std::unique_ptr<Screen> firmwareUpdate();
+    std::unique_ptr<Screen> zoneMenu(const QString &menu);
     void postError();
 
     QTemporaryDir m_settings;
@@ -161,6 +217,7 @@ private:
     RunningDeaeration m_deaeration;
     CommandNode m_errorNode;
     ErrorEntry m_error;
+    WaitingGasCalibration m_gasCalibration;
 };
 
 const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
@@ -218,8 +275,24 @@ const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
         // background.
         {"WaterErrorPopup", "home/tiles.xml",
          [](TestScreenWalkFixtures &test) { return test.waterErrorPopup(); }},
+        // The gas calibration's first step, before it starts.
+        {"PreparationLandingScreen", "home/tiles.xml",
+         [](TestScreenWalkFixtures &test) {
+             return std::make_unique<Screen>(std::make_shared<GasCalibrationLandingDataModel>(&test.m_gasCalibration),
+                                             QStringLiteral("PreparationLandingScreen"));
+         }},
     };
-    return all;
+    static const std::vector<Case> withZoneMenus = [] {
+        std::vector<Case> cases = all;
+        // On the sample dictionary (no dictionary of their own).
+        for (const char *menu : zoneMenus) {
+            cases.push_back({menu, nullptr,
+                             [menu](TestScreenWalkFixtures &test) { return test.zoneMenu(QLatin1String(menu)); },
+                             showsRows});
+        }
+        return cases;
+    }();
+    return withZoneMenus;
 }
 
 const TestScreenWalkFixtures::Case *TestScreenWalkFixtures::findCase(const QString &name)
@@ -236,6 +309,8 @@ void TestScreenWalkFixtures::initTestCase()
     QVERIFY(m_settings.isValid());
     JsonSettingsStore::setApplicationFolderForTesting(m_settings.path());
     registerScreens();
+    // The menus, for the zone menus' cases.
+    MenuDescriptionManager::instance().createMenuDescriptions();
     // The status bar's time, as its first poll sets it.
     m_statusBar = std::make_unique<StatusBarModel>(QtQuick1ApplicationViewer::instance(), nullptr, m_timers.factory());
     m_statusBar->slowUpdate();
@@ -260,6 +335,7 @@ void TestScreenWalkFixtures::cleanupTestCase()
     }
     m_pages.reset();
     m_statusBar.reset();
+    MenuDescriptionManager::instance().resetForTesting();
     LanguageLoader::instance().loadLanguage(QLocale(QLocale::English, QLocale::UnitedKingdom), false);
     QLocale::setDefault(QLocale::c());
     ObjectDictionaryHelper::resetForTesting();
@@ -272,6 +348,7 @@ void TestScreenWalkFixtures::cleanup()
     FirmwareUpdateManager::instance().getFirmwareFiles().clear();
     m_error.clear();
     postError();
+    InstallerMode::instance().setAccessMode(InstallerModeType::User);
     setHomeScreenInstallation({});
     m_installation.tearDown();
 }
@@ -312,8 +389,13 @@ void TestScreenWalkFixtures::show()
     QFETCH(QLocale, language);
     const Case *fixture = findCase(name);
     QVERIFY(fixture);
+    // The sample dictionary takes the language's texts as it loads.
+    const bool sampleDictionary = !fixture->dictionary;
+    if (sampleDictionary)
+        ObjectDictionaryHelper::resetForTesting();
     QVERIFY(LanguageLoader::instance().loadLanguage(language, false));
-    ObjectDictionaryHelper::resetForTesting(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
+    if (!sampleDictionary)
+        ObjectDictionaryHelper::resetForTesting(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
     QLocale::setDefault(language);
     m_installation.setUp();
 
@@ -327,9 +409,16 @@ void TestScreenWalkFixtures::show()
     PageCheckOptions options;
     options.german = language.language() == QLocale::German;
     // The texts of the fixture's own dictionary (English only) and its
-    // device's name are the installation's, alike in every language.
-    const QSet<QString> fixtureTexts = dictionaryTexts(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
-    options.names = QStringList(fixtureTexts.begin(), fixtureTexts.end()) << QStringLiteral("Boiler");
+    // device's name are the installation's, alike in every language; on the
+    // sample dictionary, its zones' names are.
+    if (sampleDictionary) {
+        options.names = QStringList{QStringLiteral("Living room"), QStringLiteral("Bedrooms"), QStringLiteral("Hot water"),
+                                    QStringLiteral("Workshop")};
+    } else {
+        const QSet<QString> fixtureTexts =
+            dictionaryTexts(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
+        options.names = QStringList(fixtureTexts.begin(), fixtureTexts.end()) << QStringLiteral("Boiler");
+    }
     const PageReport report = recordPage(view, view->rootObject(), galleryPath() + file, options);
     const QString shortLanguage = language.name().left(2);
     GalleryPage shown{page, name, QString(), shortLanguage, file, report, {}};
@@ -442,6 +531,40 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::firmwareUpdate()
     FirmwareUpdateManager::instance().getFirmwareFiles() =
         QStringList {QStringLiteral("/media/usb0/firmware_2.4.1.tgz.enc"), QStringLiteral("/media/usb0/firmware_2.5.0.tgz.enc")};
     return std::make_unique<Screen>(std::make_shared<FirmwareUpdateDataModel>(), QStringLiteral("FirmwareUpdateScreen"));
+}
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::zoneMenu(const QString &menu)
+{
+    MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(menu);
+    if (!description)
+        return nullptr;
+    // "FG0101_A_05": group 0x0101, variant A (1), subtype 5.
+    const uint subtype = menu.right(2).toUInt(nullptr, 16);
+    const bool hotWater = subtype == 0x08 || subtype >= 0x0B;
+    TileInstallation::TileNode *boiler = m_installation.node(0, 1);
+    loadSampleBoilerValues(m_installation.bus);
+    const uint8_t subIndex = hotWater ? 3 : 1;
+    // What the sample's zones lack, as a zone of the kind has it: the
+    // maximum flow and the temperature of a hot-water zone, the flow when
+    // cooling, the pool's set point (°C × 10).
+    const struct
+    {
+        uint16_t index;
+        int tenths;
+    } ownValues[] = {{0x3401, 700}, {0x5404, 500}, {0x341A, 180}, {0x341B, 160}, {0x3454, 260}};
+    for (const auto &own : ownValues) {
+        if (m_installation.bus.value(0, 1, own.index, subIndex).isEmpty())
+            m_installation.bus.setValue(0, 1, own.index, subIndex, raw16Bytes(own.tenths));
+    }
+    // The zone's function names its kind (one below the subtype).
+    m_installation.setByte(boiler, 0x3404, subIndex, uint8_t(subtype - 1));
+    auto *zone = new NodeUnit(boiler, 0x0101u | (1u << 16) | (subtype << 24), subIndex,
+                              hotWater ? QStringLiteral("Hot water") : QStringLiteral("Living room"));
+    boiler->addFunctionUnit(zone);
+    // The installer sees every row of it.
+    InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
+    // As the zone's tile opens it.
+    return std::make_unique<Screen>(std::make_shared<SpecializedFunctionGroupDataModel>(zone), description->screenName());
 }
 
 // The pictures are taken from the X display the tests run on.

@@ -109,7 +109,8 @@ void visit(QQuickItem *item, QObject *rowObject, QStringList &faults)
         if (!missing.isEmpty())
             faults << QStringLiteral("no glyph for %1 in \"%2\" (%3)").arg(missing, text, where(item));
         if (text == QLatin1String("--"))
-            faults << QStringLiteral("no value (%1)").arg(where(item));
+            faults << (rowObject ? QStringLiteral("no value of \"%1\" (%2)").arg(rowObject->property("name").toString(), where(item))
+                                 : QStringLiteral("no value (%1)").arg(where(item)));
         if (text.isEmpty() && item->objectName() == QLatin1String("valueText") && showsDatapointValue(rowObject)) {
             faults << QStringLiteral("empty value of \"%1\" (%2)")
                           .arg(rowObject->property("name").toString(), where(item));
