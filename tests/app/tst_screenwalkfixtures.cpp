@@ -48,9 +48,11 @@
 #include <memory>
 #include <vector>
 
-// The pages and tiles of the screen walk's routes file that the sample
-// installation cannot show ("unreached | name | fixture only: reason"),
-// each shown once on a small installation of its own, in English and in
+// The pages, tiles and menus of the screen walk's routes file that the
+// sample installation cannot show ("unreached | name | fixture only:
+// reason"), and the pages it shows that also stand in a state it cannot show
+// ("fixture | page | reason"), each shown once on a small installation of
+// its own (a menu on the sample's dictionary and values), in English and in
 // German, and checked as the walk checks the pages it reaches, with the
 // walk's list of known failures (as "fixture <page>"). The pictures join the
 // walk's in <build>/screenwalk, listed in fixtures.html.
@@ -133,38 +135,54 @@ public:
     int stateId() override { return NotStarted; }
 };
 
-// The zone menus of the kinds the sample has no zone of: each on a zone of
-// its kind that has the datapoints and values of one of the sample's zones
-// (a hot-water kind those of the hot-water zone, the others those of the
-// living room).
-const char *const zoneMenus[] = {"FG0101_A_01", "FG0101_A_03", "FG0101_A_04", "FG0101_A_05", "FG0101_A_06",
-                                 "FG0101_A_08", "FG0101_A_09", "FG0101_A_0B", "FG0101_A_0C", "FG0101_A_0D"};
+// The menus of the unit kinds the sample has no unit of: each on a unit of
+// its kind that has the datapoints and values of the sample's unit of the
+// nearest kind: a zone those of the living room (a hot-water zone those of
+// the hot-water zone), a buffer tank those of the one-sensor tank, the
+// oil burner that of the modulating one.
+struct UnitMenu
+{
+    const char *menu;
+    uint8_t node;
+    uint8_t subIndex;
+    // A zone's own name; else the unit is named as the sample's unit (of
+    // that packed type) is, in the language shown.
+    const char *name;
+    uint32_t sampleType = 0;
+};
+const UnitMenu unitMenus[] = {
+    {"FG0101_A_01", 1, 1, "Living room"}, {"FG0101_A_03", 1, 1, "Living room"}, {"FG0101_A_04", 1, 1, "Living room"},
+    {"FG0101_A_05", 1, 1, "Living room"}, {"FG0101_A_06", 1, 1, "Living room"}, {"FG0101_A_08", 1, 3, "Hot water"},
+    {"FG0101_A_09", 1, 1, "Living room"}, {"FG0101_A_0B", 1, 3, "Hot water"},   {"FG0101_A_0C", 1, 3, "Hot water"},
+    {"FG0101_A_0D", 1, 3, "Hot water"},   {"FG0501_B_01", 1, 0, nullptr, 0x02020501},
+    {"FG0501_B_03", 1, 0, nullptr, 0x02020501},   {"FG1001_A_61", 6, 0, nullptr, 0x62011001},
+};
 
-// The sample's values of the boiler (node 1), where its zones are, as the
-// simulation answers them.
-void loadSampleBoilerValues(FakeBusQuery &bus)
+// The sample's values of a node, as the simulation answers them.
+void loadSampleValues(FakeBusQuery &bus, uint8_t node)
 {
     QFile file(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/CANDataPoints/CANDataPoints.csv"));
     if (!file.open(QIODevice::ReadOnly))
         return;
+    const QString nodeText = QString::number(node);
     while (!file.atEnd()) {
         const QStringList fields = QString::fromUtf8(file.readLine()).split(QLatin1Char(','));
-        if (fields.size() < 4 || fields[0].trimmed() != QLatin1String("1"))
+        if (fields.size() < 4 || fields[0].trimmed() != nodeText)
             continue;
         bool indexOk = false;
         bool subIndexOk = false;
         const uint index = fields[1].trimmed().toUInt(&indexOk, 16);
         const uint subIndex = fields[2].trimmed().toUInt(&subIndexOk);
         if (indexOk && subIndexOk)
-            bus.setValue(0, 1, uint16_t(index), uint8_t(subIndex), QByteArray::fromHex(fields[3].toLatin1()));
+            bus.setValue(0, node, uint16_t(index), uint8_t(subIndex), QByteArray::fromHex(fields[3].toLatin1()));
     }
 }
 
-// A menu with some rows, as a zone's menu has.
+// A menu with rows.
 bool showsRows(DataModel *model)
 {
     const auto *menu = dynamic_cast<GenericMenuDataModel *>(model);
-    return menu && menu->menuItems().size() >= 3;
+    return menu && !menu->menuItems().isEmpty();
 }
 
 } // namespace
@@ -203,7 +221,7 @@ private:
     std::unique_ptr<Screen> deaerationProgress();
     std::unique_ptr<Screen> waterErrorPopup();
     std::unique_ptr<Screen> firmwareUpdate();
-    std::unique_ptr<Screen> zoneMenu(const QString &menu);
+    std::unique_ptr<Screen> unitMenu(const UnitMenu &menu);
     void postError();
 
     QTemporaryDir m_settings;
@@ -282,17 +300,16 @@ const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
                                              QStringLiteral("PreparationLandingScreen"));
          }},
     };
-    static const std::vector<Case> withZoneMenus = [] {
+    static const std::vector<Case> withUnitMenus = [] {
         std::vector<Case> cases = all;
         // On the sample dictionary (no dictionary of their own).
-        for (const char *menu : zoneMenus) {
-            cases.push_back({menu, nullptr,
-                             [menu](TestScreenWalkFixtures &test) { return test.zoneMenu(QLatin1String(menu)); },
+        for (const UnitMenu &menu : unitMenus) {
+            cases.push_back({menu.menu, nullptr, [&menu](TestScreenWalkFixtures &test) { return test.unitMenu(menu); },
                              showsRows});
         }
         return cases;
     }();
-    return withZoneMenus;
+    return withUnitMenus;
 }
 
 const TestScreenWalkFixtures::Case *TestScreenWalkFixtures::findCase(const QString &name)
@@ -533,38 +550,46 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::firmwareUpdate()
     return std::make_unique<Screen>(std::make_shared<FirmwareUpdateDataModel>(), QStringLiteral("FirmwareUpdateScreen"));
 }
 
-std::unique_ptr<Screen> TestScreenWalkFixtures::zoneMenu(const QString &menu)
+std::unique_ptr<Screen> TestScreenWalkFixtures::unitMenu(const UnitMenu &menu)
 {
-    MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(menu);
-    if (!description)
-        return nullptr;
     // "FG0101_A_05": group 0x0101, variant A (1), subtype 5.
-    const uint subtype = menu.right(2).toUInt(nullptr, 16);
-    const bool hotWater = subtype == 0x08 || subtype >= 0x0B;
-    TileInstallation::TileNode *boiler = m_installation.node(0, 1);
-    loadSampleBoilerValues(m_installation.bus);
-    const uint8_t subIndex = hotWater ? 3 : 1;
-    // What the sample's zones lack, as a zone of the kind has it: the
-    // maximum flow and the temperature of a hot-water zone, the flow when
-    // cooling, the pool's set point (°C × 10).
-    const struct
-    {
-        uint16_t index;
-        int tenths;
-    } ownValues[] = {{0x3401, 700}, {0x5404, 500}, {0x341A, 180}, {0x341B, 160}, {0x3454, 260}};
-    for (const auto &own : ownValues) {
-        if (m_installation.bus.value(0, 1, own.index, subIndex).isEmpty())
-            m_installation.bus.setValue(0, 1, own.index, subIndex, raw16Bytes(own.tenths));
+    const QString name = QLatin1String(menu.menu);
+    const uint group = name.mid(2, 4).toUInt(nullptr, 16);
+    const uint variant = QStringLiteral("XAB").indexOf(name.at(7));
+    const uint subtype = name.right(2).toUInt(nullptr, 16);
+    TileInstallation::TileNode *node = m_installation.node(0, menu.node);
+    loadSampleValues(m_installation.bus, menu.node);
+    if (group == 0x0101) {
+        // What the sample's zones lack, as a zone of the kind has it: the
+        // maximum flow and the temperature of a hot-water zone, the flow
+        // when cooling, the pool's set point (°C × 10).
+        const struct
+        {
+            uint16_t index;
+            int tenths;
+        } ownValues[] = {{0x3401, 700}, {0x5404, 500}, {0x341A, 180}, {0x341B, 160}, {0x3454, 260}};
+        for (const auto &own : ownValues) {
+            if (m_installation.bus.value(0, menu.node, own.index, menu.subIndex).isEmpty())
+                m_installation.bus.setValue(0, menu.node, own.index, menu.subIndex, raw16Bytes(own.tenths));
+        }
+        // The zone's function names its kind (one below the subtype).
+        m_installation.setByte(node, 0x3404, menu.subIndex, uint8_t(subtype - 1));
+    } else if (group == 0x0501) {
+        // The tank's type names its kind (one below the subtype).
+        m_installation.setByte(node, 0x3501, 0, uint8_t(subtype - 1));
     }
-    // The zone's function names its kind (one below the subtype).
-    m_installation.setByte(boiler, 0x3404, subIndex, uint8_t(subtype - 1));
-    auto *zone = new NodeUnit(boiler, 0x0101u | (1u << 16) | (subtype << 24), subIndex,
-                              hotWater ? QStringLiteral("Hot water") : QStringLiteral("Living room"));
-    boiler->addFunctionUnit(zone);
+    const QString unitName = menu.name ? QString::fromLatin1(menu.name)
+                                       : ObjectDictionaryHelper::getInstance()->getFunctionGroupDescription(
+                                             menu.sampleType, ObjectDictionaryHelper::ShortText);
+    auto *unit = new NodeUnit(node, group | (variant << 16) | (subtype << 24), menu.subIndex, unitName);
+    node->addFunctionUnit(unit);
     // The installer sees every row of it.
     InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
-    // As the zone's tile opens it.
-    return std::make_unique<Screen>(std::make_shared<SpecializedFunctionGroupDataModel>(zone), description->screenName());
+    // As the unit's tile opens it.
+    MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(name);
+    if (!description)
+        return nullptr;
+    return std::make_unique<Screen>(std::make_shared<SpecializedFunctionGroupDataModel>(unit), description->screenName());
 }
 
 // The pictures are taken from the X display the tests run on.
