@@ -1,20 +1,19 @@
 #include "service/loadtestdatamodel.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/inode.h"
 #include "datapoints/iservicetoolcommandhandler.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
-#include "foundation/makeunique.h"
+#include "service/simulationsettingsexport.h"
 #include "service/subindexselectiondatamodel.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/iloadtest.h"
-#include "system/systemconfigurationhelper.h"
+#include "system/installationanswers.h"
 
 namespace {
 
@@ -50,8 +49,7 @@ bool LoadTestDataModel::isLoadTestAvailable()
 
 bool LoadTestDataModel::isLoadTestSupported()
 {
-    const QList<INode *> nodes = FunctionUnitMapper::instance()->getActiveNodes();
-    return std::any_of(nodes.cbegin(), nodes.cend(), [](INode *node) { return node && node->isLoadTestSupported(); });
+    return isLoadTestActive();
 }
 
 bool LoadTestDataModel::isNodeLoadTestSupported(INode *node)
@@ -180,19 +178,12 @@ void LoadTestDataModel::leaveChimneyScreen(bool turnOffChimney)
 
 void LoadTestDataModel::configureBurnersButtonPushed()
 {
-    NavigationManager::instance().showScreen(
-        tavrino::make_unique<Screen>(std::make_shared<SubIndexSelectionDataModel>(),
-                                     QStringLiteral("ModulatingBurnerGridView")),
-        NavigationRequest(10, nullptr));
+    openScreen(std::make_shared<SubIndexSelectionDataModel>(), QStringLiteral("ModulatingBurnerGridView"));
 }
 
 void LoadTestDataModel::saveSimulationDatapoints()
 {
-    setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION"), NotificationMs);
-    if (saveSimulationSettings())
-        setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION"), NotificationMs);
-    else
-        setNotificationText(2, qtTrId("LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION"), NotificationMs);
+    saveSimulationSettingsWithNotices(*this);
 }
 
 void LoadTestDataModel::setLoadTestModes(const QStringList &loadTestModes)
