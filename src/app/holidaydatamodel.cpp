@@ -2,6 +2,7 @@
 
 #include "app/callbackrepresentation.h"
 #include "app/metadatapointrepresentation.h"
+#include "app/screentitle.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointtimestamp.h"
@@ -104,7 +105,7 @@ HolidayDataModel::HolidayDataModel(IFunctionUnit *functionUnit)
 {
     periodicUpdateEnabled = false;
     const QString unitName = functionUnit ? functionUnit->getName() : QString();
-    setTitle(unitName + QStringLiteral(": ") + qtTrId("HOLIDAY_PROGRAM_TITLE"));
+    setTitle(unitScreenTitle(unitName, qtTrId("HOLIDAY_PROGRAM_TITLE")));
     setDescription(qtTrId("HOLIDAY_SET_FOR_DESCRIPTION") + QLatin1Char(' ') + unitName);
 }
 

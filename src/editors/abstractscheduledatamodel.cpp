@@ -6,6 +6,7 @@
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
 #include "app/screen.h"
+#include "app/screentitle.h"
 #include "datapoints/idaytimeprogram.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/itimeprogram.h"
@@ -58,7 +59,7 @@ QList<int> AbstractScheduleDataModel::programFirstDays() const
 void AbstractScheduleDataModel::setTexts(const char *titleId, const char *descriptionId)
 {
     const QString unitName = m_currentFunctionUnit ? m_currentFunctionUnit->getName() : QString();
-    setTitle(unitName + QStringLiteral(": ") + qtTrId(titleId));
+    setTitle(unitScreenTitle(unitName, qtTrId(titleId)));
     setDescription(qtTrId(descriptionId));
 }
 

@@ -1,5 +1,6 @@
 #include "editors/heatingcurvedatamodel.h"
 
+#include "app/screentitle.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointnumeric.h"
@@ -26,7 +27,7 @@ HeatingCurveDataModel::HeatingCurveDataModel(IFunctionUnit *functionUnit)
 {
     periodicUpdateEnabled = false;
     const QString unitName = functionUnit ? functionUnit->getName() : QString();
-    setTitle(unitName + QStringLiteral(": ") + qtTrId("HEATING_CURVE_TITLE"));
+    setTitle(unitScreenTitle(unitName, qtTrId("HEATING_CURVE_TITLE")));
     setDescription(qtTrId("HEATING_CURVE_DESCRIPTION"));
 }
 
