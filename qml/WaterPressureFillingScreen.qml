@@ -105,7 +105,7 @@ Rectangle {
 
                 Text {
                     anchors.fill: parent
-                    anchors.leftMargin: Style.margin
+                    anchors.leftMargin: Style.rowMargin
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     color: page.focusRow === index ? Style.highlightedTextColor : Style.normalTextColor
