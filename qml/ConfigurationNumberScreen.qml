@@ -4,8 +4,8 @@ import "Modules"
 // The two configuration numbers of a device: the devices in a row on top,
 // the description, then the rows CN1, CN2 and the confirm row. Select on a
 // number opens its edit pop-up (0 to 255); select on the confirm row sends
-// the two row values. While the numbers are missing the model refuses back
-// and menu.
+// the two row values. Numbers that could not be read show as "--". While the
+// numbers are missing the model refuses back and menu.
 Rectangle {
     id: page
 
@@ -97,7 +97,7 @@ Rectangle {
                     color: parent.current ? Style.highlightedTextColor : Style.normalTextColor
                     font.family: Style.defaultFont
                     font.pixelSize: Style.menuValueTextSize
-                    text: index === 0 ? page.cn1 : index === 1 ? page.cn2 : ""
+                    text: index === 0 ? page.numberText(page.cn1) : index === 1 ? page.numberText(page.cn2) : ""
                 }
             }
         }
@@ -135,9 +135,14 @@ Rectangle {
                 color: Style.highlightedTextColor
                 font.family: Style.defaultFont
                 font.pixelSize: Style.popupValueTextSize
-                text: page.highlighted === 0 ? page.cn1 : page.cn2
+                text: page.numberText(page.highlighted === 0 ? page.cn1 : page.cn2)
             }
         }
+    }
+
+    // A number the model could not read (-1) shows as "--".
+    function numberText(value) {
+        return value < 0 ? "--" : String(value)
     }
 
     function copyNumbers() {

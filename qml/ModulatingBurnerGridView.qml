@@ -4,7 +4,8 @@ import "Modules"
 // The modulation grid of the burners: the burner selector on top, two
 // readings, the grid of pressure (P) and fan speed (V) at minimum, start and
 // maximum power, then "revert" (with the time of the last confirm) and
-// "confirm". A cell that differs from its backup shows the backup before it.
+// "confirm". A cell that differs from its backup shows the backup before it;
+// one whose written value the device did not confirm is marked with " ?".
 // Select on a cell opens the edit pop-up, where the dial changes the value
 // within the bounds the model gives and select writes it.
 Rectangle {
@@ -16,6 +17,7 @@ Rectangle {
     readonly property var rows: localDataModel ? localDataModel.listItems : []
     readonly property var current: localDataModel ? localDataModel.currentValues : []
     readonly property var backup: localDataModel ? localDataModel.backupValues : []
+    readonly property var unconfirmed: localDataModel ? localDataModel.unconfirmedCells : []
     // 0 the burner selector, 1 the grid, 2 revert, 3 confirm, 4 the edit
     // pop-up.
     property int focusArea: 1
@@ -251,6 +253,10 @@ Rectangle {
         var text = Number(current[index]).toFixed(1)
         if (index < backup.length && Number(backup[index]) !== Number(current[index]))
             text = Number(backup[index]).toFixed(1) + " > " + text
+        for (var i = 0; i < unconfirmed.length; ++i) {
+            if (Number(unconfirmed[i]) === index)
+                return text + " ?"
+        }
         return text
     }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, and the further
+# Installs the Debian packages the build, the tests and the README's recipe
+# for seeing and driving the window under Xvfb need, and the further
 # ones named as arguments (the benchmark's). Quiet and quick when everything
 # is already there.
 set -euo pipefail
@@ -9,7 +10,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-dev-tools
   qttools5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qttest
-  dbus xvfb xauth x11-utils
+  dbus xvfb xauth x11-utils xdotool imagemagick
   fonts-dejavu-core
   clang libclang-rt-14-dev lld
   python3 valgrind

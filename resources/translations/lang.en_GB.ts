@@ -2147,6 +2147,10 @@
         <source>Factory reset done, restarting</source>
         <translation>Factory reset done, restarting</translation>
     </message>
+    <message id="FACTORY_RESET_RESTART_FAILED_NOTIFICATION">
+        <source>The restart could not start</source>
+        <translation>The restart could not start</translation>
+    </message>
     <!-- Firmware update -->
     <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
         <source>Available files</source>
@@ -2280,6 +2284,10 @@
     <message id="DATE_TIME_UPDATED_NOTIFICATION">
         <source>Date and time updated</source>
         <translation>Date and time updated</translation>
+    </message>
+    <message id="DATE_TIME_UPDATE_FAILED_NOTIFICATION">
+        <source>The date and time could not be set</source>
+        <translation>The date and time could not be set</translation>
     </message>
     <message id="DST_TITLE">
         <source>Daylight saving</source>

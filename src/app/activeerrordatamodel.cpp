@@ -41,10 +41,7 @@ void ActiveErrorDataModel::applyErrorPriorityEvent(QEvent *event)
 {
     if (!event || int(event->type()) != ErrorPriorityEvent::eventType())
         return;
-    const auto *priorityEvent = dynamic_cast<const ErrorPriorityEvent *>(event);
-    if (!priorityEvent)
-        return;
-    setCurrentError(priorityEvent->errorEntry());
+    setCurrentError(ErrorPriorityEvent::errorEntryOf(event));
     populateCurrentErrorEntry();
 }
 

@@ -105,10 +105,7 @@ void ActivitySetpointsDataModel::setSelectedIndex(int index)
 
 void ActivitySetpointsDataModel::refreshValues()
 {
-    for (QObject *item : menuItems()) {
-        if (auto *entry = qobject_cast<MenuItemRepresentation *>(item))
-            entry->updateValue();
-    }
+    updateRowValues(menuItems());
 }
 
 void ActivitySetpointsDataModel::onBackReEntry()

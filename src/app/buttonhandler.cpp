@@ -8,13 +8,11 @@
 #include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
-#include "datapoints/inode.h"
 #include "foundation/databasemanager.h"
 #include "foundation/displaybrightnessevent.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/logger.h"
 #include "foundation/makeunique.h"
-#include "system/inodeprovider.h"
 #include "system/installationanswers.h"
 
 #include <QJSValue>
@@ -36,19 +34,6 @@ QKeyEvent *keyPress(int key)
 bool wizardCompleted()
 {
     return DatabaseManager::instance().getValue(DbEntry::WizardCompleted) == QLatin1String("true");
-}
-
-// Whether some active node offers the load test.
-bool loadTestSupported()
-{
-    INodeProvider *nodes = installationNodes();
-    if (!nodes)
-        return false;
-    for (INode *node : nodes->getActiveNodes()) {
-        if (node && node->isLoadTestSupported())
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -185,7 +170,7 @@ void ButtonHandler::handleButtonPressed(QVector<int> buttonIDs)
 
 void ButtonHandler::openLoadTestMenu()
 {
-    if (!m_navigationManager || !loadTestSupported())
+    if (!m_navigationManager || !isLoadTestActive())
         return;
     const Screen *current = m_navigationManager->currentScreen();
     if (current && current->qmlName() == QLatin1String(loadTestPage))

@@ -11,6 +11,7 @@
 namespace {
 
 const uint16_t configurationNumber = 0x3018;
+const int UnknownNumber = -1;
 
 bool isMissingConfigurationNumbers(int group, int code)
 {
@@ -35,10 +36,8 @@ ConfigurationNumberDataModel::~ConfigurationNumberDataModel()
 bool ConfigurationNumberDataModel::eventFilter(QObject *watched, QEvent *event)
 {
     Q_UNUSED(watched)
-    if (event && int(event->type()) == ErrorPriorityEvent::eventType()) {
-        if (const auto *priorityEvent = dynamic_cast<const ErrorPriorityEvent *>(event))
-            m_currentError = priorityEvent->errorEntry();
-    }
+    if (event && int(event->type()) == ErrorPriorityEvent::eventType())
+        m_currentError = ErrorPriorityEvent::errorEntryOf(event);
     return false;
 }
 
@@ -75,8 +74,11 @@ void ConfigurationNumberDataModel::populateModel()
             setCN2(value & 0xFF);
             setCN1((value >> 8) & 0xFF);
         } else {
-            // Keep what was shown: a failed read answers no real numbers.
+            // A failed read answers no real numbers, and those shown before
+            // may be another device's: none are shown.
             LOGF(LogLevel::Warning, "Reading the configuration numbers of node %d failed", node->getAddress());
+            setCN2(UnknownNumber);
+            setCN1(UnknownNumber);
         }
     }
     if (node->getDeviceTypeHigh() <= 3)

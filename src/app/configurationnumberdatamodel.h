@@ -24,6 +24,7 @@ public:
     explicit ConfigurationNumberDataModel(INode *preselectedNode);
     ~ConfigurationNumberDataModel() override;
 
+    // -1 while the chosen device's numbers are not known (its read failed).
     int CN1() const { return m_cn1; }
     int CN2() const { return m_cn2; }
     // The entry of the last error-priority event; null before the first.

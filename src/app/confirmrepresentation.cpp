@@ -1,8 +1,6 @@
 #include "app/confirmrepresentation.h"
 
-#include "app/navigationmanager.h"
-#include "app/screen.h"
-#include "foundation/makeunique.h"
+#include "app/openscreen.h"
 
 ConfirmRepresentation::ConfirmRepresentation()
     : MenuItemRepresentation(nullptr)
@@ -11,8 +9,5 @@ ConfirmRepresentation::ConfirmRepresentation()
 
 void ConfirmRepresentation::openConfirmation(const std::shared_ptr<DataModel> &model) const
 {
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, m_pageName),
-                                             NavigationRequest(10, nullptr));
+    openScreen(model, m_pageName);
 }

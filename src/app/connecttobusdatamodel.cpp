@@ -3,11 +3,10 @@
 #include "app/genericwizardmenudatamodel.h"
 #include "app/menudescriptionmanager.h"
 #include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "appliance/appliancestate.h"
 #include "appliance/rulesengine.h"
 #include "foundation/logger.h"
-#include "foundation/makeunique.h"
 
 #include <QTimer>
 
@@ -26,9 +25,7 @@ void ConnectToBusDataModel::connectToBus()
     MenuDescription *wizard = MenuDescriptionManager::instance().findMenuDescription(QStringLiteral("SystemSettingsWizardMenu"));
     if (!wizard)
         return;
-    auto model = std::make_shared<GenericWizardMenuDataModel>(wizard);
-    navigation.showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("BackgroundOnlyScreen")),
-                          NavigationRequest(10, nullptr));
+    openScreen(std::make_shared<GenericWizardMenuDataModel>(wizard), QStringLiteral("BackgroundOnlyScreen"));
 }
 
 void ConnectToBusDataModel::onEntry()

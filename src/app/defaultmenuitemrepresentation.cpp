@@ -1,9 +1,7 @@
 #include "app/defaultmenuitemrepresentation.h"
 
 #include "app/datamodel.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
-#include "foundation/makeunique.h"
+#include "app/openscreen.h"
 
 DefaultMenuItemRepresentation::DefaultMenuItemRepresentation(const QString &screenName,
                                                              const std::shared_ptr<DataModel> &dataModel)
@@ -26,10 +24,7 @@ void DefaultMenuItemRepresentation::setDataModel(const std::shared_ptr<DataModel
 
 void DefaultMenuItemRepresentation::onSelected()
 {
-    if (!m_dataModel)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(m_dataModel, m_screenName),
-                                             NavigationRequest(10, nullptr));
+    openScreen(m_dataModel, m_screenName);
 }
 
 int DefaultMenuItemRepresentation::getWizardRelevanceLevel()

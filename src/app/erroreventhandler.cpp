@@ -3,6 +3,7 @@
 #include "app/configurationnumberdatamodel.h"
 #include "app/datamodel.h"
 #include "app/errorpopuphelper.h"
+#include "app/languageloader.h"
 #include "app/navigationmanager.h"
 #include "app/screen.h"
 #include "appliance/blockinterruptionsevent.h"
@@ -60,6 +61,7 @@ ErrorEventHandler::ErrorEventHandler(NavigationManager *navigationManager, QObje
     m_reevaluationTimer.setSingleShot(true);
     m_reevaluationTimer.setInterval(reevaluationDelay);
     connect(&m_reevaluationTimer, &QTimer::timeout, this, &ErrorEventHandler::reevaluateCurrentError);
+    connect(&LanguageLoader::instance(), &LanguageLoader::hasChanged, this, &ErrorEventHandler::retranslateErrors);
     HMIEventAggregator::addListener(this);
 }
 
@@ -98,6 +100,19 @@ void ErrorEventHandler::reevaluateCurrentError()
         return;
     if (IErrorState *errorState = m_currentNode->getErrorState())
         errorState->refreshCurrentError();
+}
+
+void ErrorEventHandler::retranslateErrors()
+{
+    QList<ErrorEntry *> entries {&m_currentError};
+    for (const auto &active : m_activeErrors) {
+        if (active.second)
+            entries << active.second.data();
+    }
+    for (ErrorEntry *entry : entries) {
+        if (entry->errorCode() != ErrorEntry::NoError)
+            entry->retranslate();
+    }
 }
 
 void ErrorEventHandler::handleErrorEntry(ErrorEntry *entry)

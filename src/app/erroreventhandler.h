@@ -47,6 +47,9 @@ public:
 public slots:
     // Asks the current error's node to announce its error again.
     void reevaluateCurrentError();
+    // Another language was made active: the texts of the errors held, which
+    // the error popups show, in that language.
+    void retranslateErrors();
 
 private:
     void postErrorPriorityEvent();

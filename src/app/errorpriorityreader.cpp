@@ -7,11 +7,8 @@ std::optional<VX7PeripheralController::ErrorPriority> readErrorPriority(const QE
 {
     if (int(event.type()) != ErrorPriorityEvent::eventType())
         return std::nullopt;
-    const auto *priorityEvent = dynamic_cast<const ErrorPriorityEvent *>(&event);
-    if (!priorityEvent)
-        return std::nullopt;
     VX7PeripheralController::ErrorPriority error;
-    if (const ErrorEntry *entry = priorityEvent->errorEntry()) {
+    if (const ErrorEntry *entry = ErrorPriorityEvent::errorEntryOf(&event)) {
         error.errorCode = entry->errorCode();
         error.errorPriority = entry->errorPriority();
     }

@@ -118,11 +118,7 @@ bool GenericMenuDataModel::isSameAs(const std::shared_ptr<DataModel> &other)
 
 void GenericMenuDataModel::updateMenuItems()
 {
-    const QList<QObject *> rows = menuItems();
-    for (QObject *object : rows) {
-        if (auto *row = qobject_cast<MenuItemRepresentation *>(object))
-            row->updateValue();
-    }
+    updateRowValues(menuItems());
 }
 
 void GenericMenuDataModel::setSelectedIndex(int index)

@@ -58,11 +58,7 @@ void GenericMultipleListViewsModel::publishProperties()
 
 void GenericMultipleListViewsModel::updateModelContent()
 {
-    const QList<QObject *> rows = m_rows;
-    for (QObject *object : rows) {
-        if (auto *row = qobject_cast<MenuItemRepresentation *>(object))
-            row->updateValue();
-    }
+    updateRowValues(m_rows);
 }
 
 void GenericMultipleListViewsModel::modelNameChanged(int modelIndex)

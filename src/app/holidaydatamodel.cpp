@@ -1,6 +1,7 @@
 #include "app/holidaydatamodel.h"
 
 #include "app/callbackrepresentation.h"
+#include "app/consumerperiodindexes.h"
 #include "app/metadatapointrepresentation.h"
 #include "app/screentitle.h"
 #include "datapoints/ifunctionunit.h"
@@ -11,22 +12,13 @@
 #include "foundation/logger.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
-#include "system/installationanswers.h"
 
 namespace {
 
 constexpr uint16_t HolidaySetpoint = 0x340A;
 constexpr uint16_t ZoneHolidayStart = 0x3421;
-constexpr uint16_t ZoneHolidayEnd = 0x3422;
 constexpr uint16_t HotWaterHolidayStart = 0x365E;
-constexpr uint16_t HotWaterHolidayEnd = 0x365F;
 constexpr int ReadFromDevice = 0;
-
-// One of the installation's primary hot-water circuits.
-bool isPrimaryHotWaterUnit(IFunctionUnit *functionUnit)
-{
-    return functionUnit && installationDHWFunctionUnits(false, false).contains(functionUnit);
-}
 
 // Every zone of the active nodes, of every kind, without the primary
 // hot-water circuits.
@@ -123,12 +115,12 @@ FunctionUnit *HolidayDataModel::findHolidayFunctionUnit()
 
 int HolidayDataModel::getHolidayStartDatapointId(IFunctionUnit *functionUnit)
 {
-    return isPrimaryHotWaterUnit(functionUnit) ? HotWaterHolidayStart : ZoneHolidayStart;
+    return consumerPeriodIndexes(functionUnit).holidayStart;
 }
 
 int HolidayDataModel::getHolidayEndDatapointId(IFunctionUnit *functionUnit)
 {
-    return isPrimaryHotWaterUnit(functionUnit) ? HotWaterHolidayEnd : ZoneHolidayEnd;
+    return consumerPeriodIndexes(functionUnit).holidayEnd;
 }
 
 KVODate HolidayDataModel::getCommonHolidayStart()
@@ -243,10 +235,7 @@ void HolidayDataModel::resetHoliday()
 
 void HolidayDataModel::updateMenuItemValues()
 {
-    for (QObject *item : menuItems()) {
-        if (auto *row = qobject_cast<MetaDataPointRepresentation *>(item))
-            row->updateValue();
-    }
+    updateRowValues(menuItems());
 }
 
 void HolidayDataModel::onEntry()

@@ -1,9 +1,5 @@
 #include "app/legacymenurepresentation.h"
 
-#include "app/navigationmanager.h"
-#include "app/screen.h"
-#include "foundation/makeunique.h"
-
 LegacyMenuRepresentation::LegacyMenuRepresentation()
     : MenuItemRepresentation(nullptr)
 {}
@@ -14,11 +10,4 @@ void LegacyMenuRepresentation::setTexts(const char *titleId, const char *descrip
 {
     setName(qtTrId(titleId));
     setDescription(qtTrId(descriptionId));
-}
-
-void LegacyMenuRepresentation::openScreen(const std::shared_ptr<DataModel> &model, const QString &page)
-{
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, page), NavigationRequest(10, nullptr));
 }

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "app/menuitemrepresentation.h"
-
-#include <memory>
-
-class DataModel;
+#include "app/openscreen.h"
 
 // The family of menu rows that open one fixed screen with a data model of
 // their own making, rather than a menu description: error history,
 // versions, tests, deaeration, firmware update and the like. Each row sets
-// its texts, judges its own availability and pushes its screen as user
-// navigation (priority 10, no source node).
+// its texts, judges its own availability and pushes its screen with
+// openScreen.
 class LegacyMenuRepresentation : public MenuItemRepresentation
 {
     Q_OBJECT
@@ -21,6 +18,4 @@ public:
 protected:
     // Name and description, translated.
     void setTexts(const char *titleId, const char *descriptionId);
-    // Pushes the model on the page; a null model (no maker) shows nothing.
-    static void openScreen(const std::shared_ptr<DataModel> &model, const QString &page);
 };

@@ -1,6 +1,8 @@
 #include "app/mainprocess.h"
 
 #include "app/errorpriorityreader.h"
+#include "app/programrestart.h"
+#include "app/terminationsignals.h"
 #include "app/vx7application.h"
 #include "bus/printversionifrequested.h"
 #include "dictionary/objectdictionaryhelper.h"
@@ -17,20 +19,27 @@
 #include <QResource>
 
 #include <exception>
+#include <vector>
 
 int qMain(int argc, char **argv, int (*process)(int, char **))
 {
     if (printVersionIfRequested(argc, argv))
         return 0;
 
+    // As started: the application takes its own options out of argv.
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int rc = -1;
     try {
-        return process(argc, argv);
+        rc = process(argc, argv);
     } catch (const std::exception &e) {
         LOGF(LogLevel::Critical, "Exit with exception. '%s'", e.what());
     } catch (...) {
         LOGF(LogLevel::Critical, "Exit with exception");
     }
-    return -1;
+    // A restart asked for on a desktop: the program runs again.
+    ProgramRestart::runRequestedProgram(arguments.data());
+    return rc;
 }
 
 int mainProcess(int argc, char **argv)
@@ -46,6 +55,12 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
         qputenv("QT_NO_GLIB", "1");
 
     QApplication application(argc, argv);
+    // Ctrl+C and kill end the program as the end of its event loop does.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, [](int signalNumber) {
+        LOGF(LogLevel::Info, "Ending on signal %d", signalNumber);
+        QCoreApplication::exit(0);
+    });
 
     // A missing bundle leaves its parts to report what they miss.
     if (!QResource::registerResource(QStringLiteral("compiled_resources/translations.rcc")))
@@ -65,6 +80,7 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
     FirmwareUpdateManager::instance();
     if (registerScreens)
         registerScreens();
+    ProcessLauncher::setLauncher(ProgramRestart::launcher());
 
     int rc = 0;
     {

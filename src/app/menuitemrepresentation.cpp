@@ -161,6 +161,14 @@ bool menuItemLargerThan(const QObject *a, const QObject *b)
     return false;
 }
 
+void updateRowValues(QList<QObject *> rows)
+{
+    for (QObject *object : qAsConst(rows)) {
+        if (auto *row = qobject_cast<MenuItemRepresentation *>(object))
+            row->updateValue();
+    }
+}
+
 void MenuItemRepresentation::setIcons(const QString &name, bool small)
 {
     setIcon(getIconPath(name, false, small));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -132,3 +133,8 @@ private:
 // (UTF-16 code units, case-sensitive). Null objects compare false; objects
 // of another class compare false with a warning.
 bool menuItemLargerThan(const QObject *a, const QObject *b);
+
+// Refreshes the value of every row of the list (updateValue); objects of
+// other classes are passed over. The list is taken as a copy, so a refresh
+// that makes its model publish new rows does not disturb the walk.
+void updateRowValues(QList<QObject *> rows);

@@ -136,8 +136,10 @@ bool MenuRow::applyTo(MetaDataPointRepresentation *row) const
     QList<Rule> parsed;
     QString error;
     if (!parseRuleText(QString::fromLatin1(rules), &parsed, &error)) {
-        // A table fault: the row stays out rather than show to everyone.
+        // A table fault: the row stays out rather than show to everyone,
+        // also when a named row's constructor keeps it.
         LOGF(LogLevel::Error, "Rules \"%s\" of row %04X: %s", rules, objectIndex, qUtf8Printable(error));
+        row->keepOut();
         return false;
     }
     row->setOrder(order);

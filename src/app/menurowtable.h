@@ -64,7 +64,8 @@ struct MenuRow
     // judged for visibility; the caller owns it.
     MetaDataPointRepresentation *create(IFunctionUnit *functionUnit) const;
     // Order, access and rules onto a row made over this row's datapoint;
-    // false, with an error logged, for a malformed rule text.
+    // false, with an error logged, for a malformed rule text, which keeps
+    // the row out of every menu (MetaDataPointRepresentation::keepOut).
     bool applyTo(MetaDataPointRepresentation *row) const;
 };
 

@@ -98,7 +98,7 @@ void MetaDataPointRepresentation::updateValue()
 
 bool MetaDataPointRepresentation::isAvailable()
 {
-    if (!m_dataPoint)
+    if (!m_dataPoint || m_keptOut)
         return false;
     IFunctionUnit *functionUnit = m_dataPoint->getFunctionUnit();
     return !functionUnit || RulesEngine::evaluate(m_rules, functionUnit);

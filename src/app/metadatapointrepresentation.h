@@ -50,11 +50,14 @@ public:
     // builders add them right after construction, in order.
     const QList<Rule> &rules() const { return m_rules; }
     void appendRule(const Rule &rule) { m_rules.append(rule); }
+    // The row applies nowhere, whatever its rules say: its rule text was
+    // malformed (MenuRow::applyTo).
+    void keepOut() { m_keptOut = true; }
 
     // value := getValueText(), for a datapoint with an object index above 0.
     void updateValue() override;
-    // False without datapoint; true for a datapoint of no function unit;
-    // otherwise what the rules say for that unit.
+    // False without datapoint or when kept out; true for a datapoint of no
+    // function unit; otherwise what the rules say for that unit.
     bool isAvailable() override;
 
 public slots:
@@ -77,4 +80,5 @@ private:
     QString m_editorTitle;
     QString m_editorDescription;
     QList<Rule> m_rules;
+    bool m_keptOut = false;
 };

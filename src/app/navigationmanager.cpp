@@ -337,16 +337,26 @@ void NavigationManager::leaveCriticalSection()
     emit leftCriticalSection();
 }
 
+QString NavigationManager::screenshotFileName(const QDateTime &time, const QString &title)
+{
+    static const QString refused = QStringLiteral("\"*/:<>?\\|");
+    QString name = title.simplified();
+    name.remove(QLatin1Char(' '));
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || refused.contains(c))
+            c = QLatin1Char('_');
+    }
+    return time.toString(QStringLiteral("hhmmss")) + name + QStringLiteral(".png");
+}
+
 void NavigationManager::takeScreenshot()
 {
     const Screen *top = currentScreen();
     const std::shared_ptr<DataModel> model = top ? top->dataModel() : nullptr;
-    // Only the title is cleaned, so that a working folder with a blank in
-    // its path still works.
-    QString title = model ? model->title().simplified() : QString();
-    title.remove(QLatin1Char(' ')).remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
+    // Only the name is cleaned, so that a working folder with a blank in its
+    // path still works.
     const QString fileName =
-        LocalTimeProvider::instance().currentDateTime().toString(QStringLiteral("hhmmss")) + title + QStringLiteral(".png");
+        screenshotFileName(LocalTimeProvider::instance().currentDateTime(), model ? model->title() : QString());
 
     const QString folderName = QStringLiteral("screenshots");
     QDir folder(QDir::current().filePath(folderName));

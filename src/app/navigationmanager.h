@@ -37,6 +37,11 @@ public:
     static NavigationManager &instance();
     ~NavigationManager() override;
 
+    // "hhmmss" of the time, then the title without blanks, then ".png"; the
+    // characters a FAT file system (a USB stick) refuses in a name become
+    // "_".
+    static QString screenshotFileName(const QDateTime &time, const QString &title);
+
     // Pushes the screen; false when a navigation is under way or the model
     // on top refuses the request. A refused screen is destroyed on return.
     bool showScreen(std::unique_ptr<Screen> screen, NavigationRequest request);
@@ -80,7 +85,8 @@ public slots:
     void goToHome();
     // Opens the main menu once commissioning has been completed.
     void goToMenu();
-    // Saves a picture of the window to "./screenshots" 400 ms later.
+    // Saves a picture of the window to "./screenshots" 400 ms later, named
+    // by screenshotFileName with the time and the top page's title.
     void takeScreenshot();
     // Runs onEntry of the model on top again.
     void refreshCurrentScreen();

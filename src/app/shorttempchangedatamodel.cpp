@@ -92,11 +92,7 @@ void ShortTempChangeDataModel::onExit()
 
 void ShortTempChangeDataModel::updateMenuItems()
 {
-    const QList<QObject *> rows = menuItems();
-    for (QObject *row : rows) {
-        if (auto *dataPointRow = qobject_cast<MetaDataPointRepresentation *>(row))
-            dataPointRow->updateValue();
-    }
+    updateRowValues(menuItems());
 }
 
 void ShortTempChangeDataModel::resetTimestamp()

@@ -1,15 +1,11 @@
 #include "app/specializedfunctiongrouprepresentation.h"
 
-#include "app/functiongroupmenus.h"
-#include "app/menudescription.h"
+#include "app/functionunitmenu.h"
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
-#include "app/screenmodelfactory.h"
-#include "app/unknownfunctiongrouprepresentation.h"
+#include "appliance/appliancestate.h"
 #include "foundation/iconpaths.h"
-#include "foundation/makeunique.h"
 #include "system/functionunit.h"
+#include "system/functionunitmapper.h"
 #include "system/iconsumeractivity.h"
 
 namespace {
@@ -117,20 +113,7 @@ void SpecializedFunctionGroupRepresentation::resetWidgetContent()
 
 void SpecializedFunctionGroupRepresentation::onSelected()
 {
-    FunctionUnit *unit = functionUnit();
-    if (!unit)
-        return;
-    MenuDescription *menu = FunctionGroupMenus::find(unit->getFunctionGroupType());
-    if (menu) {
-        const std::shared_ptr<DataModel> model =
-            ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit);
-        if (model) {
-            NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, menu->screenName()),
-                                                     NavigationRequest(10, nullptr));
-        }
-        return;
-    }
-    UnknownFunctionGroupRepresentation::openGenericLists(unit);
+    openFunctionUnitMenu(functionUnit());
 }
 
 void SpecializedFunctionGroupRepresentation::setActivityDetailItems(IConsumerActivity *activity)
@@ -143,4 +126,18 @@ void SpecializedFunctionGroupRepresentation::setActivityDetailItems(IConsumerAct
         setDetailItem(QStringLiteral("detailTextLine1"), qtTrId("HOLIDAY"));
         setDetailItem(QStringLiteral("detailIcon"), getIconPath(QStringLiteral("Holiday_program"), false, true));
     }
+}
+
+HmiTrendingString SpecializedFunctionGroupRepresentation::masterStatusRecord()
+{
+    INode *master = FunctionUnitMapper::instance()->getMasterNode(0);
+    return ApplianceState::instance().getHMIDisplayInfo(master);
+}
+
+void SpecializedFunctionGroupRepresentation::applyOffRule(const HmiTrendingString &record, int byte0Bit)
+{
+    if (record.byte0Bits[size_t(byte0Bit)])
+        return;
+    if (MetaDataPointRepresentation *representation = valueRepresentation())
+        representation->setValue(qtTrId("OFF"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/functiongrouprepresentation.h"
+#include "datapoints/hmitrendingstring.h"
 
 #include <QVariantMap>
 
@@ -59,6 +60,12 @@ protected:
     // The name again, then the value from the value entry ("--" without),
     // following its value and blink from then on.
     void connectValueDatapoint();
+    // The status record of the master node (node 1 of line 0); the default
+    // record, every flag clear, without one.
+    static HmiTrendingString masterStatusRecord();
+    // The value reads "OFF" while the bit of byte 0 of the record is clear;
+    // the value entry's own text comes back at its next refresh.
+    void applyOffRule(const HmiTrendingString &record, int byte0Bit);
 
 private:
 

@@ -5,10 +5,8 @@
 #include "app/genericwizardmenudatamodel.h"
 #include "app/menudescription.h"
 #include "app/menudescriptionmanager.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "foundation/logger.h"
-#include "foundation/makeunique.h"
 
 StaticMenuRepresentation::StaticMenuRepresentation(MenuDescription *menuDescription, IFunctionUnit *functionUnit)
     : MenuItemRepresentation(nullptr)
@@ -39,6 +37,5 @@ void StaticMenuRepresentation::onSelected()
         model = std::make_shared<FunctionUnitWidgetDataModel>(m_functionUnit, m_menuDescription);
     else
         model = std::make_shared<GenericMenuDataModel>(m_menuDescription);
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, m_menuDescription->screenName()),
-                                             NavigationRequest(10, nullptr));
+    openScreen(model, m_menuDescription->screenName());
 }

@@ -2,6 +2,7 @@
 
 #include "appliance/errorpriorityevent.h"
 #include "appliance/operatingmodedatapoint.h"
+#include "appliance/systemtimechangeevent.h"
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/inode.h"
 #include "datapoints/itrendingstringmonitor.h"
@@ -85,7 +86,9 @@ bool StatusBarModel::eventFilter(QObject *, QEvent *event)
     else if (type == ServiceNotificationChangeEvent::eventType())
         setServiceNotificationActive(static_cast<ServiceNotificationChangeEvent *>(event)->getCurrentState() != 0);
     else if (type == ErrorPriorityEvent::eventType())
-        showError(static_cast<ErrorPriorityEvent *>(event)->errorEntry());
+        showError(ErrorPriorityEvent::errorEntryOf(event));
+    else if (type == SystemTimeChangeEvent::eventType())
+        slowUpdate();
     return false;
 }
 

@@ -18,7 +18,7 @@ class QQuickView;
 // The model of the status bar above every page, published to QML as
 // "StatusBarModel". Load tests, service notifications and the installation's
 // current error arrive as HMI events; the local time and the system-bus node
-// ids are polled every 30 s, the first producer's status record and the
+// ids are polled every 30 s and when the clock was set, the first producer's status record and the
 // master node's operating mode every 5 s. Nothing is polled before the timers
 // first fire. Every setter assigns and signals only on a change.
 // One per process, living until it ends; GUI thread only.

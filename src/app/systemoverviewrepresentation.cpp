@@ -1,10 +1,8 @@
 #include "app/systemoverviewrepresentation.h"
 
 #include "app/datamodel.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
-#include "foundation/makeunique.h"
 
 SystemOverviewRepresentation::SystemOverviewRepresentation()
     : MenuItemRepresentation(nullptr)
@@ -22,6 +20,5 @@ void SystemOverviewRepresentation::onSelected()
     if (!model)
         return;
     model->setTitle(QString());
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("MainScreen")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(model, QStringLiteral("MainScreen"));
 }

@@ -11,10 +11,6 @@ class UnknownFunctionGroupRepresentation : public FunctionGroupRepresentation
 public:
     explicit UnknownFunctionGroupRepresentation(FunctionUnit *unit);
 
+    // openGenericLists for the unit.
     void onSelected() override;
-
-    // Installer access and above: the unit's generic lists on
-    // "MultipleListViews"; a user gets the warning "ACTION_NO_AVAILABLE".
-    // Nothing without a unit.
-    static void openGenericLists(FunctionUnit *unit);
 };

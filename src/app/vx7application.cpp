@@ -19,10 +19,12 @@
 #include "bus/busquerychplugin.h"
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
+#include "datapoints/applianceclock.h"
 #include "datapoints/canipmanager.h"
 #include "datapoints/datacollector.h"
 #include "datapoints/datapointmanager.h"
 #include "datapoints/imetadatapointenum.h"
+#include "datapoints/imetadatapointtimestamp.h"
 #include "datapoints/inode.h"
 #include "datapoints/rtcsystemtimeprovider.h"
 #include "dictionary/calculationhelper.h"
@@ -51,6 +53,8 @@ namespace {
 
 // The appliance's daylight-saving setting.
 const uint16_t daylightSavingIndex = 0x3043;
+// The appliance's date and time, in standard time.
+const uint16_t clockIndex = 0x3042;
 
 VX7Application::StepRecorder &stepRecorder()
 {
@@ -66,9 +70,21 @@ std::unique_ptr<ILocalTimeProvider> &applianceTimeProvider()
     return provider;
 }
 
+// The clock that provider reads, likewise.
+std::unique_ptr<ApplianceClock> &applianceClock()
+{
+    static std::unique_ptr<ApplianceClock> clock;
+    return clock;
+}
+
 IMetaDataPointEnum *daylightSavingDatapoint(INode *node)
 {
     return node ? dynamic_cast<IMetaDataPointEnum *>(node->getMetaDataPoint(daylightSavingIndex, 0)) : nullptr;
+}
+
+IMetaDataPointTimestamp *clockDatapoint(INode *node)
+{
+    return node ? dynamic_cast<IMetaDataPointTimestamp *>(node->getMetaDataPoint(clockIndex, 0)) : nullptr;
 }
 
 } // namespace
@@ -247,9 +263,23 @@ bool VX7Application::useApplianceTimeProvider(INode *master)
     IMetaDataPointEnum *daylightSaving = daylightSavingDatapoint(master);
     if (!daylightSaving)
         return false;
-    auto provider = std::make_unique<RTCSystemTimeProvider>(daylightSaving);
-    LocalTimeProvider::instance().setProvider(provider.get());
+    LocalTimeProvider &time = LocalTimeProvider::instance();
+    std::unique_ptr<ApplianceClock> clock;
+    std::unique_ptr<RTCSystemTimeProvider> provider;
+    if (IMetaDataPointTimestamp *clockValue = clockDatapoint(master)) {
+        clock = std::make_unique<ApplianceClock>(clockValue);
+        ApplianceClock *reading = clock.get();
+        provider = std::make_unique<RTCSystemTimeProvider>(daylightSaving, [reading] { return reading->now(); });
+        time.setProvider(provider.get());
+        time.setClockSetter([reading](const QDateTime &standardTime) { return reading->set(standardTime); });
+    } else {
+        // The system clock, which this program does not set.
+        provider = std::make_unique<RTCSystemTimeProvider>(daylightSaving);
+        time.setProvider(provider.get());
+        time.setClockSetter(nullptr);
+    }
     applianceTimeProvider() = std::move(provider);
+    applianceClock() = std::move(clock);
     return true;
 }
 

@@ -104,8 +104,11 @@ public:
 
     // The master appliance's clock keeps standard time; with its
     // daylight-saving setting (0x3043, an enumeration) the local time comes
-    // from a provider that adds the summer hour by that setting. False, and
-    // the provider left as it is, without a master or such a setting.
+    // from a provider that adds the summer hour by that setting. The clock it
+    // reads is the master's date and time (0x3042), which setting the time
+    // then writes; without that datapoint it is the system clock, which is
+    // not set from here. False, and the provider left as it is, without a
+    // master or such a setting.
     static bool useApplianceTimeProvider(INode *master);
 
     // Switches the display off when the process ends with 110.

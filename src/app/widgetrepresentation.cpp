@@ -1,9 +1,6 @@
 #include "app/widgetrepresentation.h"
 
-#include "app/navigationmanager.h"
-#include "app/screen.h"
 #include "appliance/rulesengine.h"
-#include "foundation/makeunique.h"
 
 WidgetRepresentation::WidgetRepresentation()
     : MenuItemRepresentation(nullptr)
@@ -29,11 +26,4 @@ void WidgetRepresentation::appendRule(RuleCombination combination, ConditionValu
                                       int operand)
 {
     m_rules.append(Rule{combination, condition, comparison, operand, true});
-}
-
-void WidgetRepresentation::openScreen(const std::shared_ptr<DataModel> &model, const QString &page)
-{
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, page), NavigationRequest(10, nullptr));
 }

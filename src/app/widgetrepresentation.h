@@ -1,13 +1,11 @@
 #pragma once
 
 #include "app/menuitemrepresentation.h"
+#include "app/openscreen.h"
 #include "appliance/rule.h"
 
 #include <QList>
 
-#include <memory>
-
-class DataModel;
 class IFunctionUnit;
 
 // A row of a function unit's menu that stands for a whole screen of the unit
@@ -31,9 +29,6 @@ protected:
     // and description.
     void setUp(IFunctionUnit *functionUnit, const char *nameId, const char *descriptionId);
     void appendRule(RuleCombination combination, ConditionValue *condition, RuleComparison comparison, int operand);
-    // Pushes the model on the page as the user's own navigation; nothing
-    // without a model.
-    static void openScreen(const std::shared_ptr<DataModel> &model, const QString &page);
 
 private:
     IFunctionUnit *m_functionUnit = nullptr;

@@ -1,6 +1,6 @@
 #include "app/zoneconfigurationrepresentation.h"
 
-#include "app/screenmodelfactory.h"
+#include "app/functionunitmenu.h"
 #include "system/functionunit.h"
 
 ZoneConfigurationRepresentation::ZoneConfigurationRepresentation(FunctionUnit *functionUnit)
@@ -9,7 +9,5 @@ ZoneConfigurationRepresentation::ZoneConfigurationRepresentation(FunctionUnit *f
 
 void ZoneConfigurationRepresentation::onSelected()
 {
-    openScreen(ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"),
-                                                            m_functionUnit),
-               QStringLiteral("ListViewMenu"));
+    openFunctionUnitMenu(m_functionUnit);
 }

@@ -1,5 +1,6 @@
 #include "appliance/errorpriorityevent.h"
 
+#include "foundation/hmieventaggregator.h"
 #include "system/errorentry.h"
 
 int ErrorPriorityEvent::s_type = 0;
@@ -14,6 +15,19 @@ ErrorPriorityEvent::~ErrorPriorityEvent() = default;
 int ErrorPriorityEvent::eventType()
 {
     return registeredEventType(s_type);
+}
+
+ErrorEntry *ErrorPriorityEvent::errorEntryOf(const QEvent *event)
+{
+    if (!event || int(event->type()) != eventType())
+        return nullptr;
+    const auto *priorityEvent = dynamic_cast<const ErrorPriorityEvent *>(event);
+    return priorityEvent ? priorityEvent->errorEntry() : nullptr;
+}
+
+ErrorEntry *ErrorPriorityEvent::currentErrorEntry()
+{
+    return errorEntryOf(HMIEventAggregator::lastEvent(eventType()));
 }
 
 HMIEvent *ErrorPriorityEvent::clone() const

@@ -18,6 +18,12 @@ public:
     static int eventType();
 
     ErrorEntry *errorEntry() const { return m_errorEntry; }
+    // The entry of an error-priority event; null for an event of another
+    // type, or none.
+    static ErrorEntry *errorEntryOf(const QEvent *event);
+    // The current error: the entry of the last error-priority event posted
+    // through the aggregator; null before the first.
+    static ErrorEntry *currentErrorEntry();
 
     HMIEvent *clone() const override;
     QString toString() const override;

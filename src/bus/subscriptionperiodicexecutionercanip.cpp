@@ -1,13 +1,7 @@
 #include "bus/subscriptionperiodicexecutionercanip.h"
 
-#include "bus/canip2function.h"
-#include "bus/canipmessage.h"
-#include "bus/canipmessagehandler.h"
-#include "bus/frameworkcredentials.h"
 #include "bus/subscriptioncanipmessages.h"
 #include "bus/subscriptionregister.h"
-
-#include <QDBusPendingCallWatcher>
 
 namespace {
 
@@ -15,26 +9,20 @@ constexpr uint8_t PeriodicUnsubscribeMode = 0x00;
 
 } // namespace
 
-SubscriptionPeriodicExecutionerCANIP::SubscriptionPeriodicExecutionerCANIP(uint8_t lineId, uint8_t nodeId,
+SubscriptionPeriodicExecutionerCANIP::SubscriptionPeriodicExecutionerCANIP(uint8_t, uint8_t nodeId,
                                                                            uint16_t objectIndex, uint8_t subIndex,
                                                                            QObject *parent, TimerFactory timers)
     : ISubscriptionPeriodicExecutioner(parent)
-    , m_handle(SubscriptionCANIPMessages::makeHandle(this))
-    , m_lineId(lineId)
-    , m_nodeId(nodeId)
-    , m_objectIndex(objectIndex)
-    , m_subIndex(subIndex)
-    , m_authentication(FrameworkCredentials::messageAuthentication())
-    , m_stateMachine(nullptr, std::move(timers))
+    , m_link(this, nodeId, objectIndex, subIndex, std::move(timers))
 {
-    connect(&m_stateMachine, &SubscriptionCANIPStateMachine::onRegister, this,
+    SubscriptionCANIPStateMachine *machine = &m_link.stateMachine();
+    connect(machine, &SubscriptionCANIPStateMachine::onRegister, this,
             &SubscriptionPeriodicExecutionerCANIP::sendRegisterRequest);
-    connect(&m_stateMachine, &SubscriptionCANIPStateMachine::onDrop, this,
+    connect(machine, &SubscriptionCANIPStateMachine::onDrop, this,
             &SubscriptionPeriodicExecutionerCANIP::sendUnregisterRequest);
-    connect(&m_stateMachine, &SubscriptionCANIPStateMachine::onSubscribed, this,
+    connect(machine, &SubscriptionCANIPStateMachine::onSubscribed, this,
             &SubscriptionPeriodicExecutionerCANIP::onSubscribed);
-    connect(&m_stateMachine, &SubscriptionCANIPStateMachine::onEnd, this,
-            &ISubscriptionPeriodicExecutioner::deactivated);
+    connect(machine, &SubscriptionCANIPStateMachine::onEnd, this, &ISubscriptionPeriodicExecutioner::deactivated);
 }
 
 SubscriptionPeriodicExecutionerCANIP::~SubscriptionPeriodicExecutionerCANIP()
@@ -46,67 +34,44 @@ SubscriptionPeriodicExecutionerCANIP::~SubscriptionPeriodicExecutionerCANIP()
 bool SubscriptionPeriodicExecutionerCANIP::activate(uint32_t period)
 {
     m_period = period;
-    return m_stateMachine.registerSubscription();
+    return m_link.stateMachine().registerSubscription();
 }
 
 bool SubscriptionPeriodicExecutionerCANIP::deactivate()
 {
-    return m_stateMachine.deactivate();
+    return m_link.stateMachine().deactivate();
 }
 
 void SubscriptionPeriodicExecutionerCANIP::handleMessage(const QByteArray &message)
 {
     QByteArray value;
-    bool renew = false;
-    if (!SubscriptionCANIPMessages::readUpdate(message, value, renew))
-        return;
-    // Few updates left: unsubscribe; the sharing object subscribes anew once
-    // that has ended.
-    if (renew)
-        m_stateMachine.deactivate();
-    emit update(value);
+    if (m_link.readUpdate(message, value))
+        emit update(value);
 }
 
 void SubscriptionPeriodicExecutionerCANIP::sendRegisterRequest()
 {
-    CANIPMessageHandler::instance()->processCANIP(
-        m_handle, m_authentication,
-        SubscriptionCANIPMessages::periodicSubscribe(m_nodeId, m_objectIndex, m_subIndex, m_period), this,
-        SubscriptionCANIPMessages::RegisterReplySlot);
+    m_link.sendSubscribe(SubscriptionCANIPMessages::periodicSubscribe(m_link.nodeId(), m_link.objectIndex(),
+                                                                      m_link.subIndex(), m_period));
     SubscriptionRegister::instance()->addPeriodic(this);
 }
 
 void SubscriptionPeriodicExecutionerCANIP::sendUnregisterRequest()
 {
-    CANIPMessageHandler::instance()->processCANIP(
-        m_handle, m_authentication,
-        SubscriptionCANIPMessages::unsubscribe(m_nodeId, m_objectIndex, m_subIndex, PeriodicUnsubscribeMode), this,
-        SubscriptionCANIPMessages::UnregisterReplySlot);
+    m_link.sendUnsubscribe(PeriodicUnsubscribeMode);
     SubscriptionRegister::instance()->removePeriodic(this);
 }
 
 void SubscriptionPeriodicExecutionerCANIP::onRegisterResult(QDBusPendingCallWatcher *watcher)
 {
-    CANIPMessage reply;
-    if (!SubscriptionCANIPMessages::takeReply(watcher, reply) ||
-        reply.getFunctionId() != CANIP_FUNCTION_SUBSCRIBE_RESP) {
-        m_stateMachine.onRegisterErr();
-        return;
-    }
-    m_stateMachine.onRegisterAck();
-    // Three leading bytes, then the current value.
-    if (reply.getPayload().size() > 2)
-        emit update(reply.getPayload().mid(3));
+    QByteArray value;
+    if (m_link.takeSubscribeReply(watcher, value))
+        emit update(value);
 }
 
 void SubscriptionPeriodicExecutionerCANIP::onUnRegisterResult(QDBusPendingCallWatcher *watcher)
 {
-    CANIPMessage reply;
-    if (SubscriptionCANIPMessages::takeReply(watcher, reply) &&
-        reply.getFunctionId() == CANIP_FUNCTION_UNSUBSCRIBE_RESP)
-        m_stateMachine.onUnregisterAck();
-    else
-        m_stateMachine.onUnregisterErr();
+    m_link.takeUnsubscribeReply(watcher);
 }
 
 void SubscriptionPeriodicExecutionerCANIP::onSubscribed()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "bus/isubscriptionperiodicexecutioner.h"
-#include "bus/subscriptioncanipstatemachine.h"
-#include "foundation/itimer.h"
+#include "bus/subscriptioncaniplink.h"
 
 #include <cstdint>
 
@@ -16,7 +15,7 @@ class SubscriptionPeriodicExecutionerCANIP : public ISubscriptionPeriodicExecuti
 {
     Q_OBJECT
 public:
-    // The line is kept but the messages go out on line 0. An empty timer
+    // The line is not used: messages go out on line 0. An empty timer
     // factory gives real retry timers.
     SubscriptionPeriodicExecutionerCANIP(uint8_t lineId, uint8_t nodeId, uint16_t objectIndex, uint8_t subIndex,
                                          QObject *parent = nullptr, TimerFactory timers = {});
@@ -26,10 +25,10 @@ public:
     bool activate(uint32_t period) override;
     bool deactivate() override;
     void handleMessage(const QByteArray &message) override;
-    const QByteArray &handle() const override { return m_handle; }
+    const QByteArray &handle() const override { return m_link.handle(); }
 
     // Tests look at the life of the subscription through it.
-    const SubscriptionCANIPStateMachine &stateMachine() const { return m_stateMachine; }
+    const SubscriptionCANIPStateMachine &stateMachine() const { return m_link.stateMachine(); }
 
 public slots:
     void sendRegisterRequest();
@@ -40,12 +39,6 @@ public slots:
     void onSubscribed();
 
 private:
-    QByteArray m_handle;
-    [[maybe_unused]] uint8_t m_lineId;
-    uint8_t m_nodeId;
-    uint16_t m_objectIndex;
-    uint8_t m_subIndex;
     uint32_t m_period = 0;
-    int m_authentication;
-    SubscriptionCANIPStateMachine m_stateMachine;
+    SubscriptionCANIPLink m_link;
 };

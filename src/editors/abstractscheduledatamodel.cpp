@@ -3,9 +3,7 @@
 #include "app/functionunitwidgetdatamodel.h"
 #include "app/menudescription.h"
 #include "app/menudescriptionmanager.h"
-#include "app/navigationmanager.h"
-#include "app/navigationrequest.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screentitle.h"
 #include "datapoints/idaytimeprogram.h"
 #include "datapoints/ifunctionunit.h"
@@ -13,7 +11,6 @@
 #include "datapoints/itimeprogramswitchpoint.h"
 #include "datapoints/iweektimeprogram.h"
 #include "foundation/logger.h"
-#include "foundation/makeunique.h"
 #include "system/iconsumer.h"
 
 namespace {
@@ -268,18 +265,13 @@ void AbstractScheduleDataModel::showNotification(const QString &text)
     setNotificationText(0, text, NotificationMs);
 }
 
-void AbstractScheduleDataModel::showModel(const std::shared_ptr<DataModel> &model, const QString &page)
-{
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, page), NavigationRequest(10, nullptr));
-}
-
 void AbstractScheduleDataModel::showUnitMenu(const QString &menuName)
 {
     MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(menuName);
     if (!description)
         return;
-    showModel(std::make_shared<FunctionUnitWidgetDataModel>(m_currentFunctionUnit, description),
-              description->screenName());
+    openScreen(std::make_shared<FunctionUnitWidgetDataModel>(m_currentFunctionUnit, description),
+               description->screenName());
 }
 
 void AbstractScheduleDataModel::setScheduleList(const QList<QObject *> &scheduleList)

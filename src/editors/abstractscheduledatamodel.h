@@ -118,8 +118,6 @@ protected:
     // The shared part of initializeTimePrograms. A variant of one program
     // that is not program 0 passes it as fixedProgram.
     void initializePrograms(const QList<int> &firstDays, bool setpointsAvailable, int fixedProgram = -1);
-    // Shows the model on the page through the navigation, as the user's own.
-    void showModel(const std::shared_ptr<DataModel> &model, const QString &page);
     // Opens the named menu of the unit; nothing when it is not registered.
     void showUnitMenu(const QString &menuName);
 

@@ -42,10 +42,7 @@ void ActivityNamesDataModel::onEntry()
 void ActivityNamesDataModel::onBackReEntry()
 {
     DataModel::onBackReEntry();
-    for (QObject *item : menuItems()) {
-        if (auto *row = qobject_cast<MetaDataPointRepresentation *>(item))
-            row->updateValue();
-    }
+    updateRowValues(menuItems());
 }
 
 void ActivityNamesDataModel::setSelectedIndex(int index)

@@ -3,19 +3,11 @@
 #include <QtGlobal>
 
 // Number properties of the editors store and signal only a value that
-// differs, by Qt's fuzzy comparison (which alone fails for 0 against itself).
+// differs (storeAndSignal with this comparison), by Qt's fuzzy comparison
+// (which alone fails for 0 against itself).
 inline bool sameNumber(double a, double b)
 {
     if (qFuzzyIsNull(a) || qFuzzyIsNull(b))
         return qFuzzyIsNull(a - b);
     return qFuzzyCompare(a, b);
-}
-
-// Stores the number unless it is the same; answers whether it changed.
-inline bool changeNumber(double &field, double value)
-{
-    if (sameNumber(value, field))
-        return false;
-    field = value;
-    return true;
 }

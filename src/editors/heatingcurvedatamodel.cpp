@@ -1,6 +1,7 @@
 #include "editors/heatingcurvedatamodel.h"
 
 #include "app/screentitle.h"
+#include "app/storeandsignal.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointnumeric.h"
@@ -12,12 +13,6 @@ namespace {
 
 // The sub-index that stands for the unit's own.
 constexpr int OwnSubIndex = -1;
-
-template <class Signal> void store(HeatingCurveDataModel *model, double &field, double value, Signal changed)
-{
-    if (changeNumber(field, value))
-        emit(model->*changed)(value);
-}
 
 } // namespace
 
@@ -99,37 +94,37 @@ bool HeatingCurveDataModel::isRelatedToFunctionUnit(IFunctionUnit *functionUnit)
 
 void HeatingCurveDataModel::setSlope(double value)
 {
-    store(this, m_slope, value, &HeatingCurveDataModel::slopeChanged);
+    storeAndSignal(this, m_slope, value, &HeatingCurveDataModel::slopeChanged, sameNumber);
 }
 void HeatingCurveDataModel::setSlopeMax(double value)
 {
-    store(this, m_slopeMax, value, &HeatingCurveDataModel::slopeMaxChanged);
+    storeAndSignal(this, m_slopeMax, value, &HeatingCurveDataModel::slopeMaxChanged, sameNumber);
 }
 void HeatingCurveDataModel::setSlopeMin(double value)
 {
-    store(this, m_slopeMin, value, &HeatingCurveDataModel::slopeMinChanged);
+    storeAndSignal(this, m_slopeMin, value, &HeatingCurveDataModel::slopeMinChanged, sameNumber);
 }
 void HeatingCurveDataModel::setMaxTemp(double value)
 {
-    store(this, m_maxTemp, value, &HeatingCurveDataModel::maxTempChanged);
+    storeAndSignal(this, m_maxTemp, value, &HeatingCurveDataModel::maxTempChanged, sameNumber);
 }
 void HeatingCurveDataModel::setMaxTempMax(double value)
 {
-    store(this, m_maxTempMax, value, &HeatingCurveDataModel::maxTempMaxChanged);
+    storeAndSignal(this, m_maxTempMax, value, &HeatingCurveDataModel::maxTempMaxChanged, sameNumber);
 }
 void HeatingCurveDataModel::setMaxTempMin(double value)
 {
-    store(this, m_maxTempMin, value, &HeatingCurveDataModel::maxTempMinChanged);
+    storeAndSignal(this, m_maxTempMin, value, &HeatingCurveDataModel::maxTempMinChanged, sameNumber);
 }
 void HeatingCurveDataModel::setMinTemp(double value)
 {
-    store(this, m_minTemp, value, &HeatingCurveDataModel::minTempChanged);
+    storeAndSignal(this, m_minTemp, value, &HeatingCurveDataModel::minTempChanged, sameNumber);
 }
 void HeatingCurveDataModel::setMinTempMax(double value)
 {
-    store(this, m_minTempMax, value, &HeatingCurveDataModel::minTempMaxChanged);
+    storeAndSignal(this, m_minTempMax, value, &HeatingCurveDataModel::minTempMaxChanged, sameNumber);
 }
 void HeatingCurveDataModel::setMinTempMin(double value)
 {
-    store(this, m_minTempMin, value, &HeatingCurveDataModel::minTempMinChanged);
+    storeAndSignal(this, m_minTempMin, value, &HeatingCurveDataModel::minTempMinChanged, sameNumber);
 }

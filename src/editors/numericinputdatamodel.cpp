@@ -1,5 +1,6 @@
 #include "editors/numericinputdatamodel.h"
 
+#include "app/storeandsignal.h"
 #include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "editors/changenumber.h"
@@ -128,20 +129,17 @@ void NumericInputDataModel::setUnit(const QString &unit)
 
 void NumericInputDataModel::setValue(double value)
 {
-    if (changeNumber(m_value, value))
-        emit valueChanged(m_value);
+    storeAndSignal(this, m_value, value, &NumericInputDataModel::valueChanged, sameNumber);
 }
 
 void NumericInputDataModel::setMaxValue(double maxValue)
 {
-    if (changeNumber(m_maxValue, maxValue))
-        emit maxValueChanged(m_maxValue);
+    storeAndSignal(this, m_maxValue, maxValue, &NumericInputDataModel::maxValueChanged, sameNumber);
 }
 
 void NumericInputDataModel::setMinValue(double minValue)
 {
-    if (changeNumber(m_minValue, minValue))
-        emit minValueChanged(m_minValue);
+    storeAndSignal(this, m_minValue, minValue, &NumericInputDataModel::minValueChanged, sameNumber);
 }
 
 void NumericInputDataModel::setPrecision(int precision)
@@ -154,8 +152,7 @@ void NumericInputDataModel::setPrecision(int precision)
 
 void NumericInputDataModel::setIncrement(double increment)
 {
-    if (changeNumber(m_increment, increment))
-        emit incrementChanged(m_increment);
+    storeAndSignal(this, m_increment, increment, &NumericInputDataModel::incrementChanged, sameNumber);
 }
 
 void NumericInputDataModel::setValueList(const QStringList &valueList)

@@ -39,7 +39,7 @@ void ScreenBrightnessDataModel::onEntry()
     // The highlighted row follows the stored value as it is; the value to
     // return to is one the backlight can show.
     setCurrentIndex(int(std::floor(uint16_t(stored) / 10.0 - 2)));
-    m_kept = (stored < LowestPercent || stored > HighestPercent) ? uint16_t(HighestPercent) : uint16_t(stored);
+    m_kept = uint16_t(VX7PeripheralController::usableMaxBrightnessPercentage());
     m_previewed = m_kept;
     publishProperties();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/datamodel.h"
+#include "hardware/vx7peripheralcontroller.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -22,8 +23,8 @@ class ScreenBrightnessDataModel : public DataModel
 
 public:
     static constexpr int PreviewDelayMs = 200;
-    static constexpr int LowestPercent = 20;
-    static constexpr int HighestPercent = 100;
+    static constexpr int LowestPercent = VX7PeripheralController::LowestBrightnessPercent;
+    static constexpr int HighestPercent = VX7PeripheralController::HighestBrightnessPercent;
 
     ScreenBrightnessDataModel();
     ~ScreenBrightnessDataModel() override;

@@ -166,10 +166,7 @@ void SearchDatapointsDataModel::setSelectedIndex(int index)
 
 void SearchDatapointsDataModel::onBackReEntry()
 {
-    for (QObject *object : menuItems()) {
-        if (auto *row = qobject_cast<MenuItemRepresentation *>(object))
-            row->updateValue();
-    }
+    updateRowValues(menuItems());
 }
 
 void SearchDatapointsDataModel::onConfirmReEntry()

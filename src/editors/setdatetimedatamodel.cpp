@@ -1,6 +1,8 @@
 #include "editors/setdatetimedatamodel.h"
 
+#include "appliance/systemtimechangeevent.h"
 #include "foundation/databasemanager.h"
+#include "foundation/hmieventaggregator.h"
 #include "foundation/localtimeprovider.h"
 
 #include <QDate>
@@ -39,7 +41,10 @@ void SetDateTimeDataModel::setNewTimestamp(const QVariant &modelObject)
         const QDateTime earlier = QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).addSecs(-DaylightSavingSeconds);
         dateTime = QDateTime(earlier.date(), earlier.time(), Qt::LocalTime);
     }
-    applyDateTime(dateTime);
+    if (!applyDateTime(dateTime)) {
+        setNotificationText(ErrorNotification, qtTrId("DATE_TIME_UPDATE_FAILED_NOTIFICATION"), NotificationMs);
+        return;
+    }
     DatabaseManager::instance().setValue(DbEntry::WizardTimeSet, QStringLiteral("true"));
     setNotificationText(InformationNotification, qtTrId("DATE_TIME_UPDATED_NOTIFICATION"), NotificationMs);
 }
@@ -49,7 +54,14 @@ int SetDateTimeDataModel::getWizardRelevanceLevel()
     return DatabaseManager::instance().getValue(DbEntry::WizardTimeSet) == QLatin1String("true") ? 0 : 2;
 }
 
-void SetDateTimeDataModel::applyDateTime(const QDateTime &) {}
+bool SetDateTimeDataModel::applyDateTime(const QDateTime &dateTime)
+{
+    if (!LocalTimeProvider::instance().setStandardTime(dateTime))
+        return false;
+    // Whatever shows the time reads it again.
+    HMIEventAggregator::postEvent(new SystemTimeChangeEvent(), 0);
+    return true;
+}
 
 bool SetDateTimeDataModel::isDaylightTime(const QDateTime &dateTime)
 {

@@ -5,9 +5,10 @@
 // The unit's own date and time on "SetTimestampScreen": the timestamp editor
 // without a datapoint. It opens on the present local time; a confirmed date
 // and time is corrected for daylight saving (the clock keeps standard time,
-// the local-time provider adds the hour while daylight saving applies),
-// handed to applyDateTime, and recorded in settings entry 37, which tells the
-// first-run wizard that the step is done.
+// the local-time provider adds the hour while daylight saving applies) and
+// handed to applyDateTime. Once the clock took it, settings entry 37 records
+// it (which tells the first-run wizard that the step is done) and the user is
+// told it was updated; otherwise the user is told it could not be set.
 class SetDateTimeDataModel : public TimestampInputDataModel
 {
     Q_OBJECT
@@ -23,9 +24,10 @@ public:
     // 0 once entry 37 is "true", else 2.
     int getWizardRelevanceLevel() override;
 
-    // Receives the standard-time date and time to put on the unit's clock.
-    // This unit's clock is not set from here: the hook does nothing.
-    virtual void applyDateTime(const QDateTime &dateTime);
+    // Puts the standard-time date and time on the clock the local-time
+    // provider reads (the master appliance's, where the installation has
+    // one) and announces the change; false where no clock took it.
+    virtual bool applyDateTime(const QDateTime &dateTime);
     // Whether daylight saving applies then, as the local-time provider says.
     virtual bool isDaylightTime(const QDateTime &dateTime);
 

@@ -1,6 +1,7 @@
 #include "editors/zonetimeprogramactivitiesdatamodel.h"
 
 #include "app/activitysetpointsheatingdatamodel.h"
+#include "app/openscreen.h"
 
 ZoneTimeProgramActivitiesDataModel::ZoneTimeProgramActivitiesDataModel(IFunctionUnit *functionUnit)
     : AbstractScheduleDataModel(functionUnit)
@@ -15,5 +16,5 @@ void ZoneTimeProgramActivitiesDataModel::initializeTimePrograms()
 
 void ZoneTimeProgramActivitiesDataModel::changeActivitySetpoints()
 {
-    showModel(std::make_shared<ActivitySetpointsHeatingDataModel>(functionUnit()), QStringLiteral("ListViewMenu"));
+    openScreen(std::make_shared<ActivitySetpointsHeatingDataModel>(functionUnit()), QStringLiteral("ListViewMenu"));
 }

@@ -1,6 +1,7 @@
 #include "editors/zonetimeprogramcoolingdatamodel.h"
 
 #include "app/activitysetpointscoolingdatamodel.h"
+#include "app/openscreen.h"
 
 ZoneTimeProgramCoolingDataModel::ZoneTimeProgramCoolingDataModel(IFunctionUnit *functionUnit)
     : AbstractScheduleDataModel(functionUnit)
@@ -15,5 +16,5 @@ void ZoneTimeProgramCoolingDataModel::initializeTimePrograms()
 
 void ZoneTimeProgramCoolingDataModel::changeActivitySetpoints()
 {
-    showModel(std::make_shared<ActivitySetpointsCoolingDataModel>(functionUnit()), QStringLiteral("ListViewMenu"));
+    openScreen(std::make_shared<ActivitySetpointsCoolingDataModel>(functionUnit()), QStringLiteral("ListViewMenu"));
 }

@@ -15,6 +15,16 @@ void LocalTimeProvider::setProvider(ILocalTimeProvider *provider)
     m_current = provider;
 }
 
+void LocalTimeProvider::setClockSetter(ClockSetter setter)
+{
+    m_clockSetter = std::move(setter);
+}
+
+bool LocalTimeProvider::setStandardTime(const QDateTime &standardTime)
+{
+    return m_clockSetter && standardTime.isValid() && m_clockSetter(standardTime);
+}
+
 QDateTime LocalTimeProvider::currentDateTime()
 {
     return m_current ? m_current->currentDateTime() : QDateTime();
@@ -39,4 +49,5 @@ void LocalTimeProvider::resetForTesting()
 {
     LocalTimeProvider &holder = instance();
     holder.m_current = &holder.m_internal;
+    holder.m_clockSetter = nullptr;
 }

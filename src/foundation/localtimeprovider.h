@@ -19,12 +19,21 @@ public:
     void setProvider(ILocalTimeProvider *provider);
     ILocalTimeProvider *provider() const { return m_current; }
 
+    // Puts a date and time, in standard time, on the clock the provider
+    // reads; true once it is there.
+    using ClockSetter = std::function<bool(const QDateTime &standardTime)>;
+    // Handed in with a provider whose clock can be set; empty for none.
+    void setClockSetter(ClockSetter setter);
+    // False, and nothing changed, when no clock can be set or setting failed.
+    bool setStandardTime(const QDateTime &standardTime);
+
     QDateTime currentDateTime() override;
     bool isDaylightSavingActive() override;
     bool hasDaylightSaving() override;
     bool isDaylightTime(const QDateTime &dateTime) override;
 
-    // Makes the operating system's local time current again.
+    // Makes the operating system's local time current again, with no clock
+    // to set.
     static void resetForTesting();
 
 private:
@@ -32,4 +41,5 @@ private:
 
     ILocalTimeProvider *m_current;
     InternalSystemTimeProvider m_internal;
+    ClockSetter m_clockSetter;
 };

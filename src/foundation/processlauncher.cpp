@@ -23,6 +23,21 @@ bool startDetached(const QString &program, const QStringList &arguments)
     return false;
 }
 
+QString restartProgram()
+{
+    return QStringLiteral("sh");
+}
+
+QStringList restartArguments()
+{
+    return {QStringLiteral("-c"), QStringLiteral("/sbin/reboot")};
+}
+
+bool isRestart(const QString &program, const QStringList &arguments)
+{
+    return program == restartProgram() && arguments == restartArguments();
+}
+
 void setLauncher(Launcher launcher)
 {
     ::launcher() = std::move(launcher);

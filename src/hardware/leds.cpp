@@ -56,18 +56,22 @@ int Leds::Intialise()
 
 void Leds::TurnOn()
 {
-    if (!mConfigured || !mValue.IsOpen()) {
-        LOGF(LogLevel::Warning, "Cannot turn on - Led not configured");
-        return;
-    }
-    mValue.Write(1);
+    if (isUsable("on"))
+        mValue.Write(1);
 }
 
 void Leds::TurnOff()
 {
-    if (!mConfigured || !mValue.IsOpen()) {
-        LOGF(LogLevel::Warning, "Cannot turn off - Led not configured");
-        return;
-    }
-    mValue.Write(0);
+    if (isUsable("off"))
+        mValue.Write(0);
+}
+
+bool Leds::isUsable(const char *switching)
+{
+    if (mConfigured && mValue.IsOpen())
+        return true;
+    if (!mWarned)
+        LOGF(LogLevel::Warning, "Cannot turn %s - Led not configured", switching);
+    mWarned = true;
+    return false;
 }

@@ -6,8 +6,8 @@
 
 // One status LED on a sysfs GPIO output: Configure names the pin, Intialise
 // exports it as an output and keeps its value file open. Switching an LED
-// that is not set up only logs a warning, so the LED modes run without
-// hardware too.
+// that is not set up only logs a warning, once for the LED (blinking would
+// repeat it twice a second), so the LED modes run without hardware too.
 class Leds
 {
 public:
@@ -24,6 +24,9 @@ public:
 
 private:
     void reset();
+    // Set up and open; else false, with the warning of the switching ("on",
+    // "off") the first time.
+    bool isUsable(const char *switching);
 
     GpioOutputValue mValue;
     std::string mExportPath;
@@ -31,4 +34,6 @@ private:
     std::string mValuePath;
     int mPin = -1;
     bool mConfigured = false;
+    // The "not configured" warning was logged.
+    bool mWarned = false;
 };

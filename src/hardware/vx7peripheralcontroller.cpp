@@ -86,6 +86,12 @@ int VX7PeripheralController::getMaxBrightnessPercentage()
     return DatabaseManager::instance().getValue(DbEntry::MaxBrightnessPercentage).toInt();
 }
 
+int VX7PeripheralController::usableMaxBrightnessPercentage()
+{
+    const int stored = getMaxBrightnessPercentage();
+    return stored < LowestBrightnessPercent || stored > HighestBrightnessPercent ? HighestBrightnessPercent : stored;
+}
+
 void VX7PeripheralController::setErrorPriorityReader(ErrorPriorityReader reader)
 {
     m_errorPriorityReader = std::move(reader);

@@ -48,6 +48,12 @@ public:
     void setMaxBrightnessPercentage(unsigned short percent);
     // Entry 11; 0 when it is empty or no number.
     static int getMaxBrightnessPercentage();
+    // The brightnesses the settings offer.
+    static constexpr int LowestBrightnessPercent = 20;
+    static constexpr int HighestBrightnessPercent = 100;
+    // Entry 11 when it holds one of the brightnesses the settings offer;
+    // otherwise (nothing stored yet, say) full brightness.
+    static int usableMaxBrightnessPercentage();
 
     // The standby interval of a value of entry 46: 1 to 3600 seconds, else
     // 300000 ms.

@@ -2,6 +2,7 @@
 
 #include "foundation/databasemanager.h"
 #include "foundation/dbentries.h"
+#include "foundation/logger.h"
 #include "hardware/buttonthread.h"
 #include "hardware/clickerthread.h"
 #include "hardware/displaybrightnessthread.h"
@@ -111,9 +112,14 @@ void VX7ThreadController::startDisplayBrightnessThread()
             &DisplayBrightnessThread::ReactivateScreen);
     connect(m_displayBrightnessThread, &DisplayBrightnessThread::ReactivateScreenDone, &peripherals,
             &VX7PeripheralController::WakeUpAndEnableKeyPresses);
-    // The stored maximum brightness, once.
-    peripherals.setMaxBrightnessPercentage(
-        static_cast<unsigned short>(VX7PeripheralController::getMaxBrightnessPercentage()));
+    // The stored maximum brightness, once. Where none is stored yet (a first
+    // start) or it is none the settings offer, full brightness is applied and
+    // stored, so that the backlight, the setting and its page agree.
+    const int stored = VX7PeripheralController::getMaxBrightnessPercentage();
+    const int usable = VX7PeripheralController::usableMaxBrightnessPercentage();
+    if (usable != stored)
+        LOGF(LogLevel::Info, "No usable maximum brightness stored (%d): using and storing %d%%", stored, usable);
+    peripherals.setMaxBrightnessPercentage(static_cast<unsigned short>(usable));
 }
 
 void VX7ThreadController::disconnectButtonThread()

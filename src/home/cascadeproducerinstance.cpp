@@ -1,5 +1,6 @@
 #include "home/cascadeproducerinstance.h"
 
+#include "app/storeandsignal.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointstructure.h"
@@ -19,23 +20,10 @@ constexpr uint16_t ServiceState = 0x570E;
 constexpr uint16_t SwitchingRank = 0x5737;
 constexpr uint16_t NodeId = 0x5749;
 
-// Stores and signals a value that differs from the one held; floating values
-// compare with qFuzzyCompare.
-template <class T, class Signal>
-void changeRecordValue(CascadeProducerInstance *record, T &stored, const T &value, Signal changed)
+// Power levels compare relatively.
+bool sameLevel(float stored, float value)
 {
-    if (stored == value)
-        return;
-    stored = value;
-    emit(record->*changed)(stored);
-}
-void changeRecordValue(CascadeProducerInstance *record, float &stored, float value,
-                       void (CascadeProducerInstance::*changed)(float))
-{
-    if (qFuzzyCompare(stored, value))
-        return;
-    stored = value;
-    emit(record->*changed)(stored);
+    return qFuzzyCompare(stored, value);
 }
 
 bool bit(uint8_t byte, int number)
@@ -137,122 +125,120 @@ void CascadeProducerInstance::updateValues()
 
 void CascadeProducerInstance::setInstanceNumber(int instanceNumber)
 {
-    changeRecordValue(this, m_instanceNumber, instanceNumber, &CascadeProducerInstance::instanceNumberChanged);
+    storeAndSignal(this, m_instanceNumber, instanceNumber, &CascadeProducerInstance::instanceNumberChanged);
 }
 
 void CascadeProducerInstance::setPowerRequested(const QString &powerRequested)
 {
-    changeRecordValue(this, m_powerRequested, powerRequested, &CascadeProducerInstance::powerRequestedChanged);
+    storeAndSignal(this, m_powerRequested, powerRequested, &CascadeProducerInstance::powerRequestedChanged);
 }
 
 void CascadeProducerInstance::setFlowTempRequested(const QString &flowTempRequested)
 {
-    changeRecordValue(this, m_flowTempRequested, flowTempRequested, &CascadeProducerInstance::flowTempRequestedChanged);
+    storeAndSignal(this, m_flowTempRequested, flowTempRequested, &CascadeProducerInstance::flowTempRequestedChanged);
 }
 
 void CascadeProducerInstance::setFlowTempValueReceived(const QString &flowTempValueReceived)
 {
-    changeRecordValue(this, m_flowTempValueReceived, flowTempValueReceived,
-                      &CascadeProducerInstance::flowTempValueReceivedChanged);
+    storeAndSignal(this, m_flowTempValueReceived, flowTempValueReceived,
+                   &CascadeProducerInstance::flowTempValueReceivedChanged);
 }
 
 void CascadeProducerInstance::setPumpActive(bool pumpActive)
 {
-    changeRecordValue(this, m_pumpActive, pumpActive, &CascadeProducerInstance::pumpActiveChanged);
+    storeAndSignal(this, m_pumpActive, pumpActive, &CascadeProducerInstance::pumpActiveChanged);
 }
 
 void CascadeProducerInstance::setLockingPresent(bool lockingPresent)
 {
-    changeRecordValue(this, m_lockingPresent, lockingPresent, &CascadeProducerInstance::lockingPresentChanged);
+    storeAndSignal(this, m_lockingPresent, lockingPresent, &CascadeProducerInstance::lockingPresentChanged);
 }
 
 void CascadeProducerInstance::setHeatEngineActive(bool heatEngineActive)
 {
-    changeRecordValue(this, m_heatEngineActive, heatEngineActive, &CascadeProducerInstance::heatEngineActiveChanged);
+    storeAndSignal(this, m_heatEngineActive, heatEngineActive, &CascadeProducerInstance::heatEngineActiveChanged);
 }
 
 void CascadeProducerInstance::setFrostProtectActive(bool frostProtectActive)
 {
-    changeRecordValue(this, m_frostProtectActive, frostProtectActive,
-                      &CascadeProducerInstance::frostProtectActiveChanged);
+    storeAndSignal(this, m_frostProtectActive, frostProtectActive, &CascadeProducerInstance::frostProtectActiveChanged);
 }
 
 void CascadeProducerInstance::setDHWActive(bool DHWActive)
 {
-    changeRecordValue(this, m_dhwActive, DHWActive, &CascadeProducerInstance::DHWActiveChanged);
+    storeAndSignal(this, m_dhwActive, DHWActive, &CascadeProducerInstance::DHWActiveChanged);
 }
 
 void CascadeProducerInstance::setServiceRequested(bool serviceRequested)
 {
-    changeRecordValue(this, m_serviceRequested, serviceRequested, &CascadeProducerInstance::serviceRequestedChanged);
+    storeAndSignal(this, m_serviceRequested, serviceRequested, &CascadeProducerInstance::serviceRequestedChanged);
 }
 
 void CascadeProducerInstance::setHeatDemandPowerLevel(const QString &heatDemandPowerLevel)
 {
-    changeRecordValue(this, m_heatDemandPowerLevel, heatDemandPowerLevel,
-                      &CascadeProducerInstance::heatDemandPowerLevelChanged);
+    storeAndSignal(this, m_heatDemandPowerLevel, heatDemandPowerLevel,
+                   &CascadeProducerInstance::heatDemandPowerLevelChanged);
 }
 
 void CascadeProducerInstance::setHeatDemandTemperature(const QString &heatDemandTemperature)
 {
-    changeRecordValue(this, m_heatDemandTemperature, heatDemandTemperature,
-                      &CascadeProducerInstance::heatDemandTemperatureChanged);
+    storeAndSignal(this, m_heatDemandTemperature, heatDemandTemperature,
+                   &CascadeProducerInstance::heatDemandTemperatureChanged);
 }
 
 void CascadeProducerInstance::setPowerLevelReceived(float powerLevelReceived)
 {
     // Said on every call, changed or not.
     qWarning("Floating point comparison needs context sanity check");
-    changeRecordValue(this, m_powerLevelReceived, powerLevelReceived,
-                      &CascadeProducerInstance::powerLevelReceivedChanged);
+    storeAndSignal(this, m_powerLevelReceived, powerLevelReceived, &CascadeProducerInstance::powerLevelReceivedChanged,
+                   sameLevel);
 }
 
 void CascadeProducerInstance::setNodeID(int nodeID)
 {
-    changeRecordValue(this, m_nodeID, nodeID, &CascadeProducerInstance::nodeIDChanged);
+    storeAndSignal(this, m_nodeID, nodeID, &CascadeProducerInstance::nodeIDChanged);
 }
 
 void CascadeProducerInstance::setSwitchingRank(int switchingRank)
 {
-    changeRecordValue(this, m_switchingRank, switchingRank, &CascadeProducerInstance::switchingRankChanged);
+    storeAndSignal(this, m_switchingRank, switchingRank, &CascadeProducerInstance::switchingRankChanged);
 }
 
 void CascadeProducerInstance::setDHWPossible(bool DHWPossible)
 {
-    changeRecordValue(this, m_dhwPossible, DHWPossible, &CascadeProducerInstance::DHWPossibleChanged);
+    storeAndSignal(this, m_dhwPossible, DHWPossible, &CascadeProducerInstance::DHWPossibleChanged);
 }
 
 void CascadeProducerInstance::setCHPossible(bool CHPossible)
 {
-    changeRecordValue(this, m_chPossible, CHPossible, &CascadeProducerInstance::CHPossibleChanged);
+    storeAndSignal(this, m_chPossible, CHPossible, &CascadeProducerInstance::CHPossibleChanged);
 }
 
 void CascadeProducerInstance::setChimneySweep(bool chimneySweep)
 {
-    changeRecordValue(this, m_chimneySweep, chimneySweep, &CascadeProducerInstance::chimneySweepChanged);
+    storeAndSignal(this, m_chimneySweep, chimneySweep, &CascadeProducerInstance::chimneySweepChanged);
 }
 
 void CascadeProducerInstance::setPowerLevelRequested(float powerLevelRequested)
 {
     // Said on every call, changed or not.
     qWarning("Floating point comparison needs context sanity check");
-    changeRecordValue(this, m_powerLevelRequested, powerLevelRequested,
-                      &CascadeProducerInstance::powerLevelRequestedChanged);
+    storeAndSignal(this, m_powerLevelRequested, powerLevelRequested,
+                   &CascadeProducerInstance::powerLevelRequestedChanged, sameLevel);
 }
 
 void CascadeProducerInstance::setFlowTempUnitReceived(const QString &flowTempUnitReceived)
 {
-    changeRecordValue(this, m_flowTempUnitReceived, flowTempUnitReceived,
-                      &CascadeProducerInstance::flowTempUnitReceivedChanged);
+    storeAndSignal(this, m_flowTempUnitReceived, flowTempUnitReceived,
+                   &CascadeProducerInstance::flowTempUnitReceivedChanged);
 }
 
 void CascadeProducerInstance::setPowerValueReceived(const QString &powerValueReceived)
 {
-    changeRecordValue(this, m_powerValueReceived, powerValueReceived,
-                      &CascadeProducerInstance::powerValueReceivedChanged);
+    storeAndSignal(this, m_powerValueReceived, powerValueReceived, &CascadeProducerInstance::powerValueReceivedChanged);
 }
 
 void CascadeProducerInstance::setPowerUnitReceived(const QString &powerUnitReceived)
 {
-    changeRecordValue(this, m_powerUnitReceived, powerUnitReceived, &CascadeProducerInstance::powerUnitReceivedChanged);
+    storeAndSignal(this, m_powerUnitReceived, powerUnitReceived, &CascadeProducerInstance::powerUnitReceivedChanged);
 }

@@ -4,9 +4,9 @@
 #include "app/functiongroupmenus.h"
 #include "app/menudescription.h"
 #include "app/navigationmanager.h"
-#include "app/navigationrequest.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
+#include "app/storeandsignal.h"
 #include "datapoints/ifunctiongroupprovider.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapointenum.h"
@@ -17,7 +17,6 @@
 #include "dictionary/datapointindexes.h"
 #include "dictionary/objectdictionary.h"
 #include "foundation/installermode.h"
-#include "foundation/makeunique.h"
 #include "home/cascadeproducerdetaildatamodel.h"
 #include "home/cascadeproducerinstance.h"
 #include "system/functionunit.h"
@@ -40,15 +39,6 @@ constexpr uint16_t SystemPump = 0x3776;
 constexpr uint16_t CascadePumpLevel = 0x5747;
 constexpr uint16_t SystemPumpLevel = 0x573B;
 
-template <class T, class Signal>
-void changeModelValue(GraphicalCascadeDataModel *model, T &stored, const T &value, Signal changed)
-{
-    if (stored == value)
-        return;
-    stored = value;
-    emit(model->*changed)(stored);
-}
-
 // The unit's settings menu in place of the screen on top (the overview, or
 // the code entry over it). The settings model is made first; closing and
 // showing run from the event loop, as closing may release the model that
@@ -64,9 +54,8 @@ void openCascadeSettings(IFunctionUnit *unit)
         return;
     const QString page = menu->screenName();
     QTimer::singleShot(0, &NavigationManager::instance(), [settings, page] {
-        NavigationManager &navigation = NavigationManager::instance();
-        navigation.confirmAndExit();
-        navigation.showScreen(tavrino::make_unique<Screen>(settings, page), NavigationRequest(10, nullptr));
+        NavigationManager::instance().confirmAndExit();
+        openScreen(settings, page);
     });
 }
 
@@ -118,6 +107,12 @@ int GraphicalCascadeDataModel::presentProducers() const
 
 void GraphicalCascadeDataModel::onEntry()
 {
+    rebuildProducers();
+    refreshValues();
+}
+
+void GraphicalCascadeDataModel::rebuildProducers()
+{
     deleteMenuItems();
     bool ok = false;
     const int count = producerCount(&ok);
@@ -137,17 +132,23 @@ void GraphicalCascadeDataModel::onEntry()
         setMenuItems(records);
     }
     emit currentIndexChanged(currentIndex());
-    updateModelContent();
 }
 
 void GraphicalCascadeDataModel::updateModelContent()
 {
     if (!m_cascadeUnit)
         return;
-    if (presentProducers() != menuItems().size()) {
-        onEntry();
+    // One rebuild a refresh at most: a count that reads otherwise again
+    // right after it waits for the next refresh.
+    if (presentProducers() != menuItems().size())
+        rebuildProducers();
+    refreshValues();
+}
+
+void GraphicalCascadeDataModel::refreshValues()
+{
+    if (!m_cascadeUnit)
         return;
-    }
     refreshProducers();
     refreshHeatDemand();
     int value = 0;
@@ -250,9 +251,8 @@ void GraphicalCascadeDataModel::setSelectedIndex(int index)
     auto *record = qobject_cast<CascadeProducerInstance *>(records.at(index));
     if (!record)
         return;
-    auto model = std::make_shared<CascadeProducerDetailDataModel>(m_cascadeUnit, record->instanceNumber());
-    NavigationManager::instance().showScreen(
-        tavrino::make_unique<Screen>(model, QStringLiteral("CascadeProducerDetailScreen")), NavigationRequest(10, nullptr));
+    openScreen(std::make_shared<CascadeProducerDetailDataModel>(m_cascadeUnit, record->instanceNumber()),
+               QStringLiteral("CascadeProducerDetailScreen"));
 }
 
 void GraphicalCascadeDataModel::settingsButtonPushed()
@@ -275,15 +275,14 @@ void GraphicalCascadeDataModel::settingsButtonPushed()
                 openCascadeSettings(unit);
         },
         qtTrId("CASCADE_INSTALLER_ACCESS_REQUIRED_HINTTEXT"));
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(entry, QStringLiteral("CodeEntry")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(entry, QStringLiteral("CodeEntry"));
 }
 
 #define CASCADE_SETTER(setter, member, type, signal)                                                                   \
     void GraphicalCascadeDataModel::setter(type value)                                                                 \
     {                                                                                                                  \
-        changeModelValue(this, member, std::remove_cv_t<std::remove_reference_t<type>>(value),                         \
-                         &GraphicalCascadeDataModel::signal);                                                          \
+        storeAndSignal(this, member, std::remove_cv_t<std::remove_reference_t<type>>(value),                           \
+                       &GraphicalCascadeDataModel::signal);                                                            \
     }
 
 CASCADE_SETTER(setFlowTempValue, m_flowTempValue, const QString &, flowTempValueChanged)

@@ -118,6 +118,10 @@ private:
     // Whether 0x570C at the producer's sub-index reads.
     bool isProducerPresent(int instance) const;
     int presentProducers() const;
+    // The records of the producers present, in node-id order.
+    void rebuildProducers();
+    // Everything a refresh reads but the list of producers.
+    void refreshValues();
     void refreshProducers();
     void refreshHeatDemand();
     void refreshHeader();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/storeandsignal.h"
+
 #include <QQuickPaintedItem>
 #include <QtGlobal>
 
@@ -20,10 +22,9 @@ template <class T> bool samePaintedValue(const T &stored, const T &value)
 // item only when asked. Answers whether the value changed.
 template <class Item, class T, class Signal> bool changeProperty(Item *item, T &stored, const T &value, Signal changed)
 {
-    if (samePaintedValue(stored, value))
+    if (!storeAndSignal(item, stored, value, changed,
+                        [](const T &held, const T &given) { return samePaintedValue(held, given); }))
         return false;
-    stored = value;
-    emit(item->*changed)(stored);
     item->update();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/booleanquestionconfirmdatamodel.h"
 #include "app/callbackconfirmdatamodel.h"
+#include "app/consumerperiodindexes.h"
 #include "app/editorfactory.h"
 #include "app/navigationmanager.h"
 #include "app/screen.h"
@@ -13,25 +14,13 @@
 #include "foundation/logger.h"
 #include "foundation/makeunique.h"
 #include "system/functionunit.h"
-#include "system/installationanswers.h"
 
 #include <QPointer>
-
-namespace {
-
-bool isDHWPrimary(FunctionUnit *unit)
-{
-    return unit && installationDHWFunctionUnits(false, false).contains(static_cast<IFunctionUnit *>(unit));
-}
-
-} // namespace
 
 QuickSelectSequence::QuickSelectSequence(FunctionUnit *unit)
     : QObject(nullptr)
     , mUnit(unit)
-    , mHolidayStartIndex(isDHWPrimary(unit) ? 0x365E : 0x3421)
-    , mHolidayEndIndex(isDHWPrimary(unit) ? 0x365F : 0x3422)
-    , mShortTempChangeEndIndex(isDHWPrimary(unit) ? 0x3660 : 0x3423)
+    , mIndexes(consumerPeriodIndexes(unit))
     , mEraseHolidayAndTempChangeText(qtTrId("QUICK_SELECT_EREASE_HOLIDAY_AND_TEMP_CHANGE"))
     , mEraseTempChangeText(qtTrId("QUICK_SELECT_EREASE_TEMP_CHANGE"))
     , mEraseHolidayText(qtTrId("QUICK_SELECT_EREASE_HOLIDAY"))
@@ -72,7 +61,7 @@ bool QuickSelectSequence::resetShortTempChange()
         LOGF(3, "mUnit == NULL");
         return true;
     }
-    auto *end = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(mShortTempChangeEndIndex));
+    auto *end = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(shortTempChangeEndIndex()));
     if (!end) {
         LOGF(3, "m_datapointTSTime == NULL");
         return true;
@@ -82,11 +71,11 @@ bool QuickSelectSequence::resetShortTempChange()
 
 bool QuickSelectSequence::resetHoliday()
 {
-    auto *start = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(mHolidayStartIndex));
+    auto *start = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(holidayStartIndex()));
     if (!start)
         return true;
     bool written = start->setValue(KVODate());
-    if (auto *end = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(mHolidayEndIndex)))
+    if (auto *end = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(holidayEndIndex())))
         written = end->setValue(KVODate()) && written;
     return written;
 }
@@ -98,8 +87,8 @@ bool QuickSelectSequence::isHolidayActive()
         auto *date = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(index));
         return date ? date->getValue(nullptr, 0) : KVODate();
     };
-    const KVODate start = read(mHolidayStartIndex);
-    const KVODate end = read(mHolidayEndIndex);
+    const KVODate start = read(holidayStartIndex());
+    const KVODate end = read(holidayEndIndex());
     // A value not set orders before every date: an unset end has passed,
     // an unset start has begun.
     if (end.isNull() || !end.toQDateTime().isValid())
@@ -110,7 +99,7 @@ bool QuickSelectSequence::isHolidayActive()
 
 bool QuickSelectSequence::isShortTempChangeActive()
 {
-    auto *end = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(mShortTempChangeEndIndex));
+    auto *end = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(shortTempChangeEndIndex()));
     if (!end)
         return false;
     const KVODate value = end->getValue(nullptr, 0);
@@ -121,7 +110,7 @@ bool QuickSelectSequence::isShortTempChangeActive()
 
 bool QuickSelectSequence::setHolidayStartToNow()
 {
-    auto *start = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(mHolidayStartIndex));
+    auto *start = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(holidayStartIndex()));
     if (!start)
         return true;
     return start->setValue(KVODate(LocalTimeProvider::instance().currentDateTime()));
@@ -189,7 +178,7 @@ bool QuickSelectSequence::commitMode(int modeIndex, uint8_t mode)
 
 bool QuickSelectSequence::commitShortTempChange(int modeIndex)
 {
-    auto *end = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(mShortTempChangeEndIndex));
+    auto *end = dynamic_cast<IMetaDataPointTimestamp *>(dataPoint(shortTempChangeEndIndex()));
     if (!end)
         return true;
     bool endRead = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/consumerperiodindexes.h"
+
 #include <QObject>
 #include <QString>
 
@@ -38,9 +40,9 @@ public:
 
 protected:
     FunctionUnit *unit() const { return mUnit; }
-    int holidayStartIndex() const { return mHolidayStartIndex; }
-    int holidayEndIndex() const { return mHolidayEndIndex; }
-    int shortTempChangeEndIndex() const { return mShortTempChangeEndIndex; }
+    int holidayStartIndex() const { return mIndexes.holidayStart; }
+    int holidayEndIndex() const { return mIndexes.holidayEnd; }
+    int shortTempChangeEndIndex() const { return mIndexes.shortTempChangeEnd; }
     const QString &eraseHolidayAndTempChangeText() const { return mEraseHolidayAndTempChangeText; }
     const QString &eraseTempChangeText() const { return mEraseTempChangeText; }
     const QString &eraseHolidayText() const { return mEraseHolidayText; }
@@ -89,9 +91,7 @@ protected:
 
 private:
     FunctionUnit *mUnit;
-    int mHolidayStartIndex;
-    int mHolidayEndIndex;
-    int mShortTempChangeEndIndex;
+    ConsumerPeriodIndexes mIndexes;
     QString mEraseHolidayAndTempChangeText;
     QString mEraseTempChangeText;
     QString mEraseHolidayText;

@@ -6,6 +6,7 @@
 #include "app/quickselectzones.h"
 #include "app/screentitle.h"
 #include "app/zoneconfigurationrepresentation.h"
+#include "appliance/rulesengine.h"
 #include "foundation/iconpaths.h"
 #include "home/quickselectsequence.h"
 #include "home/sequencerepresentation.h"
@@ -211,10 +212,7 @@ void ZoneQuickselectDataModel::decrementSequence()
 
 void ZoneQuickselectDataModel::updateMenuItems()
 {
-    for (QObject *item : menuItems()) {
-        if (auto *entry = qobject_cast<MenuItemRepresentation *>(item))
-            entry->updateValue();
-    }
+    updateRowValues(menuItems());
     updateOperatingModeInfo();
     publishProperties();
 }
@@ -271,6 +269,9 @@ void ZoneQuickselectDataModel::onExit()
 {
     DataModel::onExit();
     disconnectRefresh();
+    // A screen over the menu belongs to the entry selected last: rebuilding
+    // the entries now would take its sequence away before it commits.
+    m_rebuildTimer.stop();
 }
 
 void ZoneQuickselectDataModel::onFinish()
@@ -312,7 +313,9 @@ void CHZoneQuickselectDataModel::populateMenuItems()
     appendModeEntry(QStringLiteral("CH_QUICK_ANTIFROST"), QStringLiteral("Antifrost_V3"),
                     new CHZoneAntifrostSequence(unit));
 
-    // An entry that is not offered is dropped at once.
+    // An entry that is not offered is dropped at once. The rules are judged
+    // for this zone: the conditions kept from another unit's menu go first.
+    RulesEngine::instance().invalidate();
     auto offer = [this](MenuItemRepresentation *entry) {
         if (entry->isAvailable())
             appendFurtherEntry(entry, QStringLiteral("Scheduling"));

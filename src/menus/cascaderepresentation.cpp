@@ -1,12 +1,10 @@
 #include "menus/cascaderepresentation.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "dictionary/objectdictionaryhelper.h"
-#include "foundation/makeunique.h"
 #include "system/functionunit.h"
 
 namespace {
@@ -56,10 +54,7 @@ void CascadeRepresentation::updateDetailItems()
 
 void CascadeGraphicalRepresentation::onSelected()
 {
-    const std::shared_ptr<DataModel> model =
-        ScreenModelFactory::instance().createForUnit(QStringLiteral("GraphicalCascadeDataModel"), functionUnit());
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("GraphicalCascadeScreen")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(
+        ScreenModelFactory::instance().createForUnit(QStringLiteral("GraphicalCascadeDataModel"), functionUnit()),
+        QStringLiteral("GraphicalCascadeScreen"));
 }

@@ -1,11 +1,9 @@
 #include "menus/chimneyoverview.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "dictionary/datapointindexes.h"
-#include "foundation/makeunique.h"
 #include "menus/overviewtiles.h"
 #include "system/functionunit.h"
 #include "system/iloadtest.h"
@@ -21,12 +19,8 @@ ChimneyOverview::~ChimneyOverview() = default;
 void ChimneyOverview::onSelected()
 {
     // Without a node the menu offers every device with a load test.
-    const std::shared_ptr<DataModel> model =
-        ScreenModelFactory::instance().createForNode(QStringLiteral("LoadTestDataModel"), nullptr);
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("LoadTestMenuScreen")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(ScreenModelFactory::instance().createForNode(QStringLiteral("LoadTestDataModel"), nullptr),
+               QStringLiteral("LoadTestMenuScreen"));
 }
 
 void ChimneyOverview::updateState()

@@ -1,5 +1,6 @@
 #include "menus/chzonerepresentation.h"
 
+#include "app/functionunitmenu.h"
 #include "app/metadatapointrepresentation.h"
 #include "app/quickselectzones.h"
 #include "datapoints/hmitrendingstring.h"
@@ -93,7 +94,7 @@ void CHZoneRepresentation::pollRoomTemp()
 void CHZoneRepresentation::updateState()
 {
     GenericZoneRepresentation::updateState();
-    applyOffRule(HeatingOnBit);
+    applyOffRule(masterStatusRecord(), HeatingOnBit);
 }
 
 void CHZoneRepresentation::updateHeaderItems()
@@ -126,5 +127,5 @@ void CHZoneRepresentation::onSelected()
     if (InstallerMode::instance().getAccessMode() <= InstallerModeType::User && isQuickselectCHZone(functionUnit()))
         openUnitScreen(QStringLiteral("CHZoneQuickselectDataModel"), QStringLiteral("ZoneQuickselectMenu"));
     else
-        openUnitScreen(QStringLiteral("SpecializedFunctionGroupDataModel"), QStringLiteral("ListViewMenu"));
+        openFunctionUnitMenu(functionUnit());
 }

@@ -1,16 +1,13 @@
 #include "menus/dhwprimaryrepresentation.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
 #include "datapoints/hmitrendingstring.h"
 #include "foundation/iconpaths.h"
 #include "foundation/installermode.h"
-#include "foundation/makeunique.h"
 #include "system/functionunit.h"
-#include "system/functionunitmapper.h"
 #include "system/iconsumeractivity.h"
 
 namespace {
@@ -30,26 +27,22 @@ void DHWPrimaryRepresentation::onSelected()
     if (!unit)
         return;
     const bool user = InstallerMode::instance().getAccessMode() <= InstallerModeType::User;
-    const std::shared_ptr<DataModel> model =
-        user ? ScreenModelFactory::instance().createForUnit(QStringLiteral("DHWPrimaryZoneQuickselectDataModel"), unit)
-             : ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit);
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(
-        tavrino::make_unique<Screen>(model, user ? QStringLiteral("ZoneQuickselectMenu") : QStringLiteral("ListViewMenu")),
-        NavigationRequest(10, nullptr));
+    if (user)
+        openScreen(
+            ScreenModelFactory::instance().createForUnit(QStringLiteral("DHWPrimaryZoneQuickselectDataModel"), unit),
+            QStringLiteral("ZoneQuickselectMenu"));
+    else
+        openScreen(
+            ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit),
+            QStringLiteral("ListViewMenu"));
 }
 
 void DHWPrimaryRepresentation::updateState()
 {
     SpecializedFunctionGroupRepresentation::updateState();
-    INode *master = FunctionUnitMapper::instance()->getMasterNode(0);
-    const HmiTrendingString record = ApplianceState::instance().getHMIDisplayInfo(master);
+    const HmiTrendingString record = masterStatusRecord();
     setBlink(record.byte2Bits[PumpBit]);
-    if (record.byte0Bits[HmiTrendingString::HotWaterOnBit])
-        return;
-    if (MetaDataPointRepresentation *representation = valueRepresentation())
-        representation->setValue(qtTrId("OFF"));
+    applyOffRule(record, HmiTrendingString::HotWaterOnBit);
 }
 
 void DHWPrimaryRepresentation::setupDatapoints()

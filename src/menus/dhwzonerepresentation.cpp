@@ -1,5 +1,6 @@
 #include "menus/dhwzonerepresentation.h"
 
+#include "app/functionunitmenu.h"
 #include "app/quickselectzones.h"
 #include "datapoints/hmitrendingstring.h"
 #include "foundation/installermode.h"
@@ -10,13 +11,13 @@ void DHWZoneRepresentation::onSelected()
     if (InstallerMode::instance().getAccessMode() <= InstallerModeType::User && isQuickselectDHWZone(functionUnit()))
         openUnitScreen(QStringLiteral("DHWZoneQuickselectDataModel"), QStringLiteral("ZoneQuickselectMenu"));
     else
-        openUnitScreen(QStringLiteral("SpecializedFunctionGroupDataModel"), QStringLiteral("ListViewMenu"));
+        openFunctionUnitMenu(functionUnit());
 }
 
 void DHWZoneRepresentation::updateState()
 {
     GenericZoneRepresentation::updateState();
-    applyOffRule(HmiTrendingString::HotWaterOnBit);
+    applyOffRule(masterStatusRecord(), HmiTrendingString::HotWaterOnBit);
 }
 
 void DHWZoneRepresentation::setupDatapoints()
@@ -32,7 +33,7 @@ void DHWZoneRepresentation::updateHeaderItems()
 
 void ProcessHeatZoneRepresentation::onSelected()
 {
-    openUnitScreen(QStringLiteral("SpecializedFunctionGroupDataModel"), QStringLiteral("ListViewMenu"));
+    openFunctionUnitMenu(functionUnit());
 }
 
 void ProcessHeatZoneRepresentation::setupDatapoints()

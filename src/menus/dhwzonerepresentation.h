@@ -4,8 +4,9 @@
 
 // The tile of a hot-water zone (subtypes 7 to 9, 11 to 13 and 32): the flow
 // temperature as its value, "OFF" while hot water is off on the master node,
-// the zone number in the header, and the hot-water quick-select for users.
-// The creator calls initZone() once.
+// the zone number in the header, and the hot-water quick-select for users;
+// else the zone's parameter menu (openFunctionUnitMenu: a type without one,
+// as subtype 32, opens no empty menu). The creator calls initZone() once.
 class DHWZoneRepresentation : public GenericZoneRepresentation
 {
     Q_OBJECT

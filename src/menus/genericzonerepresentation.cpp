@@ -1,16 +1,12 @@
 #include "menus/genericzonerepresentation.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
-#include "appliance/appliancestate.h"
 #include "datapoints/imetadatapointenum.h"
 #include "dictionary/datapointindexes.h"
 #include "foundation/iconpaths.h"
-#include "foundation/makeunique.h"
 #include "system/functionunit.h"
-#include "system/functionunitmapper.h"
 #include "system/iconsumeractivity.h"
 
 namespace {
@@ -85,16 +81,6 @@ void GenericZoneRepresentation::bindFlowTemperature()
     setUnitText(qtTrId("FLOW_TEMP"));
 }
 
-void GenericZoneRepresentation::applyOffRule(int byte0Bit)
-{
-    INode *master = FunctionUnitMapper::instance()->getMasterNode(0);
-    const HmiTrendingString record = ApplianceState::instance().getHMIDisplayInfo(master);
-    if (record.byte0Bits[size_t(byte0Bit)])
-        return;
-    if (MetaDataPointRepresentation *representation = valueRepresentation())
-        representation->setValue(qtTrId("OFF"));
-}
-
 void GenericZoneRepresentation::setZoneLabel(const QString &prefix)
 {
     setDetailItem(QStringLiteral("headerIconText"), prefix + QString::number(functionUnit()->getSubIndex()));
@@ -102,9 +88,5 @@ void GenericZoneRepresentation::setZoneLabel(const QString &prefix)
 
 void GenericZoneRepresentation::openUnitScreen(const QString &modelClass, const QString &screenName)
 {
-    const std::shared_ptr<DataModel> model = ScreenModelFactory::instance().createForUnit(modelClass, functionUnit());
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, screenName),
-                                             NavigationRequest(10, nullptr));
+    openScreen(ScreenModelFactory::instance().createForUnit(modelClass, functionUnit()), screenName);
 }

@@ -33,10 +33,6 @@ protected:
     // The flow temperature (0x5405) as the value, captioned "FLOW_TEMP";
     // nothing without it.
     void bindFlowTemperature();
-    // The value reads "OFF" while the bit of byte 0 of the master node's
-    // status record is clear; the temperature comes back at the next refresh
-    // with the bit set.
-    void applyOffRule(int byte0Bit);
     // "prefix" followed by the zone's sub-index.
     void setZoneLabel(const QString &prefix);
     // The unit's model of the class pushed on the page; nothing when no such

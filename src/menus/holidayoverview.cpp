@@ -2,10 +2,8 @@
 
 #include "app/holidaydatamodel.h"
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "foundation/localtimeprovider.h"
-#include "foundation/makeunique.h"
 #include "menus/overviewtiles.h"
 #include "system/functionunit.h"
 
@@ -35,9 +33,7 @@ HolidayOverview::~HolidayOverview() = default;
 
 void HolidayOverview::onSelected()
 {
-    NavigationManager::instance().showScreen(
-        tavrino::make_unique<Screen>(std::make_shared<HolidayDataModel>(), QStringLiteral("ListViewMenu")),
-        NavigationRequest(10, nullptr));
+    openScreen(std::make_shared<HolidayDataModel>(), QStringLiteral("ListViewMenu"));
 }
 
 void HolidayOverview::updateState()

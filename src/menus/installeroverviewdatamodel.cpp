@@ -108,10 +108,7 @@ void InstallerOverviewDataModel::onExit()
 
 void InstallerOverviewDataModel::updateFunctionGroupRepresentations()
 {
-    for (QObject *entry : qAsConst(m_entries)) {
-        if (auto *row = dynamic_cast<FunctionGroupRepresentation *>(entry))
-            row->updateValue();
-    }
+    updateRowValues(m_entries);
     m_refreshTimer.start(RefreshMs);
 }
 

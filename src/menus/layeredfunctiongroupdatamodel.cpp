@@ -58,11 +58,7 @@ void LayeredFunctionGroupDataModel::publishProperties()
 
 void LayeredFunctionGroupDataModel::updateModelContent()
 {
-    const QList<QObject *> rows = m_subMenuItems;
-    for (QObject *object : rows) {
-        if (auto *row = qobject_cast<MenuItemRepresentation *>(object))
-            row->updateValue();
-    }
+    updateRowValues(m_subMenuItems);
     publishProperties();
 }
 

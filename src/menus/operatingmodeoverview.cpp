@@ -1,13 +1,11 @@
 #include "menus/operatingmodeoverview.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/operatingmodedatapoint.h"
 #include "appliance/operatingmodesettingdatapoint.h"
 #include "foundation/iconpaths.h"
-#include "foundation/makeunique.h"
 #include "menus/overviewtiles.h"
 
 OperatingModeOverview::OperatingModeOverview(INode *node)
@@ -37,12 +35,9 @@ QString OperatingModeOverview::currentModeIconName() const
 
 void OperatingModeOverview::onSelected()
 {
-    const std::shared_ptr<DataModel> model =
-        ScreenModelFactory::instance().createForDatapoint(QStringLiteral("OperatingModeDataModel"), m_modeSettingDatapoint);
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("EnumListViewMenu")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(ScreenModelFactory::instance().createForDatapoint(QStringLiteral("OperatingModeDataModel"),
+                                                                 m_modeSettingDatapoint),
+               QStringLiteral("EnumListViewMenu"));
 }
 
 void OperatingModeOverview::updateState()

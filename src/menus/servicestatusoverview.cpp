@@ -1,10 +1,8 @@
 #include "menus/servicestatusoverview.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
-#include "foundation/makeunique.h"
 #include "menus/overviewtiles.h"
 #include "system/functionunit.h"
 #include "system/iserviceobject.h"
@@ -28,12 +26,8 @@ ServiceStatusOverview::~ServiceStatusOverview() = default;
 void ServiceStatusOverview::onSelected()
 {
     // Without a node the screen lists the notifications of every device.
-    const std::shared_ptr<DataModel> model =
-        ScreenModelFactory::instance().createForNode(QStringLiteral("ServiceNotificationDataModel"), nullptr);
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("MultipleListViews")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(ScreenModelFactory::instance().createForNode(QStringLiteral("ServiceNotificationDataModel"), nullptr),
+               QStringLiteral("MultipleListViews"));
 }
 
 void ServiceStatusOverview::updateState()

@@ -1,11 +1,7 @@
 #include "menus/specializedfunctiongroupdatamodel.h"
 
-#include "app/genericfunctiongroupdatamodel.h"
-#include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/functionunitmenu.h"
 #include "datapoints/ifunctionunit.h"
-#include "foundation/installermode.h"
-#include "foundation/makeunique.h"
 #include "menus/specializedfunctiongroupmenudescription.h"
 
 namespace {
@@ -49,18 +45,8 @@ QList<QObject *> SpecializedFunctionGroupDataModel::buildMenuItems()
 void SpecializedFunctionGroupDataModel::goToGenericScreen()
 {
     // Only the screen on top may replace itself.
-    if (state() != DataModelState::Active || !m_functionUnit)
-        return;
-    // The generic lists hold every parameter of the unit, editable: not for
-    // a user.
-    if (InstallerMode::instance().getAccessMode() == InstallerModeType::User) {
-        NavigationManager::instance().setNotificationText(1, qtTrId("ACTION_NO_AVAILABLE"), 5000);
-        return;
-    }
-    NavigationManager::instance().showScreen(
-        tavrino::make_unique<Screen>(std::make_shared<GenericFunctionGroupDataModel>(m_functionUnit),
-                                     QStringLiteral("MultipleListViews")),
-        NavigationRequest(10, nullptr));
+    if (state() == DataModelState::Active)
+        openGenericLists(m_functionUnit);
 }
 
 void SpecializedFunctionGroupDataModel::onEntry()

@@ -32,7 +32,8 @@ public:
     bool isRelatedToFunctionUnit(IFunctionUnit *functionUnit) override;
 
 public slots:
-    // Pushes the unit's generic parameter lists, while this screen is on top.
+    // openGenericLists for the unit (the lists, or a user's warning), while
+    // this screen is on top.
     void goToGenericScreen();
 
 protected:

@@ -3,6 +3,7 @@
 #include "app/errorpopuphelper.h"
 #include "app/metadatapointrepresentation.h"
 #include "app/navigationmanager.h"
+#include "app/openscreen.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/errorpriorityevent.h"
@@ -10,7 +11,6 @@
 #include "datapoints/inode.h"
 #include "dictionary/datapointindexes.h"
 #include "foundation/hmieventaggregator.h"
-#include "foundation/makeunique.h"
 #include "system/errorentry.h"
 #include "system/functionunit.h"
 #include "system/ideairobject.h"
@@ -57,10 +57,8 @@ bool SystemStatusOverview::isErrorShown() const
 bool SystemStatusOverview::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() == ErrorPriorityEvent::eventType()) {
-        if (auto *priorityEvent = dynamic_cast<ErrorPriorityEvent *>(event)) {
-            m_errorEntry = priorityEvent->errorEntry();
-            updateState();
-        }
+        m_errorEntry = ErrorPriorityEvent::errorEntryOf(event);
+        updateState();
     }
     // The other listeners get the event too.
     return false;
@@ -160,9 +158,7 @@ void SystemStatusOverview::onSelected()
         const std::shared_ptr<DataModel> wizard = ScreenModelFactory::instance().createDeairationWizard(
             std::move(deaeration), unitNode->getProgressState(),
             unitNode->getMetaDataPoint(DatapointIndex::WaterPressure, -1), unitNode->getWaterPressureService(), false);
-        if (wizard)
-            navigation.showScreen(tavrino::make_unique<Screen>(wizard, QStringLiteral("BackgroundOnlyScreen")),
-                                  NavigationRequest(10, nullptr));
+        openScreen(wizard, QStringLiteral("BackgroundOnlyScreen"));
         return;
     }
     navigation.setNotificationText(1, qtTrId("ACTION_NO_AVAILABLE"), 5000);

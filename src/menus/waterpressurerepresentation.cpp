@@ -2,11 +2,10 @@
 
 #include "app/metadatapointrepresentation.h"
 #include "app/navigationmanager.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "appliance/appliancestate.h"
 #include "dictionary/datapointindexes.h"
-#include "foundation/makeunique.h"
 #include "menus/tiletexts.h"
 #include "system/functionunit.h"
 
@@ -62,12 +61,8 @@ void WaterPressureRepresentation::updateDetailItems()
 void AutoFillingWaterPressureRepresentation::onSelected()
 {
     // Without a node the filling model works on the first auto-filling unit.
-    const std::shared_ptr<DataModel> model =
-        ScreenModelFactory::instance().createForNode(QStringLiteral("AutoFillingDataModel"), nullptr);
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("WaterPressureFillingScreen")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(ScreenModelFactory::instance().createForNode(QStringLiteral("AutoFillingDataModel"), nullptr),
+               QStringLiteral("WaterPressureFillingScreen"));
 }
 
 void AutoFillingWaterPressureRepresentation::updateDetailItems()

@@ -3,8 +3,9 @@
 #include "app/functiongroupmenus.h"
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
+#include "app/storeandsignal.h"
 #include "appliance/appliancestate.h"
 #include "datapoints/hmitrendingstring.h"
 #include "datapoints/imetadatapointenum.h"
@@ -12,11 +13,11 @@
 #include "datapoints/inode.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
-#include "foundation/makeunique.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/iwaterpressureservice.h"
 
+#include <QCoreApplication>
 #include <QState>
 
 namespace {
@@ -172,9 +173,23 @@ bool AutoFillingDataModel::confirmNavigationRequest(const NavigationRequest &req
 
 void AutoFillingDataModel::onEntry()
 {
-    if (m_node)
+    if (m_node) {
         initializeFromNode(m_node);
+        decideOnFirstRead();
+    }
     publishProperties();
+}
+
+void AutoFillingDataModel::decideOnFirstRead()
+{
+    // The page shows its help text and rows from the first read on, not
+    // those of the machine's first state until the first refresh. The
+    // machine would enter that state on the next turn of the event loop; it
+    // is started now, so that the first decision follows at once.
+    if (!m_stateMachine.isRunning())
+        QCoreApplication::sendPostedEvents(&m_stateMachine, QEvent::MetaCall);
+    if (m_stateMachine.isRunning())
+        updateStateMachine();
 }
 
 void AutoFillingDataModel::initializeFromNode(INode *node)
@@ -347,12 +362,8 @@ void AutoFillingDataModel::settingsButtonPushed()
     FunctionUnit *unit = FunctionUnitMapper::instance()->getFunctionUnitByType(AutoFillingFunctionGroup, -1, -1);
     if (!unit || !FunctionGroupMenus::find(unit->getFunctionGroupType()))
         return;
-    const std::shared_ptr<DataModel> model =
-        ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit);
-    if (!model)
-        return;
-    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("ListViewMenu")),
-                                             NavigationRequest(10, nullptr));
+    openScreen(ScreenModelFactory::instance().createForUnit(QStringLiteral("SpecializedFunctionGroupDataModel"), unit),
+               QStringLiteral("ListViewMenu"));
 }
 
 void AutoFillingDataModel::finishAutoFilling()
@@ -385,76 +396,64 @@ void AutoFillingDataModel::toggleFilling(bool start)
         setNotificationText(2, qtTrId(id).arg(m_fillingModeText), NotificationMs);
 }
 
-namespace {
-
-// Stores and signals only a changed value; a NaN always counts as changed.
-template <class Model, class Value, class Signal>
-void assign(Model *model, Value &member, const Value &value, Signal signal)
-{
-    if (member == value)
-        return;
-    member = value;
-    emit(model->*signal)(member);
-}
-
-} // namespace
-
 void AutoFillingDataModel::setCurrentWaterPressure(double value)
 {
-    assign(this, m_currentWaterPressure, value, &AutoFillingDataModel::currentWaterPressureChanged);
+    storeAndSignal(this, m_currentWaterPressure, value, &AutoFillingDataModel::currentWaterPressureChanged);
 }
 
 void AutoFillingDataModel::setCurrentMinimumWaterPressure(double value)
 {
-    assign(this, m_currentMinimumWaterPressure, value, &AutoFillingDataModel::currentMinimumWaterPressureChanged);
+    storeAndSignal(this, m_currentMinimumWaterPressure, value,
+                   &AutoFillingDataModel::currentMinimumWaterPressureChanged);
 }
 
 void AutoFillingDataModel::setOperationalWaterPressure(double value)
 {
-    assign(this, m_operationalWaterPressure, value, &AutoFillingDataModel::operationalWaterPressureChanged);
+    storeAndSignal(this, m_operationalWaterPressure, value, &AutoFillingDataModel::operationalWaterPressureChanged);
 }
 
 void AutoFillingDataModel::setGaugeMinimumValue(double value)
 {
-    assign(this, m_gaugeMinimumValue, value, &AutoFillingDataModel::gaugeMinimumValueChanged);
+    storeAndSignal(this, m_gaugeMinimumValue, value, &AutoFillingDataModel::gaugeMinimumValueChanged);
 }
 
 void AutoFillingDataModel::setGaugeMaximumValue(double value)
 {
-    assign(this, m_gaugeMaximumValue, value, &AutoFillingDataModel::gaugeMaximumValueChanged);
+    storeAndSignal(this, m_gaugeMaximumValue, value, &AutoFillingDataModel::gaugeMaximumValueChanged);
 }
 
 void AutoFillingDataModel::setCurrentMaximumWaterPressure(double value)
 {
-    assign(this, m_currentMaximumWaterPressure, value, &AutoFillingDataModel::currentMaximumWaterPressureChanged);
+    storeAndSignal(this, m_currentMaximumWaterPressure, value,
+                   &AutoFillingDataModel::currentMaximumWaterPressureChanged);
 }
 
 void AutoFillingDataModel::setButtonText(const QString &value)
 {
-    assign(this, m_buttonText, value, &AutoFillingDataModel::buttonTextChanged);
+    storeAndSignal(this, m_buttonText, value, &AutoFillingDataModel::buttonTextChanged);
 }
 
 void AutoFillingDataModel::setFillingFinished(bool value)
 {
-    assign(this, m_fillingFinished, value, &AutoFillingDataModel::fillingFinishedChanged);
+    storeAndSignal(this, m_fillingFinished, value, &AutoFillingDataModel::fillingFinishedChanged);
 }
 
 void AutoFillingDataModel::setHelpText(const QString &value)
 {
-    assign(this, m_helpText, value, &AutoFillingDataModel::helpTextChanged);
+    storeAndSignal(this, m_helpText, value, &AutoFillingDataModel::helpTextChanged);
 }
 
 void AutoFillingDataModel::setAbortable(bool value)
 {
-    assign(this, m_abortable, value, &AutoFillingDataModel::abortableChanged);
+    storeAndSignal(this, m_abortable, value, &AutoFillingDataModel::abortableChanged);
 }
 
 void AutoFillingDataModel::setInstallerMode(bool value)
 {
-    assign(this, m_installerMode, value, &AutoFillingDataModel::installerModeChanged);
+    storeAndSignal(this, m_installerMode, value, &AutoFillingDataModel::installerModeChanged);
 }
 
 void AutoFillingDataModel::setFillingAllowed(bool value)
 {
-    assign(this, m_fillingAllowed, value, &AutoFillingDataModel::fillingAllowedChanged);
+    storeAndSignal(this, m_fillingAllowed, value, &AutoFillingDataModel::fillingAllowedChanged);
 }

@@ -16,10 +16,11 @@ class QState;
 // of the first auto-filling unit is then taken), and by a node that starts
 // needing auto filling.
 //
-// Once a second the refresh reads the filling mode (0x304D), the filling
-// state (0x50AA) and the last error (0x1003/1) and emits one signal for the
-// mode and one for the state; a state machine of nine states turns them into
-// what the page offers (help text, fill button text, which rows show).
+// On entry and then once a second the model reads the filling mode (0x304D),
+// the filling state (0x50AA) and the last error (0x1003/1) and emits one
+// signal for the mode and one for the state; a state machine of nine states
+// turns them into what the page offers (help text, fill button text, which
+// rows show).
 class AutoFillingDataModel : public DataModel
 {
     Q_OBJECT
@@ -122,6 +123,9 @@ public slots:
 private:
     void buildStateMachine();
     void initializeFromNode(INode *node);
+    // Starts the machine if it has not yet, and decides the state from the
+    // datapoints.
+    void decideOnFirstRead();
     void updateWaterPressures();
     void updateStateMachine();
     void toggleFilling(bool start);

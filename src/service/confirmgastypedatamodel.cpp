@@ -6,7 +6,6 @@
 #include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointenumscratchpad.h"
 #include "dictionary/objectdictionaryhelper.h"
-#include "foundation/hmieventaggregator.h"
 #include "foundation/logger.h"
 #include "system/errorentry.h"
 
@@ -30,9 +29,7 @@ QString titleOf(IMetaDataPoint *dataPoint)
 
 bool isGasTypeErrorCurrent()
 {
-    const auto *event =
-        dynamic_cast<const ErrorPriorityEvent *>(HMIEventAggregator::lastEvent(ErrorPriorityEvent::eventType()));
-    const ErrorEntry *entry = event ? event->errorEntry() : nullptr;
+    const ErrorEntry *entry = ErrorPriorityEvent::currentErrorEntry();
     return entry && entry->errorGroup() == GasTypeErrorGroup && entry->errorCode() == GasTypeErrorCode;
 }
 

@@ -3,8 +3,7 @@
 #include "app/navigationmanager.h"
 #include "service/deairationwizarddatamodel.h"
 #include "service/hintsymbols.h"
-
-#include <QTimer>
+#include "service/wizarderrorsteps.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ void DeAerationProgressDataModel::updateModelContent()
         ProgressDataModel::updateModelContent();
         return;
     }
-    QTimer::singleShot(0, [] { NavigationManager::instance().confirmAndExit(); });
+    leaveWizardStep(*this);
 }
 
 bool DeAerationProgressDataModel::isAbortAllowed()

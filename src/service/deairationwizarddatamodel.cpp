@@ -2,7 +2,6 @@
 
 #include "app/wizarditemrepresentation.h"
 #include "appliance/errorpriorityevent.h"
-#include "foundation/hmieventaggregator.h"
 #include "foundation/makeunique.h"
 #include "service/deaerationprogressdatamodel.h"
 #include "service/deairationlandingdatamodel.h"
@@ -182,9 +181,7 @@ void DeairationWizardDataModel::evaluate(bool userEnd)
 
 bool DeairationWizardDataModel::isDeairationErrorActive()
 {
-    const auto *event =
-        dynamic_cast<const ErrorPriorityEvent *>(HMIEventAggregator::lastEvent(ErrorPriorityEvent::eventType()));
-    const ErrorEntry *entry = event ? event->errorEntry() : nullptr;
+    const ErrorEntry *entry = ErrorPriorityEvent::currentErrorEntry();
     return entry && entry->errorPriority() <= lowestStoppingPriority && entry->errorCode() != ErrorEntry::NoError;
 }
 

@@ -24,8 +24,11 @@ void FactoryResetDataModel::onConfirmed()
 
 void FactoryResetDataModel::sendRebootSignal()
 {
-    if (ProcessLauncher::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("/sbin/reboot")}))
+    if (ProcessLauncher::startDetached(ProcessLauncher::restartProgram(), ProcessLauncher::restartArguments())) {
         setNotificationText(0, qtTrId("FACTORY_RESET_COMPLETED_NOTIFICATION"), NotificationMs);
-    else
-        LOGF(LogLevel::Error, "Unable to start finish factory reset");
+        return;
+    }
+    LOGF(LogLevel::Error, "Unable to start finish factory reset");
+    // The user is left with the unit as it is: told so, not left waiting.
+    setNotificationText(ErrorNotification, qtTrId("FACTORY_RESET_RESTART_FAILED_NOTIFICATION"), NotificationMs);
 }

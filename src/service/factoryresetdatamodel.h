@@ -13,6 +13,7 @@ public:
 
     // Stops the status polling, resets every active node, then restarts.
     void onConfirmed() override;
-    // Starts the restart; tells the user when it started, logs when not.
+    // Starts the restart; tells the user whether it started, and logs when
+    // not.
     void sendRebootSignal();
 };

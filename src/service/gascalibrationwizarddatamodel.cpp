@@ -120,9 +120,7 @@ int GasCalibrationWizardDataModel::indexOfItemToShow()
 
 bool GasCalibrationWizardDataModel::isErrorActive()
 {
-    const auto *event =
-        dynamic_cast<const ErrorPriorityEvent *>(HMIEventAggregator::lastEvent(ErrorPriorityEvent::eventType()));
-    const ErrorEntry *entry = event ? event->errorEntry() : nullptr;
+    const ErrorEntry *entry = ErrorPriorityEvent::currentErrorEntry();
     if (!entry || entry->errorPriority() > lowestCountingPriority || entry->errorCode() == ErrorEntry::NoError)
         return false;
     return !(entry->errorPriority() == lowestCountingPriority && entry->errorCode() == toleratedCode &&

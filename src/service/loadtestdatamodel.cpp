@@ -1,19 +1,18 @@
 #include "service/loadtestdatamodel.h"
 
 #include "app/metadatapointrepresentation.h"
-#include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
-#include "app/screen.h"
+#include "app/openscreen.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/inode.h"
 #include "datapoints/iservicetoolcommandhandler.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
-#include "foundation/makeunique.h"
 #include "service/subindexselectiondatamodel.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/iloadtest.h"
+#include "system/installationanswers.h"
 #include "system/systemconfigurationhelper.h"
 
 namespace {
@@ -50,8 +49,7 @@ bool LoadTestDataModel::isLoadTestAvailable()
 
 bool LoadTestDataModel::isLoadTestSupported()
 {
-    const QList<INode *> nodes = FunctionUnitMapper::instance()->getActiveNodes();
-    return std::any_of(nodes.cbegin(), nodes.cend(), [](INode *node) { return node && node->isLoadTestSupported(); });
+    return isLoadTestActive();
 }
 
 bool LoadTestDataModel::isNodeLoadTestSupported(INode *node)
@@ -180,10 +178,7 @@ void LoadTestDataModel::leaveChimneyScreen(bool turnOffChimney)
 
 void LoadTestDataModel::configureBurnersButtonPushed()
 {
-    NavigationManager::instance().showScreen(
-        tavrino::make_unique<Screen>(std::make_shared<SubIndexSelectionDataModel>(),
-                                     QStringLiteral("ModulatingBurnerGridView")),
-        NavigationRequest(10, nullptr));
+    openScreen(std::make_shared<SubIndexSelectionDataModel>(), QStringLiteral("ModulatingBurnerGridView"));
 }
 
 void LoadTestDataModel::saveSimulationDatapoints()

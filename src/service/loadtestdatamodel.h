@@ -35,7 +35,7 @@ public:
 
     // Some active device has a load-test mode datapoint (0x50AC).
     static bool isLoadTestAvailable();
-    // Some active device supports the load test.
+    // Some active device supports the load test (isLoadTestActive).
     static bool isLoadTestSupported();
     static bool isNodeLoadTestSupported(INode *node);
 

@@ -121,6 +121,7 @@ void SubIndexSelectionDataModel::populateModelAtIndex(int index)
     }
     setBackupValues(m_backupWork);
     setCurrentValues(m_currentWork);
+    setUnconfirmedCells({});
 
     if (auto *stamp = master ? dynamic_cast<IMetaDataPointTimestamp *>(master->getMetaDataPoint(ConfirmedAt, burner))
                              : nullptr) {
@@ -163,7 +164,14 @@ void SubIndexSelectionDataModel::gridValueChanged(int index, double value)
     dataPoint->setValue(value);
     bool ok = false;
     const double readBack = dataPoint->getValue(&ok, 0);
-    m_currentWork[index] = readBack;
+    // Without a read-back the device's value is not known: the cell keeps
+    // the value written, marked, rather than what a failed read gives.
+    m_currentWork[index] = ok ? readBack : value;
+    QVariantList unconfirmed = m_unconfirmedCells;
+    unconfirmed.removeAll(index);
+    if (!ok)
+        unconfirmed.append(index);
+    setUnconfirmedCells(unconfirmed);
     setCurrentValues(m_currentWork);
 }
 
@@ -274,6 +282,14 @@ void SubIndexSelectionDataModel::setBackupValues(const QVariantList &backupValue
         return;
     m_backupValues = backupValues;
     emit backupValuesChanged(m_backupValues);
+}
+
+void SubIndexSelectionDataModel::setUnconfirmedCells(const QVariantList &unconfirmedCells)
+{
+    if (m_unconfirmedCells == unconfirmedCells)
+        return;
+    m_unconfirmedCells = unconfirmedCells;
+    emit unconfirmedCellsChanged(m_unconfirmedCells);
 }
 
 void SubIndexSelectionDataModel::setCurrentValues(const QVariantList &currentValues)

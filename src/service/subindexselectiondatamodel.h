@@ -31,6 +31,10 @@ class SubIndexSelectionDataModel : public GenericMultipleListViewsModel
                    datapointIncrementChanged)
     Q_PROPERTY(double datapointCurrentValue READ datapointCurrentValue WRITE setDatapointCurrentValue NOTIFY
                    datapointCurrentValueChanged)
+    // The cells whose value the device did not confirm: their read-back
+    // after a write failed, so they show the value written.
+    Q_PROPERTY(QVariantList unconfirmedCells READ unconfirmedCells WRITE setUnconfirmedCells NOTIFY
+                   unconfirmedCellsChanged)
 
 public:
     static constexpr int CellCount = 6;
@@ -46,6 +50,7 @@ public:
     double datapointMin() const { return m_datapointMin; }
     double datapointIncrement() const { return m_datapointIncrement; }
     double datapointCurrentValue() const { return m_datapointCurrentValue; }
+    QVariantList unconfirmedCells() const { return m_unconfirmedCells; }
 
     // Warning popups (3) and the load test (9) wait; everything else may
     // cover the screen.
@@ -59,7 +64,8 @@ public:
     // of its column. range is not used.
     Q_INVOKABLE void indexChanged(int index, int range) override;
     // Writes the value to the cell's datapoint and shows what the device
-    // then holds.
+    // then holds; when that cannot be read back, the value written, with
+    // the cell marked unconfirmed.
     Q_INVOKABLE void gridValueChanged(int index, double value);
     // The page leaves no changes behind: the warning that they are reverted
     // or confirmed first.
@@ -74,6 +80,7 @@ signals:
     void datapointMinChanged(double datapointMin);
     void datapointIncrementChanged(double datapointIncrement);
     void datapointCurrentValueChanged(double datapointCurrentValue);
+    void unconfirmedCellsChanged(const QVariantList &unconfirmedCells);
 
 public slots:
     void setStride(int stride);
@@ -84,6 +91,7 @@ public slots:
     void setDatapointCurrentValue(double datapointCurrentValue);
     void setBackupValues(const QVariantList &backupValues);
     void setCurrentValues(const QVariantList &currentValues);
+    void setUnconfirmedCells(const QVariantList &unconfirmedCells);
 
 protected:
     void loadModelNames() override;
@@ -98,6 +106,7 @@ private:
     QVariantList m_currentWork;
     QVariantList m_backupValues;
     QVariantList m_currentValues;
+    QVariantList m_unconfirmedCells;
     std::array<IMetaDataPointNumeric *, CellCount> m_cells {};
     int m_stride = 3;
     QDateTime m_backupTimestamp;

@@ -17,9 +17,17 @@ int wizardErrorStepLevel(ActiveErrorDataModel &step, IWizardRelevanceLevelStrate
     return step.isWaterPressureError() == waterStep ? DataModel::WizardStepToShow : 0;
 }
 
+void leaveWizardStep(DataModel &step)
+{
+    QTimer::singleShot(0, &step, [&step] {
+        if (step.state() == DataModelState::Active)
+            NavigationManager::instance().confirmAndExit();
+    });
+}
+
 void leaveWizardErrorStepWhenDone(ActiveErrorDataModel &step)
 {
     if (step.getWizardRelevanceLevel() == DataModel::WizardStepToShow)
         return;
-    QTimer::singleShot(0, &step, [] { NavigationManager::instance().confirmAndExit(); });
+    leaveWizardStep(step);
 }

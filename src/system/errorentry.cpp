@@ -53,6 +53,15 @@ ErrorEntry::ErrorEntry(INode *node, quint8 subIndex, quint16 codeAndGroup, quint
     setTimestamp(timestamp.toQDateTime());
 }
 
+void ErrorEntry::retranslate()
+{
+    const ObjectDictionaryHelper *dictionary = ObjectDictionaryHelper::getInstance();
+    const auto group = uint32_t(m_errorGroup);
+    const auto code = uint32_t(m_errorCode);
+    setShortName(dictionary->getErrorTranslation(group, code, ObjectDictionaryHelper::ShortText));
+    setDescription(dictionary->getErrorTranslation(group, code, ObjectDictionaryHelper::LongText));
+}
+
 ErrorEntry::ErrorEntry(const ErrorEntry &other)
     : QObject(nullptr)
 {

@@ -71,6 +71,9 @@ public:
     Q_INVOKABLE bool resetError();
     // Back to the defaults without signals; the node stays.
     void clear();
+    // The short name and the description of the entry's group and code in
+    // the dictionary's current language.
+    void retranslate();
     // Replaces the list's content (deleting what it held) with the decoded
     // trend log of this entry; empty when there is no node, no log or no
     // readable log. The caller owns the new entries.

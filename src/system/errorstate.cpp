@@ -5,7 +5,6 @@
 #include "datapoints/imetadatapointtimestamp.h"
 #include "datapoints/inode.h"
 #include "datapoints/itrendingstringmonitor.h"
-#include "dictionary/objectdictionaryhelper.h"
 #include "foundation/hmieventaggregator.h"
 #include "system/errorevent.h"
 #include "system/functionunitmapper.h"
@@ -18,8 +17,6 @@ constexpr uint16_t HistoryCodes = 0x1003;   // sub 0 the count, sub i code and g
 constexpr uint16_t HistoryTimes = 0x2002;   // sub i
 constexpr uint16_t HistoryLogs = 0x2003;    // sub 0 written with 00 clears the history
 constexpr uint16_t HistoryPriorities = 0x2004; // sub i priority and count
-
-constexpr int LongText = 3;
 
 // Errors of group 2 the user is never shown; code 59 only on an installation
 // with a system bus.
@@ -151,11 +148,7 @@ bool ErrorState::readErrorEntry(int subIndex, ErrorEntry &entry)
     if (!readErrorCode(subIndex, entry))
         return false;
 
-    ObjectDictionaryHelper *dictionary = ObjectDictionaryHelper::getInstance();
-    const auto group = uint32_t(entry.errorGroup());
-    const auto code = uint32_t(entry.errorCode());
-    entry.setShortName(dictionary->getErrorTranslation(group, code, ObjectDictionaryHelper::ShortText));
-    entry.setDescription(dictionary->getErrorTranslation(group, code, LongText));
+    entry.retranslate();
     entry.setKvoErrorCode(ErrorEntry::codeText(entry.errorPriority(), entry.errorGroup(), entry.errorCode()));
 
     auto *time = dynamic_cast<IMetaDataPointTimestamp *>(m_node->getMetaDataPoint(HistoryTimes, subIndex));

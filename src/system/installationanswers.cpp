@@ -58,5 +58,5 @@ bool isServiceIndicationPresent()
 bool isLoadTestActive()
 {
     const QList<INode *> nodes = installationNodes()->getActiveNodes();
-    return std::any_of(nodes.begin(), nodes.end(), [](INode *node) { return node->isLoadTestSupported(); });
+    return std::any_of(nodes.begin(), nodes.end(), [](INode *node) { return node && node->isLoadTestSupported(); });
 }

@@ -3,12 +3,14 @@
 #include "app/configurationnumberdatamodel.h"
 #include "app/datamodel.h"
 #include "app/erroreventhandler.h"
+#include "app/languageloader.h"
 #include "app/navigationmanager.h"
 #include "app/qmlroot.h"
 #include "app/screen.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
+#include "dictionary/objectdictionaryhelper.h"
 #include "appliance/blockinterruptionsevent.h"
 #include "appliance/errorpriorityevent.h"
 #include "eventrecorder.h"
@@ -127,6 +129,7 @@ private slots:
     void listensOnTheHub();
     void removedEntryLeavesNoDanglingPointer();
     void handledErrorIsNotAnnouncedAgain();
+    void errorTextsFollowTheLanguage();
 
     void waterPopupPressures();
     void popupAcceptsCoveringByUrgency_data();
@@ -252,6 +255,26 @@ QString TestErrorEventHandler::topPage() const
 QStringList TestErrorEventHandler::notifications() const
 {
     return m_root.log().filter(QStringLiteral("setNotificationText"));
+}
+
+// An error shown while another language is made active reads in that one,
+// as the error history does.
+void TestErrorEventHandler::errorTextsFollowTheLanguage()
+{
+    const auto english = qScopeGuard([] { QVERIFY(loadSampleDictionary()); });
+    report(1, 3, 2, 10);
+    report(2, 255, 255, 255);
+    const ErrorEntry &current = m_handler->currentError();
+    QSignalSpy described(&current, &ErrorEntry::descriptionChanged);
+
+    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(dictionaryTranslation(QStringLiteral("de-DE"))));
+    emit LanguageLoader::instance().hasChanged();
+    QCOMPARE(current.shortName(), QStringLiteral("Wasserdruck niedrig"));
+    QCOMPARE(current.description(), QStringLiteral("Der Wasserdruck der Anlage ist zu niedrig"));
+    QCOMPARE(described.count(), 1);
+    // So are the nodes' own entries; one without an error keeps its texts.
+    QCOMPARE(entryOf(1)->description(), current.description());
+    QCOMPARE(entryOf(2)->description(), QString());
 }
 
 void TestErrorEventHandler::choosesTheCurrentError_data()

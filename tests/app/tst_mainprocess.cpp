@@ -1,11 +1,15 @@
 #include "app/mainprocess.h"
+#include "app/programrestart.h"
+#include "app/terminationsignals.h"
 #include "fakedeviceroot.h"
 #include "logcapture.h"
 #include "testmain.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -68,6 +72,12 @@ private slots:
     void eventLoopResultIsTheExitCode();
     void missingBundlesAreReportedAndStartUpGoesOn();
     void sampleInstallationHasEveryDatapointRead();
+    void desktopRestart_data();
+    void desktopRestart();
+    void terminationSignalsReachTheLoop_data();
+    void terminationSignalsReachTheLoop();
+    void endedBySignalWithItsReport_data();
+    void endedBySignalWithItsReport();
 
 private:
     // A working directory with the built bundles and the sample installation.
@@ -264,6 +274,96 @@ void TestMainProcess::sampleInstallationHasEveryDatapointRead()
             gaps << line;
     }
     QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
+}
+
+void TestMainProcess::desktopRestart_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<bool>("restarts");
+    const QString shell = ProcessLauncher::restartProgram();
+    const QStringList reboot = ProcessLauncher::restartArguments();
+    QTest::newRow("the unit's restart") << TAVRINO_PROGRAM << (QStringList {shell} + reboot) << true;
+    QTest::newRow("program gone") << "/nonexistent/tavrino" << (QStringList {shell} + reboot) << false;
+    QTest::newRow("program not executable") << "not executable" << (QStringList {shell} + reboot) << false;
+    QTest::newRow("no program") << "" << (QStringList {shell} + reboot) << false;
+    QTest::newRow("any other command") << TAVRINO_PROGRAM << QStringList {shell, "-c", "/sbin/halt"} << false;
+}
+
+// On a desktop the unit's restart runs the program again once its event loop
+// has ended; what cannot start is refused, so that the user is told.
+void TestMainProcess::desktopRestart()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, command);
+    QFETCH(bool, restarts);
+    QTemporaryDir directory;
+    if (program == QLatin1String("not executable")) {
+        program = directory.filePath(QStringLiteral("tavrino"));
+        QVERIFY(QFile::copy(QStringLiteral(TAVRINO_PROGRAM), program));
+        QVERIFY(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    const auto reset = qScopeGuard([] { ProgramRestart::resetForTesting(); });
+    int quits = 0;
+    ProcessLauncher::Launcher launcher = ProgramRestart::desktopLauncher(program, [&quits] { ++quits; });
+    LogCapture log;
+    QCOMPARE(launcher(command.first(), command.mid(1)), restarts);
+    QCOMPARE(quits, restarts ? 1 : 0);
+    QCOMPARE(ProgramRestart::requestedProgram(), restarts ? program : QString());
+    if (!restarts && command.last() == QLatin1String("/sbin/halt"))
+        QCOMPARE(log.count(QStringLiteral("Not starting on this build: sh -c /sbin/halt")), 1);
+    // Nothing asked for: the process ends as it would.
+    if (!restarts)
+        ProgramRestart::runRequestedProgram(nullptr);
+}
+
+void TestMainProcess::terminationSignalsReachTheLoop_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("Ctrl+C") << SIGINT;
+    QTest::newRow("kill") << SIGTERM;
+}
+
+void TestMainProcess::terminationSignalsReachTheLoop()
+{
+    QFETCH(int, signalNumber);
+    TerminationSignals termination;
+    QSignalSpy requested(&termination, &TerminationSignals::terminationRequested);
+    QCOMPARE(::raise(signalNumber), 0);
+    QVERIFY(requested.wait(5000));
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(requested.first().first().toInt(), signalNumber);
+}
+
+void TestMainProcess::endedBySignalWithItsReport_data()
+{
+    terminationSignalsReachTheLoop_data();
+}
+
+// "tavrino --sim --profiling" ended from outside leaves its loop, prints its
+// report and ends as usual, with 0.
+void TestMainProcess::endedBySignalWithItsReport()
+{
+    QFETCH(int, signalNumber);
+    QTemporaryDir directory;
+    prepareWorkingDirectory(directory.path());
+    QProcess program;
+    program.setWorkingDirectory(directory.path());
+    QProcessEnvironment env = environment(0);
+    env.remove(QStringLiteral("TAVRINO_PROBE_EXIT_CODE"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(ENTRY_PROBE), {QStringLiteral("--sim"), QStringLiteral("--profiling")});
+    QByteArray log;
+    // Started up: the backlight comes on last.
+    QTRY_VERIFY_WITH_TIMEOUT((log += program.readAllStandardOutput()).contains("step TurnBackLightOn\n"), 60000);
+    QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
+    QVERIFY(program.waitForFinished(30000));
+    log += program.readAllStandardOutput();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, log.constData());
+    QVERIFY(log.contains(QStringLiteral("[Ending on signal %1]").arg(signalNumber).toUtf8()));
+    QVERIFY(log.contains("Profiling report: {\"subjects\":"));
+    QVERIFY(log.contains("step DeleteThreadController\n"));
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestMainProcess)

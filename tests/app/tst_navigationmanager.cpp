@@ -127,6 +127,8 @@ private slots:
     void startUpRunsTheWizardThenGoesHome();
     void connectToBusWithoutWizardStays();
     void screenshotOfTheTitle();
+    void screenshotNamesAreValidOnFat_data();
+    void screenshotNamesAreValidOnFat();
     void exitStepsRunWhenTheLoopEnds();
 
 private:
@@ -640,6 +642,25 @@ void TestNavigationManager::screenshotOfTheTitle()
 
     LocalTimeProvider::resetForTesting();
     QVERIFY(QDir::setCurrent(previous));
+}
+
+void TestNavigationManager::screenshotNamesAreValidOnFat_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Main Menu" << "183109MainMenu.png";
+    QTest::newRow("a page of a zone") << "Living room: Heating schedule" << "183109Livingroom_Heatingschedule.png";
+    QTest::newRow("every character FAT refuses") << "a\"b*c/d:e<f>g?h\\i|j" << "183109a_b_c_d_e_f_g_h_i_j.png";
+    QTest::newRow("control characters") << QStringLiteral("a\x01" "b\x7f\tc") << "183109a_b_c.png";
+    QTest::newRow("letters beyond ASCII stay") << QStringLiteral("Wärme · Brauchwasser") << QStringLiteral("183109Wärme·Brauchwasser.png");
+    QTest::newRow("no title") << "" << "183109.png";
+}
+
+void TestNavigationManager::screenshotNamesAreValidOnFat()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QCOMPARE(NavigationManager::screenshotFileName(QDateTime(QDate(2026, 12, 15), QTime(18, 31, 9)), title), name);
 }
 
 void TestNavigationManager::exitStepsRunWhenTheLoopEnds()

@@ -4,6 +4,7 @@
 #include "app/menudescription.h"
 #include "app/menurowtable.h"
 #include "app/metadatapointrepresentation.h"
+#include "app/metadatapointrepresentationnumeric.h"
 #include "app/ownedrows.h"
 #include "app/screen.h"
 #include "app/screenqmltypes.h"
@@ -63,6 +64,19 @@ signals:
     void published();
 };
 
+// A named row, its own table row, whose rule text does not parse.
+class MalformedNamedRow : public MetaDataPointRepresentationNumeric
+{
+public:
+    static const MenuRow row;
+    explicit MalformedNamedRow(IFunctionUnit *functionUnit)
+        : MetaDataPointRepresentationNumeric(row.dataPoint(functionUnit), -1, row.numbered)
+    {
+        row.applyTo(this);
+    }
+};
+const MenuRow MalformedNamedRow::row = {MenuRows::numeric, 0x3401, -1, 0.47F, RowAccess::AsDatapoint, "INST >> 1"};
+
 int counter = 0;
 void countRegistration()
 {
@@ -87,6 +101,7 @@ private slots:
     void malformedRuleTexts_data();
     void malformedRuleTexts();
     void rowTableBuildsTheRows();
+    void malformedRowIsLeftOut_data();
     void malformedRowIsLeftOut();
     void replacedRowsGoAfterThePublication();
     void factoriesMakeByName();
@@ -237,15 +252,29 @@ void TestScreenKit::rowTableBuildsTheRows()
     m_bench.tearDown();
 }
 
+void TestScreenKit::malformedRowIsLeftOut_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("table row") << false;
+    QTest::newRow("named row") << true;
+}
+
 void TestScreenKit::malformedRowIsLeftOut()
 {
+    QFETCH(bool, named);
     m_bench.setUp();
     FakeFunctionUnit zone(&m_bench.node, &m_bench.handler, QStringLiteral("Living room"));
-    static const MenuRow rows[] = {{MenuRows::numeric, 0x3401, -1, 0.47F, RowAccess::AsDatapoint, "INST >> 1"}};
+    static const MenuRow rows[] = {MalformedNamedRow::row};
     TableMenu menu;
     QList<QObject *> built;
     LogCapture log;
-    menu.appendRows(&zone, rows, built);
+    // The rules do not parse: the row shows to nobody, the installer level
+    // included.
+    InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
+    if (named)
+        menu.appendMenuItem(new MalformedNamedRow(&zone), built);
+    else
+        menu.appendRows(&zone, rows, built);
     QVERIFY(built.isEmpty());
     QVERIFY(log.contains(QStringLiteral("Rules \"INST >> 1\" of row 3401")));
     m_bench.tearDown();

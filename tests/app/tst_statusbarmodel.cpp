@@ -1,5 +1,6 @@
 #include "app/qtquick1applicationviewer.h"
 #include "appliance/errorpriorityevent.h"
+#include "appliance/systemtimechangeevent.h"
 #include "app/registerqmlenums.h"
 #include "app/statusbarmodel.h"
 #include "benchaddress.h"
@@ -111,6 +112,7 @@ private slots:
 
     void publishedAndIdleUntilTheTimersFire();
     void slowUpdate();
+    void setClockIsShownAtOnce();
     void producerFields_data();
     void producerFields();
     void withoutProducerOnlyTheModeIconIsRefreshed();
@@ -265,6 +267,17 @@ void TestStatusBarModel::slowUpdate()
     QCOMPARE(ids.count(), 2);
     QCOMPARE(m_model->localTime(), now.now);
     QCOMPARE(time.count(), 2);
+}
+
+void TestStatusBarModel::setClockIsShownAtOnce()
+{
+    FixedLocalTime now(QDateTime(QDate(2026, 3, 1), QTime(7, 5)));
+    makeModel();
+    m_model->slowUpdate();
+    now.now = QDateTime(QDate(2026, 3, 2), QTime(18, 40));
+    HMIEventAggregator::postEvent(new SystemTimeChangeEvent(), 0);
+    deliverPostedEvents();
+    QCOMPARE(m_model->localTime(), now.now);
 }
 
 void TestStatusBarModel::producerFields_data()

@@ -18,6 +18,7 @@
 #include "datapoints/datacollector.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/metadatapointnumeric.h"
+#include "datapoints/metadatapointtimestamp.h"
 #include "datapoints/rtcsystemtimeprovider.h"
 #include "fakedatabasemanager.h"
 #include "fakedeviceroot.h"
@@ -245,18 +246,21 @@ void TestVX7Application::connectScreenThenHome()
     // backlight came on; with its settings stored it is done at once, the
     // home screen replaces both, and the poller runs.
     QCOMPARE(m_stackAtConnectScreen, (QStringList{"BackgroundOnlyScreen", "2"}));
+    LogCapture log;
     QTRY_COMPARE(NavigationManager::instance().currentScreen()->qmlName(), QStringLiteral("MainScreen"));
     QCOMPARE(NavigationManager::instance().screenCount(), 1);
     QVERIFY(ApplianceState::instance().isPolling());
-    QVERIFY(m_startLog.contains(QStringLiteral("[Connecting to bus]")));
-    // The discovery's configuration changes bring the connect screen back
-    // once their grace period is over (the interval then starts afresh),
-    // then the home screen again. Waited for here, so that it cannot land in
-    // a later test that turns the event loop.
+    // Start-up connects once: the configuration changes of the discovery are
+    // its starting point, not a change of the installation, so no grace
+    // period starts (each change handled logs its interval) and no return
+    // to the connect screen with its "installation changed" notice follows.
+    QCOMPARE(m_startLog.count(QStringLiteral("[Connecting to bus]")), 1);
+    QCOMPARE(log.count(QStringLiteral("[Connecting to bus]")), 0);
+    QVERIFY(!m_startLog.contains(QStringLiteral("Grace interval")));
+    QVERIFY(!log.contains(QStringLiteral("Grace interval")));
     const auto *handler = m_application->findChild<DomainEventInteractionHandler *>();
     QVERIFY(handler);
-    QTRY_COMPARE(handler->graceInterval(), int(DomainEventInteractionHandler::InitialGraceIntervalMs));
-    QTRY_COMPARE(NavigationManager::instance().currentScreen()->qmlName(), QStringLiteral("MainScreen"));
+    QCOMPARE(handler->graceInterval(), int(DomainEventInteractionHandler::InitialGraceIntervalMs));
 }
 
 void TestVX7Application::devicesOfADesktop()
@@ -275,9 +279,12 @@ void TestVX7Application::devicesOfADesktop()
     QVERIFY(controller->ledThread()->wait(5000));
     QVERIFY(controller->magEncoderResetThread()->wait(5000));
     QTRY_COMPARE(controller->monitor()->threadCount(), 1);
-    // No brightness was stored: the backlight came on at full.
+    // No brightness was stored: the backlight came on at full, and full is
+    // what is stored, so that the brightness page shows it.
     QCOMPARE(int(controller->displayBrightnessThread()->target()), 255);
-    QVERIFY(m_startLog.contains(QStringLiteral("[MaxBrightnessPercentage was set to 0 in DB - using 100% instead]")));
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::MaxBrightnessPercentage), QStringLiteral("100"));
+    QVERIFY(m_startLog.contains(QStringLiteral("[No usable maximum brightness stored (0): using and storing 100%]")));
+    QVERIFY(!m_startLog.contains(QStringLiteral("using 100% instead")));
 }
 
 void TestVX7Application::standbyWakeUpGivesTheKeysBack()
@@ -651,15 +658,18 @@ void TestVX7Application::localeFallback()
 
 void TestVX7Application::applianceTimeNeedsAMasterSetting()
 {
-    // A master that holds the given datapoint at 0x3043.
+    // A master that holds the given datapoints at 0x3043 and 0x3042.
     struct Master : FakeNode
     {
         Master() : FakeNode(0, 1) {}
         IMetaDataPoint *getMetaDataPoint(uint16_t index, int subIndex) override
         {
-            return index == 0x3043 && subIndex == 0 ? daylightSaving : nullptr;
+            if (subIndex != 0)
+                return nullptr;
+            return index == 0x3043 ? daylightSaving : (index == 0x3042 ? clock : nullptr);
         }
         IMetaDataPoint *daylightSaving = nullptr;
+        IMetaDataPoint *clock = nullptr;
     };
     DataPointBench bench(0, 1);
     bench.setUp();
@@ -680,7 +690,23 @@ void TestVX7Application::applianceTimeNeedsAMasterSetting()
     master.daylightSaving = enumeration.get();
     QVERIFY(VX7Application::useApplianceTimeProvider(&master));
     QVERIFY(dynamic_cast<RTCSystemTimeProvider *>(time.provider()));
+    // Its clock is then the system's, which the program does not set.
+    const QDateTime wanted(QDate(2026, 12, 1), QTime(7, 45), Qt::LocalTime);
+    QVERIFY(!time.setStandardTime(wanted));
+    QVERIFY(bench.bus.writes.isEmpty());
+
+    // With the master's clock, setting the time writes it there, and the
+    // program's time follows.
+    auto clock = bench.makeFromDictionary<MetaDataPointTimestamp, ObdMetaDataPointTimestamp>(0x3042);
+    QVERIFY(clock);
+    master.clock = clock.get();
+    QVERIFY(VX7Application::useApplianceTimeProvider(&master));
+    QVERIFY(time.setStandardTime(wanted));
+    bool ok = false;
+    QCOMPARE(clock->getValue(&ok, 0).toQDateTime(), wanted);
+    QVERIFY(qAbs(time.currentDateTime().secsTo(wanted)) <= 1);
     LocalTimeProvider::resetForTesting();
+    QVERIFY(!time.setStandardTime(wanted));
     bench.tearDown();
 }
 

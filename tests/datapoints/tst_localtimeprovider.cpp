@@ -1,6 +1,7 @@
 #include "benchaddress.h"
 #include "bus/subscriptionexecutionerfactory.h"
 #include "datapointbench.h"
+#include "datapoints/applianceclock.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/metadatapointtimestamp.h"
 #include "datapoints/pl5systemtimeprovider.h"
@@ -93,9 +94,16 @@ private slots:
     void pl5FollowsItsDatapoint();
     void pl5KeepsTheLastValidTime();
     void pl5WithoutSubscription();
+    void applianceClockRunsOnFromOneReading();
+    void applianceClockUnreadable();
+    void settingTheApplianceClock_data();
+    void settingTheApplianceClock();
 
 private:
+    std::unique_ptr<MetaDataPointTimestamp> systemTime();
+
     DataPointBench m_bench{Line, NodeId};
+    ObdMetaDataPointTimestamp m_systemTimeEntry;
 };
 
 void TestLocalTimeProvider::initTestCase()
@@ -398,6 +406,84 @@ void TestLocalTimeProvider::pl5WithoutSubscription()
     QVERIFY(!none.currentDateTime().isValid());
     none.updateTimeOfDay();
     QVERIFY(!none.currentDateTime().isValid());
+}
+
+std::unique_ptr<MetaDataPointTimestamp> TestLocalTimeProvider::systemTime()
+{
+    m_systemTimeEntry.Index = SystemTime;
+    return std::make_unique<MetaDataPointTimestamp>(&m_bench.node, &m_bench.handler, &m_systemTimeEntry, nullptr, 0);
+}
+
+void TestLocalTimeProvider::applianceClockRunsOnFromOneReading()
+{
+    m_bench.bus.setValue(Line, NodeId, SystemTime, 0, Midsummer);
+    auto source = systemTime();
+    qint64 ms = 1000;
+    ApplianceClock clock(source.get(), [] { return at("2030-01-01 00:00:00", Qt::LocalTime); }, [&ms] { return ms; });
+    QCOMPARE(clock.now(), midsummerTime());
+    // The clock runs on by itself, whether or not the appliance's does.
+    ms += 90500;
+    QCOMPARE(wallClock(clock.now()), QStringLiteral("2024-07-01 12:36:26"));
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
+    // Days later, on the wall clock.
+    ms += qint64(12 * 24 + 11) * 3600 * 1000;
+    QCOMPARE(wallClock(clock.now()), QStringLiteral("2024-07-13 23:36:26"));
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
+}
+
+void TestLocalTimeProvider::applianceClockUnreadable()
+{
+    const QDateTime system = at("2030-01-01 00:00:00", Qt::LocalTime);
+    m_bench.bus.setValue(Line, NodeId, SystemTime, 0, QByteArray(6, '\0')); // not set
+    auto notSet = systemTime();
+    ApplianceClock unset(notSet.get(), [system] { return system; });
+    QCOMPARE(unset.now(), system);
+
+    m_bench.bus.clearRecords();
+    m_bench.bus.failAllReads = true;
+    auto source = systemTime();
+    ApplianceClock unreadable(source.get(), [system] { return system; });
+    QCOMPARE(unreadable.now(), system);
+    // Tried once, not at every look.
+    QCOMPARE(unreadable.now(), system);
+    QCOMPARE(m_bench.bus.syncReadCount, 1);
+
+    ApplianceClock none(nullptr, [system] { return system; });
+    QCOMPARE(none.now(), system);
+    QVERIFY(!none.set(midsummerTime()));
+}
+
+void TestLocalTimeProvider::settingTheApplianceClock_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("the appliance takes it") << true;
+    QTest::newRow("the write fails") << false;
+}
+
+void TestLocalTimeProvider::settingTheApplianceClock()
+{
+    QFETCH(bool, writable);
+    m_bench.bus.setValue(Line, NodeId, SystemTime, 0, Midsummer);
+    m_bench.bus.failAllWrites = !writable;
+    auto source = systemTime();
+    qint64 ms = 0;
+    ApplianceClock clock(source.get(), SystemClock(), [&ms] { return ms; });
+    QCOMPARE(clock.now(), midsummerTime());
+
+    const QDateTime wanted(QDate(2026, 12, 1), QTime(8, 15, 30, 700), Qt::LocalTime);
+    QCOMPARE(clock.set(wanted), writable);
+    ms += 60000;
+    bool ok = false;
+    const QDateTime onTheAppliance = source->getValue(&ok, 0).toQDateTime();
+    QVERIFY(ok);
+    if (writable) {
+        // Whole seconds, as the appliance keeps them, and running on.
+        QCOMPARE(onTheAppliance, QDateTime(QDate(2026, 12, 1), QTime(8, 15, 30), Qt::LocalTime));
+        QCOMPARE(wallClock(clock.now()), QStringLiteral("2026-12-01 08:16:30"));
+    } else {
+        QCOMPARE(onTheAppliance, midsummerTime());
+        QCOMPARE(wallClock(clock.now()), QStringLiteral("2024-07-01 12:35:56"));
+    }
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestLocalTimeProvider)

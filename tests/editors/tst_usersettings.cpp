@@ -1,6 +1,7 @@
 #include "app/dstmanager.h"
 #include "app/qmlroot.h"
 #include "app/screenmodelfactory.h"
+#include "appliance/systemtimechangeevent.h"
 #include "datapoints/metadatapointenum.h"
 #include "datapoints/metadatapointnumeric.h"
 #include "dictionary/ilanguageloader.h"
@@ -11,6 +12,7 @@
 #include "editors/screenbrightnessdatamodel.h"
 #include "editors/setdatetimedatamodel.h"
 #include "foundation/databasemanager.h"
+#include "foundation/hmieventaggregator.h"
 #include "foundation/jsonsettingsstore.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "datapointbench.h"
@@ -44,8 +46,28 @@ public:
 class RecordingDateTime : public SetDateTimeDataModel
 {
 public:
-    void applyDateTime(const QDateTime &dateTime) override { applied << dateTime; }
+    bool applyDateTime(const QDateTime &dateTime) override
+    {
+        applied << dateTime;
+        return true;
+    }
     QList<QDateTime> applied;
+};
+
+// A clock the local time reads and the date and time setting sets, for as
+// long as this object lives; `takes` says whether a setting reaches it.
+struct SettableClock
+{
+    SettableClock()
+    {
+        LocalTimeProvider::instance().setClockSetter([this](const QDateTime &standardTime) {
+            set << standardTime;
+            return takes;
+        });
+    }
+    ~SettableClock() { LocalTimeProvider::instance().setClockSetter(nullptr); }
+    QList<QDateTime> set;
+    bool takes = true;
 };
 
 // The languages offered, and what was loaded.
@@ -107,6 +129,8 @@ private slots:
     void dateTimeConfirm_data();
     void dateTimeConfirm();
     void dateTimeRelevanceFollowsEntry37();
+    void dateTimeGoesOnTheClock_data();
+    void dateTimeGoesOnTheClock();
 
     void dstReadsTheMasterSetting();
     void dstChoiceWritesAndStores_data();
@@ -275,6 +299,7 @@ void TestUserSettings::dateTimeConfirm()
 void TestUserSettings::dateTimeRelevanceFollowsEntry37()
 {
     FixedLocalTime time(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::LocalTime));
+    SettableClock clock;
     SetDateTimeDataModel first;
     QCOMPARE(first.getWizardRelevanceLevel(), 2);
     QMetaObject::invokeMethod(&first, "setNewTimestamp", Q_ARG(QVariant, QVariant(positions(14, 0, 0, 0, 0))));
@@ -283,6 +308,45 @@ void TestUserSettings::dateTimeRelevanceFollowsEntry37()
     QCOMPARE(later.getWizardRelevanceLevel(), 0);
     store(DbEntry::WizardTimeSet, QStringLiteral("True"));
     QCOMPARE(later.getWizardRelevanceLevel(), 2);
+}
+
+void TestUserSettings::dateTimeGoesOnTheClock_data()
+{
+    QTest::addColumn<bool>("clockThere");
+    QTest::addColumn<bool>("takes");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("the clock takes it") << true << true << "0 DATE_TIME_UPDATED_NOTIFICATION 5000";
+    QTest::newRow("the clock refuses it") << true << false << "2 DATE_TIME_UPDATE_FAILED_NOTIFICATION 5000";
+    // The system clock, which the program does not set.
+    QTest::newRow("no clock to set") << false << false << "2 DATE_TIME_UPDATE_FAILED_NOTIFICATION 5000";
+}
+
+// A time that did not reach the clock is never reported as updated, nor
+// recorded for the wizard; one that did is announced to whatever shows the
+// time.
+void TestUserSettings::dateTimeGoesOnTheClock()
+{
+    QFETCH(bool, clockThere);
+    QFETCH(bool, takes);
+    QFETCH(QString, notice);
+    SummerTime time(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::LocalTime));
+    time.summer = true;
+    std::unique_ptr<SettableClock> clock = clockThere ? std::make_unique<SettableClock>() : nullptr;
+    if (clock)
+        clock->takes = takes;
+    HMIEventAggregator::resetForTesting();
+    SetDateTimeDataModel model;
+    QMetaObject::invokeMethod(&model, "setNewTimestamp", Q_ARG(QVariant, QVariant(positions(14, 2, 14, 14, 5))));
+    if (clock) {
+        QCOMPARE(clock->set.size(), 1);
+        QCOMPARE(clock->set.first().date(), QDate(2024, 3, 15));
+        QCOMPARE(clock->set.first().time(), QTime(13, 5));
+    }
+    const bool updated = clockThere && takes;
+    QCOMPARE(notifications(), QStringList{notice});
+    QCOMPARE(setting(DbEntry::WizardTimeSet), updated ? QStringLiteral("true") : QString());
+    QCOMPARE(model.getWizardRelevanceLevel(), updated ? 0 : 2);
+    QCOMPARE(HMIEventAggregator::lastEvent(SystemTimeChangeEvent::eventType()) != nullptr, updated);
 }
 
 void TestUserSettings::dstReadsTheMasterSetting()

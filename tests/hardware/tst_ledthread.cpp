@@ -30,7 +30,7 @@ private slots:
     void ledDriverFailures();
     void invalidPins_data();
     void invalidPins();
-    void withoutHardwareEverySwitchWarns();
+    void withoutHardwareEachLedWarnsOnce();
     void steadyModes_data();
     void steadyModes();
     void warningBlinksTheFirstLed();
@@ -148,22 +148,26 @@ void TestLedThread::invalidPins()
     QCOMPARE(m_devices->read("/sys/class/gpio/export"), QByteArray());
 }
 
-void TestLedThread::withoutHardwareEverySwitchWarns()
+void TestLedThread::withoutHardwareEachLedWarnsOnce()
 {
     LogCapture log;
     LedThread thread(nullptr, m_clocks->clocks());
     QCOMPARE(thread.mode(), int(LedThread::NoErrorMode));
     QCOMPARE(log.linesContaining("Tavrino:").size(), 3);
     QVERIFY(log.linesContaining("Real Hardware for the LED is not enabled").value(0).contains("WARNING"));
+    // The first switch of each LED is told: one on, the other off.
     QCOMPARE(log.count("[Cannot turn on - Led not configured]"), 1);
     QCOMPARE(log.count("[Cannot turn off - Led not configured]"), 1);
 
-    // The modes still run.
+    // The modes still run, and blinking adds no line.
     QSignalSpy phases(&thread, &LedThread::redLedStateChange);
     thread.SetLockingMode();
     m_clocks->advance(650);
     QCOMPARE(phases.count(), 1);
-    QCOMPARE(log.count("[Cannot turn on - Led not configured]"), 2);
+    thread.SetWarningMode();
+    for (int step = 0; step < 6; ++step)
+        m_clocks->advance(500);
+    QCOMPARE(log.count("Led not configured"), 2);
 
     // No hardware: the thread neither registers nor loops.
     thread.start();

@@ -46,6 +46,8 @@ private slots:
     void pollsTheWatchdogEveryFiveSeconds();
     void startsTheButtonAndDisplayThreads();
     void startsEveryThreadInOrder();
+    void startStoresTheBrightnessItApplies_data();
+    void startStoresTheBrightnessItApplies();
     void peripheralsDriveTheDisplayThread();
     void peripheralsDriveTheLeds();
     void clickSetting_data();
@@ -192,6 +194,40 @@ void TestVX7ThreadController::startsEveryThreadInOrder()
     QVERIFY(controller.ledThread()->wait(5000));
     QVERIFY(controller.magEncoderResetThread()->wait(5000));
     QTRY_COMPARE(controller.monitor()->threadCount(), 1);
+    controller.stopThreads();
+}
+
+void TestVX7ThreadController::startStoresTheBrightnessItApplies_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("applied");
+    QTest::addColumn<int>("target");
+    QTest::newRow("first start: nothing stored") << "" << 100 << 255;
+    QTest::newRow("not a number") << "bright" << 100 << 255;
+    QTest::newRow("dark") << "0" << 100 << 255;
+    QTest::newRow("below what the settings offer") << "10" << 100 << 255;
+    QTest::newRow("above full") << "250" << 100 << 255;
+    QTest::newRow("offered") << "70" << 70 << 179;
+}
+
+// What the backlight runs at is what is stored, so that the brightness page
+// highlights it.
+void TestVX7ThreadController::startStoresTheBrightnessItApplies()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, applied);
+    QFETCH(int, target);
+    DatabaseManager::instance().setValue(DbEntry::MaxBrightnessPercentage, stored);
+    FakeDeviceRoot devices;
+    FakeDeviceClocks clocks;
+    VX7ThreadController controller(nullptr, clocks.clocks());
+    LogCapture log;
+    controller.startThreads();
+    QCOMPARE(int(controller.displayBrightnessThread()->target()), target);
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::MaxBrightnessPercentage), QString::number(applied));
+    controller.turnBackLightOn();
+    QCOMPARE(int(controller.displayBrightnessThread()->target()), target);
+    QCOMPARE(log.count(QStringLiteral("using 100% instead")), 0);
     controller.stopThreads();
 }
 

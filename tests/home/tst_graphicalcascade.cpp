@@ -69,6 +69,7 @@ private slots:
     void producersInNodeIdOrder_data();
     void producersInNodeIdOrder();
     void producerStartingToReadRebuildsTheList();
+    void countChangingAtEveryReadRebuildsOncePerRefresh();
     void heatDemandAndHeader();
     void withoutHeaderUnit();
     void selectOpensTheProducerDetail_data();
@@ -198,6 +199,28 @@ void TestGraphicalCascade::producerStartingToReadRebuildsTheList()
     // Producer 2 (node 1) goes before producer 1 (node 5); the cursor stays.
     QCOMPARE(instances(model), (QList<int>{2, 1}));
     QCOMPARE(model.currentIndex(), 0);
+}
+
+void TestGraphicalCascade::countChangingAtEveryReadRebuildsOncePerRefresh()
+{
+    producers({5, 1}, {1, 2});
+    GraphicalCascadeDataModel model(m_cascade);
+    QCOMPARE(instances(model), (QList<int>{2, 1}));
+    // Every read of the count answers 1 and 2 in turn (up to a bound, so
+    // that a refresh chasing it still ends).
+    int countReads = 0;
+    m_installation.bus.onRead = [this, &countReads](const FakeBusQuery::Address &address) {
+        if (address.index == 0x570C && address.subIndex == 0 && ++countReads < 100)
+            set(0x570C, 0, QByteArray(1, char(countReads % 2 == 1 ? 1 : 2)));
+    };
+    const auto restore = qScopeGuard([this] { m_installation.bus.onRead = nullptr; });
+
+    // One rebuild a refresh: the count that disagrees waits for the next.
+    model.updateModelContent();
+    QCOMPARE(countReads, 2);
+    QCOMPARE(instances(model), (QList<int>{2, 1}));
+    model.updateModelContent();
+    QCOMPARE(countReads, 4);
 }
 
 void TestGraphicalCascade::heatDemandAndHeader()

@@ -1,3 +1,4 @@
+#include "app/confirmdatamodel.h"
 #include "app/datamodel.h"
 #include "app/editorfactory.h"
 #include "app/navigationmanager.h"
@@ -17,8 +18,10 @@
 #include "logcapture.h"
 #include "navigationprobe.h"
 #include "system/chzonefunctionunit.h"
+#include "system/dhwprimaryfunctionunit.h"
 #include "system/dhwzonefunctionunit.h"
 #include "system/functionunitmapper.h"
+#include "system/installationanswers.h"
 #include "system/timeprogramcentralheating.h"
 #include "unitbench.h"
 #include "testmain.h"
@@ -31,6 +34,7 @@
 namespace {
 
 constexpr uint8_t Zone = 1;
+constexpr uint8_t OtherNode = 2;
 constexpr uint8_t SixActivityZone = 2;
 constexpr uint8_t HotWaterZone = 7;
 
@@ -114,6 +118,10 @@ private slots:
     void sequenceWithoutScreensCommitsAtOnce();
     void failedCommitWarns();
     void goingHomeCancelsTheDeferredStep();
+    void setPointEntriesAreJudgedForTheirOwnZone();
+    void selectionRightAfterAnImmediateCommitIsCommitted();
+    void primaryHotWaterSequences_data();
+    void primaryHotWaterSequences();
 
 private:
     void setDate(uint16_t index, const QDateTime &dateTime)
@@ -123,6 +131,8 @@ private:
     void startHoliday();
     void startChange() { setDate(0x3423, Now.addSecs(3600)); }
     QList<QByteArray> writesOf(uint16_t index) const;
+    // The names of the menu's entries.
+    static QStringList entryNames(const ZoneQuickselectDataModel &model);
     // Shows the model on its page over the probe.
     void show(const std::shared_ptr<ZoneQuickselectDataModel> &model);
     // "No" on the question page: the no action, then the page ends like an
@@ -187,6 +197,7 @@ void TestZoneQuickselect::cleanup()
 {
     m_probe.reset();
     m_zone.reset();
+    setInstallationAnswers({});
     TimeProgramCentralHeating::resetForTesting();
     m_clock.reset();
     m_bench.tearDown();
@@ -208,6 +219,14 @@ QList<QByteArray> TestZoneQuickselect::writesOf(uint16_t index) const
             values << write.value;
     }
     return values;
+}
+
+QStringList TestZoneQuickselect::entryNames(const ZoneQuickselectDataModel &model)
+{
+    QStringList names;
+    for (QObject *row : model.menuItems())
+        names << row->property("name").toString();
+    return names;
 }
 
 void TestZoneQuickselect::show(const std::shared_ptr<ZoneQuickselectDataModel> &model)
@@ -598,6 +617,109 @@ void TestZoneQuickselect::goingHomeCancelsTheDeferredStep()
     QTest::qWait(150);
     QVERIFY(writesOf(0x341F).isEmpty());
     QVERIFY(m_probe->notifications().isEmpty());
+}
+
+void TestZoneQuickselect::setPointEntriesAreJudgedForTheirOwnZone()
+{
+    // The first zone of another device, with an outdoor sensor: its menu
+    // offers the heating activity temperatures, this zone's does not,
+    // whichever menu came first.
+    ScriptedNode device(&m_bench.bench.handler, UnitBench::Line, OtherNode);
+    device.initialize();
+    device.commandHandler->syncReplies = {FakeServiceToolCommandHandler::propertiesReply(0, 30000, 0x11)};
+    PartialZone sensed(&device, UnitBench::zone(SixActivityZone, Zone));
+    m_bench.bench.bus.setValue(UnitBench::Line, OtherNode, 0x5431, Zone, QByteArray(1, '\1'));
+    const QString heating = QStringLiteral("ACTIVITY_TEMP_HEATING_TITLE");
+    for (PartialZone *zone : {&sensed, m_zone.get(), &sensed}) {
+        auto model = std::make_shared<CHZoneQuickselectDataModel>(zone);
+        show(model);
+        QCOMPARE(entryNames(*model).contains(heating), zone == &sensed);
+        NavigationManager::instance().goBack();
+    }
+}
+
+void TestZoneQuickselect::selectionRightAfterAnImmediateCommitIsCommitted()
+{
+    // Anti-frost commits at once and rebuilds the entries a little later;
+    // the holiday chosen before that runs its screen meanwhile.
+    DHWZoneFunctionUnit hotWater(m_bench.node.get(), UnitBench::zone(HotWaterZone, Zone));
+    auto model = std::make_shared<DHWZoneQuickselectDataModel>(&hotWater);
+    show(model);
+    model->setSelectedIndex(4);
+    model->setSelectedIndex(3);
+    QCOMPARE(topEditor(), QStringLiteral("3422"));
+    // Past the rebuild delay, while the holiday's end is being chosen.
+    QTest::qWait(150);
+    m_bench.bench.bus.clearRecords();
+    NavigationManager::instance().confirmAndExit();
+    settle();
+
+    QCOMPARE(m_probe->topModel(), model);
+    QCOMPARE(writesOf(0x3421), QList<QByteArray>{timestampBytes(Now)});
+    QCOMPARE(m_probe->notifications().last(),
+             QStringLiteral("0 ZONE_QUICK_OPERATION_MODE_CHANGED_SUCCESFULL_NOTIFICATION 5000"));
+    NavigationManager::instance().goBack();
+}
+
+void TestZoneQuickselect::primaryHotWaterSequences_data()
+{
+    QTest::addColumn<int>("row");
+    // Each screen as "page datapoint".
+    QTest::addColumn<QStringList>("screens");
+    // Each write as "index=bytes" in hexadecimal.
+    QTest::addColumn<QStringList>("writes");
+
+    const QString cleared = QStringLiteral("=000000000000");
+    const QStringList endBoth{"3660" + cleared, "365e" + cleared, "365f" + cleared};
+    QTest::newRow("scheduling") << 0 << QStringList{"ConfirmScreen ", "EnumInputDataModel 3653"}
+                                << QStringList{"3661=00"} + endBoth;
+    QTest::newRow("manual") << 1 << QStringList{"ConfirmScreen "} << QStringList{"3661=01"} + endBoth;
+    // Over scheduling the boost's end is the end chosen on its screen.
+    QTest::newRow("boost") << 2 << QStringList{"TimeOfDayTimeStampDataModel 3660"} << QStringList();
+    // "Yes": the boost ends before the holiday starts.
+    QTest::newRow("holiday") << 3 << QStringList{"BooleanQuestionScreen ", "TimestampInputDataModel 365f"}
+                             << QStringList{"3660" + cleared,
+                                            "365e=" + QString::fromLatin1(timestampBytes(Now).toHex())};
+    QTest::newRow("anti-frost") << 4 << QStringList() << QStringList{"3661=02"};
+}
+
+void TestZoneQuickselect::primaryHotWaterSequences()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, screens);
+    QFETCH(QStringList, writes);
+    DHWPrimaryFunctionUnit primary(m_bench.node.get(), UnitBench::zone(HotWaterZone, Zone, true, "0140"));
+    InstallationAnswers answers;
+    answers.dhwFunctionUnits = [&primary](bool, bool) { return QList<IFunctionUnit *>{&primary}; };
+    setInstallationAnswers(answers);
+    // Scheduling, with a holiday and a boost running.
+    m_bench.setByte(0x3661, Zone, 0);
+    setDate(0x365E, Now.addDays(-1));
+    setDate(0x365F, Now.addDays(3));
+    setDate(0x3660, Now.addSecs(3600));
+    auto model = std::make_shared<DHWPrimaryZoneQuickselectDataModel>(&primary);
+    show(model);
+    m_bench.bench.bus.clearRecords();
+
+    model->setSelectedIndex(row);
+    QStringList shown;
+    while (m_probe->topModel() != model && shown.size() < 5) {
+        const std::shared_ptr<DataModel> step = m_probe->topModel();
+        const bool editor = m_probe->opened.last().page.endsWith(QLatin1String("DataModel"));
+        shown << m_probe->opened.last().page + QLatin1Char(' ') + (editor ? step->title() : QString());
+        if (auto *confirm = dynamic_cast<ConfirmDataModel *>(step.get()))
+            confirm->onConfirmed();
+        NavigationManager::instance().confirmAndExit();
+        settle();
+    }
+    QCOMPARE(shown, screens);
+    QStringList written;
+    for (const FakeBusQuery::Write &write : m_bench.bench.bus.writes)
+        written << QString::number(write.address.index, 16) + QLatin1Char('=') + QString::fromLatin1(write.value.toHex());
+    QCOMPARE(written, writes);
+    for (const FakeBusQuery::Write &write : m_bench.bench.bus.writes)
+        QCOMPARE(write.address.subIndex, Zone);
+    NavigationManager::instance().goBack();
 }
 
 TAVRINO_TEST_MAIN(TestZoneQuickselect)

@@ -48,6 +48,7 @@ void TestFunctionGroupMenuKey::key_data()
     QTest::newRow("direct zone") << 0x0101u << 1u << 0x02u << "FG0101_A_02" << "FG0101_A_02" << "ListViewMenu";
     QTest::newRow("process heat, lower-case digit") << 0x0101u << 1u << 0x0Au << "FG0101_A_0a" << "FG0101_A_0A"
                                                     << "ListViewMenu";
+    QTest::newRow("hot-water zone of subtype 32") << 0x0101u << 1u << 0x20u << "FG0101_A_20" << "" << "";
     QTest::newRow("hot-water primary") << 0x0140u << 0u << 0x00u << "FG0140_X_00" << "FG0140_X_00" << "ListViewMenu";
     QTest::newRow("hot-water primary, any subtype") << 0x0140u << 0u << 0x07u << "FG0140_X_00" << "FG0140_X_00"
                                                     << "ListViewMenu";

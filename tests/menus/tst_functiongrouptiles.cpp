@@ -525,36 +525,51 @@ void TestFunctionGroupTiles::zoneSelection_data()
 {
     QTest::addColumn<int>("subtype");
     QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("model"); // made by name, if any
+    QTest::addColumn<QString>("page");  // pushed, if any
+    QTest::addColumn<QString>("notice");
 
     const int user = InstallerModeType::User;
     const int installer = InstallerModeType::Installer;
-    QTest::newRow("user, direct") << 2 << user << "CHZoneQuickselectDataModel" << "ZoneQuickselectMenu";
-    QTest::newRow("user, fan convector") << 6 << user << "CHZoneQuickselectDataModel" << "ZoneQuickselectMenu";
-    QTest::newRow("user, swimming pool") << 4 << user << "SpecializedFunctionGroupDataModel" << "ListViewMenu";
-    QTest::newRow("installer, direct") << 2 << installer << "SpecializedFunctionGroupDataModel" << "ListViewMenu";
-    QTest::newRow("user, hot-water tank") << 7 << user << "DHWZoneQuickselectDataModel" << "ZoneQuickselectMenu";
-    QTest::newRow("user, time program") << 9 << user << "SpecializedFunctionGroupDataModel" << "ListViewMenu";
-    QTest::newRow("user, subtype 32") << 32 << user << "SpecializedFunctionGroupDataModel" << "ListViewMenu";
+    QTest::newRow("user, direct") << 2 << user << "CHZoneQuickselectDataModel" << "ZoneQuickselectMenu" << "";
+    QTest::newRow("user, fan convector") << 6 << user << "CHZoneQuickselectDataModel" << "ZoneQuickselectMenu" << "";
+    QTest::newRow("user, swimming pool") << 4 << user << "SpecializedFunctionGroupDataModel" << "ListViewMenu" << "";
+    QTest::newRow("installer, direct") << 2 << installer << "SpecializedFunctionGroupDataModel" << "ListViewMenu"
+                                       << "";
+    QTest::newRow("user, hot-water tank") << 7 << user << "DHWZoneQuickselectDataModel" << "ZoneQuickselectMenu"
+                                          << "";
+    QTest::newRow("user, time program") << 9 << user << "SpecializedFunctionGroupDataModel" << "ListViewMenu" << "";
     QTest::newRow("installer, hot-water tank") << 7 << installer << "SpecializedFunctionGroupDataModel"
-                                               << "ListViewMenu";
-    QTest::newRow("user, process heat") << 10 << user << "SpecializedFunctionGroupDataModel" << "ListViewMenu";
+                                               << "ListViewMenu" << "";
+    QTest::newRow("user, process heat") << 10 << user << "SpecializedFunctionGroupDataModel" << "ListViewMenu" << "";
+    // Subtype 32 has no parameter menu: no empty menu is pushed.
+    QTest::newRow("user, subtype 32") << 32 << user << "" << "" << "1 ACTION_NO_AVAILABLE 5000";
+    QTest::newRow("installer, subtype 32") << 32 << installer << "" << "MultipleListViews" << "";
 }
 
 void TestFunctionGroupTiles::zoneSelection()
 {
     QFETCH(int, subtype);
     QFETCH(int, level);
+    QFETCH(QString, page);
 
+    // Every zone type but 32 has a parameter menu, as in the program.
+    StubMenu listMenu;
+    listMenu.setScreenName(QStringLiteral("ListViewMenu"));
+    FunctionGroupMenus::setLookup([&listMenu](uint32_t type) -> MenuDescription * {
+        return (type >> 24) == 0x20 ? nullptr : &listMenu;
+    });
     UnitBench::setAccessLevel(InstallerModeType::InstallerModeEnum(level));
     NavigationProbe probe;
     std::unique_ptr<FunctionGroupRepresentation> tile(createZoneRepresentation(zone(uint8_t(subtype))));
     tile->onSelected();
     QTEST(m_made.value(0), "model");
-    QCOMPARE(probe.opened.size(), 1);
-    QTEST(probe.opened.at(0).page, "page");
-    QCOMPARE(probe.requests, QStringList {QStringLiteral("10 null")});
+    QCOMPARE(probe.opened.size(), page.isEmpty() ? 0 : 1);
+    if (!page.isEmpty()) {
+        QCOMPARE(probe.opened.at(0).page, page);
+        QCOMPARE(probe.requests, QStringList {QStringLiteral("10 null")});
+    }
+    QTEST(probe.notifications().join(QLatin1Char('|')), "notice");
 }
 
 void TestFunctionGroupTiles::processHeatTile()

@@ -103,6 +103,8 @@ private slots:
     void operatingModeTile_data();
     void operatingModeTile();
     void operatingModeWithoutModeHasNoIcon();
+    void operatingModeWithoutANewModeKeepsItsIcons_data();
+    void operatingModeWithoutANewModeKeepsItsIcons();
     void operatingModeSelectionOutlivesTheTile();
 
 private:
@@ -505,6 +507,37 @@ void TestOverviewTiles::operatingModeWithoutModeHasNoIcon()
     QCOMPARE(tile.currentModeIconName(), QString());
     QCOMPARE(tile.icon(), QString());
     QCOMPARE(tile.iconSelected(), QString());
+}
+
+void TestOverviewTiles::operatingModeWithoutANewModeKeepsItsIcons_data()
+{
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<int>("onInput");
+    QTest::newRow("inputs unreadable") << true << 1;
+    QTest::newRow("on input outside 0 and 1") << false << 7;
+}
+
+void TestOverviewTiles::operatingModeWithoutANewModeKeepsItsIcons()
+{
+    QFETCH(bool, unreadable);
+    QFETCH(int, onInput);
+    setModeInputs({1, 0, 0, 0});
+    OperatingModeOverview tile(m_node);
+    tile.updateState();
+    const QString heating = unselected + QStringLiteral("Mode_Heating.png");
+    QCOMPARE(tile.icon(), heating);
+
+    // The derived mode gives the four modes or none; inputs it cannot read
+    // or does not know give no new one, and the tile keeps what it showed.
+    for (uint16_t input : ModeInputs)
+        m_home.bus.failReadsOf(0, 1, input, 0, unreadable);
+    setByte(ModeInputs[0], uint8_t(onInput));
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        tile.updateState();
+        QCOMPARE(tile.icon(), heating);
+        QCOMPARE(tile.iconSelected(), selected + QStringLiteral("Mode_Heating.png"));
+        QCOMPARE(tile.value(), QStringLiteral("OPERATING_MODE_HEATING"));
+    }
 }
 
 void TestOverviewTiles::operatingModeSelectionOutlivesTheTile()

@@ -6,6 +6,7 @@
 #include "app/navigationmanager.h"
 #include "app/screen.h"
 #include "app/screenmodelfactory.h"
+#include "appliance/appliancestate.h"
 #include "benchaddress.h"
 #include "editors/editorscreenmodels.h"
 #include "foundation/databasemanager.h"
@@ -16,6 +17,7 @@
 #include "menus/licensenotice.h"
 #include "menus/menudescriptioncatalogue.h"
 #include "service/servicescreenmodels.h"
+#include "system/functionunitmapper.h"
 #include "system/ideairobject.h"
 #include "system/igascalibrationservice.h"
 #include "system/installationanswers.h"
@@ -387,12 +389,16 @@ void TestSystemMenus::wizardOpensTheFirstStepToBeDone_data()
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("timeSet");
     QTest::addColumn<QString>("dstStored");
+    // The boiler reports the configuration numbers missing (error 0x0202).
+    QTest::addColumn<bool>("numbersMissing");
     QTest::addColumn<QString>("opened");
 
-    QTest::newRow("first start") << "" << "" << "" << "CountryLanguageScreen";
-    QTest::newRow("country chosen") << "NL" << "" << "" << "EnumParameterScreen";
-    QTest::newRow("time set skips daylight saving") << "NL" << "true" << "" << "";
-    QTest::newRow("daylight saving stored") << "NL" << "" << "false" << "SetTimestampScreen";
+    QTest::newRow("first start") << "" << "" << "" << false << "CountryLanguageScreen";
+    QTest::newRow("country chosen") << "NL" << "" << "" << false << "EnumParameterScreen";
+    QTest::newRow("time set skips daylight saving") << "NL" << "true" << "" << false << "";
+    QTest::newRow("daylight saving stored") << "NL" << "" << "false" << false << "SetTimestampScreen";
+    QTest::newRow("numbers missing at first start") << "" << "" << "" << true << "CountryLanguageScreen";
+    QTest::newRow("numbers missing, country chosen") << "NL" << "true" << "" << true << "ConfigurationNumberScreen";
 }
 
 void TestSystemMenus::wizardOpensTheFirstStepToBeDone()
@@ -400,7 +406,25 @@ void TestSystemMenus::wizardOpensTheFirstStepToBeDone()
     QFETCH(QString, country);
     QFETCH(QString, timeSet);
     QFETCH(QString, dstStored);
+    QFETCH(bool, numbersMissing);
     QFETCH(QString, opened);
+    const auto restore = qScopeGuard([] {
+        ApplianceState::instance().setNodeProvider(nullptr);
+        ApplianceState::instance().setBusQueryHandler(nullptr);
+        ApplianceState::instance().clear();
+        FunctionUnitMapper::resetForTesting();
+    });
+    if (numbersMissing) {
+        FunctionUnitMapper::instance()->addNode(m_node.get());
+        ApplianceState::instance().setNodeProvider(&m_nodes);
+        ApplianceState::instance().setBusQueryHandler(&m_bench.handler);
+        ApplianceState::instance().clear();
+        // The current error is the last word of the status record.
+        QByteArray record(24, '\0');
+        record[22] = 2;
+        record[23] = 2;
+        m_bench.bus.setValue(Line, NodeId, 0x503F, 0, record);
+    }
     // A gas calibration unit whose node has no calibration service and a
     // gas type already set: both steps are listed and not due.
     addUnit(GasCalibration);

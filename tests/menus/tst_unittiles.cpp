@@ -191,6 +191,7 @@ void TestUnitTiles::cascadeTiles_data()
 
     QTest::newRow("two decimals") << qint64(5725) << "Cascade power: 57.25";
     QTest::newRow("whole value") << qint64(6000) << "Cascade power: 60";
+    QTest::newRow("a million and more") << qint64(123456789) << "Cascade power: 1.23457e+06";
     QTest::newRow("unreadable") << qint64(-1) << "--";
     QTest::newRow("absent") << qint64(-2) << "--";
 }
@@ -218,6 +219,9 @@ void TestUnitTiles::cascadeTiles()
         QCOMPARE(tile->icon(), unselected + "Cascade.png");
         QCOMPARE(tile->iconSelected(), selected + "Cascade.png");
         QCOMPARE(tile->value(), QStringLiteral("45.2 °C"));
+        // The detail lines' datapoints come next: their limits allow the
+        // power of the largest row.
+        m_node->commandHandler->syncReplies = {FakeServiceToolCommandHandler::propertiesReply(0, 200000000, 0x11)};
         tile->updateWidgetContent();
         QCOMPARE(detailKey(*tile, "detailTextLine1"), line1);
         QCOMPARE(detailKey(*tile, "detailTextLine2"), QStringLiteral("Cascade set point: 45"));

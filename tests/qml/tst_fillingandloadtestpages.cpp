@@ -34,6 +34,8 @@ private slots:
     void autoFillingWithoutUnit();
     void loadTestWithoutDevices();
     void burnerGridWithoutMaster();
+    void burnerGridWarnsOfPendingChanges_data();
+    void burnerGridWarnsOfPendingChanges();
 
 private:
     // Something to go back to.
@@ -116,6 +118,32 @@ void TestFillingAndLoadTestPages::burnerGridWithoutMaster()
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QVERIFY(!m_pages->find(QStringLiteral("grid")));
+}
+
+void TestFillingAndLoadTestPages::burnerGridWarnsOfPendingChanges_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("back") << int(ButtonHandler::Back);
+    QTest::newRow("menu") << int(ButtonHandler::Menu);
+}
+
+void TestFillingAndLoadTestPages::burnerGridWarnsOfPendingChanges()
+{
+    QFETCH(int, button);
+    showBase();
+    auto model = std::make_shared<SubIndexSelectionDataModel>();
+    QVERIFY(m_pages->show(model, QStringLiteral("ModulatingBurnerGridView")));
+    PageFixture::settle();
+    // Cell 2 differs from its backup, and the device did not confirm it.
+    model->setCurrentValues({0, 0, 7, 0, 0, 0});
+    model->setUnconfirmedCells({2});
+    QVariant cell;
+    QVERIFY(QMetaObject::invokeMethod(m_pages->page(), "cellText", Q_RETURN_ARG(QVariant, cell), Q_ARG(QVariant, 2)));
+    QCOMPARE(cell.toString(), QStringLiteral("0.0 > 7.0 ?"));
+
+    QVERIFY(m_pages->press(ButtonHandler::Button(button)));
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("CHANGES_REVERT_OR_CONFIRM"));
+    QCOMPARE(m_pages->topScreenName(), QStringLiteral("ModulatingBurnerGridView"));
 }
 
 TAVRINO_TEST_MAIN(TestFillingAndLoadTestPages)

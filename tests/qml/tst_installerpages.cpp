@@ -16,12 +16,15 @@
 #include "pagefixture.h"
 #include "reentryrecorder.h"
 #include "service/firmwareupdatedatamodel.h"
+#include "service/loadtestdatamodel.h"
 #include "service/servicescreenmodels.h"
 #include "system/errorentry.h"
 #include "system/functionunitmapper.h"
+#include "system/systemconfigurationhelper.h"
 #include "testmain.h"
 
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -66,13 +69,15 @@ private slots:
 
     void devicesAndNumbers();
     void editAndSend();
-    void failedReadKeepsTheNumbersAndRefusesSending();
+    void unreadableNumbersShowAsUnknownAndAreNotSent();
     void leavingWhileNumbersAreMissing_data();
     void leavingWhileNumbersAreMissing();
     void accessDialog();
     void firmwareFiles();
     void firmwareProgress_data();
     void firmwareProgress();
+    void failedCopyAndSaveAreTold_data();
+    void failedCopyAndSaveAreTold();
 
 private:
     QString rowValue(int row) const
@@ -214,28 +219,37 @@ void TestInstallerPages::editAndSend()
     QCOMPARE(m_pages->notificationText(), QStringLiteral("CN_NUMBERS_INCORRECT_NOTIFICATION"));
 }
 
-void TestInstallerPages::failedReadKeepsTheNumbersAndRefusesSending()
+void TestInstallerPages::unreadableNumbersShowAsUnknownAndAreNotSent()
 {
-    NumberedNode *boiler = addDevice(1, QStringLiteral("Boiler"), 0x1234);
+    addDevice(1, QStringLiteral("Boiler"), 0x1234);
+    NumberedNode *pump = addDevice(25, QStringLiteral("Heat pump"), 0x0506);
+    m_bench.bus.failReadsOf(0, 2, 0x3018, 0);
     QVERIFY(show());
-    m_bench.bus.failReadsOf(0, 1, 0x3018, 0);
-    m_bench.bus.setValue(0, 1, 0x3018, 0, FakeInstallation::u16(0x0506));
+    QCOMPARE(rowValue(0), QStringLiteral("18"));
+
+    // The heat pump's numbers cannot be read: its name stands over no
+    // numbers, not over the boiler's.
     LogCapture log;
-    m_model->onEntry();
-    QCOMPARE(m_model->CN1(), 0x12);
-    QCOMPARE(m_model->CN2(), 0x34);
-    QCOMPARE(log.count(QStringLiteral("Reading the configuration numbers of node 1 failed")), 1);
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    m_model->asyncLoadModel();
+    PageFixture::settle();
+    QCOMPARE(m_model->CN1(), -1);
+    QCOMPARE(m_model->CN2(), -1);
+    QCOMPARE(rowValue(0), QStringLiteral("--"));
+    QCOMPARE(rowValue(1), QStringLiteral("--"));
+    QCOMPARE(log.count(QStringLiteral("Reading the configuration numbers of node 2 failed")), 1);
     m_model->setConfigurationNumbers(1, 2);
-    QVERIFY(boiler->sent.isEmpty());
+    QVERIFY(pump->sent.isEmpty());
     QCOMPARE(m_pages->notificationText(), QStringLiteral("CN_NUMBERS_INCORRECT_NOTIFICATION"));
 
     // A read that succeeds again allows sending.
-    m_bench.bus.failReadsOf(0, 1, 0x3018, 0, false);
-    m_model->onEntry();
-    QCOMPARE(m_model->CN1(), 5);
-    QCOMPARE(m_model->CN2(), 6);
+    m_bench.bus.failReadsOf(0, 2, 0x3018, 0, false);
+    m_model->asyncLoadModel();
+    PageFixture::settle();
+    QCOMPARE(rowValue(0), QStringLiteral("5"));
+    QCOMPARE(rowValue(1), QStringLiteral("6"));
     m_model->setConfigurationNumbers(1, 2);
-    QCOMPARE(boiler->sent, QStringList {"1 2"});
+    QCOMPARE(pump->sent, QStringList {"1 2"});
 }
 
 void TestInstallerPages::leavingWhileNumbersAreMissing_data()
@@ -355,6 +369,51 @@ void TestInstallerPages::firmwareProgress()
     // Back leaves only once the update failed.
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QCOMPARE(m_pages->topScreenName() == QLatin1String("FirmwareUpdateScreen"), !failed);
+}
+
+void TestInstallerPages::failedCopyAndSaveAreTold_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("button"); // pressed long
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("log copy") << "FirmwareUpdateScreen" << int(ButtonHandler::Select)
+                              << "LOGFILES_COPY_FAILED_NOTIFICATION";
+    QTest::newRow("simulation save, firmware page") << "FirmwareUpdateScreen" << int(ButtonHandler::Menu)
+                                                    << "LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION";
+    QTest::newRow("simulation save, load test page") << "LoadTestMenuScreen" << int(ButtonHandler::Menu)
+                                                     << "LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION";
+}
+
+void TestInstallerPages::failedCopyAndSaveAreTold()
+{
+    QFETCH(QString, page);
+    QFETCH(int, button);
+    // A log to copy, but no stick to copy it to and no folder to save in.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("log")));
+    QFile log(folder.filePath(QStringLiteral("log/messages")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.close();
+    SystemConfigurationEnvironment environment;
+    environment.activeNodes = [] { return QList<INode *>(); };
+    environment.busQueryHandler = &m_bench.handler;
+    environment.workingDirectory = folder.filePath(QStringLiteral("absent/"));
+    environment.logDirectory = folder.filePath(QStringLiteral("log/"));
+    environment.firstExportDirectory = folder.filePath(QStringLiteral("usb/"));
+    environment.secondExportDirectory = folder.filePath(QStringLiteral("media/"));
+    setSystemConfigurationEnvironment(environment);
+    const auto restore = qScopeGuard([] { setSystemConfigurationEnvironment(SystemConfigurationEnvironment()); });
+
+    std::shared_ptr<DataModel> model;
+    if (page == QLatin1String("FirmwareUpdateScreen"))
+        model = std::make_shared<FirmwareUpdateDataModel>();
+    else
+        model = std::make_shared<LoadTestDataModel>();
+    QVERIFY(m_pages->show(model, page));
+    QVERIFY(m_pages->press(ButtonHandler::Button(button), ButtonHandler::LongPress));
+    QTEST(m_pages->notificationText(), "notice");
+    QCOMPARE(m_pages->topScreenName(), page);
 }
 
 TAVRINO_TEST_MAIN(TestInstallerPages)

@@ -85,6 +85,8 @@ private slots:
 
     void startsEmptyThenDisabled();
     void startingPressuresWithoutNode();
+    void shownFromTheFirstRead_data();
+    void shownFromTheFirstRead();
     void refreshes_data();
     void refreshes();
     void timeoutKeepsWhatThePreviousStateLeft_data();
@@ -194,6 +196,37 @@ void TestAutoFillingDataModel::startingPressuresWithoutNode()
     model.updateModelContent();
     QCoreApplication::processEvents();
     QCOMPARE(model.stateName(), QStringLiteral("Disabled"));
+}
+
+void TestAutoFillingDataModel::shownFromTheFirstRead_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("fillState");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<bool>("fillRow");
+    QTest::newRow("below the operational pressure")
+        << 2 << 0 << "Enabled" << qtTrId("AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT") << true;
+    QTest::newRow("filling needed") << 2 << 1 << "Needed" << qtTrId("AUTO_FILLING_NEEDED_HELPTEXT") << true;
+    QTest::newRow("not enabled") << 0 << 0 << "Disabled" << qtTrId("AUTO_FILLING_NOT_ENABLED_HELPTEXT") << false;
+}
+
+// The page is first painted after the first turn of the event loop: by then
+// it shows what the appliance says, not the machine's first state.
+void TestAutoFillingDataModel::shownFromTheFirstRead()
+{
+    QFETCH(int, mode);
+    QFETCH(int, fillState);
+    refresh(uint8_t(mode), uint8_t(fillState));
+    show();
+    QTEST(m_model->stateName(), "state");
+    QTEST(m_model->helpText(), "help");
+    QTEST(m_model->fillingAllowed(), "fillRow");
+
+    // Entered again while on top: decided again at once.
+    refresh(2, 2);
+    m_model->onEntry();
+    QCOMPARE(m_model->stateName(), QStringLiteral("Active"));
 }
 
 void TestAutoFillingDataModel::refreshes_data()

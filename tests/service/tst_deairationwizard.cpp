@@ -73,6 +73,7 @@ private slots:
     void errorStepByKind();
     void landingBackAndRefusedStart();
     void progressAbortAndDismiss();
+    void finishedProgressLeavesOnlyFromTheTop();
 
 private:
     // A wizard over a new fake, which the test keeps a pointer to.
@@ -525,6 +526,35 @@ void TestDeairationWizard::progressAbortAndDismiss()
     QTRY_VERIFY(!probe.topModel());
     QCOMPARE(wizard->currentState(), 5);
     QCOMPARE(m_deair->stops, 2);
+}
+
+void TestDeairationWizard::finishedProgressLeavesOnlyFromTheTop()
+{
+    NavigationProbe probe;
+    std::shared_ptr<DeairationWizardDataModel> wizard = makeWizard(true);
+    m_deair->running = true;
+    NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(wizard, QStringLiteral("BackgroundOnlyScreen")),
+                                             NavigationRequest(10, nullptr));
+    QTRY_COMPARE(pages(probe).size(), 2);
+    const std::shared_ptr<DataModel> progress = probe.topModel();
+    QVERIFY(std::dynamic_pointer_cast<DeAerationProgressDataModel>(progress));
+
+    // Done, but a screen covers the step before it leaves: the cover stays.
+    m_deair->running = false;
+    refreshTop(probe);
+    auto cover = std::make_shared<DataModel>(QStringLiteral("Cover"), QString());
+    QVERIFY(NavigationManager::instance().showScreen(
+        tavrino::make_unique<Screen>(cover, QStringLiteral("BackgroundOnlyScreen")), NavigationRequest(10, nullptr)));
+    QCoreApplication::sendPostedEvents();
+    QTest::qWait(10);
+    QCOMPARE(probe.topModel(), std::shared_ptr<DataModel>(cover));
+
+    // Back on the step, it leaves and the wizard ends.
+    NavigationManager::instance().goBack();
+    QCOMPARE(probe.topModel(), progress);
+    refreshTop(probe);
+    QTRY_VERIFY(!probe.topModel());
+    QCOMPARE(wizard->currentState(), 4);
 }
 
 TAVRINO_TEST_MAIN(TestDeairationWizard)

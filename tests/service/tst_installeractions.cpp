@@ -96,6 +96,7 @@ private slots:
     void energyCounters_data();
     void energyCounters();
     void commissioningSettings();
+    void failedRevertNamesTheDevices();
     void factoryReset_data();
     void factoryReset();
 
@@ -271,6 +272,35 @@ void TestInstallerActions::commissioningSettings()
                                   "0 COMMISSIONING_SETTINGS_LOADED_NOTIFICATION 5000"}));
 }
 
+void TestInstallerActions::failedRevertNamesTheDevices()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    std::vector<std::unique_ptr<CommandedNode>> devices;
+    for (const char *name : {"Boiler - 1A", "Heat pump - 2", "Room unit - 3", "Gateway - 4", "Solar - 5"}) {
+        devices.push_back(std::make_unique<CommandedNode>(0, uint8_t(devices.size() + 1)));
+        devices.back()->displayName = QString::fromLatin1(name);
+    }
+    QList<INode *> active {devices[0].get(), devices[1].get(), devices[2].get()};
+    SystemConfigurationEnvironment environment;
+    environment.activeNodes = [&active] { return active; };
+    environment.busQueryHandler = &m_bench.handler;
+    environment.workingDirectory = folder.path() + QLatin1Char('/');
+    setSystemConfigurationEnvironment(environment);
+    const auto restore = qScopeGuard([] { setSystemConfigurationEnvironment(SystemConfigurationEnvironment()); });
+    std::make_shared<SaveCommissioningDataModel>()->onConfirmed();
+    QCOMPARE(m_probe->notifications().last(), QStringLiteral("0 COMMISSIONING_SETTINGS_SAVED_NOTIFICATION 5000"));
+
+    // Two devices gone, two new ones: the new ones are named first, each kind
+    // in the order its devices were met.
+    active = {devices[3].get(), devices[0].get(), devices[4].get()};
+    std::make_shared<RevertCommissioningDataModel>()->onConfirmed();
+    QCOMPARE(m_probe->notifications().last(),
+             QStringLiteral("1 COMMISSIONING_SETTINGS_FAILED_TO_LOAD_NOTIFICATION"
+                            "\r\nDEVICE_UNKNOWN Gateway - 4\r\nDEVICE_UNKNOWN Solar - 5"
+                            "\r\nDEVICE_MISSING Heat pump - 2\r\nDEVICE_MISSING Room unit - 3 5000"));
+}
+
 void TestInstallerActions::factoryReset_data()
 {
     QTest::addColumn<bool>("starts");
@@ -310,9 +340,10 @@ void TestInstallerActions::factoryReset()
     model->onConfirmed();
     QCOMPARE(steps, (QStringList {"reset 1", "reset 2", "polling 0", "sh -c /sbin/reboot",
                                   "1 FACTORY_RESET_PERFORMING_NOTIFICATION 5000"}));
-    QCOMPARE(m_probe->notifications().size(), starts ? 2 : 1);
-    if (starts)
-        QCOMPARE(m_probe->notifications().last(), QStringLiteral("0 FACTORY_RESET_COMPLETED_NOTIFICATION 5000"));
+    // Whether the restart started is shown either way.
+    QCOMPARE(m_probe->notifications().size(), 2);
+    QCOMPARE(m_probe->notifications().last(), starts ? QStringLiteral("0 FACTORY_RESET_COMPLETED_NOTIFICATION 5000")
+                                                     : QStringLiteral("2 FACTORY_RESET_RESTART_FAILED_NOTIFICATION 5000"));
     QCOMPARE(log.count(QStringLiteral("Unable to start finish factory reset")), starts ? 0 : 1);
 }
 

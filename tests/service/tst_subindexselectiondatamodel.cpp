@@ -71,6 +71,7 @@ private slots:
     void revertWritesBackTheEditedCells();
     void confirmMakesTheBackup();
     void unreadableCellIsLeftAlone();
+    void failedReadBackKeepsTheWrittenValueAndMarksTheCell();
     void leavingEndsTheTest();
     void navigationRequests_data();
     void navigationRequests();
@@ -301,6 +302,29 @@ void TestSubIndexSelectionDataModel::unreadableCellIsLeftAlone()
     QCOMPARE(m_master->sent.last(), QStringLiteral("31/2"));
     m_model->revertCurrentSettings();
     QVERIFY(m_bench.bus.writes.isEmpty());
+}
+
+void TestSubIndexSelectionDataModel::failedReadBackKeepsTheWrittenValueAndMarksTheCell()
+{
+    addMaster({20, 30, 50, 60, 80, 90});
+    show();
+    QVERIFY(m_model->unconfirmedCells().isEmpty());
+    m_bench.bus.failNextReadsOf(0, Master, 0x280C, 1);
+    m_model->gridValueChanged(2, 40);
+    QCOMPARE(writesTo(0x280C).size(), 1);
+    QCOMPARE(doubles(m_model->currentValues()), (QList<double> {20, 30, 40, 60, 80, 90}));
+    QCOMPARE(m_model->unconfirmedCells(), QVariantList {2});
+
+    // The next read-back that answers clears the mark; so does a new load.
+    m_model->gridValueChanged(2, 45);
+    QCOMPARE(m_model->currentValues().at(2).toDouble(), 45.0);
+    QVERIFY(m_model->unconfirmedCells().isEmpty());
+    m_bench.bus.failNextReadsOf(0, Master, 0x280E, 1);
+    m_model->gridValueChanged(1, 35);
+    QCOMPARE(m_model->unconfirmedCells(), QVariantList {1});
+    m_model->modelNameChanged(0);
+    m_model->asyncLoadModel();
+    QVERIFY(m_model->unconfirmedCells().isEmpty());
 }
 
 void TestSubIndexSelectionDataModel::leavingEndsTheTest()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/ilocaltimeprovider.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+class IMetaDataPointTimestamp;
+
+// The installation's clock: the master appliance's date and time datapoint,
+// which keeps standard time. It is read from the appliance at the first
+// look and runs on from that reading with the process's monotonic clock, so
+// that asking the time costs no bus access and a clock that does not run by
+// itself (the simulation's) still runs. Setting it writes the datapoint; the
+// time written then runs on. Until a reading or a setting succeeded it is the
+// system clock (the read is tried once). GUI thread only.
+class ApplianceClock
+{
+public:
+    // Milliseconds of a monotonic clock.
+    using Monotonic = std::function<qint64()>;
+
+    // The datapoint is not owned and may be null. Empty clocks are the
+    // system's.
+    explicit ApplianceClock(IMetaDataPointTimestamp *source, SystemClock fallback = SystemClock(),
+                            Monotonic monotonic = Monotonic());
+
+    // The clock's date and time, as local time without daylight saving.
+    QDateTime now();
+    // Writes the standard-time date and time to the appliance; true, and the
+    // clock runs on from it, once the write reached the appliance.
+    bool set(const QDateTime &standardTime);
+
+private:
+    qint64 elapsedMs() const;
+    void takeReading(const QDateTime &reading);
+
+    IMetaDataPointTimestamp *m_source;
+    SystemClock m_fallback;
+    Monotonic m_monotonic;
+    bool m_readTried = false;
+    // Invalid while the system clock stands in.
+    QDateTime m_reading;
+    qint64 m_readingAtMs = 0;
+};
