@@ -12,11 +12,13 @@
 #include "app/screen.h"
 #include "app/timinglog.h"
 #include "foundation/databasemanager.h"
+#include "foundation/durablefile.h"
 #include "foundation/localtimeprovider.h"
 #include "foundation/logger.h"
 #include "foundation/makeunique.h"
 #include "foundation/profilinghelper.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -54,14 +56,16 @@ NavigationManager::NavigationManager()
 
 NavigationManager::~NavigationManager()
 {
-    if (QCoreApplication::instance()) {
-        shutdown();
-        return;
-    }
-    // Too late to run a model's hook or to destroy a Qt object safely; the
-    // process is ending anyway.
+    // The exit steps ran when the event loop ended (aboutToQuit). A process
+    // that ends otherwise, by exit() from inside the loop (Qt's display
+    // connection does that when the display goes away) or without ever
+    // running it, is past the point where a model's hook can run or a page's
+    // objects can be destroyed safely: what is left stays to the process's
+    // end.
     for (std::unique_ptr<Screen> &screen : m_stack)
         (void)screen.release();
+    if (!m_deferred.isEmpty())
+        (void)new QList<std::function<void()>>(std::move(m_deferred));
 }
 
 void NavigationManager::shutdown()
@@ -371,7 +375,12 @@ void NavigationManager::takeScreenshot()
         // one on some platforms) leaves it to the screen.
         if (picture.isNull() && view->screen())
             picture = view->screen()->grabWindow(view->winId()).toImage();
-        if (picture.isNull() || !picture.save(path))
-            LOGF(LogLevel::Error, "Screenshot could not be saved to %s", qUtf8Printable(path));
+        QByteArray png;
+        QBuffer buffer(&png);
+        QString error;
+        if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")
+            || !writeFileDurably(path, png, &error))
+            LOGF(LogLevel::Error, "Screenshot could not be saved to %s%s%s", qUtf8Printable(path),
+                 error.isEmpty() ? "" : ": ", qUtf8Printable(error));
     });
 }

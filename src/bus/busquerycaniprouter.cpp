@@ -7,6 +7,7 @@
 #include "foundation/logger.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
 
 namespace {
 
@@ -22,6 +23,7 @@ BusQueryCANIPRouter::BusQueryCANIPRouter(QObject *parent)
                                                         QStringLiteral("/nl/kvo/qx/framework/CANIPRouter"),
                                                         QDBusConnection::sessionBus(), nullptr))
     , m_authentication(FrameworkCredentials::datapointAuthentication())
+    , m_unanswered(std::make_shared<UnansweredCalls>(kSourceUnit, "The router"))
 {
     m_router->setTimeout(kCallTimeoutMs);
 }
@@ -49,8 +51,10 @@ bool BusQueryCANIPRouter::getCanData(uint8_t line, uint8_t node, uint16_t index,
     if (reply.isError()) {
         value->clear();
         LOGF_FROM(kSourceUnit, LogLevel::Error, "Reply-error=%s", reply.error().message().toLatin1().constData());
+        m_unanswered->noteLogged(reply.error());
         return false;
     }
+    m_unanswered->note("getCanData", QDBusError());
     *value = reply.value();
     return CANIPDatapointExchange::takeReadAnswer(kSourceUnit, value, m_undecodableRun);
 }
@@ -65,7 +69,7 @@ bool BusQueryCANIPRouter::setCanData(uint8_t line, uint8_t node, uint16_t index,
         QByteArray(), m_authentication,
         CANIPDatapointExchange::request(line, CANIP_FUNCTION_WRITE, kQosLevel, node, index, subIndex, value));
     reply.waitForFinished();
-    if (reply.isError())
+    if (m_unanswered->note("setCanData", reply.error()) || reply.isError())
         return false;
     return CANIPDatapointExchange::isWriteAcknowledged(kSourceUnit, reply.value(), m_undecodableRun);
 }
@@ -81,7 +85,7 @@ void BusQueryCANIPRouter::getCanData(uint8_t line, uint8_t node, uint16_t index,
         m_router->ProcessCANIP(
             QByteArray(), m_authentication,
             CANIPDatapointExchange::request(line, CANIP_FUNCTION_READ, kQosLevel, node, index, subIndex)),
-        std::move(callback));
+        std::move(callback), m_unanswered);
 }
 
 void BusQueryCANIPRouter::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value,
@@ -95,7 +99,7 @@ void BusQueryCANIPRouter::setCanData(uint8_t line, uint8_t node, uint16_t index,
         m_router->ProcessCANIP(
             QByteArray(), m_authentication,
             CANIPDatapointExchange::request(line, CANIP_FUNCTION_WRITE, kQosLevel, node, index, subIndex, value)),
-        std::move(callback));
+        std::move(callback), m_unanswered);
 }
 
 uint8_t BusQueryCANIPRouter::getOwnNodeId(uint8_t)

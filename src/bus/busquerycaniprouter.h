@@ -4,11 +4,16 @@
 
 #include <QObject>
 
+#include <memory>
+
 class NlKvoQxFrameworkCANIPRouterInterface;
+class UnansweredCalls;
 
 // Bus access through the plug-in framework's CANIP router: every operation is
 // one ProcessCANIP call of "nl.kvo.qx.framework.CANIPRouter", without cache,
-// queue or retry. Blocking forms wait at most 60 s for the router.
+// queue or retry. Blocking forms wait at most 60 s for the router. A router
+// that does not answer is logged at the first call it leaves unanswered,
+// whichever form, and once a run.
 class BusQueryCANIPRouter : public QObject, public IBusQuery
 {
     Q_OBJECT
@@ -38,4 +43,5 @@ private:
     int m_authentication;
     // Within a run of answers that do not decode (logged once per run).
     bool m_undecodableRun = false;
+    std::shared_ptr<UnansweredCalls> m_unanswered;
 };

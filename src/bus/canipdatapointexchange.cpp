@@ -4,6 +4,7 @@
 #include "bus/canipheadererror.h"
 #include "foundation/logger.h"
 
+#include <QDBusError>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
@@ -115,12 +116,15 @@ std::exception_ptr CANIPDatapointExchange::answerOutcome(const QByteArray &answe
     }
 }
 
-void CANIPDatapointExchange::watchRead(const QDBusPendingCall &call, BusReadCallback callback)
+void CANIPDatapointExchange::watchRead(const QDBusPendingCall &call, BusReadCallback callback,
+                                       std::shared_ptr<UnansweredCalls> unanswered)
 {
     auto *watcher = new QDBusPendingCallWatcher(call);
     QObject::connect(
         watcher, &QDBusPendingCallWatcher::finished, watcher,
-        [callback = std::move(callback)](QDBusPendingCallWatcher *finished) {
+        [callback = std::move(callback), unanswered = std::move(unanswered)](QDBusPendingCallWatcher *finished) {
+            if (unanswered)
+                unanswered->note("getCanData", finished->error());
             QByteArray value;
             const std::exception_ptr error = outcome(finished, CANIP_FUNCTION_READ_RESP, &value);
             callback(error, error ? QByteArray() : value);
@@ -129,14 +133,58 @@ void CANIPDatapointExchange::watchRead(const QDBusPendingCall &call, BusReadCall
         Qt::QueuedConnection);
 }
 
-void CANIPDatapointExchange::watchWrite(const QDBusPendingCall &call, BusWriteCallback callback)
+void CANIPDatapointExchange::watchWrite(const QDBusPendingCall &call, BusWriteCallback callback,
+                                        std::shared_ptr<UnansweredCalls> unanswered)
 {
     auto *watcher = new QDBusPendingCallWatcher(call);
     QObject::connect(
         watcher, &QDBusPendingCallWatcher::finished, watcher,
-        [callback = std::move(callback)](QDBusPendingCallWatcher *finished) {
+        [callback = std::move(callback), unanswered = std::move(unanswered)](QDBusPendingCallWatcher *finished) {
+            if (unanswered)
+                unanswered->note("setCanData", finished->error());
             callback(outcome(finished, CANIP_FUNCTION_WRITE_RESP, nullptr));
             finished->deleteLater();
         },
         Qt::QueuedConnection);
+}
+
+UnansweredCalls::UnansweredCalls(const char *sourceUnit, const char *peer)
+    : m_sourceUnit(sourceUnit)
+    , m_peer(peer)
+{
+}
+
+bool UnansweredCalls::isUnanswered(const QDBusError &error)
+{
+    switch (error.type()) {
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+    case QDBusError::ServiceUnknown:
+    case QDBusError::NoServer:
+    case QDBusError::Disconnected:
+    case QDBusError::NoNetwork:
+        return true;
+    default:
+        // The bus daemon's answer for a name that has no owner now.
+        return error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+    }
+}
+
+bool UnansweredCalls::note(const char *call, const QDBusError &error)
+{
+    if (!isUnanswered(error)) {
+        m_inRun = false;
+        return false;
+    }
+    if (!std::exchange(m_inRun, true))
+        Logger::logfDefault(m_sourceUnit, call, __LINE__, LogLevel::Error,
+                            "%s did not answer (%s); further unanswered calls are not logged until it answers again",
+                            m_peer, error.message().toLatin1().constData());
+    return true;
+}
+
+void UnansweredCalls::noteLogged(const QDBusError &error)
+{
+    m_inRun = isUnanswered(error);
 }

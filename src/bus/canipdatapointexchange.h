@@ -7,8 +7,31 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 
+class QDBusError;
 class QDBusPendingCall;
+
+// The calls of a bus access that its peer did not answer at all (not on the
+// bus, gone, or silent past the time-out): the first of a run is logged
+// (ERROR, with the D-Bus error), the rest of the run is not; any answer,
+// an error reply too, ends the run. Asynchronous completions share it, so a
+// stopped peer is reported at the first call that fails, whichever form.
+class UnansweredCalls
+{
+public:
+    UnansweredCalls(const char *sourceUnit, const char *peer);
+    // Notes the outcome of a call; true when it was not answered.
+    bool note(const char *call, const QDBusError &error);
+    // The caller logged the failure itself: it opens a run all the same.
+    void noteLogged(const QDBusError &error);
+    static bool isUnanswered(const QDBusError &error);
+
+private:
+    const char *m_sourceUnit;
+    const char *m_peer;
+    bool m_inRun = false;
+};
 
 // What the bus accesses through the framework's router and through the
 // sibling bus plug-in share. Each read or write is one CANIP request: a
@@ -44,6 +67,9 @@ public:
     // Asynchronous forms: the call-back gets the outcome of the call from the
     // event loop, through a watcher that holds nothing but the call-back, so
     // that it still arrives when the bus access is gone.
-    static void watchRead(const QDBusPendingCall &call, BusReadCallback callback);
-    static void watchWrite(const QDBusPendingCall &call, BusWriteCallback callback);
+    // With `unanswered`, the call's outcome is noted there as well.
+    static void watchRead(const QDBusPendingCall &call, BusReadCallback callback,
+                          std::shared_ptr<UnansweredCalls> unanswered = nullptr);
+    static void watchWrite(const QDBusPendingCall &call, BusWriteCallback callback,
+                           std::shared_ptr<UnansweredCalls> unanswered = nullptr);
 };

@@ -1,6 +1,9 @@
 #include "bus/simulation_helper.h"
 
+#include "foundation/durablefile.h"
 #include "foundation/logger.h"
+
+#include <QString>
 
 #include <QSystemSemaphore>
 
@@ -57,9 +60,11 @@ private:
 thread_local int SimulationFileLock::s_depth = 0;
 
 // A number field: white space around it is allowed; anything else that is
-// not entirely an int reads as 0. Base 16 accepts an optional "0x".
-int toInt(std::string_view field, int base)
+// not entirely an int reads as 0, and *ok says so. Base 16 accepts an
+// optional "0x".
+int toInt(std::string_view field, int base, bool *ok)
 {
+    *ok = false;
     const size_t first = field.find_first_not_of(kWhiteSpace);
     if (first == std::string_view::npos)
         return 0;
@@ -77,7 +82,10 @@ int toInt(std::string_view field, int base)
     if (field.empty() || result.ec != std::errc() || result.ptr != end)
         return 0;
     value = negative ? -value : value;
-    return value < INT_MIN || value > INT_MAX ? 0 : int(value);
+    if (value < INT_MIN || value > INT_MAX)
+        return 0;
+    *ok = true;
+    return int(value);
 }
 
 // The first five fields of a line; returns how many there are, at most five.
@@ -127,7 +135,8 @@ bool hasFormatRecord(const simulation_helper::Table &table)
 bool simulation_helper::FileInfo::operator==(const FileInfo &other) const
 {
     return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
 }
 
 simulation_helper::simulation_helper(std::string sourceFile, std::string liveFile)
@@ -152,25 +161,19 @@ simulation_helper::FileInfo simulation_helper::liveFileInfo() const
     info.inode = status.st_ino;
     info.size = status.st_size;
     info.modified = status.st_mtim;
+    info.changed = status.st_ctim;
     return info;
 }
 
-// Writes the content beside the live file and renames it over it, so that the
-// live file is never seen half written and survives a failed write unchanged.
-// Called with the semaphore held.
+// Replaces the live file whole and durably: a reader never sees it half
+// written, a failed write leaves it unchanged, and a power cut leaves the old
+// or the new contents. Called with the semaphore held, so that the temporary
+// file's name is this writer's alone.
 bool simulation_helper::replaceLiveFile(const std::string &content)
 {
-    const std::string temporary = m_liveFile + ".tmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out.is_open())
-        return false;
-    out.write(content.data(), std::streamsize(content.size()));
-    out.close();
-    if (out.fail() || std::rename(temporary.c_str(), m_liveFile.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    const QString live = QString::fromStdString(m_liveFile);
+    DurableFile file(live, live + QStringLiteral(".tmp"));
+    return file.open() && file.write(content.data(), qint64(content.size())) && file.commit();
 }
 
 void simulation_helper::checkFile()
@@ -203,31 +206,61 @@ const simulation_helper::Table &simulation_helper::readCSVFile()
     SimulationFileLock lock;
     m_table.clear();
     std::string content;
-    if (!readWholeFile(m_liveFile, &content)) {
+    if (!readWholeFile(m_liveFile, &content))
         LOGF(LogLevel::Error, "Unable to open live simulation file %s", m_liveFile.c_str());
-    } else {
-        std::string_view rest(content);
-        while (!rest.empty()) {
-            const size_t end = rest.find('\n');
-            std::string_view line = rest.substr(0, end);
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-            const size_t start = line.find_first_not_of(kWhiteSpace);
-            if (start == std::string_view::npos)
-                continue;
-            line.remove_prefix(start);
-            std::string_view fields[5];
-            const size_t count = splitFields(line, fields);
-            if (count < 4)
-                continue;
-            const auto nodeKey = uint8_t(toInt(fields[0], 10) & 0xFF);
-            const auto index = uint16_t(toInt(fields[1], 16) & 0xFFFF);
-            const auto subIndex = uint8_t(toInt(fields[2], 10) & 0xFF);
-            m_table[nodeKey][index][subIndex] =
-                Entry(std::string(fields[3]), count > 4 ? std::string(fields[4]) : std::string());
-        }
-    }
+    else
+        parseTable(content);
     m_lastRead = info;
     return m_table;
+}
+
+// One line a datapoint. A row the table cannot take as it stands is logged
+// with its line number and taken as the format's rules say (a number field
+// that is no number reads as 0, a short row is left out); the header line,
+// the first one whose three number fields are all words, is the format
+// record and not logged.
+void simulation_helper::parseTable(std::string_view rest)
+{
+    bool headerPossible = true;
+    int lineNumber = 0;
+    while (!rest.empty()) {
+        ++lineNumber;
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        const size_t start = line.find_first_not_of(kWhiteSpace);
+        if (start == std::string_view::npos)
+            continue;
+        line.remove_prefix(start);
+        std::string_view fields[5];
+        const size_t count = splitFields(line, fields);
+        if (count < 4) {
+            LOGF(LogLevel::Warning, "%s line %d: %d field(s), a datapoint needs four; left out", m_liveFile.c_str(),
+                 lineNumber, int(count));
+            headerPossible = false;
+            continue;
+        }
+        bool ok[3] = {};
+        const auto nodeKey = uint8_t(toInt(fields[0], 10, &ok[0]) & 0xFF);
+        const auto index = uint16_t(toInt(fields[1], 16, &ok[1]) & 0xFFFF);
+        const auto subIndex = uint8_t(toInt(fields[2], 10, &ok[2]) & 0xFF);
+        const bool header = headerPossible && !ok[0] && !ok[1] && !ok[2];
+        headerPossible = false;
+        if (!header && !(ok[0] && ok[1] && ok[2])) {
+            static const char *const names[] = {"node key", "object index", "sub-index"};
+            std::string wrong;
+            for (int i = 0; i < 3; ++i) {
+                if (ok[i])
+                    continue;
+                wrong += wrong.empty() ? "" : ", ";
+                wrong += std::string(names[i]) + " \"" + std::string(fields[i]) + "\"";
+            }
+            LOGF(LogLevel::Warning, "%s line %d: %s not a number; read as 0", m_liveFile.c_str(), lineNumber,
+                 wrong.c_str());
+        }
+        m_table[nodeKey][index][subIndex] =
+            Entry(std::string(fields[3]), count > 4 ? std::string(fields[4]) : std::string());
+    }
 }
 
 bool simulation_helper::writeCSVFile(const Table &table)
@@ -255,7 +288,11 @@ bool simulation_helper::writeCSVFile(const Table &table)
         LOGF(LogLevel::Error, "Unable to open file");
         return false;
     }
-    m_table.clear();
+    // The file now holds the table: it is kept, and read again only once
+    // another process has changed the file.
+    if (&table != &m_table)
+        m_table = table;
+    m_lastRead = liveFileInfo();
     return true;
 }
 
@@ -297,6 +334,9 @@ bool simulation_helper::modifyValue(uint8_t nodeKey, uint16_t index, uint8_t sub
     SubIndexMap &object = m_table[nodeKey][index];
     const auto existing = object.find(subIndex);
     const bool existed = existing != object.end();
+    // The file already holds the value: nothing to write.
+    if (existed && existing->second.first == value)
+        return true;
     std::string previous;
     if (existed)
         previous = std::exchange(existing->second.first, value);
@@ -320,8 +360,9 @@ bool simulation_helper::modifyValue(uint8_t nodeKey, uint16_t index, uint8_t sub
 
 bool simulation_helper::setByteArrayVal(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const QByteArray &bytes)
 {
+    // Read and written as one section: a change of another process is read
+    // first (the file's identity tells), and none comes in between.
     SimulationFileLock lock;
-    m_table.clear();
     if (!checkFormat()) {
         LOGF(LogLevel::Critical, "CAN Datapoint simulation file is incorrectly formatted!");
         return false;
@@ -340,7 +381,6 @@ bool simulation_helper::setByteArrayVal(uint8_t nodeKey, uint16_t index, uint8_t
 bool simulation_helper::setStringVal(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value)
 {
     SimulationFileLock lock;
-    m_table.clear();
     return modifyValue(nodeKey, index, subIndex, value);
 }
 

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // Keeps the datapoints of simulated appliances in two CSV files: a source
@@ -21,6 +22,14 @@
 // as hexadecimal bytes separated by blanks, optional description. A table is
 // only usable when it holds the format record (node key 0, index 0, sub-index
 // 0); a header line whose first three fields are not numbers counts as it.
+// Rows that are not datapoints as they stand are logged with their line
+// number.
+//
+// The live file is replaced whole and durably at each change; a write of the
+// value a datapoint already has writes nothing. The parsed table is kept
+// across this helper's own writes and parsed again only when the file's
+// identity (device, inode, size, times) shows that another process changed
+// it.
 class simulation_helper : public QObject
 {
     Q_OBJECT
@@ -35,10 +44,12 @@ public:
 
     // Copies the source over the live file at the first call; later calls do nothing.
     void checkFile();
-    // The live file's table, parsed again only when the file has changed. The
-    // reference is valid until the next operation of this helper.
+    // The live file's table, parsed again only when another process has
+    // changed the file. The reference is valid until the next operation of
+    // this helper.
     const Table &readCSVFile();
-    // Replaces the live file with the table; false when it could not be written.
+    // Replaces the live file with the table, which becomes the one kept;
+    // false when it could not be written.
     bool writeCSVFile(const Table &table);
     bool checkFormat();
 
@@ -62,10 +73,12 @@ private:
         ino_t inode = 0;
         off_t size = 0;
         timespec modified{};
+        timespec changed{};
         bool operator==(const FileInfo &other) const;
     };
     FileInfo liveFileInfo() const;
     bool replaceLiveFile(const std::string &content);
+    void parseTable(std::string_view content);
     bool modifyValue(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value);
 
     std::string m_sourceFile;

@@ -3,12 +3,20 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 
 // Keeps the settings entries as text members of flat JSON files in the
 // program's folder: "PL5VX7.json" (read and written) and "DeviceConfig.json"
 // (read only). Both are read again before every access, so changes made by
-// another process or by hand are seen at the next one.
+// another process or by hand are seen at the next one. The settings file is
+// replaced whole and durably at every write.
+//
+// A settings file that cannot be read, is empty or holds no JSON object is
+// logged once (an ERROR line naming the file, what is wrong with it and what
+// was kept of it); one that holds something is first copied whole to
+// unreadableCopyPath(), and it is not replaced before that copy exists. A
+// value that is not text reads as unset and is logged once for its key.
 class JsonSettingsStore
 {
 public:
@@ -37,7 +45,13 @@ public:
     static QString unreadableCopyPath();
 
 private:
-    bool keepUnreadableSettingsAside() const;
+    // Logs a settings file that cannot be used, once for each bad state, and
+    // keeps a copy of one that holds something, before anything replaces it.
+    void reportUnreadableSettings(const QString &path, bool inFolder, const QString &problem,
+                                  const QByteArray &bytes);
+    bool keepUnreadableSettingsAside(const QByteArray &bytes, QString *error) const;
+    // The text of the key; a value of another kind is logged once a key.
+    QString textOf(const QJsonObject &settings, const QString &key);
 
     QJsonObject m_settings;
     QJsonObject m_deviceConfig;
@@ -45,4 +59,10 @@ private:
     // The settings file in the application folder itself holds something that
     // is not a JSON object; a write must not destroy it unseen.
     bool m_settingsUnreadable = false;
+    // Those bytes are kept in the unreadable copy.
+    bool m_unreadableKept = false;
+    // What was last logged about the settings file, and the bytes it held.
+    QString m_reportedProblem;
+    QByteArray m_reportedBytes;
+    QSet<QString> m_reportedKeys;
 };

@@ -4,6 +4,7 @@
 #include "foundation/databasemanager.h"
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/logger.h"
+#include "service/simulationsettingsexport.h"
 #include "system/systemconfigurationhelper.h"
 
 #include <QRegularExpression>
@@ -104,11 +105,7 @@ void FirmwareUpdateDataModel::handleLongSelectPress()
 
 void FirmwareUpdateDataModel::saveSimulationDatapoints()
 {
-    setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION"), NotificationMs);
-    if (saveSimulationSettings())
-        setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION"), NotificationMs);
-    else
-        setNotificationText(2, qtTrId("LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION"), NotificationMs);
+    saveSimulationSettingsWithNotices(*this);
 }
 
 void FirmwareUpdateDataModel::firmwareUpdateProgress(const QString &status, int percentage)

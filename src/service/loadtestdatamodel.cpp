@@ -8,12 +8,12 @@
 #include "datapoints/iservicetoolcommandhandler.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
+#include "service/simulationsettingsexport.h"
 #include "service/subindexselectiondatamodel.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 #include "system/iloadtest.h"
 #include "system/installationanswers.h"
-#include "system/systemconfigurationhelper.h"
 
 namespace {
 
@@ -183,11 +183,7 @@ void LoadTestDataModel::configureBurnersButtonPushed()
 
 void LoadTestDataModel::saveSimulationDatapoints()
 {
-    setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVING_NOTIFICATION"), NotificationMs);
-    if (saveSimulationSettings())
-        setNotificationText(0, qtTrId("LOAD_TEST_SIMPOINTS_SAVED_NOTIFICATION"), NotificationMs);
-    else
-        setNotificationText(2, qtTrId("LOAD_TEST_SIMPOINTS_SAVE_FAILED_NOTIFICATION"), NotificationMs);
+    saveSimulationSettingsWithNotices(*this);
 }
 
 void LoadTestDataModel::setLoadTestModes(const QStringList &loadTestModes)

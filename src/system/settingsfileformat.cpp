@@ -2,6 +2,7 @@
 
 #include "foundation/logger.h"
 
+#include <QCryptographicHash>
 #include <QIODevice>
 
 #include <limits>
@@ -43,6 +44,8 @@ bool unsignedOf(const QByteArray &field, T *value)
     *value = T(number);
     return true;
 }
+
+const QByteArray kDigestPrefix = QByteArrayLiteral("commissioningsettings sha256 ");
 
 } // namespace
 
@@ -147,4 +150,21 @@ void readNodeIdentities(QIODevice &input, std::vector<NodeIdentity> &identities)
         identity.displayName = line.mid(third + 1).toStdString();
         identities.push_back(std::move(identity));
     }
+}
+
+QByteArray settingsDigestLine(const QByteArray &settings)
+{
+    return kDigestPrefix + QCryptographicHash::hash(settings, QCryptographicHash::Sha256).toHex() + '\n';
+}
+
+SettingsPair settingsPairOf(const QByteArray &identities, const QByteArray &settings)
+{
+    const int start = identities.lastIndexOf('\n' + kDigestPrefix);
+    const bool atStart = identities.startsWith(kDigestPrefix);
+    if (start < 0 && !atStart)
+        return SettingsPair::Unmarked;
+    const int lineStart = start < 0 ? 0 : start + 1;
+    const int end = identities.indexOf('\n', lineStart);
+    const QByteArray line = identities.mid(lineStart, end < 0 ? -1 : end - lineStart + 1);
+    return line == settingsDigestLine(settings) ? SettingsPair::Whole : SettingsPair::Parted;
 }

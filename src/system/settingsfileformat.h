@@ -42,6 +42,22 @@ std::vector<uint8_t> getByteVector(const QByteArray &field, bool *ok = nullptr);
 // The line of an identity; line breaks in the name are left out.
 QByteArray nodeIdentityLine(const NodeIdentity &identity);
 
+// The last line of an identity file: the SHA-256 digest of the settings file
+// saved with it, "commissioningsettings sha256 <64 hexadecimal digits>". It
+// holds no comma, so readers of identity lines pass over it.
+QByteArray settingsDigestLine(const QByteArray &settings);
+
+enum class SettingsPair {
+    // The identity file names these settings.
+    Whole,
+    // The identity file names no settings (saved before it did).
+    Unmarked,
+    // The identity file names other settings: one of the two is left from
+    // another save.
+    Parted,
+};
+SettingsPair settingsPairOf(const QByteArray &identities, const QByteArray &settings);
+
 // Appends the identities of the input's lines. Lines whose first three fields
 // are not
 // unsigned decimals within their widths are skipped; the display name is the

@@ -6,21 +6,24 @@
 #include "dictionary/datapointdescriptorparser.h"
 #include "dictionary/datapointindexes.h"
 #include "dictionary/obdmetadatapoint.h"
+#include "foundation/durablefile.h"
 #include "foundation/logger.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <tuple>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -76,28 +79,10 @@ QString workingFile(const char *name)
     return pathOf(environment().workingDirectory, QString::fromLatin1(name));
 }
 
-bool openForWriting(QSaveFile &file)
+// Logs what failed.
+bool failed(const DurableFile &file)
 {
-    if (file.open(QIODevice::WriteOnly))
-        return true;
-    LOGF(LogLevel::Error, "Cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
-    return false;
-}
-
-// Writes out what is buffered; false, logged, when any write failed.
-bool flush(QSaveFile &file)
-{
-    if (file.flush() && file.error() == QFileDevice::NoError)
-        return true;
-    LOGF(LogLevel::Error, "Cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
-    return false;
-}
-
-bool commit(QSaveFile &file)
-{
-    if (file.commit())
-        return true;
-    LOGF(LogLevel::Error, "Cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
+    LOGF(LogLevel::Error, "Cannot write %s: %s", qPrintable(file.path()), qPrintable(file.errorString()));
     return false;
 }
 
@@ -172,11 +157,10 @@ bool writeCommissioningExtraSettings(const std::vector<NodeIdentity> &identities
     return written;
 }
 
-void readCommissioningExtraSettings(std::vector<NodeIdentity> &identities)
+QByteArray readWholeFile(const QString &path)
 {
-    QFile file(workingFile(NodeIdentityFile));
-    if (file.open(QIODevice::ReadOnly))
-        readNodeIdentities(file, identities);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Only logs: a datapoint the device does not answer now may still take the
@@ -219,41 +203,30 @@ bool applySettings(BusQueryHandler &bus, const ParsedSettings &settings, const N
     return allWritten;
 }
 
-// Writes a whole copy of the file under the name, in place of whatever the
-// name held (a link is replaced, never written through); false, with nothing
-// left under the name, when that failed.
-bool writeCopy(const QString &source, const QString &name)
+// Copies the file into the durable file's temporary file and syncs it.
+// Through a link at the source's name only where it may be followed.
+bool writeCopy(const QString &source, DurableFile &copy, bool followLink)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
+    const int input = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    if (input < 0)
         return false;
-    if (QFileInfo(name).exists() || QFileInfo(name).isSymLink())
-        QFile::remove(name);
-    // Created afresh: never opens something another process put there since.
-    QFile output(name);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    bool written = true;
+    bool written = copy.open();
     char buffer[65536];
-    for (;;) {
-        const qint64 count = input.read(buffer, sizeof buffer);
+    while (written) {
+        const ssize_t count = ::read(input, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
         if (count <= 0) {
             written = count == 0;
             break;
         }
-        if (output.write(buffer, count) != count) {
-            written = false;
-            break;
-        }
+        written = copy.write(buffer, count);
     }
-    // On the stick before it is renamed into place.
-    written = written && output.flush() && ::fsync(output.handle()) == 0;
-    output.close();
-    if (!written || output.error() != QFileDevice::NoError) {
-        QFile::remove(name);
-        return false;
-    }
-    return true;
+    ::close(input);
+    written = written && copy.sync();
+    if (!written)
+        copy.cancel();
+    return written;
 }
 
 // To the first export directory, else to the second.
@@ -403,32 +376,42 @@ void matchNodeIdentities(const std::vector<NodeIdentity> &saved, const std::vect
 
 bool saveCommissioningSettings()
 {
-    QSaveFile settingsFile(workingFile(CommissioningSettingsFile));
-    QSaveFile identityFile(workingFile(NodeIdentityFile));
-    if (!openForWriting(settingsFile) || !openForWriting(identityFile)) {
-        settingsFile.cancelWriting();
-        identityFile.cancelWriting();
-        return false;
-    }
+    DurableFile settingsFile(workingFile(CommissioningSettingsFile));
+    DurableFile identityFile(workingFile(NodeIdentityFile));
+    if (!settingsFile.open())
+        return failed(settingsFile);
+    if (!identityFile.open())
+        return failed(identityFile);
 
     BusQueryHandler &bus = busQueryHandler();
+    QBuffer settings;
+    settings.open(QIODevice::WriteOnly);
     std::vector<NodeIdentity> identities;
     for (INode *node : activeNodes()) {
         std::vector<DatapointProperties> descriptors;
         collectSettingDataPoints(node, bus, descriptors, false);
         identities.push_back(readNodeIdentity(node, bus));
-        saveSettingsToCSV(node->getLineId(), node->getNodeId(), descriptors, settingsFile, bus);
+        saveSettingsToCSV(node->getLineId(), node->getNodeId(), descriptors, settings, bus);
     }
-    writeCommissioningExtraSettings(identities, identityFile);
+    QBuffer identityLines;
+    identityLines.open(QIODevice::WriteOnly);
+    writeCommissioningExtraSettings(identities, identityLines);
+    identityLines.write(settingsDigestLine(settings.data()));
 
-    // The identities belong to the settings: a write that failed in either
-    // file keeps both old ones (only the final renames can still part them).
-    if (!flush(settingsFile) || !flush(identityFile)) {
-        settingsFile.cancelWriting();
-        identityFile.cancelWriting();
-        return false;
-    }
-    return commit(settingsFile) && commit(identityFile);
+    // Both whole on disk before either takes its name: a write that fails
+    // keeps both old files.
+    if (!settingsFile.write(settings.data()) || !settingsFile.sync())
+        return failed(settingsFile);
+    if (!identityFile.write(identityLines.data()) || !identityFile.sync())
+        return failed(identityFile);
+    // The identities, which name the settings they belong to, take their
+    // place first. A power cut before the settings follow leaves a pair that
+    // a restore recognises as parted and refuses.
+    if (!identityFile.commit())
+        return failed(identityFile);
+    if (!settingsFile.commit())
+        return failed(settingsFile);
+    return true;
 }
 
 bool commissioningSettingsExist()
@@ -443,12 +426,24 @@ bool resetToCommissioningSettings(SettingsMismatches &mismatches)
         LOGF(LogLevel::Error, "No commissioning setting found.");
         return false;
     }
-    ParsedSettings settings;
-    parseSettingsCSV(file, settings);
+    QByteArray settingsBytes = file.readAll();
     file.close();
+    const QByteArray identityBytes = readWholeFile(workingFile(NodeIdentityFile));
+    if (settingsPairOf(identityBytes, settingsBytes) == SettingsPair::Parted) {
+        LOGF(LogLevel::Error, "%s and %s are not of the same save (one was cut short); nothing is restored",
+             qPrintable(file.fileName()), qPrintable(workingFile(NodeIdentityFile)));
+        return false;
+    }
+    ParsedSettings settings;
+    QBuffer settingsInput(&settingsBytes);
+    settingsInput.open(QIODevice::ReadOnly);
+    parseSettingsCSV(settingsInput, settings);
 
     std::vector<NodeIdentity> saved;
-    readCommissioningExtraSettings(saved);
+    QBuffer identityInput;
+    identityInput.setData(identityBytes);
+    identityInput.open(QIODevice::ReadOnly);
+    readNodeIdentities(identityInput, saved);
 
     BusQueryHandler &bus = busQueryHandler();
     validateDataPoints(bus, settings);
@@ -467,9 +462,11 @@ bool resetToCommissioningSettings(SettingsMismatches &mismatches)
 
 bool saveSimulationSettings()
 {
-    QSaveFile file(workingFile(SimulationSettingsFile));
-    if (!openForWriting(file))
-        return false;
+    DurableFile output(workingFile(SimulationSettingsFile));
+    if (!output.open())
+        return failed(output);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
 
     BusQueryHandler &bus = busQueryHandler();
     const QList<INode *> nodes = activeNodes();
@@ -517,8 +514,8 @@ bool saveSimulationSettings()
         saveSettingsToCSV(line, nodeId, list, file, bus);
     }
 
-    if (!commit(file))
-        return false;
+    if (!output.write(file.data()) || !output.commit())
+        return failed(output);
     return exportSimulationSettingsToUsb();
 }
 
@@ -561,10 +558,10 @@ bool copyFile(const std::string &source, const std::string &target)
         return false;
     const std::function<bool(CopyStep)> &goesOn = environment().copyGoesOn;
 
-    // A kill at any point leaves a whole file under the target's name: the
+    // A cut at any point leaves a whole file under the target's name: the
     // previous one until the final rename, the new one after it.
-    const QString fresh = to + QStringLiteral(".new");
-    if (!writeCopy(from, fresh))
+    DurableFile fresh(to, to + QStringLiteral(".new"));
+    if (!writeCopy(from, fresh, true))
         return false;
     if (goesOn && !goesOn(CopyStep::NewCopyWritten))
         return false;
@@ -572,14 +569,14 @@ bool copyFile(const std::string &source, const std::string &target)
     // The previous copy stays in place while it is kept (a stick's file
     // system may have no hard links); a link there is not followed.
     const QFileInfo existing(to);
-    if (existing.isFile() && !existing.isSymLink())
-        writeCopy(to, to + QStringLiteral(".old"));
+    if (existing.isFile() && !existing.isSymLink()) {
+        const QString old = to + QStringLiteral(".old");
+        DurableFile oldCopy(old, old + QStringLiteral(".new"));
+        if (writeCopy(to, oldCopy, false) && !oldCopy.commit())
+            failed(oldCopy);
+    }
     if (goesOn && !goesOn(CopyStep::OldCopyKept))
         return false;
 
-    if (std::rename(fresh.toLocal8Bit().constData(), to.toLocal8Bit().constData()) != 0) {
-        QFile::remove(fresh);
-        return false;
-    }
-    return true;
+    return fresh.commit() || failed(fresh);
 }

@@ -22,8 +22,11 @@ class QIODevice;
 // every device. All of it runs synchronously on the GUI thread, reads every
 // value fresh from the bus, and keeps nothing between calls but its files.
 //
-// Files are written to a temporary file and renamed into place, so that a
-// save that fails leaves the last good file.
+// Every file is replaced whole and durably (DurableFile): a save that fails,
+// or a power cut during it, leaves the last good file. The identity file ends
+// in the digest of the settings file saved with it and takes its name first,
+// so a cut between the two leaves a pair that the restore refuses (logged)
+// instead of restoring settings onto the devices of another save.
 
 // Kind of a restore mismatch → display name, in the order found. Kind 0: a
 // device present now that matches no saved one; kind 1: a saved device that
@@ -44,7 +47,8 @@ bool saveCommissioningSettings();
 // True when both commissioning files are there, so that a restore is offered.
 bool commissioningSettingsExist();
 // Puts the saved settings back onto the devices found again by identity,
-// whatever their address now; devices not matched are listed in mismatches
+// whatever their address now (nothing, logged, when the two files are not of
+// one save); devices not matched are listed in mismatches
 // (which the caller passes empty). True when the file was read, every device
 // matched and every write succeeded; matched devices are restored in any case.
 bool resetToCommissioningSettings(SettingsMismatches &mismatches);
@@ -59,10 +63,11 @@ bool copyLogFilesToUsb();
 // Asks every active node for a factory reset; each gets a copy of the call-back.
 void factoryResetAllNodes(IServiceToolCommandHandler::ReplyCallback callback);
 // Copies a file so that a whole file stands under the target's name at every
-// moment: the copy is written beside the target (its name with ".new"
-// appended), an existing target is copied to its name with ".old" appended
-// (replacing an older such copy), and then the new copy is renamed over the
-// target. Never writes through a link the target directory holds under any
+// moment, also after a power cut: the copy is written and synced beside the
+// target (its name with ".new" appended), an existing target is copied whole
+// to its name with ".old" appended (replacing an older such copy the same
+// way), and then the new copy is renamed over the target and the folder
+// synced. Never writes through a link the target directory holds under any
 // of the three names, and never reads through one at the target's name.
 bool copyFile(const std::string &source, const std::string &target);
 

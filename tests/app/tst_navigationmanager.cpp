@@ -17,6 +17,7 @@
 #include "foundation/makeunique.h"
 #include "logcapture.h"
 #include "menus/menudescriptioncatalogue.h"
+#include "recordingfilecalls.h"
 #include "recordingqmlroot.h"
 #include "deferreddeletes.h"
 #include "testmain.h"
@@ -632,12 +633,16 @@ void TestNavigationManager::screenshotOfTheTitle()
     QVERIFY(QTest::qWaitForWindowExposed(view));
     QElapsedTimer elapsed;
     elapsed.start();
+    RecordingFileCalls calls;
     m_navigation->takeScreenshot();
     QVERIFY(QDir(working + QStringLiteral("/screenshots")).exists());
     QVERIFY(!QFile::exists(expected));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(expected), 3000);
     QVERIFY(elapsed.elapsed() >= 400);
     QCOMPARE(QImage(expected).size(), QSize(480, 272));
+    // Whole and durable once it has its name.
+    QCOMPARE(calls.replaced(), QStringList {expected});
+    QVERIFY2(durabilityFaults(calls.calls()).isEmpty(), qPrintable(calls.describe()));
     view->hide();
 
     LocalTimeProvider::resetForTesting();

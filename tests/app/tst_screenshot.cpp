@@ -18,11 +18,15 @@ private slots:
     void initTestCase();
     void cleanup();
     void entryScreenShowsTheStatusBar();
+    void endsWithoutACrashWhenTheDisplayGoesAway();
 
 private:
     // The id of the program's 480 x 272 window; 0 while there is none.
     WId programWindow() const;
     static QString run(const QString &program, const QStringList &arguments);
+    // The copy of the program on the simulation, on the X display unless the
+    // extra variables name another.
+    void startProgram(const QProcessEnvironment &extra, QProcess::ProcessChannelMode channels);
 
     QTemporaryDir m_directory;
     // The program's device threads write here, never to the machine's /dev.
@@ -76,6 +80,18 @@ void TestScreenshot::cleanup()
     }
 }
 
+void TestScreenshot::startProgram(const QProcessEnvironment &extra, QProcess::ProcessChannelMode channels)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QString::fromLatin1(FakeDeviceRoot::environmentVariable), m_devices.path());
+    env.insert(extra);
+    m_program.setProcessEnvironment(env);
+    m_program.setWorkingDirectory(m_directory.path());
+    m_program.setProcessChannelMode(channels);
+    m_program.start(m_directory.filePath(QStringLiteral("tavrino")), {QStringLiteral("--sim")});
+}
+
 QString TestScreenshot::run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -104,13 +120,7 @@ WId TestScreenshot::programWindow() const
 
 void TestScreenshot::entryScreenShowsTheStatusBar()
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(FakeDeviceRoot::environmentVariable), m_devices.path());
-    m_program.setProcessEnvironment(env);
-    m_program.setWorkingDirectory(m_directory.path());
-    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(m_directory.filePath(QStringLiteral("tavrino")), {QStringLiteral("--sim")});
+    startProgram(QProcessEnvironment(), QProcess::ForwardedErrorChannel);
     QVERIFY(m_program.waitForStarted());
 
     WId window = 0;
@@ -154,6 +164,37 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
         return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
     });
     QVERIFY2(whitePixels > 40, qPrintable(QString::number(whitePixels)));
+}
+
+// Qt ends the program with exit() from inside the event loop when its X
+// connection breaks; the program then ends with that status, not a crash.
+void TestScreenshot::endsWithoutACrashWhenTheDisplayGoesAway()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        QSKIP("needs Xvfb");
+    // A display of its own, on a free number it tells on its output.
+    QProcess display;
+    display.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+    QVERIFY(display.waitForStarted());
+    QByteArray number;
+    QTRY_VERIFY_WITH_TIMEOUT((number += display.readAllStandardOutput()).endsWith('\n'), 10000);
+
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tavrino.timing.debug=true"));
+    startProgram(env, QProcess::MergedChannels);
+    QVERIFY(m_program.waitForStarted());
+    // Up to the home page, whose models the end must leave alone.
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += m_program.readAll()).contains("page qrc:/qml/MainScreen.qml"), 60000);
+
+    display.terminate();
+    QVERIFY(display.waitForFinished(10000));
+    QVERIFY(m_program.waitForFinished(30000));
+    output += m_program.readAll();
+    QVERIFY2(m_program.exitStatus() == QProcess::NormalExit, output.right(4000).constData());
+    QCOMPARE(m_program.exitCode(), 1);
+    QVERIFY(output.contains("The X11 connection broke"));
 }
 
 static int TestScreenshotMain(int argc, char **argv)

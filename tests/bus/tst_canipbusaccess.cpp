@@ -118,6 +118,7 @@ private slots:
     void routerWaitsOneMinute();
     void authenticationFromTheDeviceConfiguration_data();
     void authenticationFromTheDeviceConfiguration();
+    void unansweredRouterLoggedOncePerRun();
     void withoutPeer_data();
     void withoutPeer(); // stops the peer: keep it last
 
@@ -551,6 +552,39 @@ void TestCanipBusAccess::authenticationFromTheDeviceConfiguration()
     QCOMPARE(warnings.size(), warning ? 1 : 0);
     // The credential itself never reaches the log.
     QVERIFY2(!capture.contains(QStringLiteral("seven")), qPrintable(capture.text()));
+}
+
+void TestCanipBusAccess::unansweredRouterLoggedOncePerRun()
+{
+    BusQueryCANIPRouter router;
+    QByteArray value;
+    QVERIFY(router.getCanData(0, 0x10, 0x3410, 2, &value));
+    QVERIFY(m_peer.stop());
+
+    // Whichever form fails first tells; the rest of the run is quiet.
+    LogCapture capture;
+    for (int round = 0; round < 2; ++round) {
+        Delivery read;
+        readAsync(router, 0, 0x10, 0x3410, 2, &read);
+        Delivery written;
+        writeAsync(router, 0, 3, 0x5404, 1, QByteArray::fromHex("2c01"), &written);
+        QTRY_COMPARE(read.calls + written.calls, 2);
+        QVERIFY(!router.setCanData(0, 3, 0x5404, 1, QByteArray::fromHex("2c01")));
+    }
+    QCOMPARE(capture.lines().size(), 1);
+    const QString line = capture.lines().first();
+    QVERIFY2(line.contains(QLatin1String("ERROR")) && line.contains(QLatin1String(":getCanData()"))
+                 && line.contains(QLatin1String("The router did not answer (The name nl.kvo.qx.framework.CANIPRouter")),
+             qPrintable(line));
+
+    // An answer ends the run: the next outage is logged again.
+    QVERIFY(m_peer.start({"--value", "0:0x10:0x3410:2=4142"}));
+    QVERIFY(router.getCanData(0, 0x10, 0x3410, 2, &value));
+    QVERIFY(m_peer.stop());
+    capture.clear();
+    QVERIFY(!router.setCanData(0, 3, 0x5404, 1, QByteArray::fromHex("2c01")));
+    QCOMPARE(capture.linesContaining(QStringLiteral(":setCanData()  [The router did not answer")).size(), 1);
+    QVERIFY(m_peer.start());
 }
 
 void TestCanipBusAccess::withoutPeer_data()

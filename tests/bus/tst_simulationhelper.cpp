@@ -1,5 +1,6 @@
 #include "bus/simulation_helper.h"
 #include "logcapture.h"
+#include "recordingfilecalls.h"
 #include "simulationfiles.h"
 #include "testmain.h"
 
@@ -37,6 +38,8 @@ class TestSimulationHelper : public QObject
 
 private slots:
     void parsesAndRewrites();
+    void malformedRowsLoggedGoodRowsKept();
+    void writesOnlyAChange();
     void decodesValueText_data();
     void decodesValueText();
     void withoutFormatRecord();
@@ -95,6 +98,43 @@ void TestSimulationHelper::parsesAndRewrites()
     QVERIFY(files.live().contains("\n16,0xABC,7,de ad,\n"));
     QCOMPARE(read(*helper, 16, 0x0ABC, 7), QByteArray::fromHex("dead"));
     QVERIFY(capture.text().isEmpty());
+}
+
+void TestSimulationHelper::malformedRowsLoggedGoodRowsKept()
+{
+    SimulationFiles files(kHeader + "16,0x2001,2,03 14\n"
+                                    "too,short\n"
+                                    "\n"
+                                    "x1,0x3400,1,C2 01,Flow\n"
+                                    "17,0xZZ,,01\n"
+                                    "18,0x10,1,01\n");
+    auto helper = helperFor(files);
+    LogCapture capture;
+    QCOMPARE(read(*helper, 16, 0x2001, 2), QByteArray::fromHex("0314"));
+    QCOMPARE(read(*helper, 18, 0x10, 1), QByteArray::fromHex("01"));
+    // Taken as the format says, a number that is none as 0.
+    QCOMPARE(read(*helper, 0, 0x3400, 1), QByteArray::fromHex("c201"));
+    QCOMPARE(read(*helper, 17, 0, 0), QByteArray::fromHex("01"));
+
+    // One line a row, once, with its line number; none for the header.
+    const QString at = QStringLiteral("WARNING parseTable: ") + files.livePath();
+    QCOMPARE(logEntries(capture),
+             QStringList({at + " line 3: 2 field(s), a datapoint needs four; left out",
+                          at + " line 5: node key \"x1\" not a number; read as 0",
+                          at + " line 6: object index \"0xZZ\", sub-index \"\" not a number; read as 0"}));
+}
+
+void TestSimulationHelper::writesOnlyAChange()
+{
+    SimulationFiles files(kHeader + "1,0x3400,1,C2 01,Flow\n");
+    auto helper = helperFor(files);
+    helper->checkFile();
+    RecordingFileCalls calls;
+    QVERIFY(helper->setByteArrayVal(1, 0x3400, 1, QByteArray::fromHex("c201")));
+    QVERIFY2(calls.calls().isEmpty(), qPrintable(calls.describe()));
+    QVERIFY(helper->setByteArrayVal(1, 0x3400, 1, QByteArray::fromHex("c202")));
+    QCOMPARE(calls.replaced(), QStringList {files.livePath()});
+    QCOMPARE(read(*helper, 1, 0x3400, 1), QByteArray::fromHex("c202"));
 }
 
 void TestSimulationHelper::decodesValueText_data()

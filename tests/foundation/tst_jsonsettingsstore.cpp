@@ -1,4 +1,5 @@
 #include "foundation/jsonsettingsstore.h"
+#include "logcapture.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -102,9 +103,19 @@ void TestJsonSettingsStore::nonStringMembersReadEmpty()
 {
     QFETCH(QByteArray, value);
     put("PL5VX7.json", R"({"Other":"x","Key":)" + value + "}");
+    LogCapture log;
     JsonSettingsStore store;
     QCOMPARE(store.read("PL5VX7", "Key"), QString());
     QCOMPARE(store.read("PL5VX7", "Other"), QString("x"));
+    QCOMPARE(store.read("PL5VX7", "Key"), QString());
+    // Said once, with the key and the value as it stands.
+    const QStringList lines = log.linesContaining("Settings file");
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains("WARNING")
+                 && lines.first().contains(
+                     QStringLiteral("Settings file %1: the value of \"Key\" is %2, not text; it reads as unset")
+                         .arg(path("PL5VX7.json"), QString::fromUtf8(value))),
+             qPrintable(lines.first()));
 }
 
 void TestJsonSettingsStore::writeReplacesOneMemberIndentedSorted()
@@ -225,22 +236,40 @@ void TestJsonSettingsStore::unreadableFileIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("unreadable");
     QTest::addColumn<bool>("keptAside");
-    QTest::newRow("cut short") << QByteArray(R"({"Key":"value","Oth)") << true;
-    QTest::newRow("not an object") << QByteArray(R"(["Key"])") << true;
-    QTest::newRow("garbage") << QByteArray("\x00\x01\xff", 3) << true;
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("blank") << QByteArray(" \n") << false;
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("cut short") << QByteArray(R"({"Key":"value","Oth)") << true
+                               << "is not valid JSON (unterminated string near byte 20)";
+    QTest::newRow("not an object") << QByteArray(R"(["Key"])") << true << "holds no JSON object";
+    QTest::newRow("garbage") << QByteArray("\x00\x01\xff", 3) << true << "is not valid JSON (illegal value near byte 1)";
+    QTest::newRow("empty") << QByteArray() << false << "is empty";
+    QTest::newRow("blank") << QByteArray(" \n") << false << "is empty";
 }
 
 void TestJsonSettingsStore::unreadableFileIsKeptAside()
 {
     QFETCH(QByteArray, unreadable);
     QFETCH(bool, keptAside);
+    QFETCH(QString, problem);
     put("PL5VX7.json.unreadable", "an older copy");
     put("PL5VX7.json", unreadable);
 
+    // One line, however often the file is read: the file, what is wrong and
+    // what is kept. What holds something is kept before anything replaces it.
+    LogCapture log;
     JsonSettingsStore store;
     QCOMPARE(store.read("PL5VX7", "Key"), QString());
+    QCOMPARE(store.read("PL5VX7", "Key"), QString());
+    const QStringList lines = log.linesContaining("Settings file");
+    QCOMPARE(lines.size(), 1);
+    const QString kept = keptAside ? QStringLiteral("its bytes are kept in ") + path("PL5VX7.json.unreadable")
+                                   : QStringLiteral("there is nothing to keep of it");
+    QVERIFY2(lines.first().contains("ERROR")
+                 && lines.first().contains(
+                     QStringLiteral("Settings file %1 %2; the unit goes on without its settings; %3")
+                         .arg(path("PL5VX7.json"), problem, kept)),
+             qPrintable(lines.first()));
+    QCOMPARE(contents("PL5VX7.json.unreadable"), keptAside ? unreadable : QByteArray("an older copy"));
+
     QVERIFY(store.write("PL5VX7", "Key", "new"));
     QCOMPARE(QJsonDocument::fromJson(contents("PL5VX7.json")).object(), QJsonObject({{"Key", "new"}}));
     QCOMPARE(JsonSettingsStore::unreadableCopyPath(), path("PL5VX7.json.unreadable"));

@@ -7,6 +7,7 @@
 #include "bus/simulation_helper.h"
 #include "fuzzcheck.h"
 #include "fuzzfile.h"
+#include "fuzzprocess.h"
 
 #include <QTemporaryDir>
 
@@ -25,6 +26,7 @@ QByteArray valueBytes(std::string text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    quietFuzzProcess();
     static FuzzFile source("simulation-source");
     static QTemporaryDir directory;
     FUZZ_CHECK(directory.isValid());
@@ -71,8 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(identity != node->second.end() && identity->second.count(2) == 1);
     }
 
-    // Written out, the same table reads back.
+    // Written out, the same table reads back, also by a reader that did not
+    // write it (one that starts from the written file as its source).
     FUZZ_CHECK(helper.writeCSVFile(table));
     FUZZ_CHECK(helper.readCSVFile() == table);
+    simulation_helper reader(directory.filePath(QStringLiteral("live.csv")).toStdString(),
+                             directory.filePath(QStringLiteral("reader.csv")).toStdString());
+    FUZZ_CHECK(reader.readCSVFile() == table);
     return 0;
 }

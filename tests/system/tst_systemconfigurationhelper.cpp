@@ -3,7 +3,9 @@
 #include "fakebusquery.h"
 #include "fakenode.h"
 #include "logcapture.h"
+#include "recordingfilecalls.h"
 #include "scriptednode.h"
+#include "settingsfilesfolders.h"
 #include "simplefunctionunits.h"
 #include "system/functionunitmapper.h"
 #include "system/systemconfigurationhelper.h"
@@ -120,6 +122,8 @@ private slots:
     void failedSaveKeepsTheLastGoodFiles();
     void settingsExist_data();
     void settingsExist();
+    void cutSaveLeavesAWholeOrRefusedPair_data();
+    void cutSaveLeavesAWholeOrRefusedPair();
 
     void restoreWithoutFile();
     void restoreAfterSaveFindsMovedDevice();
@@ -185,17 +189,7 @@ void TestSystemConfigurationHelper::init()
     m_bus.reset();
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
-    for (const char *folder : {"work", "log", "usb", "media"})
-        QVERIFY(QDir(m_root->path()).mkdir(QLatin1String(folder)));
-
-    SystemConfigurationEnvironment environment;
-    environment.activeNodes = [this] { return m_active; };
-    environment.busQueryHandler = &m_handler;
-    environment.workingDirectory = path("work") + QLatin1Char('/');
-    environment.logDirectory = path("log") + QLatin1Char('/');
-    environment.firstExportDirectory = path("usb") + QLatin1Char('/');
-    environment.secondExportDirectory = path("media") + QLatin1Char('/');
-    setSystemConfigurationEnvironment(environment);
+    setSystemConfigurationEnvironment(settingsFilesUnder(m_root->path(), &m_handler, [this] { return m_active; }));
 }
 
 void TestSystemConfigurationHelper::cleanup()
@@ -276,10 +270,12 @@ void TestSystemConfigurationHelper::commissioningSave()
                         "2,0x3404,2,05 a0, ,\n"
                         "2,0x3406,1,06, ,\n"
                         "0,0x0000,0,1, ,\n"));
+    // The identities end in the digest of the settings saved with them.
     QCOMPARE(readFile(path("work", "commissioningextrasettings")),
              QByteArray("1,6657,26,Boiler - 1A\n"
                         "2,6917,255,Mixer\n"
-                        "129,0,255,\n"));
+                        "129,0,255,\n")
+                 + settingsDigestLine(readFile(path("work", "commissioningsettings"))));
     QCOMPARE(log.linesContaining(QStringLiteral("Size of byte array is invalid, size: 0")).size(), 1);
     QCOMPARE(describe(m_bus.writes), QString("0/1/0x502d/0=00;0/2/0x502d/0=02;1/1/0x502d/0=00;"));
     QCOMPARE(formatSelectedFirst.size(), 9);
@@ -328,6 +324,85 @@ void TestSystemConfigurationHelper::settingsExist()
     QCOMPARE(commissioningSettingsExist(), settings && identities);
 }
 
+void TestSystemConfigurationHelper::cutSaveLeavesAWholeOrRefusedPair_data()
+{
+    QTest::addColumn<bool>("earlierSave");
+    QTest::newRow("over an earlier save") << true;
+    QTest::newRow("first save") << false;
+}
+
+// A power cut between any two system calls of a save leaves both files old,
+// both new, or a pair that is refused: never settings restored onto the
+// devices another save found.
+void TestSystemConfigurationHelper::cutSaveLeavesAWholeOrRefusedPair()
+{
+    QFETCH(bool, earlierSave);
+    const QString settingsPath = path("work", "commissioningsettings");
+    const QString identityPath = path("work", "commissioningextrasettings");
+    installSample();
+    const QByteArray missing("<missing>");
+    QByteArray oldSettings = missing;
+    QByteArray oldIdentities = missing;
+    if (earlierSave) {
+        QVERIFY(saveCommissioningSettings());
+        oldSettings = readFile(settingsPath);
+        oldIdentities = readFile(identityPath);
+    }
+    // A setting and the boiler's identity change.
+    setHex(0, 2, 0x3401, 0, "c900");
+    setHex(0, 1, 0x5097, 0, "1b");
+    int callCount = 0;
+    {
+        RecordingFileCalls whole;
+        QVERIFY(saveCommissioningSettings());
+        callCount = whole.calls().size();
+    }
+    const QByteArray newSettings = readFile(settingsPath);
+    const QByteArray newIdentities = readFile(identityPath);
+    QVERIFY(newSettings != oldSettings && newIdentities != oldIdentities);
+
+    int parted = 0;
+    for (int cut = 0; cut < callCount; ++cut) {
+        const QString at = QStringLiteral("cut at call %1").arg(cut);
+        QDir(path("work")).removeRecursively();
+        QVERIFY(QDir().mkpath(path("work")));
+        if (earlierSave) {
+            QVERIFY(writeFile(settingsPath, oldSettings));
+            QVERIFY(writeFile(identityPath, oldIdentities));
+        }
+        bool saved = false;
+        {
+            RecordingFileCalls calls;
+            calls.cutAt(cut);
+            LogCapture quiet;
+            saved = saveCommissioningSettings();
+        }
+        const QByteArray settings = readFile(settingsPath);
+        const QByteArray identities = readFile(identityPath);
+        QVERIFY2(settings == oldSettings || settings == newSettings, qPrintable(at));
+        QVERIFY2(identities == oldIdentities || identities == newIdentities, qPrintable(at));
+        const bool bothNew = settings == newSettings && identities == newIdentities;
+        QVERIFY2(!saved || bothNew, qPrintable(at));
+        if (bothNew || (settings == oldSettings && identities == oldIdentities))
+            continue;
+
+        ++parted;
+        LogCapture log;
+        m_bus.clearRecords();
+        SettingsMismatches mismatches;
+        QVERIFY2(!resetToCommissioningSettings(mismatches), qPrintable(at));
+        QVERIFY(m_bus.writes.isEmpty());
+        if (earlierSave) {
+            QCOMPARE(log.linesContaining(QStringLiteral("are not of the same save")).size(), 1);
+        } else {
+            QVERIFY(!commissioningSettingsExist());
+            QCOMPARE(log.linesContaining(QStringLiteral("No commissioning setting found.")).size(), 1);
+        }
+    }
+    // Cuts between the two renames part the pair on disk.
+    QVERIFY(parted > 0);
+}
+
 void TestSystemConfigurationHelper::restoreWithoutFile()
 {
     installSample();
@@ -355,8 +430,8 @@ void TestSystemConfigurationHelper::restoreAfterSaveFindsMovedDevice()
     setHex(0, 2, 0x3401, 0, "0200");
     setHex(0, 3, 0x3401, 0, "0300");
     QVERIFY(saveCommissioningSettings());
-    QCOMPARE(readFile(path("work", "commissioningextrasettings")),
-             QByteArray("2,6917,255,Mixer, left\n3,6917,255,Mixer, left\n"));
+    QVERIFY(readFile(path("work", "commissioningextrasettings"))
+                .startsWith("2,6917,255,Mixer, left\n3,6917,255,Mixer, left\ncommissioningsettings sha256 "));
 
     m_active.clear();
     m_active.append(addNode(1, 5));

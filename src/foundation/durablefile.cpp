@@ -1,0 +1,235 @@
+#include "foundation/durablefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+DurableFileCalls *&installedCalls()
+{
+    static DurableFileCalls *calls = nullptr;
+    return calls;
+}
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QString randomSuffix()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
+    return suffix;
+}
+
+// Retries a call that a signal interrupted.
+template <typename Call>
+auto retried(Call call) -> decltype(call())
+{
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+} // namespace
+
+DurableFileCalls::~DurableFileCalls() = default;
+
+int DurableFileCalls::open(const char *path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+ssize_t DurableFileCalls::write(int fd, const void *data, size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+int DurableFileCalls::fdatasync(int fd)
+{
+    return ::fdatasync(fd);
+}
+
+int DurableFileCalls::fsync(int fd)
+{
+    return ::fsync(fd);
+}
+
+int DurableFileCalls::close(int fd)
+{
+    return ::close(fd);
+}
+
+int DurableFileCalls::rename(const char *from, const char *to)
+{
+    return ::rename(from, to);
+}
+
+int DurableFileCalls::unlink(const char *path)
+{
+    return ::unlink(path);
+}
+
+DurableFileCalls &DurableFileCalls::current()
+{
+    static DurableFileCalls system;
+    DurableFileCalls *installed = installedCalls();
+    return installed ? *installed : system;
+}
+
+void DurableFileCalls::setForTesting(DurableFileCalls *calls)
+{
+    installedCalls() = calls;
+}
+
+DurableFile::DurableFile(const QString &path, const QString &temporaryPath)
+    : m_path(path)
+    , m_fixedTemporaryPath(temporaryPath)
+{
+}
+
+DurableFile::~DurableFile()
+{
+    cancel();
+}
+
+bool DurableFile::fail(const QString &what, int error)
+{
+    m_failed = true;
+    m_error = QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error)));
+    return false;
+}
+
+bool DurableFile::open()
+{
+    DurableFileCalls &calls = DurableFileCalls::current();
+    cancel();
+    m_failed = false;
+    m_synced = false;
+    m_error.clear();
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+    if (!m_fixedTemporaryPath.isEmpty()) {
+        // Whatever an interrupted write left there goes; a link there is
+        // removed, not followed.
+        m_temporaryPath = m_fixedTemporaryPath;
+        calls.unlink(encoded(m_temporaryPath).constData());
+        m_fd = retried([&] { return calls.open(encoded(m_temporaryPath).constData(), flags, 0666); });
+    } else {
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            m_temporaryPath = m_path + QLatin1Char('.') + randomSuffix();
+            m_fd = retried([&] { return calls.open(encoded(m_temporaryPath).constData(), flags, 0666); });
+            if (m_fd < 0 && errno != EEXIST)
+                break;
+        }
+    }
+    if (m_fd < 0)
+        return fail(QStringLiteral("cannot create %1").arg(m_temporaryPath), errno);
+
+    // The replacement keeps the permissions of the file it replaces.
+    struct stat target = {};
+    if (::stat(encoded(m_path).constData(), &target) == 0 && S_ISREG(target.st_mode))
+        ::fchmod(m_fd, target.st_mode & 07777);
+    return true;
+}
+
+bool DurableFile::write(const char *data, qint64 size)
+{
+    if (m_fd < 0 || m_failed)
+        return false;
+    DurableFileCalls &calls = DurableFileCalls::current();
+    while (size > 0) {
+        const ssize_t written = retried([&] { return calls.write(m_fd, data, size_t(size)); });
+        if (written <= 0)
+            return fail(QStringLiteral("cannot write %1").arg(m_temporaryPath), written < 0 ? errno : ENOSPC);
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool DurableFile::sync()
+{
+    if (m_synced)
+        return true;
+    if (m_fd < 0 || m_failed)
+        return false;
+    DurableFileCalls &calls = DurableFileCalls::current();
+    if (retried([&] { return calls.fdatasync(m_fd); }) != 0)
+        return fail(QStringLiteral("cannot sync %1").arg(m_temporaryPath), errno);
+    const int fd = std::exchange(m_fd, -1);
+    // A close can still report a failed write-back.
+    if (calls.close(fd) != 0)
+        return fail(QStringLiteral("cannot close %1").arg(m_temporaryPath), errno);
+    m_synced = true;
+    return true;
+}
+
+bool DurableFile::commit()
+{
+    if (!sync()) {
+        cancel();
+        return false;
+    }
+    DurableFileCalls &calls = DurableFileCalls::current();
+    if (calls.rename(encoded(m_temporaryPath).constData(), encoded(m_path).constData()) != 0) {
+        fail(QStringLiteral("cannot rename %1 to %2").arg(m_temporaryPath, m_path), errno);
+        cancel();
+        return false;
+    }
+    m_temporaryPath.clear();
+    m_synced = false;
+    return syncFolder();
+}
+
+// The rename is in the folder's entries; only a sync of the folder makes it
+// survive a power cut.
+bool DurableFile::syncFolder()
+{
+    DurableFileCalls &calls = DurableFileCalls::current();
+    const QString folder = QFileInfo(m_path).absolutePath();
+    const int fd = retried(
+        [&] { return calls.open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+    if (fd < 0)
+        return fail(QStringLiteral("cannot open the folder %1").arg(folder), errno);
+    const int synced = retried([&] { return calls.fsync(fd); });
+    const int error = errno;
+    calls.close(fd);
+    // A file system that cannot sync a folder at all says so with EINVAL; it
+    // has nothing more to write out.
+    if (synced != 0 && error != EINVAL)
+        return fail(QStringLiteral("cannot sync the folder %1").arg(folder), error);
+    return true;
+}
+
+void DurableFile::cancel()
+{
+    DurableFileCalls &calls = DurableFileCalls::current();
+    if (m_fd >= 0)
+        calls.close(std::exchange(m_fd, -1));
+    if (!m_temporaryPath.isEmpty())
+        calls.unlink(encoded(std::exchange(m_temporaryPath, QString())).constData());
+    m_synced = false;
+}
+
+bool writeFileDurably(const QString &path, const QByteArray &contents, QString *error)
+{
+    DurableFile file(path);
+    const bool written = file.open() && file.write(contents) && file.commit();
+    if (!written && error)
+        *error = file.errorString();
+    return written;
+}

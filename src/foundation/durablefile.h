@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// The system calls through which a file is replaced durably. The program uses
+// the system's own; a test puts in calls of its own to record the sequence or
+// to stop it at any call, as a power cut would.
+class DurableFileCalls
+{
+public:
+    virtual ~DurableFileCalls();
+    virtual int open(const char *path, int flags, mode_t mode);
+    virtual ssize_t write(int fd, const void *data, size_t size);
+    virtual int fdatasync(int fd);
+    virtual int fsync(int fd);
+    virtual int close(int fd);
+    virtual int rename(const char *from, const char *to);
+    virtual int unlink(const char *path);
+
+    // The calls in use: the system's unless a test set others.
+    static DurableFileCalls &current();
+    // Null restores the system's.
+    static void setForTesting(DurableFileCalls *calls);
+};
+
+// Replaces one file whole and durably. The new contents go to a temporary
+// file in the target's folder; commit() syncs it (fdatasync), renames it over
+// the target and syncs the folder. After a power cut at any moment the target
+// holds its old contents or its new ones, and once commit() has returned true
+// the new ones. Until the rename the target is not touched; a write that fails
+// or is given up removes the temporary file.
+//
+// A link at the target's name is replaced, never written through. A new file
+// gets the permissions of the file it replaces, else 0666 less the umask.
+class DurableFile
+{
+public:
+    // The temporary file gets a name of its own (the target's with a random
+    // suffix) unless one is given. Give one only where nothing else writes
+    // that name at the same time (the caller holds a lock, or the folder is
+    // the program's own): a file an interrupted write left there is replaced.
+    explicit DurableFile(const QString &path, const QString &temporaryPath = QString());
+    ~DurableFile();
+    DurableFile(const DurableFile &) = delete;
+    DurableFile &operator=(const DurableFile &) = delete;
+
+    QString path() const { return m_path; }
+    // Creates the temporary file.
+    bool open();
+    bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
+    bool write(const char *data, qint64 size);
+    // Puts the temporary file's contents on disk and closes it; the target is
+    // still untouched. commit() does it where it has not been done.
+    bool sync();
+    // The rest of the sequence: sync, rename over the target, sync the
+    // folder. True only when all of it succeeded.
+    bool commit();
+    // Gives the write up: the temporary file goes, the target stays.
+    void cancel();
+
+    // What failed last, with the system's reason.
+    QString errorString() const { return m_error; }
+
+private:
+    bool fail(const QString &what, int error);
+    bool syncFolder();
+
+    QString m_path;
+    QString m_fixedTemporaryPath;
+    // The temporary file while there is one.
+    QString m_temporaryPath;
+    int m_fd = -1;
+    bool m_synced = false;
+    bool m_failed = false;
+    QString m_error;
+};
+
+// The whole sequence for contents at hand; error, when given, receives the
+// reason of a failure.
+bool writeFileDurably(const QString &path, const QByteArray &contents, QString *error = nullptr);

@@ -1,0 +1,198 @@
+#include "foundation/durablefile.h"
+#include "recordingfilecalls.h"
+#include "testmain.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+} // namespace
+
+class TestDurableFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void sequenceAndItsChecker_data();
+    void sequenceAndItsChecker();
+    void cutAtEveryCall_data();
+    void cutAtEveryCall();
+    void failuresKeepTheTarget();
+    void keepsPermissionsAndReplacesLinks();
+    void fixedTemporaryNameReplacesALeftover();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QStringList names() const
+    {
+        QStringList list = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        list.sort();
+        return list;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestDurableFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestDurableFile::sequenceAndItsChecker_data()
+{
+    QTest::addColumn<QString>("leftOut");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("whole sequence") << QString() << QString();
+    QTest::newRow("without the file's sync") << "fdatasync" << "was not synced before it was renamed";
+    QTest::newRow("without the folder's sync") << "fsync" << "was not synced after";
+}
+
+// The calls a replacement makes, and a checker that finds any sync left out.
+void TestDurableFile::sequenceAndItsChecker()
+{
+    QFETCH(QString, leftOut);
+    QFETCH(QString, fault);
+    put(path("settings"), "old");
+    RecordingFileCalls calls;
+    if (!leftOut.isEmpty())
+        calls.leaveOut(leftOut);
+
+    QVERIFY(writeFileDurably(path("settings"), "new"));
+    QCOMPARE(contents(path("settings")), QByteArray("new"));
+    QCOMPARE(calls.replaced(), QStringList {path("settings")});
+    const QStringList faults = durabilityFaults(calls.calls());
+    if (fault.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n') + '\n' + calls.describe()));
+        QStringList sequence;
+        for (const RecordingFileCalls::Call &call : calls.calls())
+            sequence.append(call.name + (call.path == m_dir->path() ? QStringLiteral("(folder)") : QString()));
+        QCOMPARE(sequence, QStringList({"open", "write", "fdatasync", "close", "rename", "open(folder)",
+                                        "fsync(folder)", "close(folder)"}));
+    } else {
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults.first().contains(fault), qPrintable(faults.first()));
+    }
+}
+
+void TestDurableFile::cutAtEveryCall_data()
+{
+    QTest::addColumn<bool>("existed");
+    QTest::newRow("over an old file") << true;
+    QTest::newRow("new file") << false;
+}
+
+// A cut at any call leaves the old contents or the new ones, never a part,
+// and success is reported only once the new ones are durable.
+void TestDurableFile::cutAtEveryCall()
+{
+    QFETCH(bool, existed);
+    const QByteArray fresh(100000, 'n');
+    int callCount = 0;
+    {
+        RecordingFileCalls whole;
+        if (existed)
+            put(path("file"), "old");
+        QVERIFY(writeFileDurably(path("file"), fresh));
+        callCount = whole.calls().size();
+    }
+    for (int cut = 0; cut < callCount; ++cut) {
+        init();
+        if (existed)
+            put(path("file"), "old");
+        RecordingFileCalls calls;
+        calls.cutAt(cut);
+        const bool written = writeFileDurably(path("file"), fresh);
+        const QByteArray after = contents(path("file"));
+        QVERIFY2(after == fresh || after == (existed ? QByteArray("old") : QByteArray("<missing>")),
+                 qPrintable(QStringLiteral("cut at call %1").arg(cut)));
+        // Success only once the new contents are durable.
+        QVERIFY2(!written || (after == fresh && durabilityFaults(calls.calls()).isEmpty()),
+                 qPrintable(QStringLiteral("cut at call %1 reported success").arg(cut)));
+    }
+}
+
+void TestDurableFile::failuresKeepTheTarget()
+{
+    // No folder: nothing is created, and the reason is given.
+    QString error;
+    QVERIFY(!writeFileDurably(path("missing/file"), "x", &error));
+    QVERIFY2(error.contains(QStringLiteral("No such file or directory")), qPrintable(error));
+
+    // A folder in the way of the target: the rename fails, the temporary file goes.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("target")));
+    QVERIFY(!writeFileDurably(path("target"), "x", &error));
+    QVERIFY2(error.contains(QStringLiteral("cannot rename")), qPrintable(error));
+    QVERIFY(QFileInfo(path("target")).isDir());
+    QCOMPARE(names(), QStringList());
+
+    // Given up before the commit: the target stays, the temporary file goes.
+    put(path("file"), "old");
+    {
+        DurableFile file(path("file"));
+        QVERIFY(file.open());
+        QVERIFY(file.write("new"));
+        QVERIFY(file.sync());
+    }
+    QCOMPARE(contents(path("file")), QByteArray("old"));
+    QCOMPARE(names(), QStringList {"file"});
+}
+
+void TestDurableFile::keepsPermissionsAndReplacesLinks()
+{
+    put(path("private"), "old");
+    QVERIFY(QFile::setPermissions(path("private"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(writeFileDurably(path("private"), "new"));
+    struct stat status = {};
+    QCOMPARE(::stat(QFile::encodeName(path("private")).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0600));
+
+    // A link at the target's name is replaced; what it points at stays.
+    put(path("elsewhere"), "keep");
+    QVERIFY(QFile::link(path("elsewhere"), path("link")));
+    QVERIFY(writeFileDurably(path("link"), "new"));
+    QVERIFY(!QFileInfo(path("link")).isSymLink());
+    QCOMPARE(contents(path("link")), QByteArray("new"));
+    QCOMPARE(contents(path("elsewhere")), QByteArray("keep"));
+}
+
+void TestDurableFile::fixedTemporaryNameReplacesALeftover()
+{
+    // What an interrupted write left under the temporary name, even a link,
+    // is replaced and never written through.
+    put(path("elsewhere"), "keep");
+    QVERIFY(QFile::link(path("elsewhere"), path("file.tmp")));
+    DurableFile file(path("file"), path("file.tmp"));
+    QVERIFY(file.open());
+    QVERIFY(file.write("new"));
+    QVERIFY(file.commit());
+    QCOMPARE(contents(path("file")), QByteArray("new"));
+    QCOMPARE(contents(path("elsewhere")), QByteArray("keep"));
+    QCOMPARE(names(), QStringList({"elsewhere", "file"}));
+
+    // The same object writes again.
+    QVERIFY(file.open());
+    QVERIFY(file.write("newer"));
+    QVERIFY(file.commit());
+    QCOMPARE(contents(path("file")), QByteArray("newer"));
+}
+
+TAVRINO_TEST_GUILESS_MAIN(TestDurableFile)
+#include "tst_durablefile.moc"
