@@ -64,7 +64,7 @@ bool JsonSettingsStore::fileExists(const QString &path)
 QByteArray JsonSettingsStore::readFile(const QString &name) const
 {
     QFile file(applicationFolder() + name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
 }
@@ -79,7 +79,7 @@ void JsonSettingsStore::load()
     QByteArray settingsBytes;
     QString problem;
     QFile settingsFile(settingsPath);
-    if (settingsFile.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (settingsFile.open(QIODevice::ReadOnly))
         settingsBytes = settingsFile.readAll();
     else if (inFolder || settingsFile.exists())
         problem = QStringLiteral("cannot be read (%1)").arg(settingsFile.errorString());
