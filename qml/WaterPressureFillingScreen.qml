@@ -2,10 +2,10 @@ import QtQuick 2.7
 import "Modules"
 
 // Auto filling: the help text, the water pressure on a gauge with its value
-// below, and beside it up to three rows (whole rows of a list: below the
-// gauge they would not fit): the fill button (start, pause, restart or exit),
-// abort and the auto-filling settings. Leaving while the appliance
-// fills, and aborting, are confirmed in an overlay first.
+// below, and beside the gauge up to three rows: the fill button (start,
+// pause, restart or exit), abort and the auto-filling settings. Leaving
+// while the appliance fills, and aborting, are confirmed in an overlay
+// first.
 Rectangle {
     id: page
 
@@ -53,7 +53,7 @@ Rectangle {
         anchors.top: hint.bottom
         anchors.topMargin: Style.margin * 1.5
         anchors.left: parent.left
-        anchors.leftMargin: Style.rowMargin
+        anchors.leftMargin: 2 * Style.margin
         width: Style.errorGaugeDiameter
         numberTicks: Style.errorGaugeTicks
         minValue: page.value("gaugeMinimumValue", 0)
@@ -78,11 +78,13 @@ Rectangle {
         }
     }
 
+    // Beside the gauge, so that the three rows fit under a help text of two
+    // lines.
     Column {
         id: rows
         anchors.top: gauge.top
         anchors.left: gauge.right
-        anchors.leftMargin: Style.rowMargin
+        anchors.leftMargin: 2 * Style.margin
         anchors.right: parent.right
         anchors.rightMargin: Style.dialClearance
 
@@ -108,7 +110,7 @@ Rectangle {
 
                 Text {
                     anchors.fill: parent
-                    anchors.leftMargin: Style.rowMargin
+                    anchors.leftMargin: Style.margin
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     color: page.focusRow === index ? Style.highlightedTextColor : Style.normalTextColor
