@@ -11,6 +11,8 @@ Item {
     property color baseColor: "black"
     property color middleColor: "red"
     property int size: 2
+    // As a page's checks read a drawn scale: the needle's colour.
+    readonly property var drawnStrokes: [{ "color": needle.baseColor }]
 
     Rectangle {
         objectName: "needleBar"

@@ -282,6 +282,31 @@ QFont HeatingCurve::fittedFont(const QFont &font, const QString &text, int width
     return fitted;
 }
 
+QVariantList HeatingCurve::drawnStrokes() const
+{
+    QFont font = m_labelFont;
+    if (!m_labelFontReady && m_fontSize > 0)
+        font.setPixelSize(m_fontSize);
+    const int fs = QFontInfo(font).pixelSize();
+    auto stroke = [](const QColor &colour, const QColor &under, int pixelSize) {
+        QVariantMap entry{{QStringLiteral("color"), colour}, {QStringLiteral("background"), under}};
+        if (pixelSize > 0)
+            entry.insert(QStringLiteral("pixelSize"), pixelSize);
+        return entry;
+    };
+    auto label = [&](const QRect &rect, const QString &text, bool highlighted) {
+        const int size = QFontInfo(fittedFont(font, text, rect.width())).pixelSize();
+        return highlighted ? stroke(m_backgroundColor, fillColour(), size) : stroke(m_axisColor, m_backgroundColor, size);
+    };
+    return {stroke(m_axisColor, m_backgroundColor, fs),
+            stroke(m_lineColor, m_backgroundColor, 0),
+            label(slopeLabelRect(fs), slopeLabelText(), m_highlightSlope),
+            label(baseLabelRect(fs, m_fontSize), baseLabelText(), m_highlightMinTemp),
+            label(maxLabelRect(fs), maxLabelText(), m_highlightMaxTemp),
+            m_highlightReading ? stroke(m_backgroundColor, fillColour(), m_fontSize)
+                               : stroke(m_axisColor, m_backgroundColor, m_fontSize)};
+}
+
 void HeatingCurve::paint(QPainter *painter)
 {
     painter->save();

@@ -6,6 +6,7 @@
 #include <QQuickPaintedItem>
 #include <QRect>
 #include <QString>
+#include <QVariantList>
 
 class QFontMetrics;
 
@@ -39,6 +40,9 @@ class HeatingCurve : public QQuickPaintedItem
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(QColor selectedColor READ selectedColor WRITE setSelectedColor)
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize)
+    // What it draws, as a page's checks read a drawn scale: each colour of
+    // lines and labels with the colour under it and the labels' pixel size.
+    Q_PROPERTY(QVariantList drawnStrokes READ drawnStrokes)
 public:
     // NearRange: the outdoor axis ends at -20; WideRange: at -60;
     // OpenEnd: the curve does not reach the maximum before -60.
@@ -72,6 +76,10 @@ public:
     QColor backgroundColor() const { return m_backgroundColor; }
     QColor selectedColor() const { return m_selectedColor; }
     int fontSize() const { return m_fontSize; }
+    // {"color", "background", "pixelSize" (labels only)} of the axes and
+    // their labels, the curve and its guide lines, each legend label and
+    // the reading, as the next paint draws them.
+    QVariantList drawnStrokes() const;
 
     // 0 ... 100.
     void setMaxTemp(double value);

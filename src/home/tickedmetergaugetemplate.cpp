@@ -69,6 +69,11 @@ TickedMeterGaugeTemplate::RangeArcs TickedMeterGaugeTemplate::rangeArcs() const
             {upperStart * 16, upperSpan * 16}};
 }
 
+QVariantList TickedMeterGaugeTemplate::drawnStrokes() const
+{
+    return {QVariantMap{{QStringLiteral("color"), m_color}, {QStringLiteral("pixelSize"), LabelPixelSize}}};
+}
+
 void TickedMeterGaugeTemplate::initGaugeData()
 {
     m_ticks = ticks(m_maxValue, m_numberTicks, m_ratio);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QRect>
+#include <QVariantList>
 #include <QVector>
 
 // A round dial in a square of 0.7 of the item: tick marks from minValue's
@@ -36,6 +37,9 @@ class TickedMeterGaugeTemplate : public QQuickPaintedItem
                    aboveNominalValueColorChanged)
     Q_PROPERTY(QColor alarmRangeColor READ alarmRangeColor WRITE setAlarmRangeColor NOTIFY alarmRangeColorChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
+    // What it draws in `color`, as a page's checks read a drawn scale: the
+    // ticks and the labels, with the labels' pixel size.
+    Q_PROPERTY(QVariantList drawnStrokes READ drawnStrokes NOTIFY colorChanged)
 
 public:
     // One tick mark: turned this many degrees clockwise from three o'clock,
@@ -78,6 +82,8 @@ public:
     QColor alarmRangeColor() const { return m_alarmRangeColor; }
     // Not drawn.
     QColor backgroundColor() const { return m_backgroundColor; }
+    // One entry: {"color", "pixelSize"}.
+    QVariantList drawnStrokes() const;
 
     void setMinValue(int minValue);
     // A nominal value above the new maximum comes down to it; a minimum above

@@ -2,6 +2,8 @@
 #include "app/connecttobusdatamodel.h"
 #include "app/homescreenselection.h"
 #include "app/languageloader.h"
+#include "app/menudescription.h"
+#include "app/menudescriptionmanager.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
 #include "app/statusbarmodel.h"
@@ -12,10 +14,13 @@
 #include "faketimers.h"
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/hmieventaggregator.h"
+#include "foundation/installermode.h"
 #include "foundation/jsonsettingsstore.h"
 #include "home/createhomescreen.h"
 #include "home/mainscreendatamodel.h"
+#include "knownfailures.h"
 #include "main/registerscreens.h"
+#include "menus/specializedfunctiongroupdatamodel.h"
 #include "menus/waterpressurerepresentation.h"
 #include "pagechecks.h"
 #include "pagefixture.h"
@@ -23,6 +28,8 @@
 #include "service/deairationwaitdatamodel.h"
 #include "service/firmwareupdatedatamodel.h"
 #include "service/gascalibrationfinisheddatamodel.h"
+#include "service/gascalibrationlandingdatamodel.h"
+#include "service/igascalibrationwizard.h"
 #include "service/deaerationprogressdatamodel.h"
 #include "service/deairationwizarddatamodel.h"
 #include "simplefunctionunits.h"
@@ -31,6 +38,7 @@
 #include "system/functionunitmapper.h"
 #include "tileinstallation.h"
 #include "testmain.h"
+#include "translationtexts.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -40,11 +48,14 @@
 #include <memory>
 #include <vector>
 
-// The pages and tiles of the screen walk's routes file that the sample
-// installation cannot show ("unreached | name | fixture only: reason"),
-// each shown once on a small installation of its own, in English and in
-// German, and checked as the walk checks the pages it reaches. The pictures
-// join the walk's in <build>/screenwalk, listed in fixtures.html.
+// The pages, tiles and menus of the screen walk's routes file that the
+// sample installation cannot show ("unreached | name | fixture only:
+// reason"), and the pages it shows that also stand in a state it cannot show
+// ("fixture | page | reason"), each shown once on a small installation of
+// its own (a menu on the sample's dictionary and values), in English and in
+// German, and checked as the walk checks the pages it reaches, with the
+// walk's list of known failures (as "fixture <page>"). The pictures join the
+// walk's in <build>/screenwalk, listed in fixtures.html.
 namespace {
 
 const char fixtureOnly[] = "fixture only";
@@ -54,8 +65,19 @@ QString galleryPath()
     return QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk/");
 }
 
+QString knownFailuresPath()
+{
+    return QStringLiteral(TAVRINO_SOURCE_DIR "/tests/data/app/screenwalk.known");
+}
+
+// How the list of known failures names a fixture's page.
+QString knownName(const QString &page)
+{
+    return QStringLiteral("fixture ") + page;
+}
+
 // The names of the routes file's "unreached" lines whose reason is
-// "fixture only: ...".
+// "fixture only: ...", and of its "fixture" lines.
 QStringList fixtureOnlyNames()
 {
     QStringList names;
@@ -64,8 +86,11 @@ QStringList fixtureOnlyNames()
         return names;
     while (!file.atEnd()) {
         const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('|'));
-        if (fields.size() == 3 && fields[0].trimmed() == QLatin1String("unreached")
-            && fields[2].trimmed().startsWith(QLatin1String(fixtureOnly)))
+        if (fields.size() != 3)
+            continue;
+        const QString kind = fields[0].trimmed();
+        if ((kind == QLatin1String("unreached") && fields[2].trimmed().startsWith(QLatin1String(fixtureOnly)))
+            || kind == QLatin1String("fixture"))
             names << fields[1].trimmed();
     }
     return names;
@@ -96,13 +121,69 @@ public:
     bool dismiss() override { return false; }
 };
 
-struct FixtureShot
+// A gas calibration wizard that has not started: its landing is due, and
+// the installer may leave it.
+class WaitingGasCalibration : public IGasCalibrationWizard, public IGasCalibrationWizardState
 {
-    QString name;
-    QString language;
-    QString page;
-    QString file;
+public:
+    IGasCalibrationWizardState *currentState() override { return this; }
+    bool startCalibration() override { return false; }
+    bool abortCalibration() override { return true; }
+    bool isAbortAllowed() override { return true; }
+    void confirmResult() override {}
+    IGasCalibrationWizardState *nextState(IGasCalibrationWizardStateContext *) override { return this; }
+    int stateId() override { return NotStarted; }
 };
+
+// The menus of the unit kinds the sample has no unit of: each on a unit of
+// its kind that has the datapoints and values of the sample's unit of the
+// nearest kind: a zone those of the living room (a hot-water zone those of
+// the hot-water zone), a buffer tank those of the one-sensor tank, the
+// oil burner that of the modulating one.
+struct UnitMenu
+{
+    const char *menu;
+    uint8_t node;
+    uint8_t subIndex;
+    // A zone's own name; else the unit is named as the sample's unit (of
+    // that packed type) is, in the language shown.
+    const char *name;
+    uint32_t sampleType = 0;
+};
+const UnitMenu unitMenus[] = {
+    {"FG0101_A_01", 1, 1, "Living room"}, {"FG0101_A_03", 1, 1, "Living room"}, {"FG0101_A_04", 1, 1, "Living room"},
+    {"FG0101_A_05", 1, 1, "Living room"}, {"FG0101_A_06", 1, 1, "Living room"}, {"FG0101_A_08", 1, 3, "Hot water"},
+    {"FG0101_A_09", 1, 1, "Living room"}, {"FG0101_A_0B", 1, 3, "Hot water"},   {"FG0101_A_0C", 1, 3, "Hot water"},
+    {"FG0101_A_0D", 1, 3, "Hot water"},   {"FG0501_B_01", 1, 0, nullptr, 0x02020501},
+    {"FG0501_B_03", 1, 0, nullptr, 0x02020501},   {"FG1001_A_61", 6, 0, nullptr, 0x62011001},
+};
+
+// The sample's values of a node, as the simulation answers them.
+void loadSampleValues(FakeBusQuery &bus, uint8_t node)
+{
+    QFile file(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/CANDataPoints/CANDataPoints.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString nodeText = QString::number(node);
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).split(QLatin1Char(','));
+        if (fields.size() < 4 || fields[0].trimmed() != nodeText)
+            continue;
+        bool indexOk = false;
+        bool subIndexOk = false;
+        const uint index = fields[1].trimmed().toUInt(&indexOk, 16);
+        const uint subIndex = fields[2].trimmed().toUInt(&subIndexOk);
+        if (indexOk && subIndexOk)
+            bus.setValue(0, node, uint16_t(index), uint8_t(subIndex), QByteArray::fromHex(fields[3].toLatin1()));
+    }
+}
+
+// A menu with rows.
+bool showsRows(DataModel *model)
+{
+    const auto *menu = dynamic_cast<GenericMenuDataModel *>(model);
+    return menu && !menu->menuItems().isEmpty();
+}
 
 } // namespace
 
@@ -116,14 +197,17 @@ private slots:
     void cleanup();
 
     void everyFixtureOnlyLineHasACase();
+    void knownFailuresNameCases();
     void show_data();
     void show();
+    void sharedKnownFailuresStillHold();
 
 private:
     // The page a case shows, on the installation it built.
     struct Case
     {
         const char *name;
+        // Under tests/data; null for the sample dictionary.
         const char *dictionary;
         std::function<std::unique_ptr<Screen>(TestScreenWalkFixtures &)> build;
         // What tells that the page shows what the case is about, once shown.
@@ -137,6 +221,7 @@ private:
     std::unique_ptr<Screen> deaerationProgress();
     std::unique_ptr<Screen> waterErrorPopup();
     std::unique_ptr<Screen> firmwareUpdate();
+    std::unique_ptr<Screen> unitMenu(const UnitMenu &menu);
     void postError();
 
     QTemporaryDir m_settings;
@@ -144,11 +229,13 @@ private:
     std::unique_ptr<StatusBarModel> m_statusBar;
     std::unique_ptr<PageFixture> m_pages;
     TileInstallation m_installation;
-    QList<FixtureShot> m_shots;
+    QList<GalleryPage> m_gallery;
+    KnownFailures m_known{knownFailuresPath()};
     FakeProgressState m_progress;
     RunningDeaeration m_deaeration;
     CommandNode m_errorNode;
     ErrorEntry m_error;
+    WaitingGasCalibration m_gasCalibration;
 };
 
 const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
@@ -206,8 +293,23 @@ const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
         // background.
         {"WaterErrorPopup", "home/tiles.xml",
          [](TestScreenWalkFixtures &test) { return test.waterErrorPopup(); }},
+        // The gas calibration's first step, before it starts.
+        {"PreparationLandingScreen", "home/tiles.xml",
+         [](TestScreenWalkFixtures &test) {
+             return std::make_unique<Screen>(std::make_shared<GasCalibrationLandingDataModel>(&test.m_gasCalibration),
+                                             QStringLiteral("PreparationLandingScreen"));
+         }},
     };
-    return all;
+    static const std::vector<Case> withUnitMenus = [] {
+        std::vector<Case> cases = all;
+        // On the sample dictionary (no dictionary of their own).
+        for (const UnitMenu &menu : unitMenus) {
+            cases.push_back({menu.menu, nullptr, [&menu](TestScreenWalkFixtures &test) { return test.unitMenu(menu); },
+                             showsRows});
+        }
+        return cases;
+    }();
+    return withUnitMenus;
 }
 
 const TestScreenWalkFixtures::Case *TestScreenWalkFixtures::findCase(const QString &name)
@@ -224,6 +326,8 @@ void TestScreenWalkFixtures::initTestCase()
     QVERIFY(m_settings.isValid());
     JsonSettingsStore::setApplicationFolderForTesting(m_settings.path());
     registerScreens();
+    // The menus, for the zone menus' cases.
+    MenuDescriptionManager::instance().createMenuDescriptions();
     // The status bar's time, as its first poll sets it.
     m_statusBar = std::make_unique<StatusBarModel>(QtQuick1ApplicationViewer::instance(), nullptr, m_timers.factory());
     m_statusBar->slowUpdate();
@@ -240,18 +344,15 @@ void TestScreenWalkFixtures::cleanupTestCase()
 {
     QFile index(galleryPath() + QStringLiteral("fixtures.html"));
     if (index.open(QIODevice::WriteOnly)) {
-        QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen walk: test fixtures</title></head><body>\n"
-                                      "<p>Pages the sample installation cannot show, on test fixtures. <a href=\"index.html\">The walk</a></p>\n"
-                                      "<table>\n<tr><th>Page</th><th>Fixture</th><th>Language</th><th>Screen</th></tr>\n");
-        for (const FixtureShot &shot : qAsConst(m_shots)) {
-            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td><img src=\"%4\"></td></tr>\n")
-                        .arg(shot.page.toHtmlEscaped(), shot.name.toHtmlEscaped(), shot.language, shot.file);
-        }
-        html += QStringLiteral("</table></body></html>\n");
-        index.write(html.toUtf8());
+        index.write(galleryHtml(QStringLiteral("Screen walk: test fixtures"),
+                                QStringLiteral("Pages the sample installation cannot show, on test fixtures, with the "
+                                               "result of each check. <a href=\"index.html\">The walk</a>"),
+                                m_gallery)
+                        .toUtf8());
     }
     m_pages.reset();
     m_statusBar.reset();
+    MenuDescriptionManager::instance().resetForTesting();
     LanguageLoader::instance().loadLanguage(QLocale(QLocale::English, QLocale::UnitedKingdom), false);
     QLocale::setDefault(QLocale::c());
     ObjectDictionaryHelper::resetForTesting();
@@ -264,6 +365,7 @@ void TestScreenWalkFixtures::cleanup()
     FirmwareUpdateManager::instance().getFirmwareFiles().clear();
     m_error.clear();
     postError();
+    InstallerMode::instance().setAccessMode(InstallerModeType::User);
     setHomeScreenInstallation({});
     m_installation.tearDown();
 }
@@ -276,6 +378,15 @@ void TestScreenWalkFixtures::everyFixtureOnlyLineHasACase()
     for (const Case &each : cases()) {
         QVERIFY2(listed.contains(QLatin1String(each.name)),
                  qPrintable(QStringLiteral("%1 is not listed as fixture only").arg(QLatin1String(each.name))));
+    }
+}
+
+void TestScreenWalkFixtures::knownFailuresNameCases()
+{
+    QVERIFY2(m_known.errors().isEmpty(), qPrintable(m_known.errors().join(QLatin1Char('\n'))));
+    for (const QString &page : m_known.pages()) {
+        if (page.startsWith(knownName(QString())))
+            QVERIFY2(findCase(page.mid(knownName(QString()).size())), qPrintable(QStringLiteral("no fixture ") + page));
     }
 }
 
@@ -295,8 +406,13 @@ void TestScreenWalkFixtures::show()
     QFETCH(QLocale, language);
     const Case *fixture = findCase(name);
     QVERIFY(fixture);
+    // The sample dictionary takes the language's texts as it loads.
+    const bool sampleDictionary = !fixture->dictionary;
+    if (sampleDictionary)
+        ObjectDictionaryHelper::resetForTesting();
     QVERIFY(LanguageLoader::instance().loadLanguage(language, false));
-    ObjectDictionaryHelper::resetForTesting(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
+    if (!sampleDictionary)
+        ObjectDictionaryHelper::resetForTesting(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
     QLocale::setDefault(language);
     m_installation.setUp();
 
@@ -307,9 +423,34 @@ void TestScreenWalkFixtures::show()
     QVERIFY(fixture->shows(screen->dataModel().get()));
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
     const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
-    const QStringList faults = recordPage(view, view->rootObject(), galleryPath() + file);
-    m_shots.append({name, language.name(), page, file});
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    PageCheckOptions options;
+    options.german = language.language() == QLocale::German;
+    // The texts of the fixture's own dictionary (English only) and its
+    // device's name are the installation's, alike in every language; on the
+    // sample dictionary, its zones' names are.
+    if (sampleDictionary) {
+        options.names = QStringList{QStringLiteral("Living room"), QStringLiteral("Bedrooms"), QStringLiteral("Hot water"),
+                                    QStringLiteral("Workshop")};
+    } else {
+        const QSet<QString> fixtureTexts =
+            dictionaryTexts(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
+        options.names = QStringList(fixtureTexts.begin(), fixtureTexts.end()) << QStringLiteral("Boiler");
+    }
+    const PageReport report = recordPage(view, view->rootObject(), galleryPath() + file, options);
+    const QString shortLanguage = language.name().left(2);
+    GalleryPage shown{page, name, QString(), shortLanguage, file, report, {}};
+    for (const QString &check : pageCheckNames())
+        shown.known.insert(check, m_known.reason(knownName(name), shortLanguage, check));
+    m_gallery.append(shown);
+    const QStringList unexpected = m_known.unexpected(knownName(name), shortLanguage, report);
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}
+
+void TestScreenWalkFixtures::sharedKnownFailuresStillHold()
+{
+    const QStringList stale = m_known.unusedSharedEntries(knownName(QString()), QStringLiteral("en"))
+                              + m_known.unusedSharedEntries(knownName(QString()), QStringLiteral("de"));
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QLatin1Char('\n'))));
 }
 
 std::unique_ptr<Screen> TestScreenWalkFixtures::cascadeHome()
@@ -390,7 +531,9 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::waterErrorPopup()
     m_error.setErrorPriority(3);
     m_error.setKvoErrorCode(QStringLiteral("H.02.06"));
     m_error.setDeviceName(QStringLiteral("Boiler"));
-    m_error.setDescription(QStringLiteral("Water pressure too low"));
+    // The description in the language shown, as the dictionary gives it.
+    m_error.setDescription(QLocale().language() == QLocale::German ? QStringLiteral("Wasserdruck zu niedrig")
+                                                                   : QStringLiteral("Water pressure too low"));
     m_error.setTimestamp(QDateTime(QDate(2026, 3, 4), QTime(5, 6)));
     postError();
     if (!m_pages->show(std::make_shared<StubModel>(), QStringLiteral("BackgroundOnlyScreen")))
@@ -405,6 +548,48 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::firmwareUpdate()
     FirmwareUpdateManager::instance().getFirmwareFiles() =
         QStringList {QStringLiteral("/media/usb0/firmware_2.4.1.tgz.enc"), QStringLiteral("/media/usb0/firmware_2.5.0.tgz.enc")};
     return std::make_unique<Screen>(std::make_shared<FirmwareUpdateDataModel>(), QStringLiteral("FirmwareUpdateScreen"));
+}
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::unitMenu(const UnitMenu &menu)
+{
+    // "FG0101_A_05": group 0x0101, variant A (1), subtype 5.
+    const QString name = QLatin1String(menu.menu);
+    const uint group = name.mid(2, 4).toUInt(nullptr, 16);
+    const uint variant = QStringLiteral("XAB").indexOf(name.at(7));
+    const uint subtype = name.right(2).toUInt(nullptr, 16);
+    TileInstallation::TileNode *node = m_installation.node(0, menu.node);
+    loadSampleValues(m_installation.bus, menu.node);
+    if (group == 0x0101) {
+        // What the sample's zones lack, as a zone of the kind has it: the
+        // maximum flow and the temperature of a hot-water zone, the flow
+        // when cooling, the pool's set point (°C × 10).
+        const struct
+        {
+            uint16_t index;
+            int tenths;
+        } ownValues[] = {{0x3401, 700}, {0x5404, 500}, {0x341A, 180}, {0x341B, 160}, {0x3454, 260}};
+        for (const auto &own : ownValues) {
+            if (m_installation.bus.value(0, menu.node, own.index, menu.subIndex).isEmpty())
+                m_installation.bus.setValue(0, menu.node, own.index, menu.subIndex, raw16Bytes(own.tenths));
+        }
+        // The zone's function names its kind (one below the subtype).
+        m_installation.setByte(node, 0x3404, menu.subIndex, uint8_t(subtype - 1));
+    } else if (group == 0x0501) {
+        // The tank's type names its kind (one below the subtype).
+        m_installation.setByte(node, 0x3501, 0, uint8_t(subtype - 1));
+    }
+    const QString unitName = menu.name ? QString::fromLatin1(menu.name)
+                                       : ObjectDictionaryHelper::getInstance()->getFunctionGroupDescription(
+                                             menu.sampleType, ObjectDictionaryHelper::ShortText);
+    auto *unit = new NodeUnit(node, group | (variant << 16) | (subtype << 24), menu.subIndex, unitName);
+    node->addFunctionUnit(unit);
+    // The installer sees every row of it.
+    InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
+    // As the unit's tile opens it.
+    MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(name);
+    if (!description)
+        return nullptr;
+    return std::make_unique<Screen>(std::make_shared<SpecializedFunctionGroupDataModel>(unit), description->screenName());
 }
 
 // The pictures are taken from the X display the tests run on.

@@ -381,10 +381,9 @@ void TestVX7Application::discoversTheSampleInstallation()
     for (const SystemDiscoveryNode &node : found.nodes)
         nodes << QStringLiteral("%1/%2").arg(node.lineID).arg(node.nodeID);
     // The boiler, this unit, the cascade manager, the zone controller, the
-    // modulating oil burner and
-    // the heat pump on line 1.
-    QCOMPARE(nodes, QStringList({"0/1", "0/3", "0/4", "0/5", "0/6", "1/1"}));
-    QCOMPARE(found.nodes.front().zones.size(), size_t(4));
+    // modulating oil burner, the micro CHP and the heat pump on line 1.
+    QCOMPARE(nodes, QStringList({"0/1", "0/3", "0/4", "0/5", "0/6", "0/7", "1/1"}));
+    QCOMPARE(found.nodes.front().zones.size(), size_t(5));
 
     // Discovery came after the own node id, and the sample answers every read
     // of it.
@@ -404,11 +403,11 @@ void TestVX7Application::buildsTheModelBeforeTheFirstScreen()
     SystemDiscovery *discovery = m_application->findChild<SystemDiscovery *>();
     QCOMPARE(handlers.first()->getSystemConfiguration(), discovery->getSystemDiscoveryStructure());
     FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
-    QCOMPARE(mapper->getActiveNodes().size(), 6);
+    QCOMPARE(mapper->getActiveNodes().size(), 7);
     QVERIFY(mapper->getOwnNode());
     QCOMPARE(int(mapper->getOwnNode()->getNodeId()), 3);
-    QCOMPARE(mapper->getZoneFunctionUnits(false, true, true, true).size(), 4);
-    QCOMPARE(mapper->getProducerFunctionUnits().size(), 3);
+    QCOMPARE(mapper->getZoneFunctionUnits(false, true, true, true).size(), 5);
+    QCOMPARE(mapper->getProducerFunctionUnits().size(), 4);
     QVERIFY(m_startLog.contains(QStringLiteral("[Electric function group at line 1, node 1 has been added]")));
 }
 

@@ -255,8 +255,8 @@ void TestBusQuerySimulation::sampleInstallation()
     QCOMPARE(value.size(), 2);
     QVERIFY(simulation.getCanData(0, 3, 0x2001, 4, &value));
     QCOMPARE(value, QByteArray::fromHex("4b01"));
-    QVERIFY(simulation.getCanData(0, 1, 0x1F85, 0, &value)); // line 0 ends at the oil burner
-    QCOMPARE(value, QByteArray::fromHex("06"));
+    QVERIFY(simulation.getCanData(0, 1, 0x1F85, 0, &value)); // line 0 ends at the micro CHP
+    QCOMPARE(value, QByteArray::fromHex("07"));
     QVERIFY(simulation.getCanData(0, 6, 0x3019, 1, &value)); // its modulating burner
     QCOMPARE(value, QByteArray::fromHex("01100162"));
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));

@@ -27,7 +27,8 @@ const QString kCanHandler = QStringLiteral("nl.kvo.qx.plugins.CanHandler");
 
 // The sample installation's devices by serial number.
 const QStringList kSerials {QStringLiteral("12345"), QStringLiteral("30003"), QStringLiteral("31281"),
-                            QStringLiteral("35650"), QStringLiteral("40004"), QStringLiteral("40027")};
+                            QStringLiteral("35650"), QStringLiteral("40004"), QStringLiteral("40027"),
+                            QStringLiteral("50081")};
 
 // An asynchronous read and what it delivered, once it has.
 struct PendingRead
@@ -39,7 +40,7 @@ struct PendingRead
 
 void readHighestNodeId(IBusQuery &busQuery, PendingRead *read)
 {
-    // The boiler's highest node id, 06.
+    // The boiler's highest node id, 07.
     busQuery.getCanData(0, 1, 0x1F85, 0, [read](const std::exception_ptr &error, const QByteArray &value) {
         ++read->calls;
         read->error = exceptionText(error);
@@ -198,7 +199,7 @@ void TestPeerFaults::canHandlerKilledAndStartedAgain()
     PendingRead after;
     readHighestNodeId(plugin, &after);
     QTRY_COMPARE(after.calls, 1);
-    QCOMPARE(after.value, QByteArray::fromHex("06"));
+    QCOMPARE(after.value, QByteArray::fromHex("07"));
     // Only the monitor's poll runs on: nothing waits to try again.
     QCOMPARE(model.timers.activeCount(), 1);
     QCOMPARE(during.calls, 1);
@@ -241,7 +242,7 @@ void TestPeerFaults::routerAnsweringGarbageThenHealing()
     PendingRead after;
     readHighestNodeId(busQuery, &after);
     QTRY_COMPARE(after.calls, 1);
-    QCOMPARE(after.value, QByteArray::fromHex("06"));
+    QCOMPARE(after.value, QByteArray::fromHex("07"));
     QCOMPARE(model.timers.activeCount(), 1);
     QCOMPARE(capture.linesContaining(QStringLiteral("does not decode")).size(), 1);
     QVERIFY(router.stop());

@@ -8,6 +8,7 @@
 #include "main/registerscreens.h"
 #include "sourcescan.h"
 #include "testmain.h"
+#include "translationtexts.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -67,26 +68,6 @@ struct Translations
     QHash<QString, QString> english;
     QHash<QString, QString> german;
 };
-
-QHash<QString, QString> readTs(const QString &path)
-{
-    QHash<QString, QString> texts;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    QString id;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("message"))
-            id = xml.attributes().value(QStringLiteral("id")).toString();
-        else if (xml.name() == QLatin1String("translation") && !id.isEmpty())
-            texts.insert(id, xml.readElementText());
-    }
-    return texts;
-}
 
 // The ids a .ts file holds more than once (lrelease keeps one of them).
 QStringList repeatedTsIds(const QString &path)

@@ -493,13 +493,13 @@ void TestIntegratedSystemDiscovery::sampleInstallationOnTheSimulation()
     QStringList nodes;
     for (const SystemDiscoveryNode &node : found.nodes)
         nodes << QStringLiteral("%1/%2").arg(node.lineID).arg(node.nodeID);
-    QCOMPARE(nodes, QStringList({"0/1", "0/3", "0/4", "0/5", "0/6", "1/1"}));
+    QCOMPARE(nodes, QStringList({"0/1", "0/3", "0/4", "0/5", "0/6", "0/7", "1/1"}));
 
     const SystemDiscoveryNode &boiler = found.nodes[0];
     QStringList zones;
     for (const SystemDiscoveryZone &zone : boiler.zones)
         zones << QString::fromStdString(zone.friendlyName);
-    QCOMPARE(zones, QStringList({"Living room", "Bedrooms", "Hot water", "DHW Primary"}));
+    QCOMPARE(zones, QStringList({"Living room", "Bedrooms", "Hot water", "Workshop", "DHW Primary"}));
     QCOMPARE(boiler.producers.size(), size_t(1));
     QStringList groups;
     for (const SystemDiscoveryFunctionGroup &group : boiler.functionGroups)
@@ -511,8 +511,10 @@ void TestIntegratedSystemDiscovery::sampleInstallationOnTheSimulation()
     QVERIFY(found.nodes[3].functionGroups.empty()); // the zone controller
     QCOMPARE(found.nodes[4].producers.size(), size_t(1)); // the modulating oil burner
     QCOMPARE(found.nodes[4].producers[0].functionGroupType, uint8_t(0x62));
-    QCOMPARE(found.nodes[5].producers.size(), size_t(1)); // the heat pump
-    QCOMPARE(found.nodes[5].producers[0].functionGroupType, uint8_t(0x41));
+    QCOMPARE(found.nodes[5].producers.size(), size_t(1)); // the micro CHP
+    QCOMPARE(found.nodes[5].producers[0].functionGroupType, uint8_t(0x81));
+    QCOMPARE(found.nodes[6].producers.size(), size_t(1)); // the heat pump
+    QCOMPARE(found.nodes[6].producers[0].functionGroupType, uint8_t(0x41));
 
     // Polling the whole sample reads nothing it lacks.
     m_timers.advance(5000);

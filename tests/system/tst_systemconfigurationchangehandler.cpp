@@ -404,6 +404,7 @@ void TestSystemConfigurationChangeHandler::sampleSimulationAtStartUp()
                                     "Zone at line 0, node 1 and subIndex 1 has been added",
                                     "Zone at line 0, node 1 and subIndex 2 has been added",
                                     "Zone at line 0, node 1 and subIndex 3 has been added",
+                                    "Zone at line 0, node 1 and subIndex 4 has been added",
                                     "Zone at line 0, node 1 and subIndex 1 has been added",
                                     "Generic function group at line 0, node 1 has been added",
                                     "Buffer tank function group at line 0, node 1 has been added",
@@ -418,10 +419,12 @@ void TestSystemConfigurationChangeHandler::sampleSimulationAtStartUp()
                                     "Node at line 0 and node 5 has been added with serial 35650",
                                     "Node at line 0 and node 6 has been added with serial 40027",
                                     "Producer at line 0 and node 6 has been added",
+                                    "Node at line 0 and node 7 has been added with serial 50081",
+                                    "Producer at line 0 and node 7 has been added",
                                     "Node at line 1 and node 1 has been added with serial 40004",
                                     "Producer at line 1 and node 1 has been added",
                                     "Electric function group at line 1, node 1 has been added"}));
-    QCOMPARE(registry->getActiveNodes().size(), 6);
+    QCOMPARE(registry->getActiveNodes().size(), 7);
     QVERIFY(registry->getOwnNode());
     QCOMPARE(int(registry->getOwnNode()->getNodeId()), 3);
     QCOMPARE(int(registry->getOwnNode()->getLineId()), 0);

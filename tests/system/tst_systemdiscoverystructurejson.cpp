@@ -235,7 +235,7 @@ void TestSystemDiscoveryStructureJson::sampleDocumentHasEveryKey()
         for (const QJsonValue &producer : node.toObject().value("producers").toArray())
             QCOMPARE(keys(producer.toObject()), producerKeys);
     }
-    QCOMPARE(zones, 4);
+    QCOMPARE(zones, 5);
 }
 
 // What the document says is what the program finds on the sample with "--sim",

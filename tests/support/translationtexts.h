@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+// The translations of a .ts file, id to text.
+QHash<QString, QString> readTs(const QString &path);
+
+// Every text of a dictionary file: the elements' own texts and the
+// descriptions held in attributes.
+QSet<QString> dictionaryTexts(const QString &path);
+
+// The texts a page may show in one language and not in the other, from the
+// program's translations (resources/translations/lang.*.ts) and the sample
+// dictionary's texts in English and German.
+class LanguageTexts
+{
+public:
+    // Read once from the source tree.
+    static const LanguageTexts &sample();
+
+    // An English text that no German text equals: shown on a German page,
+    // it is untranslated.
+    bool isEnglishOnly(const QString &text) const { return m_englishOnly.contains(text); }
+    // A translation id of a single word ("OFF") whose text differs from
+    // it: shown, it is a raw id.
+    bool isSingleWordId(const QString &text) const { return m_singleWordIds.contains(text); }
+
+private:
+    LanguageTexts();
+
+    QSet<QString> m_englishOnly;
+    QSet<QString> m_singleWordIds;
+};
