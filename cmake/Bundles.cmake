@@ -32,12 +32,22 @@ endfunction()
 # Builds the binary bundle rcc_file ("rcc -binary") from (alias path) pairs,
 # each alias under the root; a path may be the output of another command of
 # the same folder. "EXTRA_QRC <file>" first adds a resource list written at
-# build time (its own files are then rebuilt with it).
+# build time (its own files are then rebuilt with it). "UNCOMPRESSED" first
+# stores every file as it is: for files read at each start, which are then
+# not inflated each time.
 function(tavrino_add_bundle rcc_file)
   get_filename_component(name ${rcc_file} NAME_WE)
   get_filename_component(rcc_dir ${rcc_file} DIRECTORY)
   file(MAKE_DIRECTORY ${rcc_dir})
   set(pairs ${ARGN})
+  set(compression)
+  if(pairs)
+    list(GET pairs 0 first)
+    if(first STREQUAL "UNCOMPRESSED")
+      set(compression --no-compress)
+      list(REMOVE_AT pairs 0)
+    endif()
+  endif()
   set(extra)
   list(LENGTH pairs count)
   if(count GREATER 1)
@@ -59,7 +69,7 @@ function(tavrino_add_bundle rcc_file)
   endwhile()
   add_custom_command(
     OUTPUT ${rcc_file}
-    COMMAND ${RCC_EXECUTABLE} -binary ${qrc} ${extra} -o ${rcc_file}
+    COMMAND ${RCC_EXECUTABLE} -binary ${compression} ${qrc} ${extra} -o ${rcc_file}
     DEPENDS ${qrc} ${extra} ${files}
     COMMENT "Bundle ${name}.rcc"
     VERBATIM)

@@ -35,18 +35,54 @@ else()
   set(TAVRINO_LAYER_LINKAGE STATIC)
 endif()
 
-# The test build compiles each layer in batches of sources (a unity build):
-# the Qt headers every source reads are then read once a batch, which more
-# than halves the layers' compile time. Sources whose file-local names clash
-# with another source's are compiled on their own (scripts/unity-exclusions.py,
-# run at configure time). The program's own build compiles every source alone,
-# so each still has to stand by itself.
-if(TAVRINO_TESTS)
-  set(TAVRINO_UNITY ON)
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The program's and the test build compile their sources in batches (a
+# unity build): the Qt headers every source reads are then read once a batch,
+# which more than halves the compile time. Sources whose file-local names
+# clash with another source's of the same folder are compiled on their own
+# (scripts/unity-exclusions.py, run at configure time). The fuzz build, and
+# any build configured with -DTAVRINO_UNITY=OFF, compiles every source alone,
+# so each still has to stand by itself. The program's build takes batches of
+# 16: fewer batches spare it more header reading, and only a change of one
+# source costs more. The test build keeps batches of 8, as its layers'
+# sanitizer code is large.
+if(TAVRINO_FUZZ)
+  set(TAVRINO_UNITY_DEFAULT OFF)
 else()
-  set(TAVRINO_UNITY OFF)
+  set(TAVRINO_UNITY_DEFAULT ON)
 endif()
+option(TAVRINO_UNITY "Compile the sources in batches" ${TAVRINO_UNITY_DEFAULT})
+if(TAVRINO_TESTS)
+  set(TAVRINO_UNITY_BATCH_SIZE 8)
+else()
+  set(TAVRINO_UNITY_BATCH_SIZE 16)
+endif()
+if(TAVRINO_UNITY OR TAVRINO_TESTS)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+endif()
+
+# tavrino_unity(<target> <folder> [PATTERN <glob>] [ROOTS <folder>...])
+# compiles the target's sources in batches, but those of the folder (its
+# *.cpp, or those of the pattern) that scripts/unity-exclusions.py lists
+# alone; ROOTS are where the script looks up quoted includes. Nothing when
+# TAVRINO_UNITY is off.
+function(tavrino_unity target folder)
+  if(NOT TAVRINO_UNITY)
+    return()
+  endif()
+  cmake_parse_arguments(UNITY "" "PATTERN" "ROOTS" ${ARGN})
+  set(arguments ${folder})
+  if(UNITY_PATTERN)
+    list(APPEND arguments --pattern ${UNITY_PATTERN})
+  endif()
+  foreach(root ${UNITY_ROOTS})
+    list(APPEND arguments --root ${root})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAVRINO_UNITY_BATCH_SIZE})
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unity-exclusions.py ${arguments}
+                  OUTPUT_VARIABLE alone OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" alone "${alone}")
+  set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
 
 # A clang build with the sanitizers and the tests builds the libFuzzer targets
 # as well: the layers they reach carry the coverage feedback, and the fuzz

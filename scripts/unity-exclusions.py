@@ -56,9 +56,11 @@ def scoped_lines(text):
 
 
 def declared_name(stripped):
-    """The variable or function a line declares outside any class, if any."""
+    """The variable or function a line declares outside any class, if any. A
+    qualified name (`Class::member`) defines a member; a qualified type
+    (`std::string name`) does not make the name a member."""
     match = DECLARATION.match(stripped)
-    if match and match.group(1) not in KEYWORDS and "::" not in stripped.split("(")[0].split("=")[0]:
+    if match and match.group(1) not in KEYWORDS and not stripped[:match.start(1)].rstrip().endswith("::"):
         return match.group(1)
     return None
 

@@ -47,5 +47,11 @@ bool QmlRoot::call(const char *function, const QVariantList &arguments)
 
 void QmlRoot::setContextProperty(const QString &name, const QVariant &value)
 {
-    QtQuick1ApplicationViewer::instance()->rootContext()->setContextProperty(name, value);
+    QQmlContext *context = QtQuick1ApplicationViewer::instance()->rootContext();
+    // The engine wakes every binding that reads the name even when the value
+    // stays the same.
+    const QVariant current = context->contextProperty(name);
+    if (current.isValid() && current.userType() == value.userType() && current == value)
+        return;
+    context->setContextProperty(name, value);
 }

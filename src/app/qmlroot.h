@@ -24,7 +24,8 @@ public:
     // function. At most four arguments.
     static bool call(const char *function, const QVariantList &arguments = QVariantList());
 
-    // Sets a property of the view host's root context.
+    // Sets a property of the view host's root context; a value it already
+    // holds is left alone.
     static void setContextProperty(const QString &name, const QVariant &value);
 
 private:

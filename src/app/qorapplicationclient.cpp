@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QQmlContext>
 
+#include <utility>
+
 QorApplicationClient::QorApplicationClient(QApplication *application, const QString &entryScreenPath)
     : QObject(nullptr)
     , m_application(application)
@@ -61,6 +63,18 @@ void QorApplicationClient::setup()
     context->setContextProperty(QStringLiteral("applianceState_varFlameOn"), QVariant(false));
     context->setContextProperty(QStringLiteral("applianceState_airBleedingActive"), QVariant(false));
     context->setContextProperty(QStringLiteral("applianceState_kvoCodeErrorActive"), QVariant(false));
+    // Names that parts created later publish: declared now, so that setting
+    // them then only wakes the bindings that read them. A name added to a
+    // context that is in use makes the engine re-evaluate every binding that
+    // ever missed a name.
+    const QVariant nothing = QVariant::fromValue<QObject *>(nullptr);
+    for (const auto &later : {std::make_pair("applianceState_autoFillingStatus", QVariant(false)),
+                              std::make_pair("navigationManager", nothing), std::make_pair("StatusBarModel", nothing),
+                              std::make_pair("ButtonHandler", nothing)}) {
+        const QString name = QString::fromLatin1(later.first);
+        if (!context->contextProperty(name).isValid())
+            context->setContextProperty(name, later.second);
+    }
 
     view->setMainQmlFile(getEntryScreenPath());
     view->installEventFilter(this);

@@ -16,6 +16,12 @@ constexpr const char *kLiveFile = "CANDataPoints/LiveCANDataPoints.csv";
 constexpr const char *kSoftwareVersion = "1.75.103";
 constexpr const char *kNoResponse = "Simulation did not have response for datapoint";
 
+// The service-tool command object of a node: the command is written to
+// sub-index 1, and the appliance answers through the status at sub-index 2.
+constexpr uint16_t kCommandObject = 0x4000;
+constexpr uint8_t kCommandSubIndex = 1;
+constexpr uint8_t kCommandStatusSubIndex = 2;
+
 std::string inDirectory(const std::string &directory, const char *file)
 {
     if (directory.empty())
@@ -83,7 +89,22 @@ bool BusQuerySimulation::getCanData(uint8_t line, uint8_t node, uint16_t index, 
 
 bool BusQuerySimulation::setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value)
 {
-    return m_helper->setByteArrayVal(simulation_helper::makeNodeKey(line, node), index, subIndex, value);
+    const uint8_t nodeKey = simulation_helper::makeNodeKey(line, node);
+    if (refusesCommand(nodeKey, index, subIndex))
+        return false;
+    return m_helper->setByteArrayVal(nodeKey, index, subIndex, value);
+}
+
+// Only a node whose command status the files hold can answer a service-tool
+// command: another process playing the appliance keeps that status. A command
+// to any other node is refused before it is written, instead of being stored
+// in the live file only to go unanswered.
+bool BusQuerySimulation::refusesCommand(uint8_t nodeKey, uint16_t index, uint8_t subIndex)
+{
+    if (index != kCommandObject || subIndex != kCommandSubIndex)
+        return false;
+    QByteArray status;
+    return !m_helper->parseByteArray(nodeKey, kCommandObject, kCommandStatusSubIndex, &status);
 }
 
 void BusQuerySimulation::getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex,

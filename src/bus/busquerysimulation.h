@@ -18,6 +18,9 @@ class simulation_helper;
 //
 // Construction resets the live file from the source and writes the
 // program's software version into the own node's datapoints.
+//
+// A service-tool command (object 0x4000) is written only to a node whose
+// command status the files hold; to any other node it is refused at once.
 class BusQuerySimulation : public QObject, public IBusQuery
 {
     Q_OBJECT
@@ -42,6 +45,7 @@ signals:
 
 private:
     bool getVal(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value);
+    bool refusesCommand(uint8_t nodeKey, uint16_t index, uint8_t subIndex);
     void writeSoftwareVersion();
 
     std::unique_ptr<simulation_helper> m_helper;

@@ -32,6 +32,11 @@ int FontLoader::loadFonts(const QString &directory, QStringList &nameFilters)
     const QDir dir(directory);
     if (!dir.exists())
         return 0;
+    // The system's fonts are listed first: a font added while the database
+    // is still empty is read once when added and once more when the database
+    // is first filled.
+    const QFontDatabase systemFonts;
+    Q_UNUSED(systemFonts)
     if (nameFilters.isEmpty())
         nameFilters.append(QStringLiteral("*.ttf"));
 

@@ -1,4 +1,5 @@
 #include "app/languageloader.h"
+#include "app/qmlroot.h"
 #include "app/qorapplicationclient.h"
 #include "app/qtquick1applicationviewer.h"
 #include "bus/canipmessagehandler.h"
@@ -49,6 +50,19 @@ protected:
     void On_shutdown() override { calls << QStringLiteral("On_shutdown"); }
 };
 
+// Counts the evaluations of the bindings that call it.
+class EvaluationCounter : public QObject
+{
+    Q_OBJECT
+public:
+    int evaluations = 0;
+    Q_INVOKABLE QString seen(const QString &value)
+    {
+        ++evaluations;
+        return value;
+    }
+};
+
 } // namespace
 
 class TestQorApplicationClient : public QObject
@@ -63,6 +77,7 @@ private slots:
     void contextPropertiesBeforeEntryFile_data();
     void contextPropertiesBeforeEntryFile();
     void installerModeIconFollowsAccessLevel();
+    void unchangedPropertyWakesNoBinding();
     void viewEventsPassTheClient();
     void restartEndsLoopWith111();
     void engineQuitEndsLoopWith0();
@@ -122,6 +137,11 @@ void TestQorApplicationClient::contextPropertiesBeforeEntryFile_data()
                                     << QVariant::fromValue<QObject *>(&LanguageLoader::instance());
     QTest::newRow("qor") << "qor" << QVariant();
     QTest::newRow("dataModel") << "dataModel" << QVariant::fromValue<QObject *>(nullptr);
+    // Published later by the parts that own them; present, empty, from the start.
+    QTest::newRow("applianceState_autoFillingStatus") << "applianceState_autoFillingStatus" << QVariant(false);
+    QTest::newRow("navigationManager") << "navigationManager" << QVariant::fromValue<QObject *>(nullptr);
+    QTest::newRow("StatusBarModel") << "StatusBarModel" << QVariant::fromValue<QObject *>(nullptr);
+    QTest::newRow("ButtonHandler") << "ButtonHandler" << QVariant::fromValue<QObject *>(nullptr);
 }
 
 void TestQorApplicationClient::contextPropertiesBeforeEntryFile()
@@ -181,6 +201,31 @@ void TestQorApplicationClient::installerModeIconFollowsAccessLevel()
     QCOMPARE(publishedIcon(), 5);
     mode.setAccessMode(InstallerModeType::User);
     QCOMPARE(publishedIcon(), 1);
+}
+
+// A binding on a root-context property is evaluated again only when the
+// property's value changes, whoever sets it how often.
+void TestQorApplicationClient::unchangedPropertyWakesNoBinding()
+{
+    EvaluationCounter counter;
+    QQmlContext context(QtQuick1ApplicationViewer::instance()->rootContext());
+    context.setContextProperty(QStringLiteral("counter"), &counter);
+    QQmlComponent component(QtQuick1ApplicationViewer::instance()->engine());
+    component.setData("import QtQuick 2.5\n"
+                      "QtObject { property string title: counter.seen(statusBarTitle) }",
+                      QUrl());
+    std::unique_ptr<QObject> reader(component.create(&context));
+    QVERIFY2(reader, qPrintable(component.errorString()));
+    const int first = counter.evaluations;
+
+    QmlRoot::setContextProperty(QStringLiteral("statusBarTitle"), QStringLiteral("Menu"));
+    QCOMPARE(counter.evaluations, first + 1);
+    QCOMPARE(reader->property("title").toString(), QStringLiteral("Menu"));
+    QmlRoot::setContextProperty(QStringLiteral("statusBarTitle"), QStringLiteral("Menu"));
+    QCOMPARE(counter.evaluations, first + 1);
+    QmlRoot::setContextProperty(QStringLiteral("statusBarTitle"), QString());
+    QCOMPARE(counter.evaluations, first + 2);
+    QCOMPARE(reader->property("title").toString(), QString());
 }
 
 void TestQorApplicationClient::viewEventsPassTheClient()

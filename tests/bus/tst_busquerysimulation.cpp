@@ -38,6 +38,8 @@ private slots:
     void nodeKeys();
     void failedReadsAreLogged();
     void writeThenRead();
+    void serviceToolCommands_data();
+    void serviceToolCommands();
     void asynchronousForms();
     void filesUnderWorkingDirectory();
     void sampleInstallation();
@@ -158,6 +160,46 @@ void TestBusQuerySimulation::writeThenRead()
     QByteArray value;
     QVERIFY(simulation.getCanData(1, 7, 0x3401, 2, &value));
     QCOMPARE(value, QByteArray::fromHex("cd00"));
+}
+
+void TestBusQuerySimulation::serviceToolCommands_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("subIndex");
+    QTest::addColumn<bool>("written");
+
+    const QByteArray node = "20,0x2001,2,03 14\n";
+    QTest::newRow("no command status: refused") << node << 1 << false;
+    QTest::newRow("another node's status: refused") << node + "21,0x4000,2,00\n" << 1 << false;
+    QTest::newRow("command status held: written") << node + "20,0x4000,2,00\n" << 1 << true;
+    QTest::newRow("not the command: written") << node << 3 << true;
+}
+
+// A command that nothing in the files can answer is refused before it
+// touches the live file, in both forms of the write.
+void TestBusQuerySimulation::serviceToolCommands()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(int, subIndex);
+    QFETCH(bool, written);
+
+    SimulationFiles files(kHeader + source);
+    BusQuerySimulation simulation(files.directoryPath());
+    const QByteArray before = files.live();
+    const QByteArray command = QByteArray::fromHex("7f0105062d09");
+    QCOMPARE(simulation.setCanData(0, 20, 0x4000, uint8_t(subIndex), command), written);
+    QCOMPARE(files.live().contains("\n20,0x4000," + QByteArray::number(subIndex) + ",7F 01 05 06 2D 09,\n"), written);
+    if (!written)
+        QCOMPARE(files.live(), before);
+
+    std::exception_ptr error;
+    bool called = false;
+    simulation.setCanData(0, 20, 0x4000, uint8_t(subIndex), command, [&](const std::exception_ptr &e) {
+        called = true;
+        error = e;
+    });
+    QTRY_VERIFY(called);
+    QCOMPARE(!error, written);
 }
 
 void TestBusQuerySimulation::asynchronousForms()

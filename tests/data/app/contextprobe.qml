@@ -26,7 +26,11 @@ Item {
         "applianceState_parApDhwEnabled": typeof applianceState_parApDhwEnabled === "undefined" ? "<missing>" : applianceState_parApDhwEnabled,
         "applianceState_varFlameOn": typeof applianceState_varFlameOn === "undefined" ? "<missing>" : applianceState_varFlameOn,
         "applianceState_airBleedingActive": typeof applianceState_airBleedingActive === "undefined" ? "<missing>" : applianceState_airBleedingActive,
-        "applianceState_kvoCodeErrorActive": typeof applianceState_kvoCodeErrorActive === "undefined" ? "<missing>" : applianceState_kvoCodeErrorActive
+        "applianceState_kvoCodeErrorActive": typeof applianceState_kvoCodeErrorActive === "undefined" ? "<missing>" : applianceState_kvoCodeErrorActive,
+        "applianceState_autoFillingStatus": typeof applianceState_autoFillingStatus === "undefined" ? "<missing>" : applianceState_autoFillingStatus,
+        "navigationManager": typeof navigationManager === "undefined" ? "<missing>" : navigationManager,
+        "StatusBarModel": typeof StatusBarModel === "undefined" ? "<missing>" : StatusBarModel,
+        "ButtonHandler": typeof ButtonHandler === "undefined" ? "<missing>" : ButtonHandler
     }
 
     function quitApplication() { Qt.quit() }
