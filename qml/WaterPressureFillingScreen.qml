@@ -2,9 +2,10 @@ import QtQuick 2.7
 import "Modules"
 
 // Auto filling: the help text, the water pressure on a gauge with its value
-// below, and up to three rows: the fill button (start, pause, restart or
-// exit), abort and the auto-filling settings. Leaving while the appliance
-// fills, and aborting, are confirmed in an overlay first.
+// below, and beside the gauge up to three rows: the fill button (start,
+// pause, restart or exit), abort and the auto-filling settings. Leaving
+// while the appliance fills, and aborting, are confirmed in an overlay
+// first.
 Rectangle {
     id: page
 
@@ -51,7 +52,8 @@ Rectangle {
         objectName: "pressureGauge"
         anchors.top: hint.bottom
         anchors.topMargin: Style.margin * 1.5
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: parent.left
+        anchors.leftMargin: 2 * Style.margin
         width: Style.errorGaugeDiameter
         numberTicks: Style.errorGaugeTicks
         minValue: page.value("gaugeMinimumValue", 0)
@@ -76,10 +78,13 @@ Rectangle {
         }
     }
 
+    // Beside the gauge, so that the three rows fit under a help text of two
+    // lines.
     Column {
         id: rows
-        anchors.top: gauge.bottom
-        anchors.left: parent.left
+        anchors.top: gauge.top
+        anchors.left: gauge.right
+        anchors.leftMargin: 2 * Style.margin
         anchors.right: parent.right
         anchors.rightMargin: Style.dialClearance
 

@@ -7,6 +7,9 @@ import "."
 // incrementCurrentIndex and decrementCurrentIndex, by a number of steps. It
 // stops at its ends unless it wraps; `moved` tells the page that the
 // highlight changed, so that the page asks for the dial's click.
+// It shows whole rows of `rowHeight` only: of the room it is given it uses
+// the whole rows and at most Style.rowPeek more, so that the next row may
+// peek in with its top edge but no row is ever cut through its text.
 Item {
     id: root
 
@@ -18,6 +21,15 @@ Item {
     readonly property alias view: list
     // Down from the last row goes to the first, up from the first to the last.
     property bool wraps: false
+    // The height of each row the delegate draws.
+    property int rowHeight: Style.menuRowHeight
+    // The height the rows take of the room given.
+    readonly property int shownHeight: {
+        if (height < rowHeight)
+            return height
+        var whole = Math.floor(height / rowHeight) * rowHeight
+        return whole + Math.min(height - whole, Style.rowPeek)
+    }
 
     signal moved(int index)
 
@@ -65,7 +77,10 @@ Item {
     ListView {
         id: list
         objectName: "listView"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: root.shownHeight
         clip: true
         // The buttons move it, never the keys or a finger.
         interactive: false
@@ -74,5 +89,10 @@ Item {
         highlightMoveDuration: 0
         highlightResizeDuration: 0
         highlight: GenericHighlight {}
+        // Less room (a description grew): the highlighted row stays in view.
+        onHeightChanged: {
+            if (currentIndex >= 0)
+                positionViewAtIndex(currentIndex, ListView.Contain)
+        }
     }
 }
