@@ -77,7 +77,7 @@ Rectangle {
 
                 Text {
                     anchors.left: parent.left
-                    anchors.leftMargin: Style.margin
+                    anchors.leftMargin: Style.rowMargin
                     anchors.verticalCenter: parent.verticalCenter
                     color: parent.current ? Style.highlightedTextColor : Style.normalTextColor
                     font.family: Style.defaultFont

@@ -5,15 +5,13 @@ import "Modules"
 // the model's current row; select there preselects the language that belongs
 // to the country and shows the language view, whose select stores both and
 // leaves (the model decides where to). Back on the language view returns to
-// the countries without storing anything. Seven rows are shown at a time.
+// the countries without storing anything.
 Rectangle {
     id: page
 
     property QtObject localDataModel: null
     // Which view has the focus: the countries until a country was chosen.
     property bool languageFocused: false
-
-    readonly property int rowsShown: 7
 
     signal emitDialEvent(var modelObject)
 
@@ -26,8 +24,8 @@ Rectangle {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: Style.margin
-        height: Style.menuRowHeight * 0.75
+        anchors.leftMargin: Style.rowMargin
+        height: Style.menuRowHeight
         verticalAlignment: Text.AlignVCenter
         color: Style.normalTextColor
         font.family: Style.defaultFont
@@ -49,13 +47,13 @@ Rectangle {
 
             objectName: "row" + index
             width: ListView.view ? ListView.view.width : 0
-            height: ListView.view ? ListView.view.height / page.rowsShown : 0
+            height: Style.menuRowHeight
 
             MarqueeText {
                 objectName: "rowText"
                 anchors.fill: parent
-                anchors.leftMargin: Style.margin
-                anchors.rightMargin: Style.margin
+                anchors.leftMargin: Style.rowMargin
+                anchors.rightMargin: Style.rowMargin + Style.dialClearance
                 color: row.current ? Style.activeMenuTextColor : Style.inactiveMenuTextColor
                 font.family: Style.defaultFont
                 font.pixelSize: row.current ? Style.menuTextSize * 1.2 : Style.menuTextSize

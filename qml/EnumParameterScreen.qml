@@ -42,18 +42,20 @@ Rectangle {
 
             Row {
                 anchors.fill: parent
-                anchors.leftMargin: Style.margin
-                spacing: Style.enumRowSpacing
+                anchors.leftMargin: Style.rowMargin
+                spacing: Style.margin
 
+                // The mark of the value the device holds, in a column of its
+                // own apart from the text.
                 Text {
                     objectName: "mark"
-                    width: Style.enumMarkWidth
+                    width: Style.checkMarkWidth
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     color: Style.activeMenuTextColor
                     font.family: Style.defaultFont
                     font.pixelSize: Style.menuTextSize
-                    text: index === page.markedIndex ? " \u2713 " : ""
+                    text: index === page.markedIndex ? "\u2713" : ""
                 }
 
                 Image {
@@ -69,7 +71,7 @@ Rectangle {
 
                 MarqueeText {
                     objectName: "valueText"
-                    width: row.width - x - Style.margin
+                    width: row.width - x - Style.rowMargin - Style.dialClearance
                     height: parent.height
                     color: row.current ? Style.activeMenuTextColor : Style.inactiveMenuTextColor
                     font.family: Style.defaultFont

@@ -18,7 +18,6 @@ Rectangle {
     property bool detailsOpen: false
     // The entry whose details are open.
     property QtObject shownEntry: null
-    readonly property int rowHeight: Math.floor(list.height / Style.errorHistoryRows)
 
     signal emitDialEvent(var modelObject)
 
@@ -66,12 +65,12 @@ Rectangle {
             readonly property QtObject entry: modelData
             objectName: "row" + index
             width: ListView.view ? ListView.view.width : 0
-            height: page.rowHeight
+            height: Style.menuRowHeight
 
             Rectangle {
                 id: badge
                 anchors.left: parent.left
-                anchors.leftMargin: Style.margin
+                anchors.leftMargin: Style.rowMargin
                 anchors.verticalCenter: parent.verticalCenter
                 width: Style.errorBadgeSize
                 height: width
@@ -79,7 +78,7 @@ Rectangle {
                 color: page.badgeColor(entryRow.entry ? entryRow.entry.errorPriority : -1)
                 Text {
                     anchors.centerIn: parent
-                    color: Style.normalTextColor
+                    color: Style.markColorOn(badge.color)
                     font.family: Style.defaultFont
                     font.pixelSize: Style.menuValueTextSize
                     font.bold: true
@@ -150,13 +149,14 @@ Rectangle {
             Row {
                 spacing: Style.margin
                 Rectangle {
+                    id: detailBadge
                     width: Style.errorBadgeSize
                     height: width
                     radius: width / 2
                     color: page.badgeColor(page.shownEntry ? page.shownEntry.errorPriority : -1)
                     Text {
                         anchors.centerIn: parent
-                        color: Style.normalTextColor
+                        color: Style.markColorOn(detailBadge.color)
                         font.family: Style.defaultFont
                         font.pixelSize: Style.menuValueTextSize
                         font.bold: true
@@ -210,6 +210,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.margins: Style.margin
             model: page.trendLog
+            rowHeight: Style.trendLogRowHeight
             onMoved: page.emitDialEvent({ "makeClick": true })
             onModelChanged: showIndex(0)
             delegate: Item {

@@ -68,7 +68,7 @@ Rectangle {
         objectName: "listHeader"
         anchors.top: hint.bottom
         anchors.left: parent.left
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: Style.rowMargin
         visible: list.visible
         color: Style.valueTextColor
         font.family: Style.defaultFont
@@ -96,7 +96,7 @@ Rectangle {
             color: list.currentIndex === index ? Style.menuRowHighlightColor : "transparent"
             Text {
                 anchors.fill: parent
-                anchors.leftMargin: Style.margin
+                anchors.leftMargin: Style.rowMargin
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 color: Style.normalTextColor

@@ -29,12 +29,14 @@ Rectangle {
         view.section.delegate: Item {
             objectName: "sectionHeading"
             width: list.width
-            height: section !== "" ? Style.overviewSectionHeight : 0
+            // A heading is as high as a row, so that the list shows whole
+            // rows.
+            height: section !== "" ? Style.menuRowHeight : 0
 
             Text {
                 objectName: "sectionText"
                 anchors.left: parent.left
-                anchors.leftMargin: Style.margin
+                anchors.leftMargin: Style.rowMargin
                 anchors.right: parent.right
                 anchors.rightMargin: Style.margin + Style.dialClearance
                 anchors.verticalCenter: parent.verticalCenter
@@ -42,7 +44,7 @@ Rectangle {
                 elide: Text.ElideRight
                 color: Style.valueTextColor
                 font.family: Style.defaultFont
-                font.pixelSize: Style.overviewSectionTextSize
+                font.pixelSize: Style.menuValueTextSize
                 font.bold: true
                 text: section
             }
@@ -64,13 +66,13 @@ Rectangle {
 
             objectName: "row" + index
             width: list.width
-            height: Math.floor(list.height / Style.overviewRowsPerPage)
+            height: Style.menuRowHeight
 
             Image {
                 id: rowIcon
                 objectName: "rowIcon"
                 anchors.left: parent.left
-                anchors.leftMargin: Style.margin
+                anchors.leftMargin: Style.rowMargin
                 anchors.verticalCenter: parent.verticalCenter
                 width: Style.menuRowIconSize
                 height: Style.menuRowIconSize
@@ -101,7 +103,7 @@ Rectangle {
                 width: Style.overviewValueWidth
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideLeft
-                color: Style.valueTextColor
+                color: row.current ? Style.highlightedValueTextColor : Style.valueTextColor
                 font.family: Style.defaultFont
                 font.pixelSize: Style.menuValueTextSize
                 text: row.item !== null ? Helpers.us(row.item.value) : ""

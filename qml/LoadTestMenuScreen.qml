@@ -85,7 +85,7 @@ Rectangle {
 
         Text {
             anchors.fill: parent
-            anchors.leftMargin: Style.margin
+            anchors.leftMargin: Style.rowMargin
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             color: page.focusArea === 4 ? Style.highlightedTextColor : Style.normalTextColor

@@ -53,15 +53,17 @@ Rectangle {
     }
 
     // The readings, the grid and the two fields do not all fit above the
-    // description: the part between them scrolls to the row in focus.
+    // description: the part between them scrolls to the row in focus. It
+    // shows whole rows only (the two readings share one), so that no text is
+    // cut at its edges.
     Flickable {
         id: scroller
         objectName: "scroller"
         anchors.top: selector.bottom
-        anchors.bottom: description.top
+        height: Math.floor((description.y - selector.y - selector.height) / Style.menuRowHeight) * Style.menuRowHeight
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: Style.rowMargin
         anchors.rightMargin: Style.dialClearance
         clip: true
         interactive: false
@@ -77,6 +79,8 @@ Rectangle {
                 delegate: Text {
                     objectName: "reading" + index
                     width: content.width
+                    height: Style.menuRowHeight / 2
+                    verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     color: Style.normalTextColor
                     font.family: Style.defaultFont

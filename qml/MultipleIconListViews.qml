@@ -53,8 +53,9 @@ Rectangle {
             keyNavigationEnabled: false
             model: page.rows
             highlightRangeMode: ListView.StrictlyEnforceRange
-            preferredHighlightBegin: (width - Style.carouselEntryWidth) / 2
-            preferredHighlightEnd: preferredHighlightBegin + Style.carouselEntryWidth
+            readonly property real entryWidth: width / Style.carouselEntries
+            preferredHighlightBegin: (width - entryWidth) / 2
+            preferredHighlightEnd: preferredHighlightBegin + entryWidth
             highlightMoveDuration: 0
             highlightFollowsCurrentItem: true
             highlight: GenericHighlight {
@@ -70,7 +71,7 @@ Rectangle {
                 readonly property bool current: ListView.isCurrentItem
 
                 objectName: "entry" + index
-                width: Style.carouselEntryWidth
+                width: carousel.entryWidth
                 height: carousel.height
                 opacity: item !== null && item.visible ? 1.0 : Style.hiddenRowOpacity
 
@@ -88,9 +89,10 @@ Rectangle {
                                                   ? entry.item.iconSelected : entry.item.icon
                 }
 
-                // The name under the icon: a long one wraps (a long word
-                // anywhere) and shrinks to the room below the icon.
+                // The name under the icon wraps at its blanks; a word too
+                // long for a line breaks with a hyphen.
                 Text {
+                    id: entryName
                     objectName: "entryName"
                     anchors.left: parent.left
                     anchors.right: parent.right
@@ -103,14 +105,24 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
-                    fontSizeMode: Text.Fit
-                    minimumPixelSize: Style.carouselMinimumTextSize
+                    maximumLineCount: Style.carouselNameLines
                     elide: Text.ElideRight
                     color: Style.normalTextColor
                     font.family: Style.defaultFont
                     font.pixelSize: Style.carouselTextSize
                     font.bold: entry.current
-                    text: entry.item !== null ? entry.item.name : ""
+                    text: {
+                        // Measured in the font it is drawn in (bold while current).
+                        var bold = font.bold
+                        return Helpers.hyphenated(entry.item !== null ? entry.item.name : "", function (word) {
+                            return nameMetrics.advanceWidth(word) > entryName.width
+                        })
+                    }
+
+                    FontMetrics {
+                        id: nameMetrics
+                        font: entryName.font
+                    }
                 }
             }
         }

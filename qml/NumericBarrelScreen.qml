@@ -112,7 +112,8 @@ Rectangle {
                 id: unitText
                 objectName: "unitText"
                 y: signBarrel.highlightBegin
-                width: Style.barrelUnitWidth
+                // A longer unit ("ct/kWh") takes the room it needs.
+                width: Math.max(Style.barrelUnitWidth, implicitWidth)
                 height: Style.menuRowHeight
                 verticalAlignment: Text.AlignVCenter
                 color: Style.activeMenuTextColor

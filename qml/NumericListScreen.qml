@@ -19,11 +19,15 @@ Rectangle {
     color: Style.backgroundColor
     focus: true
 
+    // An odd number of whole rows, in the middle of the room above the
+    // description: the current value stands at the centre with as many whole
+    // rows above it as below it, none cut.
     VX7ListView {
         id: list
         objectName: "valueList"
-        anchors.top: parent.top
-        anchors.bottom: description.top
+        y: Math.floor((description.y - height) / 2)
+        height: (2 * Math.max(0, Math.floor((description.y - Style.menuRowHeight) / (2 * Style.menuRowHeight))) + 1)
+                * Style.menuRowHeight
         anchors.left: parent.left
         anchors.right: parent.right
         model: page.values

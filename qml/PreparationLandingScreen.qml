@@ -34,7 +34,7 @@ Rectangle {
         anchors.top: hint.bottom
         anchors.topMargin: Style.margin
         anchors.left: parent.left
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: Style.rowMargin
         anchors.right: parent.right
         anchors.rightMargin: Style.margin + Style.dialClearance
         elide: Text.ElideRight
@@ -95,7 +95,7 @@ Rectangle {
         anchors.top: checkArea.bottom
         anchors.topMargin: Style.margin / 2
         anchors.left: parent.left
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: Style.rowMargin
         anchors.right: parent.right
         anchors.rightMargin: Style.margin + Style.dialClearance
         height: Style.sectionSeparatorHeight
@@ -107,7 +107,7 @@ Rectangle {
         anchors.top: separator.bottom
         anchors.topMargin: Style.margin / 2
         anchors.left: parent.left
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: Style.rowMargin
         anchors.right: parent.right
         anchors.rightMargin: Style.margin + Style.dialClearance
         elide: Text.ElideRight

@@ -145,7 +145,7 @@ Rectangle {
     function getTemperature(value) {
         if (value <= noTemperature || isNaN(value))
             return "--"
-        return value.toFixed(1) + "\u00b0C"
+        return value.toFixed(1) + " \u00b0C"
     }
 
     function temperatureOf(activity) {
@@ -587,15 +587,16 @@ Rectangle {
                 readonly property bool current: ListView.isCurrentItem
                                                 && page.mainFocusItem === page.selectEntry
                 readonly property int columns: page.showsTemperatures ? 3 : 2
+                readonly property real columnWidth: (row.width - Style.rowMargin - Style.dialClearance) / columns
                 width: entryList.width
-                height: Style.scheduleRowHeight
+                height: Style.menuRowHeight
 
                 Row {
                     anchors.fill: parent
-                    anchors.leftMargin: Style.margin
+                    anchors.leftMargin: Style.rowMargin
                     Text {
                         objectName: "time"
-                        width: (row.width - Style.margin) / row.columns
+                        width: row.columnWidth
                         height: row.height
                         verticalAlignment: Text.AlignVCenter
                         text: modelData ? page.getTimeText(modelData.hour, modelData.minute) : ""
@@ -605,7 +606,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "activity"
-                        width: (row.width - Style.margin) / row.columns
+                        width: row.columnWidth
                         height: row.height
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
@@ -617,11 +618,11 @@ Rectangle {
                     Text {
                         objectName: "temperature"
                         visible: page.showsTemperatures
-                        width: (row.width - Style.margin) / row.columns
+                        width: row.columnWidth
                         height: row.height
                         verticalAlignment: Text.AlignVCenter
                         text: modelData ? Helpers.us(modelData.valueString) : ""
-                        color: row.current ? Style.highlightedTextColor : Style.valueTextColor
+                        color: row.current ? Style.highlightedValueTextColor : Style.valueTextColor
                         font.family: Style.defaultFont
                         font.pixelSize: Style.menuValueTextSize
                     }
@@ -640,35 +641,51 @@ Rectangle {
         }
     }
 
-    Column {
+    // The actions below the entries, whole rows like every list; when they
+    // do not all fit, the one with the focus is scrolled into view.
+    Item {
+        id: actionArea
+        objectName: "actionArea"
+        readonly property int rowsShown: Math.max(1, Math.floor(height / Style.menuRowHeight))
+        // The focused action's place among the shown ones.
+        readonly property int focusedRow: page.mainFocusItem >= page.selectAddActivity
+                                          ? page.mainFocusItem - page.selectAddActivity : 0
         anchors.top: listArea.bottom
+        anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
+        clip: true
 
-        Repeater {
-            model: [
-                { "name": "addRow", "focus": page.selectAddActivity,
-                  "text": page.tr("SCHEDULE_ADD_TIME_AND_ACTIVITY", "Add time and Activity") },
-                { "name": "copyRow", "focus": page.selectCopyDay,
-                  "text": page.tr("SCHEDULE_COPY_TO_OTHER_DAY", "Copy to other day") },
-                { "name": "setpointsRow", "focus": page.selectSetActivitySetpoints,
-                  "text": page.tr("SCHEDULE_SET_ACTIVITY_TEMP", "Set activity temperatures") }
-            ]
-            delegate: Rectangle {
-                objectName: modelData.name
-                width: parent.width
-                height: Style.scheduleRowHeight
-                visible: modelData.focus !== page.selectSetActivitySetpoints || page.showsTemperatures
-                color: page.focusItem === page.mainMenu && page.mainFocusItem === modelData.focus
-                       ? Style.menuRowHighlightColor : "transparent"
-                Text {
-                    anchors.fill: parent
-                    anchors.leftMargin: Style.margin
-                    verticalAlignment: Text.AlignVCenter
-                    text: modelData.text
-                    color: Style.normalTextColor
-                    font.family: Style.defaultFont
-                    font.pixelSize: Style.menuTextSize
+        Column {
+            id: actionRows
+            width: parent.width
+            y: -Math.max(0, actionArea.focusedRow - actionArea.rowsShown + 1) * Style.menuRowHeight
+
+            Repeater {
+                model: [
+                    { "name": "addRow", "focus": page.selectAddActivity,
+                      "text": page.tr("SCHEDULE_ADD_TIME_AND_ACTIVITY", "Add time and Activity") },
+                    { "name": "copyRow", "focus": page.selectCopyDay,
+                      "text": page.tr("SCHEDULE_COPY_TO_OTHER_DAY", "Copy to other day") },
+                    { "name": "setpointsRow", "focus": page.selectSetActivitySetpoints,
+                      "text": page.tr("SCHEDULE_SET_ACTIVITY_TEMP", "Set activity temperatures") }
+                ]
+                delegate: Rectangle {
+                    objectName: modelData.name
+                    width: actionRows.width
+                    height: Style.menuRowHeight
+                    visible: modelData.focus !== page.selectSetActivitySetpoints || page.showsTemperatures
+                    color: page.focusItem === page.mainMenu && page.mainFocusItem === modelData.focus
+                           ? Style.menuRowHighlightColor : "transparent"
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: Style.rowMargin
+                        verticalAlignment: Text.AlignVCenter
+                        text: modelData.text
+                        color: Style.normalTextColor
+                        font.family: Style.defaultFont
+                        font.pixelSize: Style.menuTextSize
+                    }
                 }
             }
         }
@@ -691,7 +708,7 @@ Rectangle {
                 objectName: "choice" + index
                 width: choiceList.width
                 height: Style.menuRowHeight
-                leftPadding: Style.margin
+                leftPadding: Style.rowMargin
                 verticalAlignment: Text.AlignVCenter
                 text: modelData
                 color: Style.normalTextColor
@@ -729,16 +746,38 @@ Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             model: copyModel
-            delegate: Text {
-                objectName: "copy" + index
+            delegate: Item {
+                objectName: "copyRow" + index
+                readonly property color textColor: model.source ? Style.readOnlyTextColor : Style.normalTextColor
                 width: copyList.width
-                height: Style.scheduleRowHeight
-                leftPadding: Style.margin
-                verticalAlignment: Text.AlignVCenter
-                text: (model.selected ? " \u2713 " : "") + model.name
-                color: model.source ? Style.readOnlyTextColor : Style.normalTextColor
-                font.family: Style.defaultFont
-                font.pixelSize: Style.menuValueTextSize
+                height: Style.menuRowHeight
+
+                // The check mark in a column of its own, apart from the day.
+                Text {
+                    id: copyMark
+                    objectName: "copyMark" + index
+                    x: Style.rowMargin
+                    width: Style.checkMarkWidth
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: model.selected ? "\u2713" : ""
+                    color: parent.textColor
+                    font.family: Style.defaultFont
+                    font.pixelSize: Style.menuTextSize
+                }
+
+                Text {
+                    objectName: "copy" + index
+                    anchors.left: copyMark.right
+                    anchors.leftMargin: Style.margin
+                    anchors.right: parent.right
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: model.name.trim()
+                    color: parent.textColor
+                    font.family: Style.defaultFont
+                    font.pixelSize: Style.menuTextSize
+                }
             }
         }
     }
@@ -749,7 +788,7 @@ Rectangle {
         x: Style.schedulePopupX
         y: Style.schedulePopupY
         width: Style.schedulePopupWidth
-        height: 3 * Style.scheduleRowHeight
+        height: 3 * Style.schedulePopupRowHeight
         radius: Style.schedulePopupRadius
         color: Style.menuRowHighlightColor
         visible: page.focusItem === page.editEntry
@@ -758,7 +797,7 @@ Rectangle {
             id: popupTitle
             anchors.top: parent.top
             anchors.horizontalCenter: parent.horizontalCenter
-            height: Style.scheduleRowHeight
+            height: Style.schedulePopupRowHeight
             verticalAlignment: Text.AlignVCenter
             text: page.tr("SCHEDULE_ENTRY_EDIT", "Edit schedule entry")
             color: Style.normalTextColor
@@ -782,7 +821,7 @@ Rectangle {
                 delegate: Rectangle {
                     readonly property bool focused: page.editEntryFocusItem === modelData.field
                     width: modelData.width
-                    height: Style.scheduleRowHeight + Style.margin
+                    height: Style.schedulePopupRowHeight + Style.margin
                     visible: modelData.field !== page.setTemperature || page.showsTemperatures
                     color: focused ? Style.opaqueColor : "transparent"
                     border.color: Style.controlBorderColor

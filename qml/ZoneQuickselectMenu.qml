@@ -35,7 +35,7 @@ Rectangle {
             id: modeIcon
             objectName: "modeIcon"
             anchors.left: parent.left
-            anchors.leftMargin: Style.margin
+            anchors.leftMargin: Style.rowMargin
             anchors.verticalCenter: parent.verticalCenter
             width: Style.iconSmallHeight
             height: Style.iconSmallHeight

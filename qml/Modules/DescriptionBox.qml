@@ -18,7 +18,7 @@ Rectangle {
         id: descriptionText
         objectName: "descriptionText"
         anchors.left: parent.left
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: Style.rowMargin
         anchors.right: symbolicNameText.left
         anchors.rightMargin: Style.margin
         anchors.verticalCenter: parent.verticalCenter

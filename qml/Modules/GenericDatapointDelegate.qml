@@ -4,8 +4,8 @@ import "."
 
 // One row of a menu list, drawn from a menu row object (modelData): a check
 // mark for a chosen entry, the row's icon, its name, and at the right its
-// value (dimmed while the row is read-only) or, for a row that opens a menu
-// or a screen, the sub-item arrow. With sectionsEnabled a row whose section
+// value (dimmed while the row is read-only, one step brighter on the
+// highlight) or, for a row that opens a menu or a screen, the sub-item arrow. With sectionsEnabled a row whose section
 // differs from the one above it gets a separator line on top.
 Item {
     id: row
@@ -37,13 +37,15 @@ Item {
         color: Style.sectionSeparatorColor
     }
 
+    // The check mark's column, there for every row of a list of choices so
+    // that their names line up; the mark stands apart from the name.
     Text {
         id: checkMark
         objectName: "checkMark"
         anchors.left: parent.left
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: Style.rowMargin
         anchors.verticalCenter: parent.verticalCenter
-        width: row.item && row.item.checkable ? Style.menuRowIconSize : 0
+        width: row.item && row.item.checkable ? Style.checkMarkWidth : 0
         visible: row.item !== null && row.item.checkable && row.item.checked
         color: Style.normalTextColor
         font.family: Style.defaultFont
@@ -55,7 +57,7 @@ Item {
         id: rowIcon
         objectName: "rowIcon"
         anchors.left: checkMark.right
-        anchors.leftMargin: width > 0 ? Style.margin : 0
+        anchors.leftMargin: checkMark.width > 0 && width > 0 ? Style.margin : 0
         anchors.verticalCenter: parent.verticalCenter
         readonly property string path: row.item === null ? ""
                                        : row.current && row.item.iconSelected !== "" ? row.item.iconSelected
@@ -70,7 +72,7 @@ Item {
         id: nameText
         objectName: "nameText"
         anchors.left: rowIcon.right
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: checkMark.width > 0 || rowIcon.width > 0 ? Style.margin : 0
         anchors.right: valueText.left
         anchors.rightMargin: Style.margin
         anchors.verticalCenter: parent.verticalCenter
@@ -90,7 +92,12 @@ Item {
         width: Math.min(implicitWidth, row.width / 2)
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideLeft
-        color: row.item !== null && row.item.readOnly ? Style.readOnlyTextColor : Style.valueTextColor
+        color: {
+            var readOnly = row.item !== null && row.item.readOnly
+            if (row.current)
+                return readOnly ? Style.highlightedReadOnlyTextColor : Style.highlightedValueTextColor
+            return readOnly ? Style.readOnlyTextColor : Style.valueTextColor
+        }
         font.family: Style.defaultFont
         font.pixelSize: Style.menuValueTextSize
         text: row.item !== null ? row.item.value : ""

@@ -19,7 +19,7 @@ Item {
         id: rowIcon
         objectName: "rowIcon"
         anchors.left: parent.left
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: Style.rowMargin
         anchors.verticalCenter: parent.verticalCenter
         readonly property string path: row.item === null ? ""
                                        : row.current && row.item.iconSelected ? row.item.iconSelected
@@ -33,7 +33,7 @@ Item {
     Text {
         objectName: "titleText"
         anchors.left: rowIcon.right
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: rowIcon.width > 0 ? Style.margin : 0
         anchors.right: valueText.left
         anchors.rightMargin: Style.margin
         anchors.verticalCenter: parent.verticalCenter
@@ -53,7 +53,7 @@ Item {
         width: Math.min(implicitWidth, row.width / 2)
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideLeft
-        color: Style.valueTextColor
+        color: row.current ? Style.highlightedValueTextColor : Style.valueTextColor
         font.family: Style.defaultFont
         font.pixelSize: Style.menuValueTextSize
         text: row.item !== null && row.item.value ? row.item.value : ""

@@ -18,7 +18,7 @@ Item {
         id: hintIcon
         objectName: "hintIcon"
         anchors.left: parent.left
-        anchors.leftMargin: Style.margin
+        anchors.leftMargin: Style.rowMargin
         anchors.verticalCenter: parent.verticalCenter
         width: Style.iconSize
         height: Style.iconSize

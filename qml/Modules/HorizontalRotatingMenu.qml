@@ -2,10 +2,11 @@ import QtQuick 2.7
 import "."
 
 // A row of names (texts, or objects with a name) of which the current one
-// stands in the middle, with its neighbours dimmed beside it; it does not
-// wrap. The page moves it from its button handlers: incCurrentIndex and
-// decCurrentIndex move one step and answer whether it moved; `moved` tells
-// the page to ask for the dial's click. It never reacts to keys itself.
+// stands in the middle, in bold, with its neighbours smaller beside it, each
+// whole in its side or not shown (an arrow tells that there are more); it
+// does not wrap. The page moves it from its button handlers: incCurrentIndex
+// and decCurrentIndex move one step and answer whether it moved; `moved`
+// tells the page to ask for the dial's click. It never reacts to keys itself.
 Item {
     id: root
 
@@ -53,44 +54,57 @@ Item {
         preferredHighlightEnd: preferredHighlightBegin + width * root.entryWidthShare
         highlightMoveDuration: 0
 
+        // The current name takes its share in the middle, each neighbour the
+        // half of the rest beside it, so that no name is cut at the edges.
         delegate: Item {
+            id: entry
+            readonly property bool current: index === list.currentIndex
             objectName: "entry" + index
-            width: list.width * root.entryWidthShare
+            width: current ? list.width * root.entryWidthShare : list.width * (1 - root.entryWidthShare) / 2
             height: list.height
 
             Text {
+                objectName: "entryText"
                 anchors.fill: parent
-                anchors.leftMargin: Style.margin
-                anchors.rightMargin: Style.margin
+                // The arrows stand at the outer edges of the neighbours.
+                anchors.leftMargin: Style.margin + (index < list.currentIndex ? previousArrow.width : 0)
+                anchors.rightMargin: Style.margin + (index > list.currentIndex ? nextArrow.width : 0)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                opacity: index === list.currentIndex ? 1.0 : Style.hiddenRowOpacity
+                // A neighbour too long for its side is left out. It stands
+                // back by its size, not by a fainter colour: a page may dim
+                // the whole row, and it must stay readable then.
+                visible: entry.current || implicitWidth <= width
                 color: Style.normalTextColor
                 font.family: Style.defaultFont
-                font.pixelSize: Style.menuTextSize
-                font.bold: index === list.currentIndex
+                font.pixelSize: entry.current ? Style.menuTextSize : Style.menuValueTextSize
+                font.bold: entry.current
                 text: typeof modelData === "string" ? modelData : (modelData && modelData.name ? modelData.name : "")
             }
         }
     }
 
     Text {
+        id: previousArrow
         objectName: "previousArrow"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         visible: list.currentIndex > 0
         color: Style.normalTextColor
+        font.family: Style.defaultFont
         font.pixelSize: Style.menuTextSize
         text: "\u2039"
     }
 
     Text {
+        id: nextArrow
         objectName: "nextArrow"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: list.currentIndex < list.count - 1
         color: Style.normalTextColor
+        font.family: Style.defaultFont
         font.pixelSize: Style.menuTextSize
         text: "\u203a"
     }

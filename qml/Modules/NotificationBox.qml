@@ -51,8 +51,9 @@ Rectangle {
         color: box.border.color
 
         Text {
+            objectName: "priorityMark"
             anchors.centerIn: parent
-            color: Style.defaultColor
+            color: Style.markColorOn(marker.color)
             font.family: Style.defaultFont
             font.bold: true
             font.pixelSize: Style.notificationMarkTextSize

@@ -110,7 +110,7 @@ Rectangle {
         // A long title (a zone's name before its page's) shrinks to the bar
         // rather than lose its end.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Style.statusBarMinimumTextSize
+        minimumPixelSize: Style.minimumTextSize
         text: (typeof statusBarTitle === "undefined" ? "" : statusBarTitle)
               + (statusBar.subTitle !== "" ? " \u203a " + statusBar.subTitle : "")
     }
@@ -133,9 +133,10 @@ Rectangle {
             color: statusBar.model ? statusBar.model.errorColor : Style.statusBarNoErrorColor
 
             Text {
+                objectName: "errorMark"
                 anchors.centerIn: parent
                 text: "!"
-                color: Style.normalTextColor
+                color: Style.markColorOn(parent.color)
                 font.family: Style.defaultFont
                 font.bold: true
                 font.pixelSize: Style.statusBarTextSize

@@ -12,10 +12,21 @@ QtObject {
     readonly property color backgroundColor: "#0e161d"
     readonly property color secondaryColor: "#24323f"
     readonly property color defaultColor: "#ffffff"
-    readonly property color menuRowHighlightColor: "#1f6fb2"
+    // Dark enough that every text colour of a row below stays readable on
+    // it (at least 4.5 : 1).
+    readonly property color menuRowHighlightColor: "#18568a"
     readonly property color normalTextColor: "#ffffff"
+    // Every row of every list, and the margin from the page's edge to a
+    // row's first text or icon (between the parts of a row as well).
     readonly property int menuRowHeight: 40
+    readonly property int rowMargin: 12
+    // A list shows whole rows; the next one may peek in this far, which is
+    // less than a row's text lies below its top.
+    readonly property int rowPeek: 6
     readonly property int menuTextSize: 18
+    // No text is drawn smaller; a long text wraps at a word, or shrinks no
+    // further than this.
+    readonly property int minimumTextSize: 12
     readonly property int mainScreenBarrelTextSize: 28
     readonly property int pageTextSize: 20
     readonly property string defaultFont: "DejaVu Sans"
@@ -25,9 +36,15 @@ QtObject {
     readonly property int iconSize: 24
 
     // Lists: rows, their values, the highlight and the section separators.
+    // On the highlighted row the value and the read-only value each go one
+    // step brighter.
     readonly property color valueTextColor: "#bcd3e6"
     readonly property color readOnlyTextColor: "#8fa1b1"
     readonly property color highlightedTextColor: "#ffffff"
+    readonly property color highlightedValueTextColor: "#ffffff"
+    readonly property color highlightedReadOnlyTextColor: "#bcd3e6"
+    // The check mark of a chosen entry stands in a column of its own.
+    readonly property int checkMarkWidth: 20
     readonly property color sectionSeparatorColor: "#5a6b7a"
     readonly property int sectionSeparatorHeight: 2
     readonly property int menuValueTextSize: 16
@@ -55,8 +72,6 @@ QtObject {
     readonly property int searchBarrelWidth: 40
     readonly property color searchBarrelFocusColor: "#24323f"
     readonly property int searchSwitchMs: 200
-    readonly property int enumRowSpacing: 5
-    readonly property int enumMarkWidth: 15
     readonly property int iconSmallHeight: 30
     // Time and date barrels.
     readonly property int yearBarrelWidth: 80
@@ -76,26 +91,23 @@ QtObject {
     readonly property int functionKeyBorder: 3
     readonly property int keyTextSize: 14
     readonly property int cursorBlinkMs: 500
-    // The installer overview: seven rows a page, the unit's name and value
-    // in columns, a heading over each device's rows.
-    readonly property int overviewRowsPerPage: 7
+    // The installer overview: the unit's name and value in columns, a
+    // heading over each device's rows.
     readonly property int overviewNameWidth: 240
     readonly property int overviewValueWidth: 110
-    readonly property int overviewSectionHeight: 20
-    readonly property int overviewSectionTextSize: 12
-    // The carousel of icons above a list ("MultipleIconListViews").
-    readonly property int carouselHeight: 64
-    readonly property int carouselEntryWidth: 112
+    // The carousel of icons above a list ("MultipleIconListViews"): three
+    // whole entries side by side, a name on up to three lines.
+    readonly property int carouselHeight: 78
+    readonly property int carouselEntries: 3
+    readonly property int carouselNameLines: 3
     readonly property int carouselIconSize: 30
     readonly property int carouselTextSize: 12
-    // The smallest size a long carousel name shrinks to, on two lines.
-    readonly property int carouselMinimumTextSize: 9
 
     // The hint box above a list and the description box below it.
     readonly property int hintTextSize: 14
     readonly property int hintMaximumLines: 2
     readonly property int descriptionTextSize: 13
-    readonly property int symbolicNameTextSize: 11
+    readonly property int symbolicNameTextSize: 12
     readonly property color hintTextColor: "#d6e2ec"
     readonly property color descriptionColor: "#16212b"
 
@@ -140,9 +152,21 @@ QtObject {
     // The status bar.
     readonly property int statusBarHeight: 31
     readonly property int statusBarTextSize: 16
-    // The smallest size a long status-bar title shrinks to.
-    readonly property int statusBarMinimumTextSize: 11
     readonly property color statusBarNoErrorColor: "#00000000"
+
+    // A mark on a coloured badge (the "!" of an error, the "i" of a
+    // notice) in black or white, whichever reads better on the badge.
+    readonly property color markDarkColor: "#000000"
+    readonly property color markLightColor: "#ffffff"
+    function markColorOn(background) {
+        var c = Qt.lighter(background, 1.0)
+        var linear = function (v) {
+            return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        }
+        var luminance = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+        // Contrast with white against contrast with black.
+        return 1.05 / (luminance + 0.05) >= (luminance + 0.05) / 0.05 ? markLightColor : markDarkColor
+    }
 
     // Notifications: information, warning and error.
     readonly property color notificationColor: "#f2f2f2"
@@ -225,8 +249,8 @@ QtObject {
     readonly property color heatingCurveLineColor: "#8fa1b1"
     readonly property color heatingCurveHighlightColor: "#8fa1b1"
 
-    // The schedule page: its rows, the edit pop-up and its three boxes.
-    readonly property int scheduleRowHeight: 27
+    // The schedule page's edit pop-up: its lines and its three boxes.
+    readonly property int schedulePopupRowHeight: 27
     readonly property int schedulePopupX: 50
     readonly property int schedulePopupY: 50
     readonly property int schedulePopupWidth: 300
@@ -251,7 +275,7 @@ QtObject {
     readonly property int homeDetailIconSize: 24
     readonly property int homeNameTextSize: 14
     readonly property int homeBigValueTextSize: 22
-    readonly property int homeSmallTextSize: 11
+    readonly property int homeSmallTextSize: 12
 
     // The error popups: the top bar, the body that opens below it, the
     // circle behind the error icon by the error's class, and the gauge of
@@ -270,9 +294,8 @@ QtObject {
     readonly property int errorTextSize: 15
     readonly property int errorGaugeDiameter: 155
     readonly property int errorGaugeTicks: 10
-    // Error history: seven rows, the badge (coloured by the error's priority
-    // as in the popup) and the details that slide in over the list.
-    readonly property int errorHistoryRows: 7
+    // Error history: the badge (coloured by the error's priority as in the
+    // popup) and the details that slide in over the list.
     readonly property int errorBadgeSize: 24
     readonly property int errorDetailWidth: 375
     readonly property int errorDetailHeight: 235

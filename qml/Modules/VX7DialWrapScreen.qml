@@ -72,7 +72,7 @@ Item {
             Text {
                 objectName: "labelText"
                 anchors.fill: parent
-                anchors.leftMargin: Style.margin
+                anchors.leftMargin: Style.rowMargin
                 anchors.rightMargin: Style.margin + Style.dialClearance
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight

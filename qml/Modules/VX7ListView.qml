@@ -7,6 +7,9 @@ import "."
 // incrementCurrentIndex and decrementCurrentIndex, by a number of steps. It
 // stops at its ends unless it wraps; `moved` tells the page that the
 // highlight changed, so that the page asks for the dial's click.
+// It shows whole rows of `rowHeight` only: of the room it is given it uses
+// the whole rows and at most Style.rowPeek more, so that the next row may
+// peek in with its top edge but no row is ever cut through its text.
 Item {
     id: root
 
@@ -29,6 +32,15 @@ Item {
     readonly property int centredHeight: Math.min(height, (2 * Math.max(0, Math.floor((height - rowHeight)
                                                                                       / (2 * rowHeight))) + 1)
                                                           * rowHeight)
+    // The height the rows take of the room given.
+    readonly property int shownHeight: {
+        if (centred)
+            return centredHeight
+        if (height < rowHeight)
+            return height
+        var whole = Math.floor(height / rowHeight) * rowHeight
+        return whole + Math.min(height - whole, Style.rowPeek)
+    }
     // Shown in place of the rows while there is none, so that an empty list
     // never looks like a broken page; a page that says it in its own words
     // gives "" here.
@@ -88,7 +100,7 @@ Item {
         x: 0
         y: root.centred ? Math.floor((root.height - height) / 2) : 0
         width: root.width
-        height: root.centred ? root.centredHeight : root.height
+        height: root.shownHeight
         clip: true
         // The buttons move it, never the keys or a finger.
         interactive: false
@@ -100,6 +112,11 @@ Item {
         preferredHighlightBegin: root.centred ? (height - root.rowHeight) / 2 : 0
         preferredHighlightEnd: root.centred ? (height + root.rowHeight) / 2 : 0
         highlight: GenericHighlight {}
+        // Less room (a description grew): the highlighted row stays in view.
+        onHeightChanged: {
+            if (currentIndex >= 0)
+                root.bringIntoView(currentIndex)
+        }
     }
 
     Text {

@@ -1,8 +1,8 @@
 import QtQuick 2.5
 import "."
 
-// A value in bold with its unit right behind it, of the same size (the
-// drawings' texts are small already).
+// A value in bold with its unit beside it, a blank apart ("58.0 °C"), at
+// 0.9 of the size but never below the smallest text.
 Row {
     id: display
 
@@ -10,6 +10,9 @@ Row {
     property string unit: ""
     property font font: Qt.font({"family": Style.defaultFont, "pixelSize": Style.producerTextSize})
     property color color: Style.pipeTextColor
+
+    // About the width of a blank of the font.
+    spacing: unit !== "" ? Math.round(font.pixelSize / 3) : 0
 
     Text {
         id: valueText
@@ -26,7 +29,7 @@ Row {
         anchors.baseline: valueText.baseline
         color: display.color
         font.family: display.font.family
-        font.pixelSize: display.font.pixelSize
+        font.pixelSize: Math.max(Style.minimumTextSize, Math.round(display.font.pixelSize * 0.9))
         text: display.unit
     }
 }

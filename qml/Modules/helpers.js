@@ -19,6 +19,24 @@ function translated(id, defaultText) {
     return text === id ? defaultText : text
 }
 
+// The text with a soft hyphen between the letters of every word for which
+// tooWide(word) is true: a text that wraps (Text.Wrap) then breaks such a
+// word with a hyphen at the line's end, and the others at their blanks.
+// Two letters at least stay on each side of a break.
+function hyphenated(text, tooWide) {
+    var words = us(text).split(" ")
+    for (var i = 0; i < words.length; ++i) {
+        var word = words[i]
+        if (word.length < 4 || !tooWide(word))
+            continue
+        var broken = word.substring(0, 2)
+        for (var k = 2; k < word.length - 1; ++k)
+            broken += "\u00ad" + word.charAt(k)
+        words[i] = broken + word.charAt(word.length - 1)
+    }
+    return words.join(" ")
+}
+
 // The press types the root hands to the pages' button functions.
 var shortPress = 1
 var longPress = 3

@@ -1,6 +1,7 @@
 #include "app/activitysetpointsdatamodel.h"
 
 #include "app/metadatapointrepresentation.h"
+#include "app/screentitle.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/itimeprogram.h"
@@ -28,7 +29,7 @@ ActivitySetpointsDataModel::~ActivitySetpointsDataModel() = default;
 QString ActivitySetpointsDataModel::unitTitle(const char *titleId) const
 {
     const QString unitName = m_functionUnit ? m_functionUnit->getName() : QString();
-    return unitName + QStringLiteral(": ") + qtTrId(titleId);
+    return unitScreenTitle(unitName, qtTrId(titleId));
 }
 
 void ActivitySetpointsDataModel::setClassDescription(const QString &description)
@@ -61,7 +62,10 @@ void ActivitySetpointsDataModel::buildEntries()
                 continue;
             const int n = int(i);
             const QString name = n < names.size() && !names.at(n).isEmpty() ? names.at(n) : m_defaultNames.value(n);
-            entry->setName(name + QLatin1Char(' ') + unitName);
+            // The set point of one activity in one zone; its editor carries
+            // the same name.
+            entry->setName(name + QStringLiteral(", ") + unitName);
+            entry->setEditorTitle(entry->name());
             entry->updateValue();
             entries.append(entry);
         }

@@ -26,6 +26,6 @@ QList<QObject *> CostCalculationMenuDescription::createMenuItems()
     if (!master)
         return items;
     for (int objectIndex : {0x233E, 0x233F, 0x2340})
-        appendNodeDatapoint(master, items, objectIndex, 0, false, QString());
+        appendInstallationDatapoint(master, items, objectIndex, 0, false, QString());
     return items;
 }

@@ -3,6 +3,7 @@
 #include "app/callbackrepresentation.h"
 #include "app/consumerperiodindexes.h"
 #include "app/metadatapointrepresentation.h"
+#include "app/screentitle.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointtimestamp.h"
@@ -96,7 +97,7 @@ HolidayDataModel::HolidayDataModel(IFunctionUnit *functionUnit)
 {
     periodicUpdateEnabled = false;
     const QString unitName = functionUnit ? functionUnit->getName() : QString();
-    setTitle(unitName + QStringLiteral(": ") + qtTrId("HOLIDAY_PROGRAM_TITLE"));
+    setTitle(unitScreenTitle(unitName, qtTrId("HOLIDAY_PROGRAM_TITLE")));
     setDescription(qtTrId("HOLIDAY_SET_FOR_DESCRIPTION") + QLatin1Char(' ') + unitName);
 }
 

@@ -61,14 +61,19 @@ void MenuDescription::appendFunctionUnitDatapoint(IFunctionUnit *functionUnit, Q
     appendDatapointItem(functionUnit->getMetaDataPoint(objectIndex, subIndex), list, readOnly, name);
 }
 
-void MenuDescription::appendNodeDatapoint(INode *node, QList<QObject *> &list, int objectIndex, int subIndex,
-                                          bool readOnly, const QString &name) const
+void MenuDescription::appendInstallationDatapoint(INode *node, QList<QObject *> &list, int objectIndex,
+                                                  int subIndex, bool readOnly, const QString &name) const
 {
     // Every node is a datapoint pool.
     auto *pool = dynamic_cast<IDatapointPool *>(node);
     if (!pool)
         return;
+    const int before = list.size();
     appendDatapointItem(pool->getMetaDataPoint(uint16_t(objectIndex), subIndex), list, readOnly, name);
+    if (list.size() > before) {
+        if (auto *row = qobject_cast<MetaDataPointRepresentation *>(list.last()))
+            row->setEditorTitle(row->name());
+    }
 }
 
 void MenuDescription::appendRow(IFunctionUnit *functionUnit, const MenuRow &row, QList<QObject *> &list) const

@@ -59,9 +59,11 @@ public:
     // The same for the unit's datapoint; sub-index -1 is the unit's own.
     void appendFunctionUnitDatapoint(IFunctionUnit *functionUnit, QList<QObject *> &list, int objectIndex,
                                      int subIndex, bool readOnly, const QString &name) const;
-    // The same for the node's datapoint.
-    void appendNodeDatapoint(INode *node, QList<QObject *> &list, int objectIndex, int subIndex, bool readOnly,
-                             const QString &name) const;
+    // The same for a setting of the whole installation that the node keeps
+    // (the installer's details, the energy prices): its editor is titled
+    // with the row's name alone, without the appliance's.
+    void appendInstallationDatapoint(INode *node, QList<QObject *> &list, int objectIndex, int subIndex,
+                                     bool readOnly, const QString &name) const;
     // Appends the rows of a menu table (app/menurowtable.h) for the unit, in
     // the table's order: each made over the unit's datapoint with its order,
     // access and rules, then appended as appendMenuItem does. A row whose

@@ -2,6 +2,7 @@
 
 #include "app/callbackrepresentation.h"
 #include "app/metadatapointrepresentationtimestampremaining.h"
+#include "app/screentitle.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapointtimestamp.h"
 #include "foundation/kvodate.h"
@@ -52,7 +53,7 @@ void ShortTempChangeDataModel::setEndTimestampDatapoint(int datapointId)
 QString ShortTempChangeDataModel::unitTitle(const char *titleId) const
 {
     const QString unitName = m_functionUnit ? m_functionUnit->getName() : QString();
-    return unitName + QStringLiteral(": ") + qtTrId(titleId);
+    return unitScreenTitle(unitName, qtTrId(titleId));
 }
 
 void ShortTempChangeDataModel::setSelectedIndex(int row)
@@ -118,7 +119,7 @@ void ShortTempChangeDataModel::addTimeofDayTimeStampButton(QList<QObject *> &row
     const QString description = qtTrId("TEMP_OVERWRITE_DURATION_DESCRIPTION");
     row->setName(name);
     row->setDescription(description);
-    row->setEditorTitle(m_endTimestamp->getOwnerName() + QStringLiteral(": ") + name);
+    row->setEditorTitle(unitScreenTitle(m_endTimestamp->getOwnerName(), name));
     row->setEditorDescription(description);
     rows.append(row);
 }

@@ -64,7 +64,7 @@ QString TimeProgramSwitchPoint::valueString() const
     const double temperature = value();
     if (std::isnan(temperature))
         return QStringLiteral("--");
-    return QString::number(temperature, 'f', 1) + QStringLiteral("°C");
+    return QString::number(temperature, 'f', 1) + QStringLiteral(" °C");
 }
 
 QString TimeProgramSwitchPoint::activityName() const

@@ -50,6 +50,11 @@ QString formatDataPointValue(double value, double increment, const QString &unit
     return QString::number(value, 'f', decimals);
 }
 
+QString valueWithUnit(const QString &valueText, const QString &unitText)
+{
+    return unitText.isEmpty() ? valueText : valueText + QLatin1Char(' ') + unitText;
+}
+
 QString getUnitText(const QString &unit, bool forValue)
 {
     if (forValue && (unit == kHoursMinutes || unit.isEmpty()))
@@ -61,9 +66,7 @@ QString formatDataPointValueWithUnit(double value, double increment, const QStri
 {
     const QString valueText = formatDataPointValue(value, increment, unit, decimals);
     const QString unitText = getUnitText(unit, true);
-    if (withUnit && !unitText.isEmpty())
-        return valueText + QLatin1Char(' ') + unitText;
-    return valueText;
+    return withUnit ? valueWithUnit(valueText, unitText) : valueText;
 }
 
 QString formatDataPointValueWithUnit(qint64 raw, double gain, const QString &unit, int decimals, bool withUnit)

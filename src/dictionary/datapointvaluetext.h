@@ -11,6 +11,9 @@
 // many as the increment needs (1 or more: 0, 0.1: 1, 0.01: 2; 0 or less: 0).
 // "°C" always has one decimal; "HoursMinutes" is written as hh:mm.
 QString formatDataPointValue(double value, double increment, const QString &unit, int decimals);
+// A value text with its unit beside it, as every page shows one: "21.5 °C",
+// "40 %"; the value alone without a unit.
+QString valueWithUnit(const QString &valueText, const QString &unitText);
 // The unit as shown; empty for a value in "HoursMinutes" or without unit.
 QString getUnitText(const QString &unit, bool forValue);
 QString formatDataPointValueWithUnit(double value, double increment, const QString &unit, int decimals, bool withUnit);

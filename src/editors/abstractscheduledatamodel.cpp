@@ -4,6 +4,7 @@
 #include "app/menudescription.h"
 #include "app/menudescriptionmanager.h"
 #include "app/openscreen.h"
+#include "app/screentitle.h"
 #include "datapoints/idaytimeprogram.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/itimeprogram.h"
@@ -55,7 +56,7 @@ QList<int> AbstractScheduleDataModel::programFirstDays() const
 void AbstractScheduleDataModel::setTexts(const char *titleId, const char *descriptionId)
 {
     const QString unitName = m_currentFunctionUnit ? m_currentFunctionUnit->getName() : QString();
-    setTitle(unitName + QStringLiteral(": ") + qtTrId(titleId));
+    setTitle(unitScreenTitle(unitName, qtTrId(titleId)));
     setDescription(qtTrId(descriptionId));
 }
 

@@ -28,6 +28,9 @@ void ActivityNamesDataModel::onEntry()
         if (!row)
             continue;
         row->setName(label + QStringLiteral(" %1:").arg(number));
+        // The names belong to the installation, not to the appliance that
+        // keeps them: the editor is titled with the activity alone.
+        row->setEditorTitle(label + QStringLiteral(" %1").arg(number));
         rows.append(row);
     }
     // A second entry (the navigation's refresh) replaces the rows, so the

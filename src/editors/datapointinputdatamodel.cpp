@@ -1,5 +1,6 @@
 #include "editors/datapointinputdatamodel.h"
 
+#include "app/screentitle.h"
 #include "datapoints/imetadatapoint.h"
 #include "dictionary/objectdictionaryhelper.h"
 
@@ -31,6 +32,7 @@ void DatapointInputDataModel::onEntry()
                                                       ObjectDictionaryHelper::LongText));
     setTitle(!m_givenTitle.isEmpty()
                  ? m_givenTitle
-                 : m_dataPoint->getOwnerName() + QStringLiteral(": ")
-                       + dictionary->getDataPointName(m_dataPoint->getIndex(), m_dataPoint->getSubIndex(), ShortName));
+                 : unitScreenTitle(m_dataPoint->getOwnerName(),
+                                   dictionary->getDataPointName(m_dataPoint->getIndex(), m_dataPoint->getSubIndex(),
+                                                                ShortName)));
 }

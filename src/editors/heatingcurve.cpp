@@ -45,9 +45,10 @@ int truncated(double value)
     return int(value);
 }
 
+// A temperature as every page writes it: "20 °C".
 QString celsius(const QString &number)
 {
-    return number + QChar(0x00BA) + QLatin1Char('C');
+    return number + QStringLiteral(" \u00b0C");
 }
 
 QString noDecimals(double value)
@@ -245,7 +246,7 @@ QString HeatingCurve::maxLabelText() const
 
 QString HeatingCurve::readingLabelText() const
 {
-    return celsius(noDecimals(std::min(m_maxTemp, flowTemperatureAt(m_readTemp)))) + QLatin1Char(';') +
+    return celsius(noDecimals(std::min(m_maxTemp, flowTemperatureAt(m_readTemp)))) + QStringLiteral("; ") +
            celsius(QString::number(m_readTemp));
 }
 

@@ -126,7 +126,7 @@ public:
     QPoint readingPoint() const;
 
     QString endLabelText() const;
-    // Whether the origin's "20ºC" fits left of the end label (font `metrics`,
+    // Whether the origin's "20 °C" fits left of the end label (font `metrics`,
     // labels of pixel size `fontPixels`).
     bool showsOriginLabel(const QFontMetrics &metrics, int fontPixels) const;
     QString slopeLabelText() const;

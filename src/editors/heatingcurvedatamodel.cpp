@@ -1,5 +1,6 @@
 #include "editors/heatingcurvedatamodel.h"
 
+#include "app/screentitle.h"
 #include "app/storeandsignal.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/imetadatapoint.h"
@@ -21,7 +22,7 @@ HeatingCurveDataModel::HeatingCurveDataModel(IFunctionUnit *functionUnit)
 {
     periodicUpdateEnabled = false;
     const QString unitName = functionUnit ? functionUnit->getName() : QString();
-    setTitle(unitName + QStringLiteral(": ") + qtTrId("HEATING_CURVE_TITLE"));
+    setTitle(unitScreenTitle(unitName, qtTrId("HEATING_CURVE_TITLE")));
     setDescription(qtTrId("HEATING_CURVE_DESCRIPTION"));
 }
 

@@ -1,6 +1,7 @@
 #include "editors/screeddryingdatamodel.h"
 
 #include "app/metadatapointrepresentation.h"
+#include "app/screentitle.h"
 #include "datapoints/ifunctionunit.h"
 #include "foundation/logger.h"
 
@@ -16,7 +17,7 @@ ScreedDryingDataModel::ScreedDryingDataModel(IFunctionUnit *functionUnit)
 {
     periodicUpdateEnabled = false;
     const QString unitName = functionUnit ? functionUnit->getName() : QString();
-    setTitle(unitName + QStringLiteral(": ") + qtTrId("SCREED_DRYING_CONFIGURE_TITLE"));
+    setTitle(unitScreenTitle(unitName, qtTrId("SCREED_DRYING_CONFIGURE_TITLE")));
     setDescription(qtTrId("SCREED_DRYING_CONFIGURE_DESCRIPTION"));
 }
 

@@ -4,6 +4,7 @@
 #include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointstructure.h"
 #include "datapoints/kvostruct.h"
+#include "dictionary/datapointvaluetext.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/logger.h"
 
@@ -48,8 +49,8 @@ QString StructureInputDataModel::fieldText(const KVOstruct &value, int index, co
         const int64_t raw = value.valueInt(index, nullptr);
         const QString unit = numeric->Unit;
         if (structureName == QLatin1String(LinkedRoomUnit))
-            return roomUnitAddress(uint32_t(raw)) + unit;
-        return QString::number(std::llround(double(raw) * numeric->Gain)) + unit;
+            return valueWithUnit(roomUnitAddress(uint32_t(raw)), unit);
+        return valueWithUnit(QString::number(std::llround(double(raw) * numeric->Gain)), unit);
     }
     if (const auto *enumeration = dynamic_cast<const StructureFieldEnum *>(field)) {
         const int raw = int(value.valueInt(index, nullptr) & 0xFF);

@@ -1,6 +1,7 @@
 #include "home/cascadeproducerdetaildatamodel.h"
 
 #include "app/metadatapointrepresentation.h"
+#include "app/screentitle.h"
 #include "datapoints/ifunctionunit.h"
 #include "foundation/logger.h"
 #include "home/cascadeproducerinstance.h"
@@ -9,8 +10,8 @@ CascadeProducerDetailDataModel::CascadeProducerDetailDataModel(IFunctionUnit *ca
     : DataModel(QString(), QString())
     , m_cascadeUnit(cascadeUnit)
 {
-    setTitle((cascadeUnit ? cascadeUnit->getName() : QString()) + QStringLiteral(": ")
-             + qtTrId("CASCADE_PRODUCER_DETAILS_TITLE"));
+    setTitle(unitScreenTitle(cascadeUnit ? cascadeUnit->getName() : QString(),
+                             qtTrId("CASCADE_PRODUCER_DETAILS_TITLE")));
     setDescription(qtTrId("CASCADE_PRODUCER_DETAILS_DESCRIPION"));
     setProducerInstance(new CascadeProducerInstance(cascadeUnit, instanceNumber));
 }

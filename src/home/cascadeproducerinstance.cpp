@@ -5,6 +5,7 @@
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointstructure.h"
 #include "datapoints/kvostruct.h"
+#include "dictionary/datapointvaluetext.h"
 #include "dictionary/datapointindexes.h"
 #include "dictionary/objectdictionary.h"
 
@@ -68,11 +69,11 @@ void CascadeProducerInstance::updateValues()
         double number = 0.0;
         QString unit;
         if (ok && numericStructureField(value, 0, &number, &unit)) {
-            setPowerRequested(QString::number(number, 'f', 0) + unit);
+            setPowerRequested(valueWithUnit(QString::number(number, 'f', 0), unit));
             setPowerLevelRequested(float(number));
         }
         if (ok && numericStructureField(value, 1, &number, &unit))
-            setFlowTempRequested(QString::number(number, 'f', 1) + unit);
+            setFlowTempRequested(valueWithUnit(QString::number(number, 'f', 1), unit));
     }
 
     if (auto *power = dynamic_cast<IMetaDataPointNumeric *>(m_cascadeUnit->getMetaDataPoint(PowerReceived, sub))) {

@@ -112,8 +112,12 @@ void MainScreenDataModel::onEntry()
     m_detailTimer.start();
     publishProperties();
     // The first refresh once the page is up; none when the screen is gone
-    // by then.
-    QTimer::singleShot(1, this, &MainScreenDataModel::updateModelContent);
+    // or covered by then (the main menu opens over a fresh home page, whose
+    // title must not come back over the menu's).
+    QTimer::singleShot(1, this, [this] {
+        if (state() == DataModelState::Active)
+            updateModelContent();
+    });
 }
 
 void MainScreenDataModel::onBackReEntry()

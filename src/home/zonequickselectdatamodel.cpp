@@ -4,6 +4,7 @@
 #include "app/activitysetpointsheatingrepresentation.h"
 #include "app/metadatapointrepresentation.h"
 #include "app/quickselectzones.h"
+#include "app/screentitle.h"
 #include "app/zoneconfigurationrepresentation.h"
 #include "appliance/rulesengine.h"
 #include "foundation/iconpaths.h"
@@ -22,7 +23,9 @@ constexpr int NotificationTime = 5000;
 } // namespace
 
 ZoneQuickselectDataModel::ZoneQuickselectDataModel(FunctionUnit *unit)
-    : DataModel(qtTrId("ZONE_QUICK_CONFIGURE_TITLE"), qtTrId("ZONE_QUICK_CONFIGURE_DESCRIPTION"))
+    // Every zone has one: the title names the zone.
+    : DataModel(unitScreenTitle(unit ? unit->getName() : QString(), qtTrId("ZONE_QUICK_CONFIGURE_TITLE")),
+                qtTrId("ZONE_QUICK_CONFIGURE_DESCRIPTION"))
     , m_unit(unit)
 {
     m_refreshTimer.setInterval(RefreshInterval);

@@ -1,5 +1,6 @@
 #include "home/zonequickselectsequences.h"
 
+#include "app/screentitle.h"
 #include "datapoints/imetadatapoint.h"
 
 namespace {
@@ -54,7 +55,7 @@ namespace {
 QString durationTitle(IMetaDataPoint *end)
 {
     const QString owner = end ? end->getOwnerName() : QString();
-    return owner + QStringLiteral(": ") + qtTrId("TEMP_OVERWRITE_DURATION_TITLE");
+    return unitScreenTitle(owner, qtTrId("TEMP_OVERWRITE_DURATION_TITLE"));
 }
 
 } // namespace

@@ -33,6 +33,6 @@ void appendInstallerDetails(const MenuDescription &description, QList<QObject *>
     INode *master = FunctionUnitMapper::instance()->getMasterNode(0);
     if (!master)
         return;
-    description.appendNodeDatapoint(master, rows, 0x304A, 0, readOnly, QString());
-    description.appendNodeDatapoint(master, rows, 0x304B, 0, readOnly, QString());
+    description.appendInstallationDatapoint(master, rows, 0x304A, 0, readOnly, QString());
+    description.appendInstallationDatapoint(master, rows, 0x304B, 0, readOnly, QString());
 }

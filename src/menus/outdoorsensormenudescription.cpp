@@ -1,5 +1,6 @@
 #include "menus/outdoorsensormenudescription.h"
 
+#include "app/screentitle.h"
 #include "datapoints/ifunctionunit.h"
 #include "datapoints/inode.h"
 #include "foundation/installermode.h"
@@ -19,7 +20,7 @@ QString OutdoorSensorMenuDescription::titleForFunctionUnit(IFunctionUnit *functi
     if (InstallerMode::instance().getAccessMode() == InstallerModeType::User)
         return title;
     INode *node = functionUnit ? functionUnit->getNode() : nullptr;
-    return title + QStringLiteral(": ") + (node ? node->getDisplayName() : QString());
+    return unitScreenTitle(node ? node->getDisplayName() : QString(), title);
 }
 
 void OutdoorSensorMenuDescription::appendFunctionGroupMenuItems(IFunctionUnit *sensor, QList<QObject *> &rows) const

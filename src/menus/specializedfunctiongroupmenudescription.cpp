@@ -2,6 +2,7 @@
 
 #include "app/menudescriptionmanager.h"
 #include "app/menuitemrepresentation.h"
+#include "app/screentitle.h"
 #include "appliance/rulesengine.h"
 #include "datapoints/ifunctionunit.h"
 
@@ -52,7 +53,7 @@ QString SpecializedFunctionGroupMenuDescription::titleForFunctionUnit(IFunctionU
 
 QString SpecializedFunctionGroupMenuDescription::titleWithUnitName(const char *titleId, IFunctionUnit *functionUnit)
 {
-    return qtTrId(titleId) + QStringLiteral(": ") + (functionUnit ? functionUnit->getName() : QString());
+    return unitScreenTitle(functionUnit ? functionUnit->getName() : QString(), qtTrId(titleId));
 }
 
 void sortMenuItems(QList<QObject *> &rows)

@@ -1,6 +1,7 @@
 #include "service/confirmgastypedatamodel.h"
 
 #include "app/navigationmanager.h"
+#include "app/screentitle.h"
 #include "appliance/errorpriorityevent.h"
 #include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointenumscratchpad.h"
@@ -21,9 +22,9 @@ QString titleOf(IMetaDataPoint *dataPoint)
 {
     if (!dataPoint)
         return QString();
-    return dataPoint->getOwnerName() + QStringLiteral(": ") +
-           ObjectDictionaryHelper::getInstance()->getDataPointName(dataPoint->getIndex(), dataPoint->getSubIndex(),
-                                                                   IMetaDataPoint::ShortName);
+    return unitScreenTitle(dataPoint->getOwnerName(),
+                           ObjectDictionaryHelper::getInstance()->getDataPointName(
+                               dataPoint->getIndex(), dataPoint->getSubIndex(), IMetaDataPoint::ShortName));
 }
 
 bool isGasTypeErrorCurrent()

@@ -1,6 +1,7 @@
 #include "app/activitysetpointscoolingdatamodel.h"
 #include "app/activitysetpointsheatingdatamodel.h"
 #include "app/editorfactory.h"
+#include "app/metadatapointrepresentation.h"
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
 #include "app/screen.h"
@@ -134,7 +135,11 @@ void TestActivitySetpoints::heatingMarksTheActivityInForce()
     const QString described = QStringLiteral("ACTIVITY_TEMP_HEATING_SET_DESCRIPTION. ACITIVITY_CURRENT ");
     QVERIFY2(model->description().startsWith(described), qPrintable(model->description()));
     QVERIFY(model->description().contains(QStringLiteral("Away")));
-    QCOMPARE(model->menuItems().at(2)->property("name").toString(), QStringLiteral("Away Zone 1"));
+    // The activity, then its zone; the editor carries the same title.
+    auto *away = qobject_cast<MetaDataPointRepresentation *>(model->menuItems().at(2));
+    QVERIFY(away);
+    QCOMPARE(away->name(), QStringLiteral("Away, Zone 1"));
+    QCOMPARE(away->editorTitle(), QStringLiteral("Away, Zone 1"));
 
     // Shown again: the activity is named once.
     const QString first = model->description();
@@ -161,8 +166,8 @@ void TestActivitySetpoints::missingNamesTakeTheDefaults()
     QStringList names;
     for (QObject *row : model->menuItems())
         names << row->property("name").toString();
-    QCOMPARE(names.first(), QStringLiteral("ACTIVITY_SLEEP Zone 1"));
-    QCOMPARE(names.last(), QStringLiteral("ACTIVITY_CUSTOM Zone 1"));
+    QCOMPARE(names.first(), QStringLiteral("ACTIVITY_SLEEP, Zone 1"));
+    QCOMPARE(names.last(), QStringLiteral("ACTIVITY_CUSTOM, Zone 1"));
 }
 
 void TestActivitySetpoints::editedSetPointShowsOnReturn()

@@ -1,6 +1,7 @@
 #include "app/navigationmanager.h"
 #include "app/qtquick1applicationviewer.h"
 #include "app/registerqmlenums.h"
+#include "colourcontrast.h"
 #include "pagefixture.h"
 #include "testmain.h"
 
@@ -73,6 +74,8 @@ private slots:
     void dialStepsChangeDirection();
     void dialStepsDroppedByButtons();
     void notifications();
+    void priorityMarksRead_data();
+    void priorityMarksRead();
     void blinkTimerRunsOnlyWhileSomethingBlinks();
     void ignoredButtonTextIsTranslated();
     void statusBarIconFollowsAccessLevel_data();
@@ -409,6 +412,26 @@ void TestEntryScreen::notifications()
     QVERIFY(installer->isVisible());
     QCOMPARE(installer->findChild<QQuickItem *>("message")->property("text").toString(),
              QStringLiteral("Installer access"));
+}
+
+void TestEntryScreen::priorityMarksRead_data()
+{
+    QTest::addColumn<int>("priority");
+    QTest::newRow("information") << 0;
+    QTest::newRow("warning") << 1;
+    QTest::newRow("error") << 2;
+}
+
+// The mark on the notice's coloured badge reads on it, whatever the colour.
+void TestEntryScreen::priorityMarksRead()
+{
+    QFETCH(int, priority);
+    evaluate(QStringLiteral("setNotificationText(%1, 'Check', -1)").arg(priority));
+    auto *mark = child("generalNotification")->findChild<QQuickItem *>(QStringLiteral("priorityMark"));
+    QVERIFY(mark && mark->isVisible());
+    const double ratio = colourContrast(mark->property("color").value<QColor>(),
+                                        mark->parentItem()->property("color").value<QColor>());
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
 }
 
 void TestEntryScreen::blinkTimerRunsOnlyWhileSomethingBlinks()

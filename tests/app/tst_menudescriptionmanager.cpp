@@ -2,6 +2,7 @@
 #include "app/menudescription.h"
 #include "app/menudescriptionmanager.h"
 #include "app/menuitemrepresentation.h"
+#include "app/metadatapointrepresentation.h"
 #include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
@@ -318,11 +319,13 @@ void TestMenuDescriptionManager::datapointRowsOfUnitsAndNodes()
 
     PoolNode node;
     node.dataPoints.insert(0x3043 * 256, dataPoint(0x3043));
-    menu.appendNodeDatapoint(&node, rows, 0x3043, 0, false, QStringLiteral("Summer time"));
-    menu.appendNodeDatapoint(&node, rows, 0x3403, 0, false, QString());
-    menu.appendNodeDatapoint(&m_bench.node, rows, 0x3043, 0, false, QString()); // no pool
+    menu.appendInstallationDatapoint(&node, rows, 0x3043, 0, false, QStringLiteral("Summer time"));
+    menu.appendInstallationDatapoint(&node, rows, 0x3403, 0, false, QString());
+    menu.appendInstallationDatapoint(&m_bench.node, rows, 0x3043, 0, false, QString()); // no pool
     QCOMPARE(rows.size(), 2);
     QCOMPARE(qobject_cast<MenuItemRepresentation *>(rows.at(1))->name(), QStringLiteral("Summer time"));
+    // A setting of the whole installation: its editor names no appliance.
+    QCOMPARE(qobject_cast<MetaDataPointRepresentation *>(rows.at(1))->editorTitle(), QStringLiteral("Summer time"));
     qDeleteAll(rows);
 }
 

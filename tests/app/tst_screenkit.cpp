@@ -8,6 +8,7 @@
 #include "app/ownedrows.h"
 #include "app/screen.h"
 #include "app/screenqmltypes.h"
+#include "app/screentitle.h"
 #include "app/specializedfunctiongrouprepresentation.h"
 #include "app/tilefactory.h"
 #include "appliance/rulesengine.h"
@@ -106,6 +107,8 @@ private slots:
     void factoriesMakeByName();
     void qmlTypesRegisterOnce();
     void menuLookupIsHandedIn();
+    void unitTitles_data();
+    void unitTitles();
 
 private:
     DataPointBench m_bench{0, 1, QStringLiteral("Boiler - 1A")};
@@ -362,6 +365,29 @@ void TestScreenKit::menuLookupIsHandedIn()
     });
     QCOMPARE(FunctionGroupMenus::find(0x02010101), &menu);
     QCOMPARE(asked, 0x02010101u);
+}
+
+void TestScreenKit::unitTitles_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a zone's page") << "Living room" << "Holiday" << "Living room: Holiday";
+    QTest::newRow("no unit") << "" << "Holiday" << "Holiday";
+    QTest::newRow("a blank unit") << " " << "Holiday" << "Holiday";
+    QTest::newRow("the title names the unit") << "Buffer tank" << "Buffer tank schedule" << "Buffer tank schedule";
+    QTest::newRow("joined by a hyphen") << "Pufferspeicher" << "Pufferspeicher-Zeitprogramm"
+                                        << "Pufferspeicher-Zeitprogramm";
+    QTest::newRow("part of the unit's name only") << "Hot water 2" << "Hot water" << "Hot water 2: Hot water";
+    QTest::newRow("inside a longer word") << "Bad" << "Badeofen" << "Bad: Badeofen";
+    QTest::newRow("in another case") << "Cascade" << "CASCADE_TITLE" << "Cascade: CASCADE_TITLE";
+}
+
+void TestScreenKit::unitTitles()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, page);
+    QTEST(unitScreenTitle(unit, page), "title");
 }
 
 TAVRINO_TEST_MAIN(TestScreenKit)

@@ -89,23 +89,23 @@ void TestTimeProgramSwitchPoint::derivedValues_data()
     QTest::addColumn<QString>("activityName");
     QTest::addColumn<bool>("userEditable");
 
-    QTest::newRow("new, no lists") << QStringList() << SetPoints() << -100 << 20.0 << "20.0°C"
+    QTest::newRow("new, no lists") << QStringList() << SetPoints() << -100 << 20.0 << "20.0 °C"
                                    << "" << false;
-    QTest::newRow("new, set points") << kSixNames << SetPoints{16.0, 19.0} << -100 << 16.0 << "16.0°C"
+    QTest::newRow("new, set points") << kSixNames << SetPoints{16.0, 19.0} << -100 << 16.0 << "16.0 °C"
                                      << "Frost" << false;
-    QTest::newRow("activity's set point") << kSixNames << SetPoints{16.0, 19.0, 22.5} << 2 << 22.5 << "22.5°C"
+    QTest::newRow("activity's set point") << kSixNames << SetPoints{16.0, 19.0, 22.5} << 2 << 22.5 << "22.5 °C"
                                           << "Comfort" << false;
-    QTest::newRow("own activity keeps its value") << kSixNames << SetPoints{1, 2, 3, 4, 5, 6} << 5 << 20.0 << "20.0°C"
+    QTest::newRow("own activity keeps its value") << kSixNames << SetPoints{1, 2, 3, 4, 5, 6} << 5 << 20.0 << "20.0 °C"
                                                   << "Own" << true;
-    QTest::newRow("past the set points") << kSixNames << SetPoints{16.0} << 3 << 20.0 << "20.0°C"
+    QTest::newRow("past the set points") << kSixNames << SetPoints{16.0} << 3 << 20.0 << "20.0 °C"
                                          << "Night" << false;
-    QTest::newRow("past the names: the last") << kSixNames << SetPoints() << 7 << 20.0 << "20.0°C"
+    QTest::newRow("past the names: the last") << kSixNames << SetPoints() << 7 << 20.0 << "20.0 °C"
                                               << "Own" << false;
-    QTest::newRow("no names") << QStringList() << SetPoints() << 7 << 20.0 << "20.0°C"
+    QTest::newRow("no names") << QStringList() << SetPoints() << 7 << 20.0 << "20.0 °C"
                               << "" << false;
     QTest::newRow("activity temperature that did not read")
         << kSixNames << SetPoints{16.0, std::nan("")} << 1 << std::nan("") << "--" << "Economy" << false;
-    QTest::newRow("negative activity reads no list") << kSixNames << SetPoints{16.0} << -1 << 20.0 << "20.0°C"
+    QTest::newRow("negative activity reads no list") << kSixNames << SetPoints{16.0} << -1 << 20.0 << "20.0 °C"
                                                      << "" << false;
 }
 
@@ -397,7 +397,7 @@ void TestTimeProgramSwitchPoint::ownValueShowsOnlyAtTheOwnActivity()
     // At another activity the own value is kept and the text still shows the
     // activity's set point.
     point->setValue(21.5);
-    QCOMPARE(valueString.takeFirst().first().toString(), QStringLiteral("16.0°C"));
+    QCOMPARE(valueString.takeFirst().first().toString(), QStringLiteral("16.0 °C"));
     QCOMPARE(value.takeFirst().first().toDouble(), 21.5);
     QCOMPARE(point->value(), 16.0);
 
@@ -405,8 +405,8 @@ void TestTimeProgramSwitchPoint::ownValueShowsOnlyAtTheOwnActivity()
     // place; the value follows without a valueChanged.
     point->setActivityNumber(5);
     QCOMPARE(point->value(), 21.5);
-    QCOMPARE(point->valueString(), QStringLiteral("21.5°C"));
-    QCOMPARE(valueString.takeFirst().first().toString(), QStringLiteral("21.5°C"));
+    QCOMPARE(point->valueString(), QStringLiteral("21.5 °C"));
+    QCOMPARE(valueString.takeFirst().first().toString(), QStringLiteral("21.5 °C"));
     QVERIFY(value.isEmpty());
 }
 
@@ -428,7 +428,7 @@ void TestTimeProgramSwitchPoint::propertiesForQml()
     QCOMPARE(point.property("switchTime").toDateTime(), QDateTime(QDate(2024, 7, 5), QTime(21, 30)));
     QCOMPARE(point.property("activityName").toString(), QStringLiteral("Economy"));
     QCOMPARE(point.property("value").toDouble(), 19.0);
-    QCOMPARE(point.property("valueString").toString(), QStringLiteral("19.0°C"));
+    QCOMPARE(point.property("valueString").toString(), QStringLiteral("19.0 °C"));
     QCOMPARE(point.property("userEditable").toBool(), false);
     QCOMPARE(log.count("hourChanged"), 1);
     QCOMPARE(log.count("minuteChanged"), 1);

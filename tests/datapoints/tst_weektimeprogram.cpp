@@ -338,7 +338,7 @@ void TestWeekTimeProgram::sampleInstallation()
     QCOMPARE(describePoint(*week, active), QStringLiteral("Wed 08:30"));
     QCOMPARE(active->activityName(), QStringLiteral("Economy"));
     QCOMPARE(describePoint(*week, next), QStringLiteral("Wed 17:00"));
-    QCOMPARE(next->valueString(), QStringLiteral("20.0°C"));
+    QCOMPARE(next->valueString(), QStringLiteral("20.0 °C"));
 
     active = week->getActiveSwitchPoint(on(6, 7));
     next = week->getNextSwitchPoint(on(6, 7));

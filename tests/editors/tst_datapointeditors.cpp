@@ -509,8 +509,8 @@ void TestDatapointEditors::structureRows()
     auto *state = qobject_cast<MenuItemRepresentation *>(model.menuItems().at(0));
     auto *temperature = qobject_cast<MenuItemRepresentation *>(model.menuItems().at(2));
     QCOMPARE(state->value(), QStringLiteral("9"));
-    QCOMPARE(qobject_cast<MenuItemRepresentation *>(model.menuItems().at(1))->value(), QStringLiteral("40%"));
-    QCOMPARE(temperature->value(), QStringLiteral("21°C"));
+    QCOMPARE(qobject_cast<MenuItemRepresentation *>(model.menuItems().at(1))->value(), QStringLiteral("40 %"));
+    QCOMPARE(temperature->value(), QStringLiteral("21 °C"));
     QCOMPARE(temperature->name(), QStringLiteral("Flow temp."));
     QCOMPARE(temperature->itemType(), MenuItemRepresentation::DATAPOINT_READONLY);
     QVERIFY(temperature->readOnly());

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString Degrees = QString(QChar(0x00BA)) + QLatin1Char('C');
+const QString Degrees = QStringLiteral(" \u00b0C");
 
 // A graph of the page's size, at the origin of its parent.
 struct Graph
@@ -192,14 +192,14 @@ void TestHeatingCurve::readingStopsAtNearEnd()
     graph.item.setReadTemp(-30);
     graph.paint();
     QCOMPARE(graph.item.readTemp(), -20);
-    QCOMPARE(graph.item.readingLabelText(), "60" + Degrees + ";-20" + Degrees);
+    QCOMPARE(graph.item.readingLabelText(), "60" + Degrees + "; -20" + Degrees);
 
     // In the wide range -30 stays, and the reading is the curve's value.
     Graph wide(80, 0, 1.0);
     wide.item.setReadTemp(-30);
     wide.paint();
     QCOMPARE(wide.item.readTemp(), -30);
-    QCOMPARE(wide.item.readingLabelText(), "70" + Degrees + ";-30" + Degrees);
+    QCOMPARE(wide.item.readingLabelText(), "70" + Degrees + "; -30" + Degrees);
     // Right of x 175 the label stands left of the cursor.
     const QRect label = wide.item.readingLabelRect(17);
     QVERIFY(wide.item.readingPoint().x() > 175);

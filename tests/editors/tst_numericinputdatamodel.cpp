@@ -127,7 +127,7 @@ void TestNumericInputDataModel::textsOnEntry_data()
     QTest::newRow("given title kept") << "Living room" << "Set point" << "" << "Set point" << longText;
     QTest::newRow("both given") << "Living room" << "Set point" << "Choose" << "Set point"
                                 << "Choose";
-    QTest::newRow("no owner name") << "" << "" << "" << ": Manual set point" << longText;
+    QTest::newRow("no owner name") << "" << "" << "" << "Manual set point" << longText;
 }
 
 void TestNumericInputDataModel::textsOnEntry()

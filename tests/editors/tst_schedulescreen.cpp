@@ -237,10 +237,10 @@ void TestScheduleScreen::temperatureStaysWithinItsLimits()
     QCOMPARE(property("editEntryFocusItem"), 3);
     QSignalSpy clicks(&m_pages->buttons(), &ButtonHandler::MakeClick);
     QVERIFY(press(B::Down));
-    QCOMPARE(m_pages->text(QStringLiteral("liveActivityTemperature")), QStringLiteral("35.0\u00b0C"));
+    QCOMPARE(m_pages->text(QStringLiteral("liveActivityTemperature")), QStringLiteral("35.0 \u00b0C"));
     QCOMPARE(clicks.count(), 1);
     QVERIFY(press(B::Down));
-    QCOMPARE(m_pages->text(QStringLiteral("liveActivityTemperature")), QStringLiteral("35.0\u00b0C"));
+    QCOMPARE(m_pages->text(QStringLiteral("liveActivityTemperature")), QStringLiteral("35.0 \u00b0C"));
     QCOMPARE(clicks.count(), 1);
     QVERIFY(press(B::Select));
     QCOMPARE(m_week->day(0).stored().at(0).value, 35.0);
@@ -342,7 +342,10 @@ void TestScheduleScreen::copyMondayToWednesdayAndFriday()
     QVERIFY(press(B::Select)); // Wednesday
     QVERIFY(press(B::Down));
     QVERIFY(press(B::Select)); // Friday
-    QCOMPARE(m_pages->text(QStringLiteral("copy2")), QStringLiteral(" \u2713 Wednesday"));
+    // The mark stands in its own column, apart from the day's name.
+    QCOMPARE(m_pages->text(QStringLiteral("copyMark2")), QStringLiteral("\u2713"));
+    QCOMPARE(m_pages->text(QStringLiteral("copy2")), QStringLiteral("Wednesday"));
+    QCOMPARE(m_pages->text(QStringLiteral("copyMark3")), QString());
     QVERIFY(press(B::Down, 8)); // stops at "Copy and finish"
     QCOMPARE(property("copyCursor"), 7);
     QVERIFY(press(B::Select));

@@ -207,9 +207,9 @@ void TestCascadeProducerInstance::requestAndReports()
     set(0x570B, QByteArray(1, char(55)));
     set(0x570C, QByteArray::fromHex("c201"));
     const std::unique_ptr<CascadeProducerInstance> producer = record();
-    QCOMPARE(producer->powerRequested(), QStringLiteral("45%"));
+    QCOMPARE(producer->powerRequested(), QStringLiteral("45 %"));
     QCOMPARE(producer->powerLevelRequested(), 45.0F);
-    QCOMPARE(producer->flowTempRequested(), QStringLiteral("45.5°C"));
+    QCOMPARE(producer->flowTempRequested(), QStringLiteral("45.5 °C"));
     QCOMPARE(producer->powerValueReceived(), QStringLiteral("55"));
     QCOMPARE(producer->powerUnitReceived(), QStringLiteral("%"));
     QCOMPARE(producer->powerLevelReceived(), 55.0F);

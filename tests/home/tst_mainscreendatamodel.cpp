@@ -1,5 +1,6 @@
 #include "app/holidaydatamodel.h"
 #include "app/installeroverview.h"
+#include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
 #include "app/tilefactory.h"
 #include "home/createhomescreen.h"
@@ -10,6 +11,7 @@
 #include "testmain.h"
 
 #include <QPointer>
+#include <QQmlContext>
 #include <QtTest>
 
 #include <algorithm>
@@ -148,6 +150,7 @@ private slots:
     void indexesOutsideTheList();
     void rebuiltListIsPublishedBeforeOldTilesGo();
     void destroyedRightAfterEntry();
+    void coveredRightAfterEntryKeepsTheTopTitle();
     void holidayUnit_data();
     void holidayUnit();
 
@@ -558,6 +561,28 @@ void TestMainScreenDataModel::destroyedRightAfterEntry()
     QSignalSpy passed(&later, &QTimer::timeout);
     later.start(2 * MainScreenDataModel::DetailDelayMs);
     QVERIFY(passed.wait(5000));
+    QCOMPARE(ProbeTile::allStates, 0);
+}
+
+void TestMainScreenDataModel::coveredRightAfterEntryKeepsTheTopTitle()
+{
+    registerProbes(unitClasses);
+    fiveUnits(m_home);
+    QQmlContext *context = QtQuick1ApplicationViewer::instance()->rootContext();
+    ProbeTile::allStates = 0;
+    // The menu button: a fresh home page, at once covered by the main menu,
+    // which publishes its own title.
+    const auto model = enteredModel();
+    model->screenExited();
+    context->setContextProperty(QStringLiteral("statusBarTitle"), QStringLiteral("Menu"));
+    QTimer later;
+    later.setSingleShot(true);
+    QSignalSpy passed(&later, &QTimer::timeout);
+    later.start(20);
+    QVERIFY(passed.wait(5000));
+    // The home's first refresh came too late: it neither ran nor took the
+    // title back.
+    QCOMPARE(context->contextProperty(QStringLiteral("statusBarTitle")).toString(), QStringLiteral("Menu"));
     QCOMPARE(ProbeTile::allStates, 0);
 }
 

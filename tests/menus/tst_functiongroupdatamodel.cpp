@@ -282,7 +282,7 @@ void TestFunctionGroupDataModel::builtForTheUnit()
     QCOMPARE(propertyNamesOf(model.menuItems()), (QStringList{"Row 0", "Row 1", "Row 2"}));
     for (QObject *row : model.menuItems())
         QCOMPARE(row->parent(), &model);
-    QCOMPARE(model.title(), QStringLiteral("ZONE_SETUP_TITLE: Living room"));
+    QCOMPARE(model.title(), QStringLiteral("Living room: ZONE_SETUP_TITLE"));
     QCOMPARE(model.description(), QString());
     QVERIFY(model.sectionsEnabled());
     QCOMPARE(model.currentIndex(), 0);

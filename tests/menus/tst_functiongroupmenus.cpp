@@ -214,16 +214,16 @@ void TestFunctionGroupMenus::titles_data()
     QTest::addColumn<QString>("title");
     const int user = InstallerModeType::User;
     const int installer = InstallerModeType::Installer;
-    QTest::newRow("zone") << "FG0101_A_02" << user << true << "Zone setup: Living room";
-    QTest::newRow("zone without unit") << "FG0101_A_0D" << user << false << "Zone setup: ";
-    QTest::newRow("hot water") << "FG0140_X_00" << installer << true << "Hot-water setup: Living room";
-    QTest::newRow("buffer tank without unit") << "FG0501_B_01" << user << false << "Buffer tank setup: ";
-    QTest::newRow("buffer tank") << "FG0501_B_03" << user << true << "Buffer tank setup: Living room";
+    QTest::newRow("zone") << "FG0101_A_02" << user << true << "Living room: Zone setup";
+    QTest::newRow("zone without unit") << "FG0101_A_0D" << user << false << "Zone setup";
+    QTest::newRow("hot water") << "FG0140_X_00" << installer << true << "Living room: Hot-water setup";
+    QTest::newRow("buffer tank without unit") << "FG0501_B_01" << user << false << "Buffer tank setup";
+    QTest::newRow("buffer tank") << "FG0501_B_03" << user << true << "Living room: Buffer tank setup";
     QTest::newRow("outdoor sensor, user") << "FG0302_A_00" << user << true << "Outdoor sensor setup";
     QTest::newRow("outdoor sensor, installer")
-        << "FG0302_A_00" << installer << true << "Outdoor sensor setup: Boiler - 1A";
+        << "FG0302_A_00" << installer << true << "Boiler - 1A: Outdoor sensor setup";
     QTest::newRow("outdoor sensor, chimney sweep, no unit")
-        << "FG0302_A_00" << int(InstallerModeType::Chimney) << false << "Outdoor sensor setup: ";
+        << "FG0302_A_00" << int(InstallerModeType::Chimney) << false << "Outdoor sensor setup";
     QTest::newRow("cascade B") << "FG1001_B_03" << installer << true << "Cascade setup";
     QTest::newRow("cascade C") << "FG1001_B_04" << user << true << "Cascade setup";
     QTest::newRow("heat pump") << "FG1001_A_41" << user << true << "Living room";

@@ -135,7 +135,7 @@ void TestEditorPages::enumPageMarksAndWrites()
     QCOMPARE(index(QStringLiteral("valueList")), 2);
     QQuickItem *living = item(QStringLiteral("row2"));
     QCOMPARE(living->findChild<QQuickItem *>(QStringLiteral("mark"))->property("text").toString(),
-             QStringLiteral(" \u2713 "));
+             QStringLiteral("\u2713"));
     QCOMPARE(item(QStringLiteral("row1"))->findChild<QQuickItem *>(QStringLiteral("mark"))->property("text").toString(),
              QString());
     QQuickItem *icon = living->findChild<QQuickItem *>(QStringLiteral("icon"));

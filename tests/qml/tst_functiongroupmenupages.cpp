@@ -55,7 +55,8 @@ public:
 };
 
 // The cascade menu: the rows that open "Pumps", "Stages" (applying only
-// with `stagesApply`) and "Sensors", or "Pumps" alone.
+// with `stagesApply`) and "Sensors", or "Pumps" alone; or the menus of
+// `longNames`.
 class CascadeMenu : public SpecializedFunctionGroupMenuDescription
 {
     Q_OBJECT
@@ -68,14 +69,17 @@ public:
     }
     bool oneRow = false;
     bool stagesApply = false;
+    bool longNames = false;
+    static const QStringList names;
+    static const QStringList longerNames;
 
 protected:
     void appendFunctionGroupMenuItems(IFunctionUnit *unit, QList<QObject *> &rows) const override
     {
         float order = 0.9F;
-        for (const char *menu : {"Pumps", "Stages", "Sensors"}) {
-            auto *row = new MenuDescriptionWidgetRepresentation(QLatin1String(menu), unit);
-            if (QLatin1String(menu) == QLatin1String("Stages") && !stagesApply)
+        for (const QString &menu : longNames ? longerNames : names) {
+            auto *row = new MenuDescriptionWidgetRepresentation(menu, unit);
+            if (menu == QLatin1String("Stages") && !stagesApply)
                 row->appendRule(Rule{RuleCombination::OR, &RulesEngine::instance().installerCondition,
                                      RuleComparison::GREATER, 5, true});
             row->setOrder(order);
@@ -87,13 +91,20 @@ protected:
     }
 };
 
+const QStringList CascadeMenu::names{"Pumps", "Stages", "Sensors"};
+// One word longer than a carousel entry is wide, and words that are not.
+const QStringList CascadeMenu::longerNames{"Outside temperature control", "Au\u00dfentemperaturregelung",
+                                           "Pumps"};
+
 CascadeMenu *cascadeMenu = nullptr;
 
 QVector<MenuDescription *> catalogue()
 {
     cascadeMenu = new CascadeMenu();
-    return {cascadeMenu, new SubMenu(QStringLiteral("Pumps")), new SubMenu(QStringLiteral("Stages")),
-            new SubMenu(QStringLiteral("Sensors"))};
+    QVector<MenuDescription *> menus{cascadeMenu};
+    for (const QString &name : CascadeMenu::names + CascadeMenu::longerNames.mid(0, 2))
+        menus << new SubMenu(name);
+    return menus;
 }
 
 class RecordingLayeredModel : public LayeredFunctionGroupDataModel
@@ -158,8 +169,10 @@ private slots:
     void layeredMenuDownAndBack();
     void rowsThatDoNotApplyAreSkipped();
     void oneTopRowGoesStraightDown();
+    void carouselNamesWrapWholeAndReadable();
     void namedLists();
     void oneListStartsInItsRows();
+    void namesBesideTheChosenOneAreWholeOrLeftOut();
 
 private:
     QStringList shownNames(const QString &prefix, const QString &textName) const;
@@ -190,6 +203,7 @@ void TestFunctionGroupMenuPages::init()
 {
     cascadeMenu->oneRow = false;
     cascadeMenu->stagesApply = true;
+    cascadeMenu->longNames = false;
     Row::selected.clear();
 }
 
@@ -294,6 +308,38 @@ void TestFunctionGroupMenuPages::rowsThatDoNotApplyAreSkipped()
     QCOMPARE(model->currentIndex(), 0);
 }
 
+// A carousel name wraps at its blanks, a word too long for a line breaks
+// with a hyphen, none shrinks below 12 px or loses its end, and the entries
+// stand whole in the carousel.
+void TestFunctionGroupMenuPages::carouselNamesWrapWholeAndReadable()
+{
+    cascadeMenu->longNames = true;
+    auto model = layered();
+    QVERIFY(model);
+    QQuickItem *carousel = m_pages->find(QStringLiteral("carousel"));
+    const QChar softHyphen(0x00AD);
+    for (int move = 0; move < 3; ++move) {
+        for (int entry = 0; entry < 3; ++entry) {
+            QQuickItem *item = m_pages->find(QStringLiteral("entry%1").arg(entry));
+            QVERIFY(item);
+            const double left = item->x() - carousel->property("contentX").toDouble();
+            QVERIFY2(left + item->width() <= 0 || left >= carousel->width()
+                         || (left >= 0 && left + item->width() <= carousel->width()),
+                     qPrintable(QStringLiteral("entry %1 cut at %2").arg(entry).arg(left)));
+            auto *name = item->findChild<QQuickItem *>(QStringLiteral("entryName"));
+            const QString text = name->property("text").toString();
+            const QString where = QStringLiteral("entry %1: \"%2\"").arg(entry).arg(text);
+            QCOMPARE(QString(text).remove(softHyphen), CascadeMenu::longerNames.at(entry));
+            QVERIFY2(!name->property("truncated").toBool(), qPrintable(where));
+            QVERIFY2(name->property("font").value<QFont>().pixelSize() >= 12, qPrintable(where));
+            // Only the word too long for a line may break inside.
+            QCOMPARE(text.contains(softHyphen), entry == 1);
+            QVERIFY2(name->property("lineCount").toInt() >= (entry == 2 ? 1 : 2), qPrintable(where));
+        }
+        QVERIFY(m_pages->press(ButtonHandler::Down));
+    }
+}
+
 void TestFunctionGroupMenuPages::oneTopRowGoesStraightDown()
 {
     cascadeMenu->oneRow = true;
@@ -352,6 +398,35 @@ void TestFunctionGroupMenuPages::oneListStartsInItsRows()
     QVERIFY(m_pages->press(ButtonHandler::Down));
     QCOMPARE(model->currentIndex(), 1);
     QCOMPARE(model->currentModelIndex(), 0);
+}
+
+// The names beside the chosen one stand whole in their sides, or are left
+// out when too long for them; never cut by the edge or an arrow.
+void TestFunctionGroupMenuPages::namesBesideTheChosenOneAreWholeOrLeftOut()
+{
+    auto model = std::make_shared<ListsModel>(
+        QStringList{"Boiler", "Oil burner", "A name far too long to stand beside the chosen one"});
+    QVERIFY(m_pages->show(model, QStringLiteral("MultipleListViews")));
+    auto *list = m_pages->find(QStringLiteral("modelSelector"))->findChild<QQuickItem *>(QStringLiteral("rotatingList"));
+    // The names drawn, each marked when not whole.
+    const auto shown = [&] {
+        QStringList names;
+        for (int entry = 0; entry < 3; ++entry) {
+            auto *text = m_pages->find(QStringLiteral("entry%1").arg(entry))
+                             ->findChild<QQuickItem *>(QStringLiteral("entryText"));
+            const QRectF box = text->mapRectToItem(list, QRectF(0, 0, text->width(), text->height()));
+            if (!text->isVisible() || box.right() <= 0 || box.left() >= list->width())
+                continue;
+            const bool whole = box.left() >= 0 && box.right() <= list->width()
+                               && text->property("contentWidth").toDouble() <= text->width()
+                               && !text->property("truncated").toBool();
+            names << text->property("text").toString() + (whole ? QString() : QStringLiteral(" (cut)"));
+        }
+        return names;
+    };
+    QCOMPARE(shown(), (QStringList{"Boiler", "Oil burner"}));
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QCOMPARE(shown(), (QStringList{"Boiler", "Oil burner"}));
 }
 
 TAVRINO_TEST_MAIN(TestFunctionGroupMenuPages)

@@ -5,6 +5,7 @@
 #include "app/menurowtable.h"
 #include "app/navigationmanager.h"
 #include "app/staticmenurepresentation.h"
+#include "colourcontrast.h"
 #include "foundation/installermode.h"
 #include "datapointbench.h"
 #include "fakefunctionunit.h"
@@ -12,8 +13,12 @@
 #include "testmain.h"
 
 #include <QProcess>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,13 +41,27 @@ public:
         for (const QString &name : names) {
             auto *row = new MenuItemRepresentation();
             row->setName(name);
-            row->setDescription(name + QStringLiteral(" tells more"));
+            row->setDescription(name + (longDescriptions ? QStringLiteral(" tells more, at such a length that it "
+                                                                          "needs a second line in the box")
+                                                         : QStringLiteral(" tells more")));
             row->setSectionName(name.left(1));
+            if (withValues) {
+                row->setValue(QStringLiteral("%1.5 \u00b0C").arg(rows.size()));
+                // Every other row read-only.
+                row->setReadOnly(rows.size() % 2 == 1);
+            }
+            if (checkedRow >= 0) {
+                row->setCheckable(true);
+                row->setChecked(rows.size() == checkedRow);
+            }
             rows.append(row);
         }
         return rows;
     }
     QStringList names;
+    bool longDescriptions = false;
+    bool withValues = false;
+    int checkedRow = -1;
 
 private:
     QString m_title;
@@ -121,12 +140,16 @@ private slots:
     void rebuiltRowsKeepTheModelsRow();
     void anEmptyListSaysSo_data();
     void anEmptyListSaysSo();
+    void rowsAreWholeAndReadable_data();
+    void rowsAreWholeAndReadable();
+    void checkMarkStandsApart();
     void brokenBindingFails();
     void fixtureFailsOnAQmlWarning();
 
 private:
     int currentRow() const { return m_pages->find(QStringLiteral("menuList"))->property("currentIndex").toInt(); }
     QStringList shownNames() const;
+    QVariant style(const char *name) const;
     std::shared_ptr<RecordingMenuModel> listModel(const QStringList &names, const QString &description = QString());
 
     DataPointBench m_bench{0, 1, QStringLiteral("Boiler - 1A")};
@@ -175,6 +198,13 @@ QStringList TestListViewMenu::shownNames() const
             return names;
         names << item->findChild<QQuickItem *>(QStringLiteral("nameText"))->property("text").toString();
     }
+}
+
+QVariant TestListViewMenu::style(const char *name) const
+{
+    QQmlExpression expression(qmlContext(m_pages->page()), m_pages->page(),
+                              QStringLiteral("Style.") + QLatin1String(name));
+    return expression.evaluate();
 }
 
 std::shared_ptr<RecordingMenuModel> TestListViewMenu::listModel(const QStringList &names, const QString &description)
@@ -341,6 +371,74 @@ void TestListViewMenu::anEmptyListSaysSo()
     m_pages->settle();
     QCOMPARE(shownNames(), QStringList{"Alpha"});
     QVERIFY(!empty->isVisible());
+}
+
+void TestListViewMenu::rowsAreWholeAndReadable_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("longDescriptions");
+    QTest::newRow("hint, one-line descriptions") << "Choose a row" << false;
+    QTest::newRow("no hint, two-line descriptions") << "" << true;
+    QTest::newRow("hint, two-line descriptions") << "Choose a row" << true;
+}
+
+// Whatever room the hint and the description leave, each row the list shows
+// is whole but for the edge that peeks in, the highlighted row always, and
+// every value reads at 4.5 : 1 on the highlight and off it.
+void TestListViewMenu::rowsAreWholeAndReadable()
+{
+    QFETCH(QString, hint);
+    QFETCH(bool, longDescriptions);
+    auto model = listModel({"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta", "Theta", "Iota"}, hint);
+    m_menus.last()->longDescriptions = longDescriptions;
+    m_menus.last()->withValues = true;
+    QVERIFY(m_pages->show(model, QStringLiteral("ListViewMenu")));
+    const int peek = style("rowPeek").toInt();
+    const QColor highlight = style("menuRowHighlightColor").value<QColor>();
+    const QColor background = style("backgroundColor").value<QColor>();
+    auto *view = m_pages->find(QStringLiteral("menuList"))->findChild<QQuickItem *>(QStringLiteral("listView"));
+    QVERIFY(view);
+    for (int current = 0; current < 9; ++current) {
+        const double contentY = view->property("contentY").toDouble();
+        for (int row = 0; row < 9; ++row) {
+            QQuickItem *item = m_pages->find(QStringLiteral("row%1").arg(row));
+            if (!item)
+                continue;
+            const double top = item->y() - contentY;
+            const double bottom = top + item->height();
+            if (bottom <= 0 || top >= view->height())
+                continue;
+            // Whole, or only its edge peeking in (the current row whole).
+            const double cut = std::max(-top, 0.0) + std::max(bottom - view->height(), 0.0);
+            const QString where = QStringLiteral("row %1 with row %2 current").arg(row).arg(current);
+            QVERIFY2(cut == 0 || (row != current && item->height() - cut <= peek), qPrintable(where));
+            if (cut > 0)
+                continue;
+            auto *value = item->findChild<QQuickItem *>(QStringLiteral("valueText"));
+            const double ratio = colourContrast(value->property("color").value<QColor>(),
+                                          row == current ? highlight : background);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 : 1").arg(where).arg(ratio)));
+        }
+        if (current < 8)
+            QVERIFY(m_pages->press(ButtonHandler::Down));
+    }
+}
+
+void TestListViewMenu::checkMarkStandsApart()
+{
+    auto model = listModel({"Schedule 1", "Schedule 2"});
+    m_menus.last()->checkedRow = 0;
+    QVERIFY(m_pages->show(model, QStringLiteral("ListViewMenu")));
+    const auto part = [this](int row, const char *name) {
+        return m_pages->find(QStringLiteral("row%1").arg(row))->findChild<QQuickItem *>(QLatin1String(name));
+    };
+    QQuickItem *mark = part(0, "checkMark");
+    QVERIFY(mark->isVisible());
+    QVERIFY(!part(1, "checkMark")->isVisible());
+    // The mark's own column, a margin before the name; the names line up.
+    const double markEnd = mark->x() + std::max(mark->width(), mark->property("contentWidth").toDouble());
+    QVERIFY(markEnd + style("margin").toInt() <= part(0, "nameText")->x());
+    QCOMPARE(part(1, "nameText")->x(), part(0, "nameText")->x());
 }
 
 // Run on its own by fixtureFailsOnAQmlWarning, where it must fail: a page

@@ -110,6 +110,7 @@ private:
     int index(const QString &barrel) const { return item(barrel)->property("currentIndex").toInt(); }
     QString digits() const;
     QString rowText(int row) const;
+    bool wholeRows(int middleRow = -1) const;
     static qreal centreOnScreen(QQuickItem *entry, QQuickItem *root);
 
     DataPointBench m_bench{0, 1, QStringLiteral("Boiler - 1A")};
@@ -182,6 +183,38 @@ QString TestNumericEditorPages::rowText(int row) const
     return shown ? shown->findChild<QQuickItem *>(QStringLiteral("valueText"))->property("text").toString() : QString();
 }
 
+// The value list shows only whole rows, at least three, none cut by its
+// edges (above the description box); the given row, if any, in its middle.
+bool TestNumericEditorPages::wholeRows(int middleRow) const
+{
+    QQuickItem *view = item(QStringLiteral("valueList"))->findChild<QQuickItem *>(QStringLiteral("listView"));
+    if (!view)
+        return false;
+    const qreal contentY = view->property("contentY").toReal();
+    bool middle = middleRow < 0;
+    int shown = 0;
+    const int count = item(QStringLiteral("valueList"))->property("count").toInt();
+    for (int row = 0; row < count; ++row) {
+        QQuickItem *entry = item(QStringLiteral("row%1").arg(row));
+        if (!entry)
+            continue;
+        const qreal top = entry->y() - contentY;
+        const qreal bottom = top + entry->height();
+        if (bottom <= 0 || top >= view->height())
+            continue;
+        if (top < 0 || bottom > view->height()) {
+            qWarning("row %d cut: %g to %g of %g", row, top, bottom, view->height());
+            return false;
+        }
+        ++shown;
+        if (row == middleRow)
+            middle = qFuzzyCompare(top + entry->height() / 2, view->height() / 2);
+    }
+    if (!middle || shown < 3)
+        qWarning("row %d not in the middle of %d whole rows (list %g high)", middleRow, shown, view->height());
+    return middle && shown >= 3;
+}
+
 qreal TestNumericEditorPages::centreOnScreen(QQuickItem *entry, QQuickItem *root)
 {
     return entry->mapToItem(root, QPointF(0, entry->height() / 2)).y();
@@ -207,6 +240,7 @@ void TestNumericEditorPages::listPageOfTheSampleZone()
     const int current = item(QStringLiteral("valueList"))->property("currentIndex").toInt();
     QCOMPARE(rowText(current), QStringLiteral("20.5 °C"));
     QCOMPARE(rowText(current + 1), QStringLiteral("21.0"));
+    QVERIFY(wholeRows(current));
 
     QSignalSpy clicks(&m_pages->buttons(), &ButtonHandler::MakeClick);
     QVERIFY(m_pages->press(ButtonHandler::Down));
@@ -214,6 +248,7 @@ void TestNumericEditorPages::listPageOfTheSampleZone()
     QCOMPARE(clicks.count(), 2);
     QCOMPARE(rowText(current + 2), QStringLiteral("21.5 °C"));
     QCOMPARE(rowText(current), QStringLiteral("20.5"));
+    QVERIFY(wholeRows());
 
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QCOMPARE(m_below->returns, QStringList{QStringLiteral("confirm")});

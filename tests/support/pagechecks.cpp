@@ -1,6 +1,7 @@
 #include "pagechecks.h"
 
 #include "app/metadatapointrepresentation.h"
+#include "colourcontrast.h"
 #include "datapoints/imetadatapoint.h"
 #include "translationtexts.h"
 
@@ -210,19 +211,6 @@ QColor blend(const QColor &over, const QColor &under, qreal alpha)
     return QColor::fromRgbF(over.redF() * alpha + under.redF() * (1 - alpha),
                             over.greenF() * alpha + under.greenF() * (1 - alpha),
                             over.blueF() * alpha + under.blueF() * (1 - alpha));
-}
-
-double luminance(const QColor &colour)
-{
-    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QString ratio(double value)
@@ -456,7 +444,7 @@ private:
                     const QPointF point(text.shown.left() + fx * text.shown.width(), text.shown.top() + fy * text.shown.height());
                     const QColor background = backgroundAt(m_drawn, text.index, point, m_base);
                     const QColor shownColour = blend(colour, background, colour.alphaF() * drawn.opacity);
-                    const double value = contrast(shownColour, background);
+                    const double value = colourContrast(shownColour, background);
                     if (value < worst) {
                         worst = value;
                         worstText = shownColour;
@@ -478,7 +466,7 @@ private:
                                          : backgroundAt(m_drawn, i, drawn.rect.intersected(drawn.clip).center(), m_base);
                 const QColor colour = colourOf(stroke.value(QStringLiteral("color")));
                 const QColor shown = blend(colour, under, colour.alphaF() * drawn.opacity);
-                const double value = contrast(shown, under);
+                const double value = colourContrast(shown, under);
                 if (value < minimumContrast) {
                     faults << QStringLiteral("strokes %1 on %2: %3 (%4)")
                                   .arg(hex(shown), hex(under), ratio(value), where(drawn.item));
