@@ -20,6 +20,9 @@ Rectangle {
     // Whether declining ends the page as an answer (confirm re-entry below)
     // rather than as a back step.
     property bool declineAnswers: false
+    // An action that cannot be undone: the warning icon before the hint, and
+    // the confirming entry highlighted in the destructive colour.
+    readonly property bool destructive: localDataModel !== null && localDataModel.destructive === true
 
     signal emitDialEvent(var modelObject)
 
@@ -33,6 +36,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         text: page.localDataModel ? Helpers.us(page.localDataModel.description) : ""
+        icon: page.destructive ? "qrc:/resources/images/unselected/Warning.png" : ""
     }
 
     VX7DialWrapScreen {
@@ -43,6 +47,7 @@ Rectangle {
         anchors.verticalCenterOffset: hint.height / 2
         width: Style.confirmListWidth
         height: 2 * Style.menuRowHeight
+        destructiveValue: page.destructive ? page.confirmValue : ""
         onEmitDialEvent: page.emitDialEvent(modelObject)
     }
 

@@ -80,9 +80,11 @@ Rectangle {
         id: list
         objectName: "fileList"
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
+        // Whole rows only: a description of two lines leaves no row cut
+        // through its text by the page's bottom.
+        height: Math.max(0, Math.floor((page.height - y) / Style.menuRowHeight)) * Style.menuRowHeight
         visible: !page.fileSelected && !page.updateInProgress
         model: page.files
         currentIndex: 0

@@ -3,6 +3,7 @@ import Triangle 1.0
 import "Modules"
 
 // The cascade overview: the producers as a row of cells in node-id order,
+// spread over the width of the page (a few stand wider apart, many scroll),
 // below it the panel of the producer under the cursor, the low-loss header
 // with its temperatures and pumps, and the cascade's heat demand. While the
 // master function is off the row is hidden and covers tell how to enable it.
@@ -30,8 +31,17 @@ Rectangle {
     ListView {
         id: producers
         objectName: "producers"
-        x: 3
-        width: 3 * Style.cascadeCellWidth
+
+        // Each producer's share of the row: the page's width over the
+        // producers, at least a cell and at most a few cells wide.
+        readonly property real available: page.width - 2 * Style.margin - Style.dialClearance
+        readonly property real slotWidth: Math.max(Style.cascadeCellWidth,
+                                                   Math.min(Style.cascadeCellSlotMaximum * Style.cascadeCellWidth,
+                                                            Math.floor(available / Math.max(1, count))))
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: -Style.dialClearance / 2
+        width: Math.min(available, count * slotWidth)
         height: 160 - Style.statusBarHeight
         orientation: ListView.Horizontal
         keyNavigationEnabled: false
@@ -41,12 +51,15 @@ Rectangle {
         currentIndex: page.localDataModel ? page.localDataModel.currentIndex : 0
         delegate: Item {
             objectName: "cell" + index
-            width: Style.cascadeCellWidth
+            width: producers.slotWidth
             height: Style.cascadeCellHeight
 
             CascadeProducerRepresentationSmall {
-                anchors.fill: parent
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
                 anchors.margins: Style.cascadeCellGap / 2
+                width: Style.cascadeCellWidth - Style.cascadeCellGap
                 blinkOpacity: page.blinkOpacity
                 boilerSwitchRank: String(modelData.switchingRank)
                 nodeID: String(modelData.nodeID)
@@ -222,6 +235,7 @@ Rectangle {
                 y: header.y + 8
                 width: 80
                 color: Style.flowPipeColor
+                textColor: Style.pipeTextColor
                 text: page.localDataModel ? page.localDataModel.flowTempValue : ""
                 unit: page.localDataModel ? page.localDataModel.flowTempUnit : ""
             }

@@ -47,8 +47,8 @@ Rectangle {
             slope: page.localDataModel ? page.localDataModel.slope : 0
             fontSize: Style.menuTextSize
             backgroundColor: Style.backgroundColor
-            highlightColor: Style.secondaryColor
-            lineColor: Style.secondaryColor
+            highlightColor: Style.heatingCurveHighlightColor
+            lineColor: Style.heatingCurveLineColor
             selectedColor: Style.defaultColor
             axisColor: Style.defaultColor
             highlightSlope: page.highlightItem === page.slopeItem
@@ -61,7 +61,8 @@ Rectangle {
 
     Text {
         objectName: "flowAxisTitle"
-        x: frame.x - page.fontSize * 0.8
+        // Turned upright, it stands left of the frame, clear of the legend.
+        x: frame.x - height
         y: frame.y + 0.85 * frame.height
         width: frame.height * 0.85
         rotation: 270

@@ -3,8 +3,9 @@ import LicenseNotice 1.0
 import "Modules"
 
 // The open-source notice of the user-interface framework: a heading and the
-// notice in a box of four lines that scrolls by itself. Back goes back, the
-// menu button to the main menu.
+// notice in a box of as many whole lines as the page holds, which scrolls
+// by itself when the notice needs more. Back goes back, the menu button to
+// the main menu.
 Rectangle {
     id: page
 
@@ -34,9 +35,11 @@ Rectangle {
         objectName: "notice"
         anchors.top: heading.bottom
         anchors.topMargin: Style.margin
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.round(parent.width * 0.7)
-        lines: 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 2 * Style.margin
+        anchors.rightMargin: 2 * Style.margin + Style.dialClearance
+        lines: Math.max(1, Math.floor((page.height - y - Style.margin) / lineHeight))
         font.family: Style.defaultFont
         font.pixelSize: Math.round(Style.menuTextSize * 0.7)
         text: LicenseNotice.text()

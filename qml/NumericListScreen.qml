@@ -31,6 +31,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         model: page.values
+        centred: true
         delegate: Item {
             readonly property bool current: ListView.isCurrentItem
 
@@ -79,10 +80,8 @@ Rectangle {
 
     // The value the model has stands in the middle of the list.
     function followModel() {
-        if (!localDataModel)
-            return
-        list.showIndex(localDataModel.currentIndex)
-        list.view.positionViewAtIndex(list.currentIndex, ListView.Center)
+        if (localDataModel)
+            list.showIndex(localDataModel.currentIndex)
     }
 
     function buttonUpPressed(pressType, count) {

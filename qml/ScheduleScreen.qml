@@ -575,6 +575,8 @@ Rectangle {
             anchors.fill: parent
             visible: false
             model: page.entries
+            // The page says "No scheduled times" itself.
+            emptyText: ""
             view.highlight: Rectangle {
                 color: Style.menuRowHighlightColor
                 visible: page.mainFocusItem === page.selectEntry

@@ -14,6 +14,11 @@ Rectangle {
     // 0 year, 1 month, 2 day, 3 hour, 4 minute.
     property int focusIndex: 0
     property var days: page.numbers(1, 31)
+    // The year's column, once the repeater made it: the lines that frame the
+    // centre row follow its wheel wherever the wheel is laid out.
+    property Item yearColumn: null
+    readonly property real centreRowTop: yearColumn ? columns.y + yearColumn.y + yearColumn.barrel.y
+                                                      + yearColumn.barrel.highlightBegin : 0
 
     readonly property int firstYear: 2010
     readonly property int lastYear: 2099
@@ -52,6 +57,10 @@ Rectangle {
 
             Repeater {
                 id: barrelColumns
+                onItemAdded: {
+                    if (index === 0)
+                        page.yearColumn = item
+                }
                 model: [
                     //% "Year"
                     { "id": "YEAR", "text": "Year", "width": Style.yearBarrelWidth },
@@ -88,6 +97,7 @@ Rectangle {
                         objectName: ["yearBarrel", "monthBarrel", "dayBarrel", "hourBarrel", "minuteBarrel"][index]
                         width: modelData.width
                         height: parent.height - heading.height
+                        rowHeight: Style.dateBarrelRowHeight
                         menuModel: index === 0 ? page.numbers(page.firstYear, page.lastYear)
                                                : index === 1 ? page.numbers(1, 12)
                                                : index === 2 ? page.days
@@ -103,7 +113,7 @@ Rectangle {
         Rectangle {
             objectName: "centreLineAbove"
             x: columns.x
-            y: page.centreRowTop() - height
+            y: page.centreRowTop - height
             width: columns.width
             height: Style.centreLineHeight
             color: Style.centreLineColor
@@ -112,7 +122,7 @@ Rectangle {
         Rectangle {
             objectName: "centreLineBelow"
             x: columns.x
-            y: page.centreRowTop() + Style.menuRowHeight
+            y: page.centreRowTop + Style.dateBarrelRowHeight
             width: columns.width
             height: Style.centreLineHeight
             color: Style.centreLineColor
@@ -147,10 +157,6 @@ Rectangle {
         return column ? column.barrel : null
     }
 
-    function centreRowTop() {
-        var year = barrel(0)
-        return year ? year.mapToItem(barrelArea, 0, year.highlightBegin).y : 0
-    }
 
     // The barrels go to the model's date and time, or to the present moment
     // while the model has none (also for a date outside the year list).

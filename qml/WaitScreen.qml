@@ -39,7 +39,7 @@ Rectangle {
             radius: width / 2
             color: "transparent"
             border.width: Style.waitSpinnerBorder
-            border.color: Style.secondaryColor
+            border.color: Style.waitSpinnerRingColor
         }
 
         // The dot sits on the ring; the item it rides on turns.
@@ -53,7 +53,7 @@ Rectangle {
                 width: Style.waitSpinnerDotSize
                 height: Style.waitSpinnerDotSize
                 radius: width / 2
-                color: Style.defaultColor
+                color: Style.waitSpinnerDotColor
             }
 
             RotationAnimation on rotation {

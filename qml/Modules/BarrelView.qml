@@ -15,6 +15,11 @@ import "."
 // menuModel is a list of texts, numbers, or objects with a `name`. Entries
 // listed in hiddenEntries are not offered: they shrink to one empty pixel, so
 // they vanish from the wheel, and a move steps over them.
+//
+// The wheel shows whole rows only: of the room it is given it uses the rows
+// that fit whole above and below the centre row, so that no row is cut
+// through its text (by a heading above the wheel or a description below
+// it). Its large text leaves no room for a row to peek in.
 Item {
     id: root
 
@@ -38,6 +43,14 @@ Item {
     // Where the centre row begins, in the wheel's own coordinates: the
     // screen's centre row less the wheel's distance from the top of the screen.
     property real highlightBegin: 0
+    // The part of the wheel the rows are seen in: from the top of the first
+    // whole row above the centre row to the bottom of the last whole one
+    // below it.
+    readonly property real shownTop: Math.max(0, highlightBegin - Math.max(0, Math.floor(highlightBegin / rowHeight))
+                                                  * rowHeight)
+    readonly property real shownBottom: Math.min(height, highlightBegin + rowHeight
+                                                 + Math.max(0, Math.floor((height - highlightBegin - rowHeight)
+                                                                          / rowHeight)) * rowHeight)
     // The list view inside, for the delegates' attached properties.
     readonly property alias view: list
 
@@ -117,15 +130,18 @@ Item {
     ListView {
         id: list
         objectName: "barrelList"
-        anchors.fill: parent
+        x: 0
+        y: root.shownTop
+        width: root.width
+        height: Math.max(0, root.shownBottom - root.shownTop)
         clip: true
         model: root.menuModel
         // The buttons move it, never the keys or a finger.
         interactive: false
         keyNavigationEnabled: false
         highlightRangeMode: ListView.StrictlyEnforceRange
-        preferredHighlightBegin: root.highlightBegin
-        preferredHighlightEnd: root.highlightBegin + root.rowHeight
+        preferredHighlightBegin: root.highlightBegin - root.shownTop
+        preferredHighlightEnd: root.highlightBegin - root.shownTop + root.rowHeight
         highlightFollowsCurrentItem: true
         highlightMoveDuration: root.animationSpeed
         highlightMoveVelocity: -1

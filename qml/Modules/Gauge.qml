@@ -21,10 +21,14 @@ Item {
     property alias color: dial.color
     property alias needleColor: needle.baseColor
     readonly property real diameter: width
+    // Equal limits give no scale: the dial draws no range arcs and the
+    // needle rests at the start.
+    readonly property bool hasRange: maxValue > minValue
     // Degrees of the dial per unit of value.
     readonly property real ratio: 270 / Math.max(maxValue - minValue, 0.1)
     // The needle's angle: 45 at minValue, limited to 0 ... 360.
-    readonly property real needleRotation: Math.min(Math.max(45 + (currentValue - minValue) * ratio, 0), 360)
+    readonly property real needleRotation: hasRange ? Math.min(Math.max(45 + (currentValue - minValue) * ratio, 0), 360)
+                                                    : 45
 
     height: diameter - (diameter / 2) * (1 - Math.cos(Math.PI / 4))
 
@@ -47,6 +51,7 @@ Item {
             objectName: "dial"
             anchors.fill: parent
             ratio: gauge.ratio
+            color: Style.gaugeScaleColor
             operationalRangeColor: Style.gaugeOperationalColor
             aboveNominalValueColor: Style.gaugeAboveNominalColor
             alarmRangeColor: Style.gaugeAlarmColor
@@ -59,6 +64,7 @@ Item {
                 height: dial.height * 0.85
                 anchors.centerIn: parent
                 length: 0.4 * dial.width
+                baseColor: Style.gaugeNeedleColor
                 middleColor: dial.backgroundColor
                 rotation: gauge.needleRotation
                 smooth: true

@@ -78,7 +78,11 @@ QtObject {
     readonly property int timeBarrelWidth: 40
     readonly property int timeBarrelSpacing: 20
     readonly property int dateTimeGap: 10
-    readonly property real barrelHeadingScale: 0.8
+    // The headings over the wheels are small and the date's wheels' rows a
+    // little lower than a menu's, so that two whole rows stand above the
+    // centre row under the headings, and two below it.
+    readonly property real barrelHeadingScale: 2 / 3
+    readonly property int dateBarrelRowHeight: 36
     // The dial keyboard.
     readonly property int keyWidth: 55
     readonly property int keyHeight: 25
@@ -134,7 +138,11 @@ QtObject {
     readonly property int completionRowHeight: 60
     readonly property int largeIconSize: 40
 
-    // The wait page: a ring with a dot that turns round it endlessly.
+    // The wait page: a ring with a dot that turns round it endlessly. The
+    // ring stands out from the page (4.5 : 1 at least) and the dot from the
+    // ring (3 : 1 at least).
+    readonly property color waitSpinnerRingColor: "#7d8d9b"
+    readonly property color waitSpinnerDotColor: "#ffffff"
     readonly property int waitSpinnerSize: 36
     readonly property int waitSpinnerBorder: 4
     readonly property int waitSpinnerDotSize: 4
@@ -166,6 +174,10 @@ QtObject {
     readonly property color informationColor: "#1f6fb2"
     readonly property color warningColor: "#ff7800"
     readonly property color errorColor: "#d0021b"
+    // The entry that confirms an action which cannot be undone: its label
+    // on the page, and its highlight (white text on it).
+    readonly property color destructiveTextColor: "#ff7800"
+    readonly property color destructiveColor: "#d0021b"
     readonly property int notificationTextSize: 15
     readonly property int notificationMarkTextSize: 16
     readonly property int notificationMinimumHeight: 40
@@ -183,10 +195,13 @@ QtObject {
     readonly property color housingBorderColor: "#9aa5af"
     readonly property color bezelColor: "#111111"
 
-    // The gauges: the range arcs of a dial, its corners.
+    // The gauges: the range arcs of a dial, its ticks and labels, its
+    // needle, its corners.
     readonly property color gaugeOperationalColor: "green"
     readonly property color gaugeAboveNominalColor: "orange"
     readonly property color gaugeAlarmColor: "red"
+    readonly property color gaugeScaleColor: "#d6e2ec"
+    readonly property color gaugeNeedleColor: "#ffffff"
     readonly property int gaugeRadius: 20
 
     // The cascade drawings: producers, their rings, pipes and marks.
@@ -216,10 +231,23 @@ QtObject {
     readonly property int cascadeCellWidth: 50
     readonly property int cascadeCellHeight: 140
     readonly property int cascadeCellGap: 5
+    // A producer of a small cascade stands in a slot of up to this many
+    // cells, so that the row spreads over the page.
+    readonly property int cascadeCellSlotMaximum: 3
     readonly property int cascadePanelHeight: 110
     readonly property int cascadeProducerPanelWidth: 125
     readonly property int cascadeHeaderPanelWidth: 194
     readonly property int cascadeIconSize: 20
+    // The producer detail page: the drawing at the left, the rows of what
+    // the producer reports beside it.
+    readonly property int producerDetailDrawingWidth: 170
+    readonly property int producerDetailRowHeight: 28
+
+    // The heating curve: its curve and guide lines, and the box behind the
+    // highlighted field, whose text is drawn in the page's background colour
+    // (white behind the field being edited).
+    readonly property color heatingCurveLineColor: "#8fa1b1"
+    readonly property color heatingCurveHighlightColor: "#8fa1b1"
 
     // The schedule page's edit pop-up: its lines and its three boxes.
     readonly property int schedulePopupRowHeight: 27

@@ -11,6 +11,9 @@ Item {
 
     readonly property alias currentIndex: list.currentIndex
     readonly property alias count: list.count
+    // The value of the entry that runs an action which cannot be undone: its
+    // label and its highlight take the destructive colours. "" for none.
+    property string destructiveValue: ""
 
     signal emitDialEvent(var modelObject)
 
@@ -53,6 +56,14 @@ Item {
         objectName: "dialList"
         anchors.fill: parent
         model: entries
+        // Its entries come with the page.
+        emptyText: ""
+        view.highlight: GenericHighlight {
+            objectName: "dialHighlight"
+            color: dial.destructiveValue !== "" && list.currentIndex >= 0 && list.currentIndex < entries.count
+                   && entries.get(list.currentIndex).value === dial.destructiveValue
+                   ? Style.destructiveColor : Style.menuRowHighlightColor
+        }
         delegate: Item {
             objectName: "row" + index
             width: ListView.view ? ListView.view.width : 0
@@ -65,7 +76,9 @@ Item {
                 anchors.rightMargin: Style.margin + Style.dialClearance
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                color: parent.ListView.isCurrentItem ? Style.highlightedTextColor : Style.normalTextColor
+                color: parent.ListView.isCurrentItem ? Style.highlightedTextColor
+                                                     : dial.destructiveValue !== "" && model.value === dial.destructiveValue
+                                                       ? Style.destructiveTextColor : Style.normalTextColor
                 font.family: Style.defaultFont
                 font.pixelSize: Style.menuTextSize
                 text: model.label

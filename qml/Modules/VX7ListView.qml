@@ -21,15 +21,31 @@ Item {
     readonly property alias view: list
     // Down from the last row goes to the first, up from the first to the last.
     property bool wraps: false
+    // The current row stands at the list's vertical centre, also on the
+    // first and the last row (the value lists of the editors); otherwise the
+    // list scrolls only as far as the current row needs to be seen. A
+    // centred list shows whole rows only, as many above the current row as
+    // below it (its large values leave no room for a row to peek in).
+    property bool centred: false
     // The height of each row the delegate draws.
     property int rowHeight: Style.menuRowHeight
+    readonly property int centredHeight: Math.min(height, (2 * Math.max(0, Math.floor((height - rowHeight)
+                                                                                      / (2 * rowHeight))) + 1)
+                                                          * rowHeight)
     // The height the rows take of the room given.
     readonly property int shownHeight: {
+        if (centred)
+            return centredHeight
         if (height < rowHeight)
             return height
         var whole = Math.floor(height / rowHeight) * rowHeight
         return whole + Math.min(height - whole, Style.rowPeek)
     }
+    // Shown in place of the rows while there is none, so that an empty list
+    // never looks like a broken page; a page that says it in its own words
+    // gives "" here.
+    //% "Nothing to show here."
+    property string emptyText: Helpers.translated("LIST_EMPTY", "Nothing to show here.")
 
     signal moved(int index)
 
@@ -59,7 +75,7 @@ Item {
         if (to === list.currentIndex)
             return false
         list.currentIndex = to
-        list.positionViewAtIndex(to, ListView.Contain)
+        bringIntoView(to)
         moved(to)
         return true
     }
@@ -71,15 +87,19 @@ Item {
             return
         var to = Math.max(0, Math.min(index, list.count - 1))
         list.currentIndex = to
-        list.positionViewAtIndex(to, ListView.Contain)
+        bringIntoView(to)
+    }
+
+    function bringIntoView(index) {
+        list.positionViewAtIndex(index, centred ? ListView.Center : ListView.Contain)
     }
 
     ListView {
         id: list
         objectName: "listView"
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
+        x: 0
+        y: root.centred ? Math.floor((root.height - height) / 2) : 0
+        width: root.width
         height: root.shownHeight
         clip: true
         // The buttons move it, never the keys or a finger.
@@ -88,11 +108,28 @@ Item {
         highlightFollowsCurrentItem: true
         highlightMoveDuration: 0
         highlightResizeDuration: 0
+        highlightRangeMode: root.centred ? ListView.StrictlyEnforceRange : ListView.NoHighlightRange
+        preferredHighlightBegin: root.centred ? (height - root.rowHeight) / 2 : 0
+        preferredHighlightEnd: root.centred ? (height + root.rowHeight) / 2 : 0
         highlight: GenericHighlight {}
         // Less room (a description grew): the highlighted row stays in view.
         onHeightChanged: {
             if (currentIndex >= 0)
-                positionViewAtIndex(currentIndex, ListView.Contain)
+                root.bringIntoView(currentIndex)
         }
+    }
+
+    Text {
+        objectName: "emptyListText"
+        anchors.fill: parent
+        anchors.margins: Style.margin
+        visible: list.count === 0 && root.emptyText !== ""
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        color: Style.hintTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.menuTextSize
+        text: root.emptyText
     }
 }

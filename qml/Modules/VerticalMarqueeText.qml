@@ -3,7 +3,8 @@ import "."
 
 // A wrapped text in a box of `lines` lines that scrolls up and back down
 // when it needs more lines, resting at each end; a text that fits stands
-// still, and so does one that is hidden or paused.
+// still, and so does one that is hidden or paused. Every line is
+// `lineHeight` pixels high, so that the box holds whole lines.
 Item {
     id: marquee
 
@@ -14,9 +15,10 @@ Item {
     property bool paused: false
     readonly property int overflow: Math.max(0, Math.ceil(label.implicitHeight - height))
     readonly property bool scrolling: scroller.running
+    readonly property int lineHeight: Math.ceil(fontMetrics.lineSpacing)
 
     clip: true
-    height: lines * fontMetrics.lineSpacing
+    height: lines * lineHeight
 
     FontMetrics {
         id: fontMetrics
@@ -28,6 +30,8 @@ Item {
         objectName: "verticalMarqueeLabel"
         width: marquee.width
         wrapMode: Text.WordWrap
+        lineHeightMode: Text.FixedHeight
+        lineHeight: marquee.lineHeight
         color: Style.normalTextColor
         font.family: Style.defaultFont
         font.pixelSize: Style.menuTextSize

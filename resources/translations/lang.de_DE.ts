@@ -1476,6 +1476,10 @@
         <source>The installation changed: returning to %1</source>
         <translation>Die Anlage hat sich geändert: zurück zu %1</translation>
     </message>
+    <message id="LIST_EMPTY">
+        <source>Nothing to show here.</source>
+        <translation>Hier gibt es nichts anzuzeigen.</translation>
+    </message>
     <message id="NO_SCHEDULED_TIMES">
         <source>No scheduled times</source>
         <translation>Keine Schaltzeiten</translation>
@@ -1594,6 +1598,46 @@
     <message id="CASCADE_PRODUCER_DETAILS_DESCRIPION">
         <source>The producer's power and flow temperature</source>
         <translation>Leistung und Vorlauftemperatur des Erzeugers</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_POWER">
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_RANK">
+        <source>Switching rank</source>
+        <translation>Schaltrang</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_LOCKED">
+        <source>Locking error</source>
+        <translation>Verriegelnde Störung</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_PUMP_ON">
+        <source>Pump running</source>
+        <translation>Pumpe läuft</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_SERVICE">
+        <source>Service due</source>
+        <translation>Wartung fällig</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_FROST_PROTECTION">
+        <source>Frost protection</source>
+        <translation>Frostschutz</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_CHIMNEY_SWEEP">
+        <source>Chimney sweep test</source>
+        <translation>Schornsteinfegertest</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_DHW_ACTIVE">
+        <source>Heating hot water</source>
+        <translation>Warmwasserbereitung</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_CH_OFF">
+        <source>Central heating off</source>
+        <translation>Heizung aus</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_DHW_OFF">
+        <source>Hot water off</source>
+        <translation>Warmwasser aus</translation>
     </message>
     <message id="BOILER">
         <source>Boiler</source>
@@ -2159,6 +2203,10 @@
     <message id="FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION">
         <source>Current version</source>
         <translation>Aktuelle Version</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_VERSION_UNKNOWN">
+        <source>unknown</source>
+        <translation>unbekannt</translation>
     </message>
     <message id="FIRMWARE_UPDATE_OBD_GENERATION_DATE_DESCRIPTION">
         <source>Dictionary date: </source>

@@ -1476,6 +1476,10 @@
         <source>The installation changed: returning to %1</source>
         <translation>The installation changed: returning to %1</translation>
     </message>
+    <message id="LIST_EMPTY">
+        <source>Nothing to show here.</source>
+        <translation>Nothing to show here.</translation>
+    </message>
     <message id="NO_SCHEDULED_TIMES">
         <source>No scheduled times</source>
         <translation>No scheduled times</translation>
@@ -1594,6 +1598,46 @@
     <message id="CASCADE_PRODUCER_DETAILS_DESCRIPION">
         <source>The producer's power and flow temperature</source>
         <translation>The producer's power and flow temperature</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_POWER">
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_RANK">
+        <source>Switching rank</source>
+        <translation>Switching rank</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_LOCKED">
+        <source>Locking error</source>
+        <translation>Locking error</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_PUMP_ON">
+        <source>Pump running</source>
+        <translation>Pump running</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_SERVICE">
+        <source>Service due</source>
+        <translation>Service due</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_FROST_PROTECTION">
+        <source>Frost protection</source>
+        <translation>Frost protection</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_CHIMNEY_SWEEP">
+        <source>Chimney sweep test</source>
+        <translation>Chimney sweep test</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_DHW_ACTIVE">
+        <source>Heating hot water</source>
+        <translation>Heating hot water</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_CH_OFF">
+        <source>Central heating off</source>
+        <translation>Central heating off</translation>
+    </message>
+    <message id="CASCADE_PRODUCER_DHW_OFF">
+        <source>Hot water off</source>
+        <translation>Hot water off</translation>
     </message>
     <message id="BOILER">
         <source>Boiler</source>
@@ -2159,6 +2203,10 @@
     <message id="FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION">
         <source>Current version</source>
         <translation>Current version</translation>
+    </message>
+    <message id="FIRMWARE_UPDATE_VERSION_UNKNOWN">
+        <source>unknown</source>
+        <translation>unknown</translation>
     </message>
     <message id="FIRMWARE_UPDATE_OBD_GENERATION_DATE_DESCRIPTION">
         <source>Dictionary date: </source>

@@ -12,6 +12,14 @@ ConfirmDataModel::~ConfirmDataModel() = default;
 
 void ConfirmDataModel::onCanceled() {}
 
+void ConfirmDataModel::setDestructive(bool destructive)
+{
+    if (destructive == m_destructive)
+        return;
+    m_destructive = destructive;
+    emit destructiveChanged(destructive);
+}
+
 void ConfirmDataModel::clearPage()
 {
     NavigationManager::instance().confirmAndExit();

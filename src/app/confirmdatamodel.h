@@ -14,13 +14,21 @@
 // waits for the action to return when the action runs the event loop (a
 // notification's wait). An action that pushes or pops screens itself pairs
 // with a clearPage override, since the default pops whatever is on top.
+//
+// A destructive confirmation (an action that cannot be undone, such as a
+// factory reset) says so with `destructive`: the page shows it with the
+// warning icon and colour.
 class ConfirmDataModel : public DataModel
 {
     Q_OBJECT
+    Q_PROPERTY(bool destructive READ isDestructive NOTIFY destructiveChanged)
 public:
     // Empty title and description; subclasses set them.
     ConfirmDataModel();
     ~ConfirmDataModel() override;
+
+    bool isDestructive() const { return m_destructive; }
+    void setDestructive(bool destructive);
 
     // The user declined; nothing by default.
     Q_INVOKABLE virtual void onCanceled();
@@ -33,10 +41,14 @@ public:
     // What the page calls for the confirming entry.
     Q_INVOKABLE void onBaseConfirmed();
 
+signals:
+    void destructiveChanged(bool destructive);
+
 private:
     void runQueuedClearPage();
 
     // Actions running (a press during an action's wait confirms again).
     int m_confirming = 0;
     bool m_clearPageWaiting = false;
+    bool m_destructive = false;
 };

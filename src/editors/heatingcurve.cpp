@@ -23,6 +23,13 @@ constexpr double FlowScale = 100.0;
 // Left edge of the reading's label: right of the cursor up to this x.
 constexpr int ReadingLabelSwitch = 175;
 constexpr int ReadingLabelWidth = 80;
+// The three legend labels take the room left of the flow axis, from one
+// pixel in to two short of the axis: their names and values stay on one
+// line at the smallest text size in every language.
+constexpr int LegendLeft = 1;
+constexpr int LegendWidth = HeatingCurve::LeftMargin - 2;
+// No text on the screens is drawn smaller.
+constexpr int SmallestPixelSize = 12;
 
 // A pixel offset, truncated toward zero; a value that is not a number or
 // beyond int gives the nearest end (0 for not a number) instead of the
@@ -245,19 +252,20 @@ QString HeatingCurve::readingLabelText() const
 
 QRect HeatingCurve::slopeLabelRect(int fontPixels) const
 {
-    return QRect(truncated(x() + 5), truncated(y()), 90, fontPixels + 3);
+    return QRect(truncated(x() + LegendLeft), truncated(y()), LegendWidth, fontPixels + 3);
 }
 
 QRect HeatingCurve::maxLabelRect(int fontPixels) const
 {
-    return QRect(truncated(x() + 10), pointForFlowTemperature(m_maxTemp).y() - fontPixels / 2, 85, fontPixels + 3);
+    return QRect(truncated(x() + LegendLeft), pointForFlowTemperature(m_maxTemp).y() - fontPixels / 2, LegendWidth,
+                 fontPixels + 3);
 }
 
 QRect HeatingCurve::baseLabelRect(int fontPixels, int storedSize) const
 {
     const QRect max = maxLabelRect(fontPixels);
     const int maxBottom = max.top() + fontPixels + 2;
-    const QRect base(truncated(x() + 10), curveStart().y() - fontPixels / 2, 85, fontPixels + 3);
+    const QRect base(truncated(x() + LegendLeft), curveStart().y() - fontPixels / 2, LegendWidth, fontPixels + 3);
     if (base.top() < maxBottom)
         return QRect(max.left(), maxBottom, max.width(), storedSize + 1);
     return base;
@@ -274,7 +282,7 @@ QFont HeatingCurve::fittedFont(const QFont &font, const QString &text, int width
 {
     QFont fitted = font;
     const int pixels = QFontInfo(font).pixelSize();
-    for (int size = pixels; size > pixels / 2; --size) {
+    for (int size = pixels; size >= std::min(pixels, SmallestPixelSize); --size) {
         fitted.setPixelSize(size);
         if (QFontMetrics(fitted).horizontalAdvance(text) <= width)
             break;

@@ -134,15 +134,16 @@ public:
     QString maxLabelText() const;
     QString readingLabelText() const;
     // The label rectangles for labels of pixel size `fontPixels` (the
-    // prepared font) and the stored size `storedSize`; BASE goes under MAX
+    // prepared font) and the stored size `storedSize`: the legend's left of
+    // the flow axis, each as wide as the room there; BASE goes under MAX
     // when the two would overlap.
     QRect slopeLabelRect(int fontPixels) const;
     QRect maxLabelRect(int fontPixels) const;
     QRect baseLabelRect(int fontPixels, int storedSize) const;
     QRect readingLabelRect(int storedSize) const;
-    // `font`, made smaller (not below half its pixel size) until `text`
-    // fits on one line of `width` pixels: a legend label shows its value
-    // beside its name in every language.
+    // `font`, made smaller until `text` fits on one line of `width` pixels,
+    // but not below 12 pixels (the smallest text of the screens): a legend
+    // label shows its value beside its name in every language.
     static QFont fittedFont(const QFont &font, const QString &text, int width);
 
 private:

@@ -10,7 +10,10 @@ namespace {
 constexpr double StartAngle = 135.0;
 constexpr int MaximumTicks = 10;
 constexpr int RangeArcWidth = 4;
-constexpr int LabelPixelSize = 10;
+constexpr int LabelPixelSize = 12;
+// A label's box, centred on its point: wide enough for "10.0" at that size.
+constexpr int LabelWidth = 36;
+constexpr int LabelHeight = 20;
 
 // 15 at each whole unit, 10 at each half (when a unit has a half), 6 between.
 int tickLength(int index, int numberTicks)
@@ -87,6 +90,10 @@ void TickedMeterGaugeTemplate::repaint()
 void TickedMeterGaugeTemplate::paint(QPainter *painter)
 {
     initGaugeData();
+    // Without a range ticks, arcs and labels would have no place on the
+    // scale.
+    if (!hasRange())
+        return;
     painter->save();
     painter->setBrush(m_backgroundColor);
     const QPen linePen(QBrush(m_color), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -123,7 +130,8 @@ void TickedMeterGaugeTemplate::paint(QPainter *painter)
     for (const double value : {m_operatingRangeMinValue, m_operatingRangeNominalValue}) {
         const double angle = qDegreesToRadians(value * m_ratio + StartAngle);
         const QPoint at(int(qCos(angle) * 0.6 * dialSize), int(qSin(angle) * 0.6 * dialSize));
-        painter->drawText(QRect(at.x() - 10, at.y() - 10, 20, 20), Qt::AlignCenter, QString::number(value, 'f', 1));
+        painter->drawText(QRect(at.x() - LabelWidth / 2, at.y() - LabelHeight / 2, LabelWidth, LabelHeight),
+                          Qt::AlignCenter, QString::number(value, 'f', 1));
     }
     painter->restore();
     painter->restore();

@@ -14,7 +14,7 @@
 // each whole unit, medium at each half); four range arcs (alarm below the
 // operating minimum, operational up to the nominal value, above nominal up
 // to the operating maximum, alarm above it, all measured from 0); and the
-// operating minimum and nominal values as labels. QML type
+// operating minimum and nominal values as labels (12 pixels). QML type
 // "TickedMeterGaugeTemplate" (import TickedMeterGaugeTemplate 1.0); the
 // component Gauge puts a needle on it.
 class TickedMeterGaugeTemplate : public QQuickPaintedItem
@@ -68,6 +68,9 @@ public:
     static QVector<Tick> ticks(int maxValue, int numberTicks, double ratio);
     // The arcs of the current values (painter convention, GaugeArc).
     RangeArcs rangeArcs() const;
+    // Whether the limits span a range: with equal limits the dial draws
+    // nothing (no ticks, range arcs or labels).
+    bool hasRange() const { return m_maxValue > m_minValue; }
 
     int minValue() const { return m_minValue; }
     int maxValue() const { return m_maxValue; }

@@ -1,10 +1,13 @@
 #include "menus/cascaderepresentation.h"
 
+#include "app/datamodel.h"
 #include "app/metadatapointrepresentation.h"
+#include "app/navigationmanager.h"
 #include "app/openscreen.h"
 #include "app/screenmodelfactory.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "dictionary/objectdictionaryhelper.h"
+#include "foundation/installermode.h"
 #include "system/functionunit.h"
 
 namespace {
@@ -50,6 +53,17 @@ void CascadeRepresentation::updateDetailItems()
 {
     setDetailItem(QStringLiteral("detailTextLine1"), detailLine(functionUnit(), FirstDetail));
     setDetailItem(QStringLiteral("detailTextLine2"), detailLine(functionUnit(), SecondDetail));
+}
+
+void CascadeRepresentation::onSelected()
+{
+    if (InstallerMode::instance().getAccessMode() == InstallerModeType::User) {
+        NavigationManager::instance().setNotificationText(DataModel::WarningNotification,
+                                                          qtTrId("CASCADE_INSTALLER_ACCESS_REQUIRED_HINTTEXT"),
+                                                          DataModel::NotificationMs);
+        return;
+    }
+    SpecializedFunctionGroupRepresentation::onSelected();
 }
 
 void CascadeGraphicalRepresentation::onSelected()

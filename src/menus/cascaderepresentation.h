@@ -5,7 +5,9 @@
 // The tile of a cascade manager (group 0x1001, variant 2): the cascade flow
 // temperature as its value, and two detail lines, each the short name and
 // current value of a cascade datapoint. Selecting it opens the unit's
-// parameter menu. The creator calls init() once.
+// parameter menu; every row of that menu is an installer's, so a user is
+// told that installer access is needed instead of getting an empty page.
+// The creator calls init() once.
 class CascadeRepresentation : public SpecializedFunctionGroupRepresentation
 {
     Q_OBJECT
@@ -14,6 +16,7 @@ public:
 
     void setupDatapoints() override;
     void updateDetailItems() override;
+    void onSelected() override;
 };
 
 // The cascade tile whose selection opens the graphical cascade overview,

@@ -9,6 +9,7 @@ FactoryResetDataModel::FactoryResetDataModel()
 {
     setTitle(qtTrId("FACTORY_RESET_TO_DEFAULTS_TITLE"));
     setDescription(qtTrId("FACTORY_RESET_DESCRIPTION"));
+    setDestructive(true);
     publishProperties();
 }
 

@@ -55,15 +55,20 @@ void FirmwareUpdateDataModel::readFactoryData()
 void FirmwareUpdateDataModel::updateDescription()
 {
     DatabaseManager &settings = DatabaseManager::instance();
-    const QString version = settings.getValue(DbEntry::VersionMajor) + QLatin1Char('.')
-                            + settings.getValue(DbEntry::VersionMinor) + QLatin1Char('.')
-                            + settings.getValue(DbEntry::VersionBuild);
+    const QString major = settings.getValue(DbEntry::VersionMajor);
+    const QString minor = settings.getValue(DbEntry::VersionMinor);
+    const QString build = settings.getValue(DbEntry::VersionBuild);
+    // A unit whose factory data holds no version says so, rather than
+    // showing the bare separators.
+    const QString version = major.isEmpty() && minor.isEmpty() && build.isEmpty()
+                                ? qtTrId("FIRMWARE_UPDATE_VERSION_UNKNOWN")
+                                : major + QLatin1Char('.') + minor + QLatin1Char('.') + build + QLatin1Char('_')
+                                      + m_hardwareRevision + QLatin1Char('_') + m_brand;
     QString date = ObjectDictionaryHelper::getInstance()->getGenerationDate();
     if (date.isEmpty())
         date = QStringLiteral("N/A");
     setDescription(qtTrId("FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION") + QStringLiteral(": ") + version
-                   + QLatin1Char('_') + m_hardwareRevision + QLatin1Char('_') + m_brand + QStringLiteral(". ")
-                   + qtTrId("FIRMWARE_UPDATE_OBD_GENERATION_DATE_DESCRIPTION") + date);
+                   + QStringLiteral(". ") + qtTrId("FIRMWARE_UPDATE_OBD_GENERATION_DATE_DESCRIPTION") + date);
 }
 
 void FirmwareUpdateDataModel::loadFiles()

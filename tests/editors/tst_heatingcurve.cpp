@@ -224,19 +224,30 @@ void TestHeatingCurve::baseLabelGoesUnderClosedMax()
 
 void TestHeatingCurve::legendLabelShrinksToItsWidth()
 {
-    // The page's labels: 0.7 of an 18-pixel menu text.
+    // The page's labels: 0.7 of an 18-pixel menu text, 12 pixels.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
-    // Short enough: the label's own size.
-    QCOMPARE(HeatingCurve::fittedFont(font, "Base 20" + Degrees, 85).pixelSize(), 12);
-    // A longer name keeps its value on the line, in a smaller size.
-    const QString longer = QStringLiteral("Fu\u00dfpunkt 20") + Degrees;
-    QVERIFY(QFontMetrics(font).horizontalAdvance(longer) > 85);
-    const QFont fitted = HeatingCurve::fittedFont(font, longer, 85);
-    QVERIFY(fitted.pixelSize() < 12);
-    QVERIFY(QFontMetrics(fitted).horizontalAdvance(longer) <= 85);
-    // Never below half the size.
-    QCOMPARE(HeatingCurve::fittedFont(font, QString(40, QLatin1Char('W')), 85).pixelSize(), 7);
+    Graph graph(80, 20, 1.0);
+    const int width = graph.item.baseLabelRect(12, 12).width();
+    QCOMPARE(graph.item.maxLabelRect(12).width(), width);
+    QCOMPARE(graph.item.slopeLabelRect(12).width(), width);
+    // The legend's room left of the flow axis holds the German base label,
+    // with a spaced degree sign too, at the label's own size.
+    const QString german = QStringLiteral("Fu\u00dfpunkt 20 \u00b0C");
+    QVERIFY(graph.item.baseLabelRect(12, 12).right() < graph.item.origin().x());
+    QCOMPARE(HeatingCurve::fittedFont(font, german, width).pixelSize(), 12);
+    // A larger label shrinks to fit...
+    QFont large = font;
+    large.setPixelSize(17);
+    const QFont fitted = HeatingCurve::fittedFont(large, german, width);
+    QVERIFY(fitted.pixelSize() < 17 && fitted.pixelSize() >= 12);
+    QVERIFY(QFontMetrics(fitted).horizontalAdvance(german) <= width);
+    // ...but never below 12 pixels, the smallest text of the screens.
+    QCOMPARE(HeatingCurve::fittedFont(large, QString(40, QLatin1Char('W')), width).pixelSize(), 12);
+    // A label already smaller stays as it is.
+    QFont small = font;
+    small.setPixelSize(10);
+    QCOMPARE(HeatingCurve::fittedFont(small, QString(40, QLatin1Char('W')), width).pixelSize(), 10);
 }
 
 void TestHeatingCurve::originLabelLeftOutNearEndLabel()

@@ -242,6 +242,19 @@ void TestPaintedGauges::tickedPainting()
     // further round there is none.
     QVERIFY(drawnNear(image, onCircle(centre, 60, 135)));
     QCOMPARE(image.pixelColor(onCircle(centre, 60, 135 + 6.75 / 2)).alpha(), 0);
+
+    // Equal limits: no scale at all, where the operating range would have
+    // filled the whole circle.
+    dial.setMaxValue(0);
+    dial.setRatio(2700);
+    QVERIFY(!dial.hasRange());
+    const QImage empty = painted(dial, 200, 200);
+    int drawn = 0;
+    for (int y = 0; y < empty.height(); ++y) {
+        for (int x = 0; x < empty.width(); ++x)
+            drawn += empty.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+    }
+    QCOMPARE(drawn, 0);
 }
 
 void TestPaintedGauges::valueArc_data()
@@ -351,6 +364,7 @@ void TestPaintedGauges::gaugeComponent_data()
     QTest::newRow("far above: stops at 360") << 4 << 9.0 << 67.5 << 360.0;
     QTest::newRow("below: stops at 0") << 4 << -1.0 << 67.5 << 0.0;
     QTest::newRow("equal limits") << 0 << 0.0 << 2700.0 << 45.0;
+    QTest::newRow("equal limits: the needle rests at the start") << 0 << 0.6 << 2700.0 << 45.0;
 }
 
 void TestPaintedGauges::gaugeComponent()

@@ -249,14 +249,22 @@ void TestUnitTiles::cascadeSelection()
             QCOMPARE(probe.opened.at(0).page, QStringLiteral("GraphicalCascadeScreen"));
             QCOMPARE(probe.requests, QStringList {QStringLiteral("10 null")});
         }
+        // The plain tile's menu holds installers' rows only: a user hears
+        // that, instead of getting an empty page.
         NavigationProbe probe;
         std::unique_ptr<FunctionGroupRepresentation> tile(createFunctionGroupRepresentation(plain));
         tile->onSelected();
-        QCOMPARE(probe.opened.size(), 1);
-        QCOMPARE(probe.opened.at(0).page, QStringLiteral("GraphicalMenu"));
+        if (level == InstallerModeType::User) {
+            QVERIFY(probe.opened.isEmpty());
+            QCOMPARE(probe.notifications(),
+                     QStringList {QStringLiteral("1 CASCADE_INSTALLER_ACCESS_REQUIRED_HINTTEXT 5000")});
+        } else {
+            QCOMPARE(probe.opened.size(), 1);
+            QCOMPARE(probe.opened.at(0).page, QStringLiteral("GraphicalMenu"));
+        }
     }
-    QCOMPARE(m_made, (QStringList {"GraphicalCascadeDataModel", "SpecializedFunctionGroupDataModel",
-                                   "GraphicalCascadeDataModel", "SpecializedFunctionGroupDataModel"}));
+    QCOMPARE(m_made, (QStringList {"GraphicalCascadeDataModel", "GraphicalCascadeDataModel",
+                                   "SpecializedFunctionGroupDataModel"}));
 }
 
 void TestUnitTiles::bufferValue_data()

@@ -43,6 +43,8 @@ private slots:
     void questionAnswers_data();
     void questionAnswers();
     void dialMovesOneEntryWithoutWrapping();
+    void destructiveConfirmationLooksApart_data();
+    void destructiveConfirmationLooksApart();
     void actionThatJumpsHomePopsNothingAfterwards();
     void actionThatWaitsForItsNotification();
     void aloneTheConfirmationStays();
@@ -227,6 +229,46 @@ void TestConfirmScreen::dialMovesOneEntryWithoutWrapping()
 
 // The action jumps home, and something is shown over the home screen before
 // the confirmation's queued clearPage comes: it stays.
+void TestConfirmScreen::destructiveConfirmationLooksApart_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("destructive");
+    QTest::newRow("ordinary confirmation") << "ConfirmScreen" << false;
+    QTest::newRow("destructive confirmation") << "ConfirmScreen" << true;
+    QTest::newRow("destructive question") << "BooleanQuestionScreen" << true;
+}
+
+void TestConfirmScreen::destructiveConfirmationLooksApart()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, destructive);
+    auto confirm = std::make_shared<CallbackConfirmDataModel>(nullptr, QStringLiteral("Reset"),
+                                                              QStringLiteral("Reset everything?"));
+    confirm->setDestructive(destructive);
+    QVERIFY(open(confirm, page));
+    const QString icon = m_pages->find(QStringLiteral("hintIcon"))->property("source").toString();
+    QVERIFY2(icon.endsWith(destructive ? QLatin1String("/Warning.png") : QLatin1String("/Information.png")),
+             qPrintable(icon));
+    const auto highlight = [this] {
+        return m_pages->find(QStringLiteral("dialHighlight"))->property("color").value<QColor>();
+    };
+    // The declining entry, where the list starts, is highlighted as ever; the
+    // confirming one apart only when its action cannot be undone.
+    const QColor declining = highlight();
+    const auto label = [this](int row) {
+        return m_pages->find(QStringLiteral("row%1").arg(row))
+            ->findChild<QQuickItem *>(QStringLiteral("labelText"))
+            ->property("color")
+            .value<QColor>();
+    };
+    // Not highlighted, the confirming entry's label stands apart too.
+    QCOMPARE(label(1) != label(0), destructive);
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QCOMPARE(highlight() != declining, destructive);
+    QVERIFY(m_pages->press(ButtonHandler::Up));
+    QCOMPARE(highlight(), declining);
+}
+
 void TestConfirmScreen::actionThatJumpsHomePopsNothingAfterwards()
 {
     NavigationManager &navigation = m_pages->navigation();

@@ -49,6 +49,7 @@ private slots:
     void timestampPageOpensOnTheValue();
     void timestampPageFitsTheDays();
     void timestampPageBackOnYearLeaves();
+    void timestampPageFramesTheCentreRow();
     void timeOfDayPage();
     void timeLeftPageOpensOnTheRemainingTime();
     void structurePageShowsReadOnlyRows();
@@ -273,6 +274,36 @@ void TestEditorPages::timestampPageBackOnYearLeaves()
     QVERIFY(press(ButtonHandler::Back));
     QCOMPARE(m_below->returns, QStringList{QStringLiteral("back")});
     QVERIFY(m_bench.bus.writes.isEmpty());
+}
+
+void TestEditorPages::timestampPageFramesTheCentreRow()
+{
+    setHolidayStart(kvoDate(2024, 6, 15, 12, 30));
+    QCOMPARE(open("TimestampInputDataModel", HolidayStart), QStringLiteral("SetTimestampScreen"));
+    const auto sceneTop = [](QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).y(); };
+    const qreal lineAbove = sceneTop(item(QStringLiteral("centreLineAbove")));
+    const qreal lineBelow = sceneTop(item(QStringLiteral("centreLineBelow")));
+    const QStringList wheels {"yearBarrel", "monthBarrel", "dayBarrel", "hourBarrel", "minuteBarrel"};
+    for (int k = 0; k < wheels.size(); ++k) {
+        QQuickItem *wheel = item(wheels.at(k));
+        auto *current = wheel->property("currentItem").value<QQuickItem *>();
+        QVERIFY(current);
+        const qreal rowHeight = current->height();
+        // The current row stands at the screen's centre, between the lines.
+        const qreal top = sceneTop(current);
+        QCOMPARE(top, (272 - rowHeight) / 2);
+        QCOMPARE(lineAbove + item(QStringLiteral("centreLineAbove"))->height(), top);
+        QCOMPARE(lineBelow, top + rowHeight);
+        // Two whole rows above it and two below are seen, no part of the
+        // next, and all of it under the column's heading.
+        auto *shown = wheel->findChild<QQuickItem *>(QStringLiteral("barrelList"));
+        const qreal shownTop = sceneTop(shown);
+        const qreal shownBottom = shownTop + shown->height();
+        QCOMPARE(shownTop, top - 2 * rowHeight);
+        QCOMPARE(shownBottom, top + 3 * rowHeight);
+        QQuickItem *heading = item(QStringLiteral("heading%1").arg(k));
+        QVERIFY2(sceneTop(heading) + heading->height() <= shownTop, qPrintable(wheels.at(k)));
+    }
 }
 
 void TestEditorPages::timeOfDayPage()

@@ -206,11 +206,16 @@ void TestErrorPopup::waterPopupShowsThePressure()
     auto popup = std::make_shared<ActiveWaterErrorDataModel>(nullptr, false);
     QVERIFY(m_pages->show(popup, QStringLiteral("WaterErrorPopup")));
     popup->setCurrentWaterPressure(0.64);
-    // The scale may come after the operating range.
-    popup->setGaugeMaximumValue(4.0);
-    QCOMPARE(m_pages->text(QStringLiteral("waterPressure")), QStringLiteral("0.6 bar"));
     QQuickItem *gauge = m_pages->find(QStringLiteral("waterGauge"));
     QVERIFY(gauge);
+    // Before its scale is known the gauge draws none (no full red ring) and
+    // its needle rests at the start.
+    QVERIFY(!gauge->property("hasRange").toBool());
+    QCOMPARE(gauge->property("needleRotation").toDouble(), 45.0);
+    // The scale may come after the operating range.
+    popup->setGaugeMaximumValue(4.0);
+    QVERIFY(gauge->property("hasRange").toBool());
+    QCOMPARE(m_pages->text(QStringLiteral("waterPressure")), QStringLiteral("0.6 bar"));
     QCOMPARE(gauge->width(), 155.0);
     QCOMPARE(gauge->property("currentValue").toDouble(), 0.64);
     QCOMPARE(gauge->property("maxValue").toDouble(), popup->gaugeMaximumValue());

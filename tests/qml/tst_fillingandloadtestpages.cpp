@@ -32,6 +32,7 @@ private slots:
     }
 
     void autoFillingWithoutUnit();
+    void autoFillingRowsFitBesideTheGauge();
     void loadTestWithoutDevices();
     void burnerGridWithoutMaster();
     void burnerGridWarnsOfPendingChanges_data();
@@ -70,6 +71,36 @@ void TestFillingAndLoadTestPages::autoFillingWithoutUnit()
     QVERIFY(m_pages->press(ButtonHandler::Down));
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QVERIFY(!m_pages->find(QStringLiteral("pressureGauge")));
+}
+
+void TestFillingAndLoadTestPages::autoFillingRowsFitBesideTheGauge()
+{
+    showBase();
+    auto model = std::make_shared<AutoFillingDataModel>();
+    QVERIFY(m_pages->show(model, QStringLiteral("WaterPressureFillingScreen")));
+    PageFixture::settle();
+    // All three rows under a help text of two lines.
+    model->setHelpText(QStringLiteral("The water pressure is below the operating pressure. The installation can be "
+                                      "filled now."));
+    model->setFillingAllowed(true);
+    model->setAbortable(true);
+    model->setInstallerMode(true);
+    model->setCurrentWaterPressure(1.5);
+    QQuickItem *page = m_pages->page();
+    QQuickItem *gauge = m_pages->find(QStringLiteral("pressureGauge"));
+    const QRectF gaugeBox = gauge->mapRectToItem(page, QRectF(0, 0, gauge->width(), gauge->height()));
+    qreal rowsHeight = 0;
+    for (const char *name : {"fillRow", "abortRow", "settingsRow"}) {
+        QQuickItem *row = m_pages->find(QLatin1String(name));
+        QTRY_VERIFY2(row->isVisible() && row->height() == 40, name);
+        rowsHeight += row->height();
+    }
+    // The rows stand one under the other in their column, which lies clear
+    // of the gauge and ends on the page.
+    QQuickItem *column = m_pages->find(QStringLiteral("fillRow"))->parentItem();
+    const QRectF rows = column->mapRectToItem(page, QRectF(0, 0, column->width(), rowsHeight));
+    QVERIFY2(rows.bottom() <= page->height(), qPrintable(QString::number(rows.bottom())));
+    QVERIFY(!rows.intersects(gaugeBox));
 }
 
 void TestFillingAndLoadTestPages::loadTestWithoutDevices()

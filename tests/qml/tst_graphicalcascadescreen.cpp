@@ -33,6 +33,8 @@ private slots:
 
     void masterOffHidesTheRow();
     void theDialStopsAtTheEndsAndSelectOpensTheProducer();
+    void theRowSpreadsOverThePage();
+    void theProducerDetailUsesThePage();
 
 private:
     void set(uint16_t index, uint8_t subIndex, const QByteArray &value)
@@ -132,6 +134,69 @@ void TestGraphicalCascadeScreen::theDialStopsAtTheEndsAndSelectOpensTheProducer(
     QCOMPARE(m_pages->text(QStringLiteral("producerTitle")), QStringLiteral("BOILER 9"));
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QCOMPARE(top(), QStringLiteral("CascadeProducerDetailScreen"));
+}
+
+void TestGraphicalCascadeScreen::theRowSpreadsOverThePage()
+{
+    QVERIFY(showOverview(true));
+    // Three producers share the page's width, each in the middle of its share.
+    QQuickItem *row = m_pages->find(QStringLiteral("producers"));
+    QVERIFY(QMetaObject::invokeMethod(row, "forceLayout"));
+    const qreal pageWidth = m_pages->page()->width();
+    QVERIFY2(row->width() >= pageWidth * 0.9, qPrintable(QString::number(row->width())));
+    QVERIFY(row->x() >= 0 && row->x() + row->width() <= pageWidth);
+    qreal left = -1;
+    for (int cell = 0; cell < 3; ++cell) {
+        QQuickItem *slot = m_pages->find(QStringLiteral("cell%1").arg(cell));
+        QVERIFY(slot);
+        QCOMPARE(slot->width(), row->width() / 3);
+        QQuickItem *drawing = slot->childItems().first();
+        QVERIFY(qAbs(drawing->x() + drawing->width() / 2 - slot->width() / 2) <= 1);
+        const qreal x = slot->mapToItem(row, QPointF(0, 0)).x();
+        QVERIFY(x > left);
+        left = x;
+    }
+}
+
+void TestGraphicalCascadeScreen::theProducerDetailUsesThePage()
+{
+    QVERIFY(showOverview(true));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QCOMPARE(top(), QStringLiteral("CascadeProducerDetailScreen"));
+    auto *producer = m_pages->page()->property("producer").value<QObject *>();
+    QVERIFY(producer);
+    // Beside the drawing, what the producer reports, in rows of a name and
+    // a value.
+    QQuickItem *drawing = m_pages->find(QStringLiteral("producer"));
+    QQuickItem *panel = m_pages->find(QStringLiteral("panel"));
+    QVERIFY(panel->x() >= drawing->x() + drawing->width());
+    QVERIFY(panel->x() + panel->width() <= m_pages->page()->width());
+    QVERIFY(panel->width() >= m_pages->page()->width() / 2);
+    QCOMPARE(m_pages->text(QStringLiteral("producerName")), QStringLiteral("BOILER 2"));
+    const auto value = [this](const char *row) {
+        return m_pages->find(QLatin1String(row))->findChild<QQuickItem *>(QStringLiteral("value"))->property("text");
+    };
+    QCOMPARE(value("detail_flow").toString(), producer->property("flowTempValueReceived").toString() + QLatin1Char(' ')
+                                                  + producer->property("flowTempUnitReceived").toString());
+    QCOMPARE(value("detail_power").toString(), producer->property("powerValueReceived").toString() + QLatin1Char(' ')
+                                                   + producer->property("powerUnitReceived").toString());
+    // A state row shows exactly while the producer is in that state.
+    const struct
+    {
+        const char *row;
+        const char *flag;
+        bool shownWhen;
+    } states[] = {{"state_locked", "lockingPresent", true}, {"state_pump", "pumpActive", true},
+                  {"state_service", "serviceRequested", true}, {"state_frost", "frostProtectActive", true},
+                  {"state_chimney", "chimneySweep", true},     {"state_dhw", "DHWActive", true},
+                  {"state_chOff", "CHPossible", false},        {"state_dhwOff", "DHWPossible", false}};
+    for (const auto &state : states) {
+        QCOMPARE(m_pages->find(QLatin1String(state.row))->isVisible(),
+                 producer->property(state.flag).toBool() == state.shownWhen);
+        producer->setProperty(state.flag, !producer->property(state.flag).toBool());
+        QCOMPARE(m_pages->find(QLatin1String(state.row))->isVisible(),
+                 producer->property(state.flag).toBool() == state.shownWhen);
+    }
 }
 
 TAVRINO_TEST_MAIN(TestGraphicalCascadeScreen)

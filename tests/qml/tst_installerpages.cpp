@@ -7,7 +7,9 @@
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
+#include "dictionary/objectdictionaryhelper.h"
 #include "fakeinstallation.h"
+#include "foundation/databasemanager.h"
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/installermode.h"
@@ -74,6 +76,7 @@ private slots:
     void leavingWhileNumbersAreMissing();
     void accessDialog();
     void firmwareFiles();
+    void firmwareVersionUnknown();
     void firmwareProgress_data();
     void firmwareProgress();
     void failedCopyAndSaveAreTold_data();
@@ -330,6 +333,21 @@ void TestInstallerPages::firmwareFiles()
     QCOMPARE(model->fileNames(), names);
     QVERIFY(model->description().startsWith(QStringLiteral("FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION: ")));
     QVERIFY(m_pages->find(QStringLiteral("row4")));
+}
+
+void TestInstallerPages::firmwareVersionUnknown()
+{
+    // The unit's version, hardware revision and brand are factory data,
+    // which no settings file of this build holds: the version is unknown,
+    // and said so rather than shown as bare separators.
+    for (DbEntry entry : {DbEntry::VersionMajor, DbEntry::VersionMinor, DbEntry::VersionBuild,
+                          DbEntry::HardwareRevision, DbEntry::Brand})
+        QVERIFY(DatabaseManager::instance().getValue(entry).isEmpty());
+    auto model = std::make_shared<FirmwareUpdateDataModel>();
+    QCOMPARE(model->description(), QStringLiteral("FIRMWARE_UPDATE_CURRENT_VERSION_DESCRIPTION: "
+                                                  "FIRMWARE_UPDATE_VERSION_UNKNOWN. "
+                                                  "FIRMWARE_UPDATE_OBD_GENERATION_DATE_DESCRIPTION")
+                                       + ObjectDictionaryHelper::getInstance()->getGenerationDate());
 }
 
 void TestInstallerPages::firmwareProgress_data()

@@ -138,6 +138,8 @@ private slots:
     void pressesReachTheModel();
     void hintDescriptionAndSections();
     void rebuiltRowsKeepTheModelsRow();
+    void anEmptyListSaysSo_data();
+    void anEmptyListSaysSo();
     void rowsAreWholeAndReadable_data();
     void rowsAreWholeAndReadable();
     void checkMarkStandsApart();
@@ -340,6 +342,35 @@ void TestListViewMenu::rebuiltRowsKeepTheModelsRow()
     m_pages->settle();
     QCOMPARE(shownNames(), (QStringList{"Alpha", "Beta"}));
     QCOMPARE(currentRow(), 1);
+}
+
+void TestListViewMenu::anEmptyListSaysSo_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("list") << "ListViewMenu";
+    QTest::newRow("dial") << "DialWrapMenu";
+}
+
+void TestListViewMenu::anEmptyListSaysSo()
+{
+    QFETCH(QString, page);
+    auto model = listModel({});
+    QVERIFY(m_pages->show(model, page));
+    QQuickItem *empty = m_pages->find(QStringLiteral("emptyListText"));
+    QVERIFY(empty);
+    QVERIFY(empty->isVisible());
+    QCOMPARE(empty->property("text").toString(), QStringLiteral("Nothing to show here."));
+    // Nothing to move or open.
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QVERIFY(model->calls.isEmpty());
+
+    // Rows come: the text goes.
+    m_menus.last()->names = QStringList{"Alpha"};
+    model->onBackReEntry();
+    m_pages->settle();
+    QCOMPARE(shownNames(), QStringList{"Alpha"});
+    QVERIFY(!empty->isVisible());
 }
 
 void TestListViewMenu::rowsAreWholeAndReadable_data()

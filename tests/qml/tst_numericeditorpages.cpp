@@ -91,6 +91,8 @@ private slots:
 
     void listPageOfTheSampleZone();
     void listPageBackAndEnds();
+    void listPageCentresTheCurrentValue_data();
+    void listPageCentresTheCurrentValue();
     void barrelPageWritesTheDigits();
     void signBarrel();
     void halfStepsOfferOnlyZeroAndFive();
@@ -270,6 +272,41 @@ void TestNumericEditorPages::listPageBackAndEnds()
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QCOMPARE(m_below->returns, QStringList{QStringLiteral("back")});
     QVERIFY(m_bench.bus.writes.isEmpty());
+}
+
+void TestNumericEditorPages::listPageCentresTheCurrentValue_data()
+{
+    QTest::addColumn<int>("value"); // tenths, of 5.0 to 13.0 in steps of 1.0
+    QTest::addColumn<int>("step");  // the dial's step after opening
+
+    QTest::newRow("first value, then down") << 50 << 1;
+    QTest::newRow("last value, then up") << 130 << -1;
+    QTest::newRow("middle value, then down") << 90 << 1;
+}
+
+void TestNumericEditorPages::listPageCentresTheCurrentValue()
+{
+    QFETCH(int, value);
+    QFETCH(int, step);
+    QCOMPARE(open(setPoint(50, 130, 10, value)), QStringLiteral("NumericListScreen"));
+    QQuickItem *list = item(QStringLiteral("valueList"));
+    QQuickItem *root = m_pages->root();
+    const qreal centre = list->mapToItem(root, QPointF(0, list->height() / 2)).y();
+    auto *view = list->findChild<QQuickItem *>(QStringLiteral("listView"));
+    const auto current = [view] { return view->property("currentItem").value<QQuickItem *>(); };
+    // Also on the first and the last value, and after the dial moved it.
+    QVERIFY(current());
+    QCOMPARE(centreOnScreen(current(), root), centre);
+    QVERIFY(m_pages->press(step > 0 ? ButtonHandler::Down : ButtonHandler::Up));
+    QCOMPARE(list->property("currentIndex").toInt(), (value - 50) / 10 + step);
+    QCOMPARE(centreOnScreen(current(), root), centre);
+    // Whole rows only: the list shows as many rows above the current one as
+    // below it, and no part of the next.
+    const qreal shown = view->height();
+    const qreal rowHeight = current()->height();
+    const int whole = int(shown / rowHeight);
+    QCOMPARE(whole % 2, 1);
+    QCOMPARE(shown, whole * rowHeight);
 }
 
 void TestNumericEditorPages::barrelPageWritesTheDigits()

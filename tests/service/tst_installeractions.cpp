@@ -336,6 +336,8 @@ void TestInstallerActions::factoryReset()
 
     auto model = std::make_shared<FactoryResetDataModel>();
     QCOMPARE(model->title(), QStringLiteral("FACTORY_RESET_TO_DEFAULTS_TITLE"));
+    // It cannot be undone: its confirmation looks apart.
+    QVERIFY(model->isDestructive());
     LogCapture log;
     model->onConfirmed();
     QCOMPARE(steps, (QStringList {"reset 1", "reset 2", "polling 0", "sh -c /sbin/reboot",

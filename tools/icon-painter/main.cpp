@@ -190,6 +190,31 @@ void drawError(QPainter &p)
     p.drawEllipse(QPointF(12, 19.5), 1.8, 1.8);
 }
 
+// A warning: a triangle filled with the pen's colour and an exclamation
+// mark cut out of it, for the confirmation of an action that cannot be
+// undone.
+void drawWarning(QPainter &p)
+{
+    const QColor colour = p.pen().color();
+    QPainterPath triangle;
+    triangle.moveTo(12, 2.5);
+    triangle.lineTo(22.5, 21);
+    triangle.lineTo(1.5, 21);
+    triangle.closeSubpath();
+    QPen outline = p.pen();
+    outline.setJoinStyle(Qt::RoundJoin);
+    p.setPen(outline);
+    p.setBrush(colour);
+    p.drawPath(triangle);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    QPen mark(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(mark);
+    p.drawLine(QPointF(12, 8.5), QPointF(12, 14));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(12, 17.8), 1.5, 1.5);
+}
+
 // A telephone handset: who to call for service.
 void drawService(QPainter &p)
 {
@@ -844,6 +869,8 @@ int main(int argc, char **argv)
     ok = paintIcon(folder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass) && ok;
     ok = paintIcon(selectedFolder + QStringLiteral("/Magnifying_glass.png"), drawMagnifyingGlass, highlighted) && ok;
     ok = paintCascadeFlame(selectedFolder + QStringLiteral("/Cascade_flame_large.png")) && ok;
+    // The warning of a destructive confirmation, in the warning colour.
+    ok = paintIcon(folder + QStringLiteral("/Warning.png"), drawWarning, QColor(0xff, 0x78, 0x00)) && ok;
 
     // The small icons of the cascade settings rows and of the home screen's
     // tiles.
