@@ -23,9 +23,20 @@ bool isMissingConfigurationNumbers(int group, int code)
 ConfigurationNumberDataModel::ConfigurationNumberDataModel(INode *preselectedNode)
     : DeviceSelectionDataModel(preselectedNode)
 {
+    setTexts();
+    HMIEventAggregator::subscribe(this, ErrorPriorityEvent::eventType());
+}
+
+void ConfigurationNumberDataModel::setTexts()
+{
     setTitle(qtTrId("CN_NUMBERS_TITLE"));
     setDescription(qtTrId("CN_NUMBERS_SET_DESCRIPTION"));
-    HMIEventAggregator::subscribe(this, ErrorPriorityEvent::eventType());
+}
+
+void ConfigurationNumberDataModel::onEntry()
+{
+    setTexts();
+    DeviceSelectionDataModel::onEntry();
 }
 
 ConfigurationNumberDataModel::~ConfigurationNumberDataModel()

@@ -30,6 +30,10 @@ public:
     // The entry of the last error-priority event; null before the first.
     ErrorEntry *currentError() const { return m_currentError; }
 
+    // Names the page in the language of the moment: as a wizard step the
+    // model is made before the user chooses the language.
+    void onEntry() override;
+
     // Follows the error-priority events for the model's whole life.
     bool eventFilter(QObject *watched, QEvent *event) override;
     // As a wizard step: due (2) while a device reports missing configuration
@@ -55,6 +59,8 @@ protected:
     void populateModel() override;
 
 private:
+    void setTexts();
+
     ErrorEntry *m_currentError = nullptr;
     int m_cn1 = 0;
     int m_cn2 = 0;

@@ -17,6 +17,11 @@ constexpr int DaylightSavingSeconds = 3600;
 SetDateTimeDataModel::SetDateTimeDataModel()
     : TimestampInputDataModel(nullptr, QString(), QString())
 {
+    setTexts();
+}
+
+void SetDateTimeDataModel::setTexts()
+{
     setTitle(qtTrId("DATE_TIME_SET_TITLE"));
     setDescription(qtTrId("DATE_TIME_SET_DESCRIPTION"));
 }
@@ -25,6 +30,9 @@ SetDateTimeDataModel::~SetDateTimeDataModel() = default;
 
 void SetDateTimeDataModel::onEntry()
 {
+    // As a wizard step the model is made before the user chooses the
+    // language: the page is named in the language of the moment.
+    setTexts();
     const QDateTime now = LocalTimeProvider::instance().currentDateTime();
     setTimestamp(now.isValid() ? QDateTime(now.date(), now.time(), Qt::LocalTime) : QDateTime());
     publishProperties();

@@ -33,4 +33,7 @@ public:
 
 public slots:
     void onEntry() override;
+
+private:
+    void setTexts();
 };

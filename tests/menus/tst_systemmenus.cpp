@@ -31,6 +31,7 @@
 #include "testmain.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -153,6 +154,7 @@ private slots:
     void wizardOpensTheFirstStepToBeDone_data();
     void wizardOpensTheFirstStepToBeDone();
     void backFromAnUnfinishedStepReopensIt();
+    void stepsSpeakTheLanguageChosenInTheWizard();
 
 private:
     QList<QObject *> build(const char *menu);
@@ -479,6 +481,34 @@ void TestSystemMenus::backFromAnUnfinishedStepReopensIt()
     NavigationManager::instance().goBack();
     QTRY_COMPARE(probe.opened.size(), 4);
     QCOMPARE(probe.opened.last().page, QStringLiteral("SetTimestampScreen"));
+}
+
+// The wizard's steps are made when it starts, before its first step sets
+// the language: each page is named in the chosen one when it opens.
+void TestSystemMenus::stepsSpeakTheLanguageChosenInTheWizard()
+{
+    const QList<QObject *> steps = build("SystemSettingsWizardMenu");
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/resources/translations/lang.de_DE.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto restore = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    const QMap<QString, QString> titles{{"ConfigurationNumberDataModel", "CN_NUMBERS_TITLE"},
+                                        {"DSTDataModel", "DST_CONFIGURE_TITLE"},
+                                        {"SetDateTimeDataModel", "DATE_TIME_SET_TITLE"}};
+    int checked = 0;
+    for (QObject *step : steps) {
+        auto *item = qobject_cast<DefaultMenuItemRepresentation *>(step);
+        DataModel *model = item ? item->dataModel().get() : nullptr;
+        const QString id = model ? titles.value(QLatin1String(model->metaObject()->className())) : QString();
+        if (id.isEmpty())
+            continue;
+        model->onEntry();
+        const QString title = qtTrId(qPrintable(id));
+        QVERIFY(title != id);
+        QCOMPARE(model->title(), title);
+        ++checked;
+    }
+    QCOMPARE(checked, titles.size());
 }
 
 TAVRINO_TEST_MAIN(TestSystemMenus)
