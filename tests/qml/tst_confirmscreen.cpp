@@ -227,8 +227,8 @@ void TestConfirmScreen::dialMovesOneEntryWithoutWrapping()
     QCOMPARE(top(), QStringLiteral("ConfirmScreen"));
 }
 
-// The action jumps home, and something is shown over the home screen before
-// the confirmation's queued clearPage comes: it stays.
+// A destructive confirmation looks apart: a warning icon, and its confirming
+// entry in the warning colour.
 void TestConfirmScreen::destructiveConfirmationLooksApart_data()
 {
     QTest::addColumn<QString>("page");
@@ -269,6 +269,8 @@ void TestConfirmScreen::destructiveConfirmationLooksApart()
     QCOMPARE(highlight(), declining);
 }
 
+// The action jumps home, and something is shown over the home screen before
+// the confirmation's queued clearPage comes: it stays.
 void TestConfirmScreen::actionThatJumpsHomePopsNothingAfterwards()
 {
     NavigationManager &navigation = m_pages->navigation();
