@@ -72,7 +72,6 @@ QByteArray JsonSettingsStore::readFile(const QString &name) const
 void JsonSettingsStore::load()
 {
     const QString folder = applicationFolder();
-    qDebug().noquote() << "application path" << folder;
 
     const bool inFolder = fileExists(folder + kSettingsFile);
     const QString settingsPath = folder + (inFolder ? kSettingsFile : kSettingsFallbackFile);
@@ -88,6 +87,7 @@ void JsonSettingsStore::load()
     m_document = QJsonDocument::fromJson(settingsBytes, &parseError);
     m_settings = m_document.object();
     m_settingsUnreadable = inFolder && !settingsBytes.trimmed().isEmpty() && !m_document.isObject();
+    m_settingsInFolder = inFolder && m_document.isObject();
     if (!problem.isEmpty() || !settingsFile.exists()) {
         // Said above, or a missing file: a unit that was never set.
     } else if (settingsBytes.trimmed().isEmpty()) {
@@ -100,7 +100,6 @@ void JsonSettingsStore::load()
     reportUnreadableSettings(settingsPath, inFolder, problem, settingsBytes);
 
     const QByteArray deviceConfigBytes = readFile(kDeviceConfigFile);
-    qDebug() << m_settings;
     m_deviceConfig = QJsonDocument::fromJson(deviceConfigBytes).object();
 }
 
@@ -174,6 +173,11 @@ bool JsonSettingsStore::write(const QString &fileName, const QString &key, const
         if (!m_unreadableKept)
             return false;
     }
+
+    // The file already says so: nothing to replace.
+    const QJsonValue stored = m_settings.value(key);
+    if (m_settingsInFolder && stored.isString() && stored.toString() == value)
+        return true;
 
     QJsonDocument document = m_document;
     QJsonObject object = document.object();

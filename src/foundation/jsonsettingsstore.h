@@ -10,7 +10,8 @@
 // program's folder: "PL5VX7.json" (read and written) and "DeviceConfig.json"
 // (read only). Both are read again before every access, so changes made by
 // another process or by hand are seen at the next one. The settings file is
-// replaced whole and durably at every write.
+// replaced whole and durably at every write that changes it; storing the
+// text a key already has leaves the file as it is.
 //
 // A settings file that cannot be read, is empty or holds no JSON object is
 // logged once (an ERROR line naming the file, what is wrong with it and what
@@ -61,6 +62,8 @@ private:
     bool m_settingsUnreadable = false;
     // Those bytes are kept in the unreadable copy.
     bool m_unreadableKept = false;
+    // The settings read come from a usable file in the application folder.
+    bool m_settingsInFolder = false;
     // What was last logged about the settings file, and the bytes it held.
     QString m_reportedProblem;
     QByteArray m_reportedBytes;

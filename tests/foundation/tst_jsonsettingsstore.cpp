@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestJsonSettingsStore : public QObject
@@ -26,6 +27,8 @@ private slots:
     void changesByOthersAreSeen();
     void missingFilesReadEmpty();
     void writeNeverTruncatesInPlace();
+    void storingTheTextAlreadyThereWritesNothing_data();
+    void storingTheTextAlreadyThereWritesNothing();
     void writeFailsWhenFolderIsMissing();
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
@@ -222,6 +225,38 @@ void TestJsonSettingsStore::writeNeverTruncatesInPlace()
     QCOMPARE(store.read("PL5VX7", "Other"), QString("o"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              QStringList({"PL5VX7.json", "old-link"}));
+}
+
+void TestJsonSettingsStore::storingTheTextAlreadyThereWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("same text") << QByteArray(R"({"Key":"on","Other":"o"})") << "on" << false;
+    QTest::newRow("other text") << QByteArray(R"({"Key":"on","Other":"o"})") << "off" << true;
+    QTest::newRow("empty text kept") << QByteArray(R"({"Key":"","Other":"o"})") << "" << false;
+    QTest::newRow("empty text added") << QByteArray(R"({"Other":"o"})") << "" << true;
+    QTest::newRow("number becomes text") << QByteArray(R"({"Key":5,"Other":"o"})") << "5" << true;
+}
+
+void TestJsonSettingsStore::storingTheTextAlreadyThereWritesNothing()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, value);
+    QFETCH(bool, replaced);
+    put("PL5VX7.json", file);
+    struct stat before = {};
+    QCOMPARE(::stat(QFile::encodeName(path("PL5VX7.json")).constData(), &before), 0);
+
+    JsonSettingsStore store;
+    QVERIFY(store.write("PL5VX7", "Key", value));
+    QCOMPARE(store.read("PL5VX7", "Key"), value);
+    // A replaced file is a new one.
+    struct stat after = {};
+    QCOMPARE(::stat(QFile::encodeName(path("PL5VX7.json")).constData(), &after), 0);
+    QCOMPARE(after.st_ino != before.st_ino, replaced);
+    if (!replaced)
+        QCOMPARE(contents("PL5VX7.json"), file);
 }
 
 void TestJsonSettingsStore::writeFailsWhenFolderIsMissing()
