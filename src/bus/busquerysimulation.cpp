@@ -40,32 +40,44 @@ BusQuerySimulation::BusQuerySimulation(const std::string &directory, QObject *pa
     , m_helper(
           std::make_unique<simulation_helper>(inDirectory(directory, kSourceFile), inDirectory(directory, kLiveFile)))
 {
-    writeSoftwareVersion();
+    // The live file starts as the source with this program's version in it,
+    // written once.
+    m_helper->checkFile([this](simulation_helper::Table &table) { return writeSoftwareVersion(table); });
 }
 
 BusQuerySimulation::~BusQuerySimulation() = default;
 
 // The own node's datapoints 0x2001 sub-index 4 (minor, major) and 14 (build)
 // hold the program's version.
-void BusQuerySimulation::writeSoftwareVersion()
+bool BusQuerySimulation::writeSoftwareVersion(simulation_helper::Table &table) const
 {
     // A part that is not a decimal number counts as 0.
     const QStringList parts = QString::fromLatin1(kSoftwareVersion).trimmed().split(QLatin1Char('.'));
     if (parts.size() < 3)
-        return;
+        return false;
     const int major = parts.at(0).toInt();
     const int minor = parts.at(1).toInt();
     const int build = parts.at(2).toInt();
 
+    uint8_t ownNode = 0xFF;
+    for (int deviceType : m_ownDeviceTypes) {
+        if (const uint8_t nodeKey = simulation_helper::ownNodeId(table, deviceType)) {
+            ownNode = nodeKey;
+            break;
+        }
+    }
+    const uint8_t nodeKey = simulation_helper::makeNodeKey(0, ownNode);
+
     QByteArray release;
     release.append(char(minor & 0xFF));
     release.append(char(major & 0xFF));
-    BusQuerySimulation::setCanData(0, BusQuerySimulation::getOwnNodeId(0), 0x2001, 4, release);
+    const bool releaseSet = simulation_helper::setBytes(table, nodeKey, 0x2001, 4, release);
 
     QByteArray buildBytes;
     buildBytes.append(char(build & 0xFF));
     buildBytes.append(char((build >> 8) & 0xFF));
-    BusQuerySimulation::setCanData(0, BusQuerySimulation::getOwnNodeId(0), 0x2001, 14, buildBytes);
+    const bool buildSet = simulation_helper::setBytes(table, nodeKey, 0x2001, 14, buildBytes);
+    return releaseSet || buildSet;
 }
 
 bool BusQuerySimulation::getVal(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value)

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "bus/ibusquery.h"
+#include "bus/simulation_helper.h"
 
 #include <QObject>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class simulation_helper;
 
 // Bus access that answers every datapoint read and write from the datapoint
 // simulation files "CANDataPoints/CANDataPoints.csv" (source) and
@@ -46,7 +45,7 @@ signals:
 private:
     bool getVal(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value);
     bool refusesCommand(uint8_t nodeKey, uint16_t index, uint8_t subIndex);
-    void writeSoftwareVersion();
+    bool writeSoftwareVersion(simulation_helper::Table &table) const;
 
     std::unique_ptr<simulation_helper> m_helper;
     const std::vector<int> m_ownDeviceTypes{0x1403, 0x3201, 0x3202, 0x3203};

@@ -121,6 +121,21 @@ bool readWholeFile(const std::string &path, std::string *content)
     return true;
 }
 
+// Bytes as the file writes them: two upper-case hexadecimal digits each,
+// separated by blanks.
+std::string bytesText(const QByteArray &bytes)
+{
+    std::string value;
+    for (int i = 0; i < bytes.size(); ++i) {
+        char byte[4];
+        std::snprintf(byte, sizeof(byte), "%02X", unsigned(uint8_t(bytes.at(i))));
+        if (i > 0)
+            value += ' ';
+        value += byte;
+    }
+    return value;
+}
+
 bool hasFormatRecord(const simulation_helper::Table &table)
 {
     const auto node = table.find(0);
@@ -176,7 +191,7 @@ bool simulation_helper::replaceLiveFile(const std::string &content)
     return file.open() && file.write(content.data(), qint64(content.size())) && file.commit();
 }
 
-void simulation_helper::checkFile()
+void simulation_helper::checkFile(const std::function<bool(Table &)> &adjust)
 {
     SimulationFileLock lock;
     if (m_firstAccessDone)
@@ -185,8 +200,21 @@ void simulation_helper::checkFile()
 
     std::string content;
     const bool sourceOpened = readWholeFile(m_sourceFile, &content);
+    // The table is the source's: the live file about to be written holds it,
+    // so it need not be read back.
+    m_table.clear();
+    parseTable(content);
+    if (adjust && hasFormatRecord(m_table) && adjust(m_table))
+        content = tableText(m_table);
     // Each run starts from the source; without a usable source the live file is emptied.
     const bool liveWritten = replaceLiveFile(content);
+    if (liveWritten) {
+        m_lastRead = liveFileInfo();
+    } else {
+        // Whatever the live file holds is read as usual.
+        m_table.clear();
+        m_lastRead = FileInfo();
+    }
 
     if (!sourceOpened)
         LOGF(LogLevel::Critical, "Cannot open source simulation file %s", m_sourceFile.c_str());
@@ -263,9 +291,8 @@ void simulation_helper::parseTable(std::string_view rest)
     }
 }
 
-bool simulation_helper::writeCSVFile(const Table &table)
+std::string simulation_helper::tableText(const Table &table)
 {
-    SimulationFileLock lock;
     std::string content;
     for (const auto &node : table) {
         for (const auto &index : node.second) {
@@ -283,7 +310,13 @@ bool simulation_helper::writeCSVFile(const Table &table)
             }
         }
     }
-    if (!replaceLiveFile(content)) {
+    return content;
+}
+
+bool simulation_helper::writeCSVFile(const Table &table)
+{
+    SimulationFileLock lock;
+    if (!replaceLiveFile(tableText(table))) {
         // The cached table still describes the file, which is unchanged.
         LOGF(LogLevel::Error, "Unable to open file");
         return false;
@@ -367,15 +400,23 @@ bool simulation_helper::setByteArrayVal(uint8_t nodeKey, uint16_t index, uint8_t
         LOGF(LogLevel::Critical, "CAN Datapoint simulation file is incorrectly formatted!");
         return false;
     }
-    std::string value;
-    for (int i = 0; i < bytes.size(); ++i) {
-        char byte[4];
-        std::snprintf(byte, sizeof(byte), "%02X", unsigned(uint8_t(bytes.at(i))));
-        if (i > 0)
-            value += ' ';
-        value += byte;
+    return modifyValue(nodeKey, index, subIndex, bytesText(bytes));
+}
+
+bool simulation_helper::setBytes(Table &table, uint8_t nodeKey, uint16_t index, uint8_t subIndex,
+                                 const QByteArray &bytes)
+{
+    const std::string value = bytesText(bytes);
+    SubIndexMap &object = table[nodeKey][index];
+    const auto existing = object.find(subIndex);
+    if (existing == object.end()) {
+        object.emplace(subIndex, Entry(value, std::string()));
+        return true;
     }
-    return modifyValue(nodeKey, index, subIndex, value);
+    if (existing->second.first == value)
+        return false;
+    existing->second.first = value;
+    return true;
 }
 
 bool simulation_helper::setStringVal(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value)
@@ -386,7 +427,11 @@ bool simulation_helper::setStringVal(uint8_t nodeKey, uint16_t index, uint8_t su
 
 uint8_t simulation_helper::getOwnNodeId(int deviceType)
 {
-    const Table &table = readCSVFile();
+    return ownNodeId(readCSVFile(), deviceType);
+}
+
+uint8_t simulation_helper::ownNodeId(const Table &table, int deviceType)
+{
     uint8_t result = 0;
     for (const auto &node : table) {
         const auto object = node.second.find(kDeviceTypeIndex);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,8 +43,12 @@ public:
 
     simulation_helper(std::string sourceFile, std::string liveFile);
 
-    // Copies the source over the live file at the first call; later calls do nothing.
-    void checkFile();
+    // Copies the source over the live file at the first call; later calls do
+    // nothing. A given adjust may change the source's table before the copy
+    // (only a table with its format record is given to it): when it says it
+    // changed something, the live file is that table, so that a start with
+    // values of its own writes the file once.
+    void checkFile(const std::function<bool(Table &)> &adjust = nullptr);
     // The live file's table, parsed again only when another process has
     // changed the file. The reference is valid until the next operation of
     // this helper.
@@ -62,6 +67,12 @@ public:
 
     // Line times 128 plus the node's low 7 bits, modulo 256.
     static uint8_t makeNodeKey(uint8_t line, uint8_t node);
+    // getOwnNodeId() of a table.
+    static uint8_t ownNodeId(const Table &table, int deviceType);
+    // Sets the value of a datapoint in a table as the file writes bytes (two
+    // upper-case hexadecimal digits each, blank-separated); a new datapoint
+    // has no description. False when it already had that value.
+    static bool setBytes(Table &table, uint8_t nodeKey, uint16_t index, uint8_t subIndex, const QByteArray &bytes);
 
 private:
     // Identity of the live file as last read: a rewrite replaces the file, so
@@ -78,6 +89,8 @@ private:
     };
     FileInfo liveFileInfo() const;
     bool replaceLiveFile(const std::string &content);
+    // The file's text of a table, a line a datapoint.
+    static std::string tableText(const Table &table);
     void parseTable(std::string_view content);
     bool modifyValue(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value);
 

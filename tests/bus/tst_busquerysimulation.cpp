@@ -32,6 +32,7 @@ class TestBusQuerySimulation : public QObject
 
 private slots:
     void startWritesSoftwareVersion();
+    void startKeepsASourceThatHasTheVersion();
     void ownNode_data();
     void ownNode();
     void nodeKeys_data();
@@ -56,6 +57,20 @@ void TestBusQuerySimulation::startWritesSoftwareVersion()
                                       "20,0x2001,14,67 00,\n"));
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
     QVERIFY(qobject_cast<IBusQuery *>(&simulation) == static_cast<IBusQuery *>(&simulation));
+}
+
+void TestBusQuerySimulation::startKeepsASourceThatHasTheVersion()
+{
+    // Nothing to change: the live file is the source as it stands.
+    const QByteArray source = kHeader + "# the version is already there\n"
+                              "20,0x2001,2,03 14,Control unit\n20,0x2001,4,4B 01,Release\n20,0x2001,14,67 00,Build\n";
+    SimulationFiles files(source);
+    LogCapture quiet;
+    BusQuerySimulation simulation(files.directoryPath());
+    QCOMPARE(files.live(), source);
+    QByteArray value;
+    QVERIFY(simulation.getCanData(0, 20, 0x2001, 14, &value));
+    QCOMPARE(value, QByteArray::fromHex("6700"));
 }
 
 void TestBusQuerySimulation::ownNode_data()
