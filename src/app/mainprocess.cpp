@@ -5,6 +5,7 @@
 #include "app/terminationsignals.h"
 #include "app/vx7application.h"
 #include "bus/printversionifrequested.h"
+#include "dictionary/abstractlanguageloader.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/databasemanager.h"
 #include "foundation/firmwareupdatemanager.h"
@@ -73,9 +74,13 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
     // Created here, in this order, so that they are destroyed in the reverse
     // order at exit.
     DatabaseManager::instance();
+    // The dictionary of the common bundle and its translation into the
+    // start-up language are read while the window is set up; the first user
+    // of the dictionary waits for them.
+    ObjectDictionaryHelper::startLoading(
+        AbstractLanguageLoader::getOBDTranslationFilePath(VX7Application::startUpLocale(DatabaseManager::instance())));
     VX7PeripheralController::instance().setErrorPriorityReader(readErrorPriority);
     InstallerMode::instance();
-    ObjectDictionaryHelper::getInstance(); // parses the dictionary of the common bundle
     FunctionUnitMapper::instance();
     FirmwareUpdateManager::instance();
     if (registerScreens)

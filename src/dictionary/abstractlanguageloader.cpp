@@ -103,7 +103,7 @@ bool AbstractLanguageLoader::loadMenuTextTranslation(const QLocale &locale, QTra
     return false;
 }
 
-QString AbstractLanguageLoader::getOBDTranslationFilePath(const QLocale &locale) const
+QString AbstractLanguageLoader::getOBDTranslationFilePath(const QLocale &locale)
 {
     const QLocale::Language language = locale.language();
     const QLocale::Country country = locale.country();

@@ -32,7 +32,7 @@ public:
 
     // Resource path of the dictionary translation file of the language, empty
     // when there is none.
-    QString getOBDTranslationFilePath(const QLocale &locale) const;
+    static QString getOBDTranslationFilePath(const QLocale &locale);
     // Loads the menu translation of the language into translator.
     bool loadMenuTextTranslation(const QLocale &locale, QTranslator &translator) const;
 

@@ -8,6 +8,7 @@
 #include <QMutex>
 
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -24,6 +25,25 @@ QString &dictionaryPathForTesting()
 {
     static QString path;
     return path;
+}
+
+// The thread startLoading() reads on. Whoever touches the instance next
+// waits for it; at exit it is waited for as well.
+struct Loader
+{
+    std::thread thread;
+    ~Loader() { finish(); }
+    void finish()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+Loader &loader()
+{
+    static Loader pending;
+    return pending;
 }
 
 // Every sub-index of an array entry resolves to its sub-index-0 entry.
@@ -62,15 +82,36 @@ template <typename Text> const Text &byKind(int kind, const Text &shortText, con
 ObjectDictionaryHelper *ObjectDictionaryHelper::getInstance()
 {
     QMutexLocker lock(&instanceMutex);
+    loader().finish();
     std::optional<ObjectDictionaryHelper> &slot = instanceSlot();
     if (!slot)
         slot.emplace(dictionaryPathForTesting());
     return &*slot;
 }
 
+void ObjectDictionaryHelper::startLoading(const QString &translationPath)
+{
+    QMutexLocker lock(&instanceMutex);
+    // The slot outlives the loader, which waits for the thread at exit.
+    std::optional<ObjectDictionaryHelper> &slot = instanceSlot();
+    Loader &pending = loader();
+    if (slot || pending.thread.joinable())
+        return;
+    const QString path = dictionaryPathForTesting();
+    // Nobody reaches the slot before the thread has been joined.
+    pending.thread = std::thread([&slot, path, translationPath] {
+        slot.emplace(path);
+        if (translationPath.isEmpty())
+            return;
+        slot->m_appliedAheadOpened = slot->loadTranslation(translationPath);
+        slot->m_appliedAhead = translationPath;
+    });
+}
+
 void ObjectDictionaryHelper::resetForTesting(const QString &path)
 {
     QMutexLocker lock(&instanceMutex);
+    loader().finish();
     instanceSlot().reset();
     dictionaryPathForTesting() = path;
 }
@@ -443,6 +484,7 @@ void ObjectDictionaryHelper::loadObjectDictionary()
 
 void ObjectDictionaryHelper::loadObjectDictionary(const QString &path)
 {
+    m_appliedAhead.clear();
     m_dictionary.clear();
     // A file that cannot be read leaves the dictionary empty; the reader says why.
     ObjectDictionaryParser(&m_dictionary).parseXML(path);
@@ -450,6 +492,11 @@ void ObjectDictionaryHelper::loadObjectDictionary(const QString &path)
 
 bool ObjectDictionaryHelper::loadTranslation(const QString &path)
 {
+    if (!m_appliedAhead.isEmpty() && path == m_appliedAhead) {
+        m_appliedAhead.clear();
+        return m_appliedAheadOpened;
+    }
+    m_appliedAhead.clear();
     return ObjectDictionaryTranslator().parseXML(path, &m_dictionary);
 }
 

@@ -26,6 +26,11 @@ public:
 
     // Created on first use, reading the dictionary of the common resources.
     static ObjectDictionaryHelper *getInstance();
+    // Starts reading the common-resources dictionary, and then the translation
+    // at translationPath when one is given, on a thread of its own, so that
+    // the start-up goes on meanwhile. The first getInstance() waits for it;
+    // the first loadTranslation() of that same path then finds it applied.
+    static void startLoading(const QString &translationPath = QString());
     // Drops the instance; the next getInstance() reads the file at path, or the
     // common-resources dictionary when path is empty. Tests only.
     static void resetForTesting(const QString &path = QString());
@@ -109,4 +114,7 @@ private:
     const Enum *findEnum(const QString &name) const;
 
     ObjectDictionary m_dictionary;
+    // The translation startLoading() applied, until it is asked for.
+    QString m_appliedAhead;
+    bool m_appliedAheadOpened = false;
 };

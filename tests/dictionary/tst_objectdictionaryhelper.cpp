@@ -37,6 +37,7 @@ private slots:
     void errorTexts();
     void emptyDictionary();
     void translationsReplaceTexts();
+    void loadingAheadOnAThread();
     void sampleDictionaryAndTranslations();
 
 private:
@@ -354,6 +355,41 @@ void TestObjectDictionaryHelper::translationsReplaceTexts()
 
     // The instance stays until reset; a reset reads the dictionary anew.
     QCOMPARE(ObjectDictionaryHelper::getInstance(), m_helper);
+    ObjectDictionaryHelper::resetForTesting(fixture("lookups.xml"));
+    QCOMPARE(ObjectDictionaryHelper::getInstance()->getEnumValueDescription(0x3100, 0, 0), QStringLiteral("Off"));
+}
+
+void TestObjectDictionaryHelper::loadingAheadOnAThread()
+{
+    // Read on a thread with its translation: the instance then answers as
+    // one read on first use would after that translation.
+    ObjectDictionaryHelper::resetForTesting(fixture("lookups.xml"));
+    ObjectDictionaryHelper::startLoading(fixture("lookups-de.xml"));
+    ObjectDictionaryHelper *helper = ObjectDictionaryHelper::getInstance();
+    QCOMPARE(helper->getDataPointName(0x3000, 0, 1), QStringLiteral("Einfach"));
+    QCOMPARE(helper->getEnumValueDescription(0x3100, 0, 0), QStringLiteral("Aus"));
+    // Asking for the applied file again keeps its texts; another language,
+    // and then the first one once more, are applied as always.
+    QVERIFY(helper->loadTranslation(fixture("lookups-de.xml")));
+    QCOMPARE(helper->getDataPointName(0x3000, 0, 1), QStringLiteral("Einfach"));
+    QVERIFY(helper->loadTranslation(fixture("lookups-en.xml")));
+    QCOMPARE(helper->getDataPointName(0x3000, 0, 1), QStringLiteral("Plain"));
+    QVERIFY(helper->loadTranslation(fixture("lookups-de.xml")));
+    QCOMPARE(helper->getDataPointName(0x3000, 0, 1), QStringLiteral("Einfach"));
+
+    // A translation that cannot be opened is reported as such when asked for.
+    ObjectDictionaryHelper::resetForTesting(fixture("lookups.xml"));
+    LogCapture quiet;
+    ObjectDictionaryHelper::startLoading(fixture("absent.xml"));
+    QVERIFY(!ObjectDictionaryHelper::getInstance()->loadTranslation(fixture("absent.xml")));
+    QCOMPARE(ObjectDictionaryHelper::getInstance()->getEnumValueDescription(0x3100, 0, 0), QStringLiteral("Off"));
+
+    // Once the instance exists, starting again reads nothing more; a reset
+    // waits for a load still running.
+    ObjectDictionaryHelper::startLoading(fixture("lookups-de.xml"));
+    QCOMPARE(ObjectDictionaryHelper::getInstance()->getEnumValueDescription(0x3100, 0, 0), QStringLiteral("Off"));
+    ObjectDictionaryHelper::resetForTesting(fixture("lookups.xml"));
+    ObjectDictionaryHelper::startLoading(fixture("lookups-de.xml"));
     ObjectDictionaryHelper::resetForTesting(fixture("lookups.xml"));
     QCOMPARE(ObjectDictionaryHelper::getInstance()->getEnumValueDescription(0x3100, 0, 0), QStringLiteral("Off"));
 }
