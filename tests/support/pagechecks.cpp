@@ -699,11 +699,14 @@ bool isEndlessAnimation(const QObject *animation)
 }
 
 // Running animations that end, and the targets of the endless ones (a
-// marquee, a spinner), which never stand still.
+// spinner), which never stand still. A marquee line's moves count as
+// endless: it may scroll for a while or for ever, and its text is the same
+// wherever it stands.
 void animations(QQuickItem *item, bool &ending, QSet<QObject *> &endlessTargets)
 {
     if (!item->isVisible())
         return;
+    const bool marquee = typeNameStartsWith(item, "MarqueeText");
     std::function<void(QObject *, bool)> look = [&](QObject *object, bool endless) {
         for (QObject *child : object->children()) {
             if (child->inherits("QQuickAbstractAnimation")) {
@@ -721,7 +724,7 @@ void animations(QQuickItem *item, bool &ending, QSet<QObject *> &endlessTargets)
             }
         }
     };
-    look(item, false);
+    look(item, marquee);
     if (item->inherits("QQuickFlickable") && item->property("moving").toBool())
         ending = true;
     for (QQuickItem *child : item->childItems())
