@@ -1,13 +1,12 @@
-import QtQuick 2.12
+import QtQuick 2.5
 import "."
 
 // One line of text that, when it is wider than its box, scrolls through so
 // that it can be read whole: it rests at its start, scrolls to its end, rests
 // there and scrolls back, `passes` times, and then stands at its start. A
 // new text, a new width or font, or the line becoming shown, active or
-// unpaused starts it again. A text that fits never moves. The rests wait on
-// a timer and only the moves animate, so that a line at rest wakes nothing
-// up.
+// unpaused starts it again. A text that fits never moves, and one at rest
+// runs no animation, so that it wakes nothing up.
 Item {
     id: marquee
 
@@ -26,7 +25,7 @@ Item {
     property real pixelsPerSecond: Style.marqueePixelsPerSecond
     readonly property int overflow: Math.max(0, Math.ceil(label.implicitWidth - width))
     // From a start until the last pass is back at the start.
-    readonly property bool scrolling: pass.on
+    readonly property bool scrolling: scroller.running
     readonly property bool canScroll: visible && active && !paused && overflow > 0
 
     clip: true
@@ -37,23 +36,20 @@ Item {
     onTextChanged: start()
     Component.onCompleted: start()
 
-    // Back to the start, and a first rest there when the line may scroll.
+    // Back to the start, and the passes from there when the line may scroll.
+    // The moves take the overflow of now: a binding may not have followed it
+    // yet when this runs.
     function start() {
-        mover.stop()
-        rest.stop()
+        scroller.stop()
         label.x = 0
-        pass.atEnd = false
-        pass.done = 0
-        pass.on = canScroll
-        if (pass.on)
-            rest.start()
-    }
-
-    QtObject {
-        id: pass
-        property bool on: false
-        property bool atEnd: false
-        property int done: 0
+        if (!canScroll)
+            return
+        var moveMs = 1000 * overflow / pixelsPerSecond
+        toEnd.to = -overflow
+        toEnd.duration = moveMs
+        toStart.from = -overflow
+        toStart.duration = moveMs
+        scroller.start()
     }
 
     Text {
@@ -66,33 +62,24 @@ Item {
         font.pixelSize: Style.menuTextSize
     }
 
-    Timer {
-        id: rest
-        interval: marquee.restMs
-        onTriggered: {
-            mover.from = pass.atEnd ? -marquee.overflow : 0
-            mover.to = pass.atEnd ? 0 : -marquee.overflow
-            mover.duration = 1000 * marquee.overflow / marquee.pixelsPerSecond
-            mover.start()
-        }
-    }
+    // A pass: rest, to the end, rest, back to the start.
+    SequentialAnimation {
+        id: scroller
+        loops: marquee.passes > 0 ? marquee.passes : Animation.Infinite
 
-    NumberAnimation {
-        id: mover
-        target: label
-        property: "x"
-        onFinished: {
-            if (!pass.atEnd) {
-                pass.atEnd = true
-                rest.start()
-                return
-            }
-            pass.atEnd = false
-            pass.done += 1
-            if (marquee.passes <= 0 || pass.done < marquee.passes)
-                rest.start()
-            else
-                pass.on = false
+        PauseAnimation { duration: marquee.restMs }
+        NumberAnimation {
+            id: toEnd
+            target: label
+            property: "x"
+            from: 0
+        }
+        PauseAnimation { duration: marquee.restMs }
+        NumberAnimation {
+            id: toStart
+            target: label
+            property: "x"
+            to: 0
         }
     }
 }
