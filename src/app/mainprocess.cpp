@@ -15,7 +15,7 @@
 #include "hardware/vx7peripheralcontroller.h"
 #include "system/functionunitmapper.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QResource>
 
@@ -55,7 +55,7 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
 
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     // Ctrl+C and kill end the program as the end of its event loop does.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, [](int signalNumber) {

@@ -42,7 +42,7 @@
 #include "system/systemdiscovery.h"
 #include "system/zonediscovery.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QTimer>
@@ -100,7 +100,7 @@ void VX7Application::record(Step step)
         stepRecorder()(step);
 }
 
-VX7Application::VX7Application(QApplication *application)
+VX7Application::VX7Application(QGuiApplication *application)
     : QorApplicationClient(application, QStringLiteral("qrc:/qml/EntryScreen.qml"))
 {
     registerQmlTypes();

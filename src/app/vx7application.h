@@ -84,7 +84,7 @@ public:
         QString value;
     };
 
-    explicit VX7Application(QApplication *application);
+    explicit VX7Application(QGuiApplication *application);
     ~VX7Application() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
