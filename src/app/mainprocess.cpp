@@ -9,6 +9,7 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/databasemanager.h"
 #include "foundation/firmwareupdatemanager.h"
+#include "foundation/fontloader.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
 #include "foundation/profilinghelper.h"
@@ -55,6 +56,8 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
 
+    // The font configuration is read while the application is set up.
+    FontLoader::readConfigurationAhead();
     QGuiApplication application(argc, argv);
     // Ctrl+C and kill end the program as the end of its event loop does.
     TerminationSignals termination;
