@@ -428,6 +428,10 @@ void VX7Application::On_active()
 
     m_navigationManager->showConnectToBusScreen();
     record(Step::ShowConnectToBusScreen);
+    // The pages a start usually goes on to are read while the first one is
+    // drawn.
+    QtQuick1ApplicationViewer::instance()->readAhead(
+        {QStringLiteral("qrc:/qml/MainScreen.qml"), QStringLiteral("qrc:/qml/ErrorPopup.qml")});
 
     m_threadController->turnBackLightOn();
     record(Step::TurnBackLightOn);
