@@ -96,6 +96,9 @@ public:
     static bool keyboardSetsWizardCompleted();
     // "--demo" or "-d", exactly as written.
     static bool demoRequested(const QStringList &arguments);
+    // The QML file the view starts with: the unit's screen, or with --demo
+    // the mock-up of the whole unit around it.
+    static QString entryScreenPath(const QStringList &arguments);
     // The bus access of the given execution, owned by the parent.
     static IBusQuery *createBusQuery(BusExecution execution, QObject *parent);
     // The locale of the stored country (39) and language (40); English
