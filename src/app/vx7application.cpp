@@ -102,6 +102,7 @@ void VX7Application::record(Step step)
 
 VX7Application::VX7Application(QGuiApplication *application)
     : QorApplicationClient(application, QStringLiteral("qrc:/qml/EntryScreen.qml"))
+    , m_demo(demoRequested(QCoreApplication::arguments()))
 {
     registerQmlTypes();
     // The entry screen's files are read on QML's loader thread while the
@@ -190,9 +191,16 @@ bool VX7Application::keyboardSetsWizardCompleted()
            != QLatin1String("false");
 }
 
+bool VX7Application::dropsPointerCrossing(QEvent::Type type, bool demo)
+{
+    return !demo && (type == QEvent::Enter || type == QEvent::Leave);
+}
+
 bool VX7Application::eventFilter(QObject *watched, QEvent *event)
 {
     Q_UNUSED(watched)
+    if (dropsPointerCrossing(event->type(), m_demo))
+        return true;
     if (event->type() != QEvent::KeyPress)
         return false;
 

@@ -3,6 +3,7 @@
 #include "app/qorapplicationclient.h"
 #include "bus/busexecution.h"
 
+#include <QEvent>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -96,6 +97,10 @@ public:
     static bool keyboardSetsWizardCompleted();
     // "--demo" or "-d", exactly as written.
     static bool demoRequested(const QStringList &arguments);
+    // The unit has no pointer, and outside the demo no page takes one: the
+    // pointer entering or leaving the window is dropped there, so that the
+    // view does not ask the display server where the pointer is.
+    static bool dropsPointerCrossing(QEvent::Type type, bool demo);
     // The QML file the view starts with: the unit's screen, or with --demo
     // the mock-up of the whole unit around it.
     static QString entryScreenPath(const QStringList &arguments);
@@ -143,4 +148,7 @@ private:
     NavigationManager *m_navigationManager = nullptr;
     ButtonHandler *m_buttonHandler = nullptr;
     DomainEventInteractionHandler *m_domainEventHandler = nullptr;
+    // Started with --demo: the mock-up of the whole unit, which takes the
+    // pointer.
+    const bool m_demo;
 };
