@@ -11,7 +11,7 @@ PACKAGES=(
   qttools5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qttest
   dbus xvfb xauth x11-utils xdotool imagemagick
-  fonts-dejavu-core
+  fonts-dejavu-core libfontconfig-dev
   clang libclang-rt-14-dev lld
   python3 valgrind
   "$@"

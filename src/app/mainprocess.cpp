@@ -9,13 +9,14 @@
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/databasemanager.h"
 #include "foundation/firmwareupdatemanager.h"
+#include "foundation/fontloader.h"
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
 #include "foundation/profilinghelper.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "system/functionunitmapper.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QResource>
 
@@ -55,7 +56,9 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
 
-    QApplication application(argc, argv);
+    // The font configuration is read while the application is set up.
+    FontLoader::readConfigurationAhead();
+    QGuiApplication application(argc, argv);
     // Ctrl+C and kill end the program as the end of its event loop does.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, [](int signalNumber) {

@@ -9,12 +9,12 @@
 #include "foundation/logger.h"
 #include "hardware/qorwatchdogheartbeater.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QQmlContext>
 
 #include <utility>
 
-QorApplicationClient::QorApplicationClient(QApplication *application, const QString &entryScreenPath)
+QorApplicationClient::QorApplicationClient(QGuiApplication *application, const QString &entryScreenPath)
     : QObject(nullptr)
     , m_application(application)
     , m_entryScreenPath(entryScreenPath)
@@ -91,7 +91,7 @@ void QorApplicationClient::activate()
 
 int QorApplicationClient::exec()
 {
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }
 
 void QorApplicationClient::restart()

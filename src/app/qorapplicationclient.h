@@ -6,7 +6,7 @@
 #include <QStringList>
 
 class FontLoader;
-class QApplication;
+class QGuiApplication;
 class QorWatchDogHeartbeater;
 
 // The life cycle of the product application: loads the fonts, publishes the
@@ -18,7 +18,7 @@ class QorApplicationClient : public QObject
     Q_OBJECT
 
 public:
-    QorApplicationClient(QApplication *application, const QString &entryScreenPath);
+    QorApplicationClient(QGuiApplication *application, const QString &entryScreenPath);
     ~QorApplicationClient() override;
 
     // Called once by the product class's constructor, in this order.
@@ -49,11 +49,11 @@ protected:
     virtual QStringList getFontFiles();
     virtual QString getEntryScreenPath();
 
-    QApplication *application() const { return m_application; }
+    QGuiApplication *application() const { return m_application; }
     QorWatchDogHeartbeater *heartbeater() const { return m_heartbeater; }
 
 private:
-    QApplication *m_application;
+    QGuiApplication *m_application;
     QorWatchDogHeartbeater *m_heartbeater = nullptr;
     int m_state = -1;
     FontLoader *m_fontLoader = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -59,6 +60,13 @@ void QtQuick1ApplicationViewer::setMainQmlFile(const QString &file)
 {
     d->mainQmlFile = adjustPath(file);
     setSource(QUrl(d->mainQmlFile, QUrl::TolerantMode));
+}
+
+void QtQuick1ApplicationViewer::readAhead(const QStringList &files)
+{
+    // The components stay with the view, and so do the files read for them.
+    for (const QString &file : files)
+        new QQmlComponent(engine(), QUrl(adjustPath(file), QUrl::TolerantMode), QQmlComponent::Asynchronous, this);
 }
 
 void QtQuick1ApplicationViewer::addImportPath(const QString &path)

@@ -2,6 +2,7 @@
 
 #include <QQuickView>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,6 +26,9 @@ public:
     static QtQuick1ApplicationViewer *create();
 
     void setMainQmlFile(const QString &file);
+    // Starts reading the QML files on the engine's loader thread, so that
+    // creating their pages later finds them read.
+    void readAhead(const QStringList &files);
     void addImportPath(const QString &path);
     void addImageProvider(const QString &id, QQmlImageProviderBase *provider);
     void removeImageProvider(const QString &id);

@@ -42,7 +42,7 @@
 #include "system/systemdiscovery.h"
 #include "system/zonediscovery.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QTimer>
@@ -100,10 +100,14 @@ void VX7Application::record(Step step)
         stepRecorder()(step);
 }
 
-VX7Application::VX7Application(QApplication *application)
+VX7Application::VX7Application(QGuiApplication *application)
     : QorApplicationClient(application, QStringLiteral("qrc:/qml/EntryScreen.qml"))
+    , m_demo(demoRequested(QCoreApplication::arguments()))
 {
     registerQmlTypes();
+    // The entry screen's files are read on QML's loader thread while the
+    // fonts are added; the view then finds them read.
+    QtQuick1ApplicationViewer::instance()->readAhead({entryScreenPath(QCoreApplication::arguments())});
     setup();
     activate();
 }
@@ -187,9 +191,16 @@ bool VX7Application::keyboardSetsWizardCompleted()
            != QLatin1String("false");
 }
 
+bool VX7Application::dropsPointerCrossing(QEvent::Type type, bool demo)
+{
+    return !demo && (type == QEvent::Enter || type == QEvent::Leave);
+}
+
 bool VX7Application::eventFilter(QObject *watched, QEvent *event)
 {
     Q_UNUSED(watched)
+    if (dropsPointerCrossing(event->type(), m_demo))
+        return true;
     if (event->type() != QEvent::KeyPress)
         return false;
 
@@ -428,6 +439,10 @@ void VX7Application::On_active()
 
     m_navigationManager->showConnectToBusScreen();
     record(Step::ShowConnectToBusScreen);
+    // The pages a start usually goes on to are read while the first one is
+    // drawn.
+    QtQuick1ApplicationViewer::instance()->readAhead(
+        {QStringLiteral("qrc:/qml/MainScreen.qml"), QStringLiteral("qrc:/qml/ErrorPopup.qml")});
 
     m_threadController->turnBackLightOn();
     record(Step::TurnBackLightOn);
@@ -445,16 +460,22 @@ void VX7Application::On_shutdown()
     record(Step::StopThreads);
 }
 
+QString VX7Application::entryScreenPath(const QStringList &arguments)
+{
+    return demoRequested(arguments) ? QStringLiteral("qrc:/qml/EntryScreenDemoTool.qml")
+                                    : QStringLiteral("qrc:/qml/EntryScreen.qml");
+}
+
 QString VX7Application::getEntryScreenPath()
 {
-    if (demoRequested(QCoreApplication::arguments())) {
+    const QStringList arguments = QCoreApplication::arguments();
+    if (demoRequested(arguments))
         LOGF(LogLevel::Warning,
              "Application started in demo mode using '--demo' as command line argument - using graphical mockup "
              "of physical VX7.");
-        return QStringLiteral("qrc:/qml/EntryScreenDemoTool.qml");
-    }
-    LOGF(LogLevel::Warning,
-         "Application starting in target mode, only showing screen viewport. Run application with '--demo' command "
-         "line argument to enable graphical mockup of physical VX7");
-    return QStringLiteral("qrc:/qml/EntryScreen.qml");
+    else
+        LOGF(LogLevel::Warning,
+             "Application starting in target mode, only showing screen viewport. Run application with '--demo' "
+             "command line argument to enable graphical mockup of physical VX7");
+    return entryScreenPath(arguments);
 }

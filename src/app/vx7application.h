@@ -3,6 +3,7 @@
 #include "app/qorapplicationclient.h"
 #include "bus/busexecution.h"
 
+#include <QEvent>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -84,7 +85,7 @@ public:
         QString value;
     };
 
-    explicit VX7Application(QApplication *application);
+    explicit VX7Application(QGuiApplication *application);
     ~VX7Application() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -96,6 +97,13 @@ public:
     static bool keyboardSetsWizardCompleted();
     // "--demo" or "-d", exactly as written.
     static bool demoRequested(const QStringList &arguments);
+    // The unit has no pointer, and outside the demo no page takes one: the
+    // pointer entering or leaving the window is dropped there, so that the
+    // view does not ask the display server where the pointer is.
+    static bool dropsPointerCrossing(QEvent::Type type, bool demo);
+    // The QML file the view starts with: the unit's screen, or with --demo
+    // the mock-up of the whole unit around it.
+    static QString entryScreenPath(const QStringList &arguments);
     // The bus access of the given execution, owned by the parent.
     static IBusQuery *createBusQuery(BusExecution execution, QObject *parent);
     // The locale of the stored country (39) and language (40); English
@@ -140,4 +148,7 @@ private:
     NavigationManager *m_navigationManager = nullptr;
     ButtonHandler *m_buttonHandler = nullptr;
     DomainEventInteractionHandler *m_domainEventHandler = nullptr;
+    // Started with --demo: the mock-up of the whole unit, which takes the
+    // pointer.
+    const bool m_demo;
 };

@@ -193,9 +193,11 @@ bool simulation_helper::replaceLiveFile(const std::string &content)
 
 void simulation_helper::checkFile(const std::function<bool(Table &)> &adjust)
 {
-    SimulationFileLock lock;
+    // Asked before each access: only the start itself holds the other
+    // processes off.
     if (m_firstAccessDone)
         return;
+    SimulationFileLock lock;
     m_firstAccessDone = true;
 
     std::string content;

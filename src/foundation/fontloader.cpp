@@ -4,7 +4,30 @@
 #include <QFontDatabase>
 #include <QResource>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
+
+// The thread readConfigurationAhead() reads on; waited for before the font
+// database is first used, and at exit.
+struct ConfigurationReader
+{
+    std::thread thread;
+    ~ConfigurationReader() { finish(); }
+    void finish()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+ConfigurationReader &configurationReader()
+{
+    static ConfigurationReader reader;
+    return reader;
+}
 
 // A font stored uncompressed in a registered resource bundle is handed over
 // where it lies: reading it as a file would copy the whole font into fresh
@@ -22,13 +45,25 @@ int addFont(const QString &path)
 
 } // namespace
 
+void FontLoader::readConfigurationAhead()
+{
+    ConfigurationReader &reader = configurationReader();
+    if (reader.thread.joinable())
+        return;
+    // The configuration becomes the library's current one, which Qt's font
+    // database then finds ready.
+    reader.thread = std::thread([] { FcInit(); });
+}
+
 int FontLoader::loadFont(const QString &path)
 {
+    configurationReader().finish();
     return addFont(path);
 }
 
 int FontLoader::loadFonts(const QString &directory, QStringList &nameFilters)
 {
+    configurationReader().finish();
     const QDir dir(directory);
     if (!dir.exists())
         return 0;

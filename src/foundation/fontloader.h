@@ -9,6 +9,11 @@ class FontLoader
 public:
     FontLoader() = default;
 
+    // Reads the system's font configuration on a thread of its own, so that
+    // the start-up goes on meanwhile; loadFonts() waits for it. Called before
+    // anything uses a font.
+    static void readConfigurationAhead();
+
     // The font id, -1 when Qt cannot load the file.
     int loadFont(const QString &path);
     // Registers every file of the directory matching the filters ("*.ttf"

@@ -1,6 +1,7 @@
 #include "app/qtquick1applicationviewer.h"
 #include "testmain.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -17,6 +18,7 @@ private slots:
     void mainQmlFileSizedToView();
     void engineQuitClosesView();
     void importPathsAndImageProviders();
+    void filesReadAhead();
 
 private:
     static QString appDir() { return QCoreApplication::applicationDirPath(); }
@@ -97,6 +99,21 @@ void TestQtQuick1ApplicationViewer::importPathsAndImageProviders()
     QCOMPARE(viewer.engine()->imageProvider(QStringLiteral("probe")), provider);
     viewer.removeImageProvider(QStringLiteral("probe"));
     QVERIFY(!viewer.engine()->imageProvider(QStringLiteral("probe")));
+}
+
+void TestQtQuick1ApplicationViewer::filesReadAhead()
+{
+    QtQuick1ApplicationViewer viewer;
+    const QString file = QStringLiteral(TAVRINO_TEST_DATA_DIR "/app/viewer.qml");
+    viewer.readAhead({file, QStringLiteral(TAVRINO_TEST_DATA_DIR "/app/absent.qml")});
+    // Read on the loader thread; a page made of it later finds it read.
+    const auto *reading = viewer.findChild<QQmlComponent *>();
+    QVERIFY(reading);
+    QTRY_VERIFY(reading->isReady());
+    QQmlComponent page(viewer.engine(), QUrl::fromLocalFile(file), QQmlComponent::Asynchronous);
+    QVERIFY(page.isReady());
+    // A file that is not there ends its reading with an error and nothing else.
+    QTRY_COMPARE(viewer.findChildren<QQmlComponent *>().last()->status(), QQmlComponent::Error);
 }
 
 TAVRINO_TEST_MAIN(TestQtQuick1ApplicationViewer)

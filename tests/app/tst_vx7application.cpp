@@ -113,6 +113,8 @@ private slots:
     void keyboardTable();
     void demoOption_data();
     void demoOption();
+    void pointerCrossingOnlyInTheDemo_data();
+    void pointerCrossingOnlyInTheDemo();
     void localeFallback_data();
     void localeFallback();
     void applianceTimeNeedsAMasterSetting();
@@ -613,6 +615,27 @@ void TestVX7Application::keyboardTable()
     default:
         break;
     }
+}
+
+void TestVX7Application::pointerCrossingOnlyInTheDemo_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("enter") << int(QEvent::Enter) << false << true;
+    QTest::newRow("leave") << int(QEvent::Leave) << false << true;
+    QTest::newRow("enter, demo") << int(QEvent::Enter) << true << false;
+    QTest::newRow("leave, demo") << int(QEvent::Leave) << true << false;
+    QTest::newRow("mouse press") << int(QEvent::MouseButtonPress) << false << false;
+    QTest::newRow("key") << int(QEvent::KeyPress) << false << false;
+}
+
+void TestVX7Application::pointerCrossingOnlyInTheDemo()
+{
+    QFETCH(int, type);
+    QFETCH(bool, demo);
+    QFETCH(bool, dropped);
+    QCOMPARE(VX7Application::dropsPointerCrossing(QEvent::Type(type), demo), dropped);
 }
 
 void TestVX7Application::demoOption_data()

@@ -57,6 +57,10 @@ QString TestFontLoader::copyBundledFont(const QTemporaryDir &dir, const QString 
 void TestFontLoader::bundledFontsAreRegistered()
 {
     const int count = QDir(kFontDir).entryList({QStringLiteral("*.ttf")}).size();
+    // As at start-up: the configuration read on a thread, asked for twice;
+    // loading waits for it.
+    FontLoader::readConfigurationAhead();
+    FontLoader::readConfigurationAhead();
     FontLoader loader;
     QStringList filters;
     const int last = loader.loadFonts(kFontDir, filters);
