@@ -89,6 +89,11 @@ Rectangle {
                 objectName: "tile" + index
                 width: grid.cellWidth
                 height: grid.cellHeight
+                // The highlight shows a value too wide for its tile once more.
+                onIsCurrentChanged: {
+                    if (isCurrent)
+                        tileValue.restart()
+                }
 
                 Rectangle {
                     objectName: "tileFrame"
@@ -120,6 +125,7 @@ Rectangle {
                         }
 
                         MarqueeText {
+                            id: tileValue
                             objectName: "tileValue"
                             width: parent.width
                             height: implicitHeight * (cell.hasIcon ? 1 : 2)

@@ -31,15 +31,16 @@ Item {
     clip: true
     implicitHeight: label.implicitHeight
 
-    onCanScrollChanged: start()
-    onOverflowChanged: start()
-    onTextChanged: start()
-    Component.onCompleted: start()
+    onCanScrollChanged: restart()
+    onOverflowChanged: restart()
+    onTextChanged: restart()
+    Component.onCompleted: restart()
 
-    // Back to the start, and the passes from there when the line may scroll.
-    // The moves take the overflow of now: a binding may not have followed it
-    // yet when this runs.
-    function start() {
+    // Back to the start, and the passes from there when the line may scroll
+    // (a page calls it where the line comes to the user's eye again). The
+    // moves take the overflow of now: a binding may not have followed it yet
+    // when this runs.
+    function restart() {
         scroller.stop()
         label.x = 0
         if (!canScroll)

@@ -42,6 +42,7 @@ private slots:
     void theDialMovesTheHighlight();
     void selectOpensTheHighlightedTile();
     void tiles();
+    void theHighlightScrollsALongTileValueAgain();
     void detailPanel();
     void scrollIndicator_data();
     void scrollIndicator();
@@ -180,6 +181,28 @@ void TestMainScreen::tiles()
     tiles.at(1)->setBlink(false);
     QCOMPARE(inTile(1, "tileIcon")->opacity(), 1.0);
     QVERIFY(!blinkTimer->property("running").toBool());
+}
+
+void TestMainScreen::theHighlightScrollsALongTileValueAgain()
+{
+    const auto model = showZones(2);
+    QVERIFY(model);
+    QQuickItem *value = inTile(1, "tileValue");
+    QVERIFY(value);
+    // Quick rests and moves; the new value starts the pass with them.
+    value->setProperty("restMs", 1);
+    value->setProperty("pixelsPerSecond", 10000);
+    model->statusOverviewItems().at(1)->setValue(QStringLiteral("Alles in Ordnung, keine Wartung fällig"));
+    QVERIFY(value->property("overflow").toInt() > 0);
+    QVERIFY(value->property("scrolling").toBool());
+    QTRY_VERIFY(!value->property("scrolling").toBool());
+
+    QVERIFY(m_pages->press(ButtonHandler::Down));
+    QVERIFY(value->property("scrolling").toBool());
+    QTRY_VERIFY(!value->property("scrolling").toBool());
+    // Leaving the tile starts nothing.
+    QVERIFY(m_pages->press(ButtonHandler::Up));
+    QVERIFY(!value->property("scrolling").toBool());
 }
 
 void TestMainScreen::detailPanel()
