@@ -50,7 +50,7 @@ private slots:
 private:
     // A marquee in a box of boxWidth with the given passes, its label's moves
     // counted from then on.
-    QQuickItem *create(const QString &text, int passes, const QByteArray &more = QByteArray());
+    QQuickItem *create(const QString &text, int passes);
     QQuickItem *label() const { return m_marquee->findChild<QQuickItem *>(QStringLiteral("marqueeLabel")); }
     bool scrolling() const { return m_marquee->property("scrolling").toBool(); }
     int overflow() const { return m_marquee->property("overflow").toInt(); }
@@ -70,13 +70,13 @@ void TestMarqueeText::cleanup()
     m_marquee.reset();
 }
 
-QQuickItem *TestMarqueeText::create(const QString &text, int passes, const QByteArray &more)
+QQuickItem *TestMarqueeText::create(const QString &text, int passes)
 {
     const QByteArray qml = "import QtQuick 2.12\nimport \"Modules\"\nMarqueeText {\n"
                            "    width: " + QByteArray::number(boxWidth) + "\n"
                            "    restMs: 5\n    pixelsPerSecond: 4000\n"
                            "    passes: " + QByteArray::number(passes) + "\n"
-                           "    text: \"" + text.toUtf8() + "\"\n" + more + "}\n";
+                           "    text: \"" + text.toUtf8() + "\"\n}\n";
     QQmlComponent component(QtQuick1ApplicationViewer::instance()->engine());
     component.setData(qml, QUrl(QStringLiteral("qrc:/qml/TestMarquee.qml")));
     m_marquee.reset(qobject_cast<QQuickItem *>(component.create()));
