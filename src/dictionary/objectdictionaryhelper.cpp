@@ -2,13 +2,13 @@
 
 #include "dictionary/objectdictionaryparser.h"
 #include "dictionary/objectdictionarytranslator.h"
+#include "foundation/backgroundthread.h"
 #include "foundation/logger.h"
 
 #include <QFile>
 #include <QMutex>
 
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -27,23 +27,11 @@ QString &dictionaryPathForTesting()
     return path;
 }
 
-// The thread startLoading() reads on. Whoever touches the instance next
-// waits for it; at exit it is waited for as well.
-struct Loader
+// Where startLoading() reads. Whoever touches the instance next waits for it.
+BackgroundThread &loader()
 {
-    std::thread thread;
-    ~Loader() { finish(); }
-    void finish()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
-Loader &loader()
-{
-    static Loader pending;
-    return pending;
+    static BackgroundThread reading;
+    return reading;
 }
 
 // Every sub-index of an array entry resolves to its sub-index-0 entry.
@@ -94,12 +82,12 @@ void ObjectDictionaryHelper::startLoading(const QString &translationPath)
     QMutexLocker lock(&instanceMutex);
     // The slot outlives the loader, which waits for the thread at exit.
     std::optional<ObjectDictionaryHelper> &slot = instanceSlot();
-    Loader &pending = loader();
-    if (slot || pending.thread.joinable())
+    BackgroundThread &reading = loader();
+    if (slot || reading.pending())
         return;
     const QString path = dictionaryPathForTesting();
-    // Nobody reaches the slot before the thread has been joined.
-    pending.thread = std::thread([&slot, path, translationPath] {
+    // Nobody reaches the slot before the reading has been waited for.
+    reading.start([&slot, path, translationPath] {
         slot.emplace(path);
         if (translationPath.isEmpty())
             return;

@@ -1,31 +1,20 @@
 #include "foundation/fontloader.h"
 
+#include "foundation/backgroundthread.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QResource>
 
 #include <fontconfig/fontconfig.h>
 
-#include <thread>
-
 namespace {
 
-// The thread readConfigurationAhead() reads on; waited for before the font
-// database is first used, and at exit.
-struct ConfigurationReader
+// Where readConfigurationAhead() reads; waited for before the font database
+// is first used.
+BackgroundThread &configurationReader()
 {
-    std::thread thread;
-    ~ConfigurationReader() { finish(); }
-    void finish()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
-ConfigurationReader &configurationReader()
-{
-    static ConfigurationReader reader;
+    static BackgroundThread reader;
     return reader;
 }
 
@@ -47,12 +36,9 @@ int addFont(const QString &path)
 
 void FontLoader::readConfigurationAhead()
 {
-    ConfigurationReader &reader = configurationReader();
-    if (reader.thread.joinable())
-        return;
     // The configuration becomes the library's current one, which Qt's font
     // database then finds ready.
-    reader.thread = std::thread([] { FcInit(); });
+    configurationReader().start([] { FcInit(); });
 }
 
 int FontLoader::loadFont(const QString &path)
