@@ -348,11 +348,15 @@ def measure_navigation(args, figure):
         lines = Lines(process, "tavrino --sim")
         lines.page(HOME_PAGES)
         # The sample installation is discovered twice at start-up: wait until
-        # no page has gone up for a while.
+        # no page has gone up for a while. Frames go on meanwhile (a tile that
+        # blinks draws one every second), so only a page restarts the wait.
+        deadline = time.monotonic() + args.settle
         while True:
-            line = lines.next(time.monotonic() + args.settle)
+            line = lines.next(deadline)
             if line is None:
                 break
+            if page_of(line[1]) is not None:
+                deadline = time.monotonic() + args.settle
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
                                 check=True, stdout=subprocess.PIPE, text=True).stdout.split()[0]
         xdotool("windowfocus", "--sync", window)
