@@ -72,6 +72,7 @@ QByteArray JsonSettingsStore::readFile(const QString &name) const
 void JsonSettingsStore::load()
 {
     const QString folder = applicationFolder();
+    qDebug().noquote() << "application path" << folder;
 
     const bool inFolder = fileExists(folder + kSettingsFile);
     const QString settingsPath = folder + (inFolder ? kSettingsFile : kSettingsFallbackFile);
@@ -100,6 +101,8 @@ void JsonSettingsStore::load()
     reportUnreadableSettings(settingsPath, inFolder, problem, settingsBytes);
 
     const QByteArray deviceConfigBytes = readFile(kDeviceConfigFile);
+    // The settings themselves are not printed: they hold the installer's and
+    // the customer's contact details and the network settings.
     m_deviceConfig = QJsonDocument::fromJson(deviceConfigBytes).object();
 }
 

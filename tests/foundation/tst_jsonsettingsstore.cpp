@@ -29,6 +29,7 @@ private slots:
     void writeNeverTruncatesInPlace();
     void storingTheTextAlreadyThereWritesNothing_data();
     void storingTheTextAlreadyThereWritesNothing();
+    void readsSayWhereFromNotWhat();
     void writeFailsWhenFolderIsMissing();
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
@@ -257,6 +258,28 @@ void TestJsonSettingsStore::storingTheTextAlreadyThereWritesNothing()
     QCOMPARE(after.st_ino != before.st_ino, replaced);
     if (!replaced)
         QCOMPARE(contents("PL5VX7.json"), file);
+}
+
+namespace {
+QStringList debugLines;
+void keepDebugLine(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    debugLines << text;
+}
+} // namespace
+
+void TestJsonSettingsStore::readsSayWhereFromNotWhat()
+{
+    put("PL5VX7.json", R"({"InstallerDetails":"Jane, 0123 456","WifiSettings":"s3cret"})");
+    debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    JsonSettingsStore store;
+    const QString installer = store.read("PL5VX7", "InstallerDetails");
+    qInstallMessageHandler(previous);
+    QCOMPARE(installer, QString("Jane, 0123 456"));
+    QVERIFY(debugLines.contains("application path " + m_dir->path()));
+    const QString all = debugLines.join('\n');
+    QVERIFY2(!all.contains("s3cret") && !all.contains("Jane"), qPrintable(all));
 }
 
 void TestJsonSettingsStore::writeFailsWhenFolderIsMissing()
