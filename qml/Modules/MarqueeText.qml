@@ -31,10 +31,12 @@ Item {
     clip: true
     implicitHeight: label.implicitHeight
 
+    // A line that fits, and stays so, needs nothing: most lines are made and
+    // changed without calling restart().
     onCanScrollChanged: restart()
-    onOverflowChanged: restart()
-    onTextChanged: restart()
-    Component.onCompleted: restart()
+    onOverflowChanged: if (canScroll) restart()
+    onTextChanged: if (canScroll) restart()
+    Component.onCompleted: if (canScroll) restart()
 
     // Back to the start, and the passes from there when the line may scroll
     // (a page calls it where the line comes to the user's eye again). The
