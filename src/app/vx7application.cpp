@@ -105,9 +105,6 @@ VX7Application::VX7Application(QGuiApplication *application)
     , m_demo(demoRequested(QCoreApplication::arguments()))
 {
     registerQmlTypes();
-    // The entry screen's files are read on QML's loader thread while the
-    // fonts are added; the view then finds them read.
-    QtQuick1ApplicationViewer::instance()->readAhead({entryScreenPath(QCoreApplication::arguments())});
     setup();
     activate();
 }
@@ -460,22 +457,16 @@ void VX7Application::On_shutdown()
     record(Step::StopThreads);
 }
 
-QString VX7Application::entryScreenPath(const QStringList &arguments)
-{
-    return demoRequested(arguments) ? QStringLiteral("qrc:/qml/EntryScreenDemoTool.qml")
-                                    : QStringLiteral("qrc:/qml/EntryScreen.qml");
-}
-
 QString VX7Application::getEntryScreenPath()
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    if (demoRequested(arguments))
+    if (demoRequested(QCoreApplication::arguments())) {
         LOGF(LogLevel::Warning,
              "Application started in demo mode using '--demo' as command line argument - using graphical mockup "
              "of physical VX7.");
-    else
-        LOGF(LogLevel::Warning,
-             "Application starting in target mode, only showing screen viewport. Run application with '--demo' "
-             "command line argument to enable graphical mockup of physical VX7");
-    return entryScreenPath(arguments);
+        return QStringLiteral("qrc:/qml/EntryScreenDemoTool.qml");
+    }
+    LOGF(LogLevel::Warning,
+         "Application starting in target mode, only showing screen viewport. Run application with '--demo' command "
+         "line argument to enable graphical mockup of physical VX7");
+    return QStringLiteral("qrc:/qml/EntryScreen.qml");
 }

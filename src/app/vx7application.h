@@ -101,9 +101,6 @@ public:
     // pointer entering or leaving the window is dropped there, so that the
     // view does not ask the display server where the pointer is.
     static bool dropsPointerCrossing(QEvent::Type type, bool demo);
-    // The QML file the view starts with: the unit's screen, or with --demo
-    // the mock-up of the whole unit around it.
-    static QString entryScreenPath(const QStringList &arguments);
     // The bus access of the given execution, owned by the parent.
     static IBusQuery *createBusQuery(BusExecution execution, QObject *parent);
     // The locale of the stored country (39) and language (40); English

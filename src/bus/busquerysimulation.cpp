@@ -59,14 +59,7 @@ bool BusQuerySimulation::writeSoftwareVersion(simulation_helper::Table &table) c
     const int minor = parts.at(1).toInt();
     const int build = parts.at(2).toInt();
 
-    uint8_t ownNode = 0xFF;
-    for (int deviceType : m_ownDeviceTypes) {
-        if (const uint8_t nodeKey = simulation_helper::ownNodeId(table, deviceType)) {
-            ownNode = nodeKey;
-            break;
-        }
-    }
-    const uint8_t nodeKey = simulation_helper::makeNodeKey(0, ownNode);
+    const uint8_t nodeKey = simulation_helper::makeNodeKey(0, ownNodeKey(table));
 
     QByteArray release;
     release.append(char(minor & 0xFF));
@@ -136,9 +129,14 @@ void BusQuerySimulation::setCanData(uint8_t line, uint8_t node, uint16_t index, 
 
 uint8_t BusQuerySimulation::getOwnNodeId(uint8_t)
 {
+    return ownNodeKey(m_helper->readCSVFile());
+}
+
+// The first of the own device types the table holds a node of; 0xFF when none.
+uint8_t BusQuerySimulation::ownNodeKey(const simulation_helper::Table &table) const
+{
     for (int deviceType : m_ownDeviceTypes) {
-        const uint8_t nodeKey = m_helper->getOwnNodeId(deviceType);
-        if (nodeKey != 0)
+        if (const uint8_t nodeKey = simulation_helper::ownNodeId(table, deviceType))
             return nodeKey;
     }
     return 0xFF;

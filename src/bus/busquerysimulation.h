@@ -46,6 +46,7 @@ private:
     bool getVal(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value);
     bool refusesCommand(uint8_t nodeKey, uint16_t index, uint8_t subIndex);
     bool writeSoftwareVersion(simulation_helper::Table &table) const;
+    uint8_t ownNodeKey(const simulation_helper::Table &table) const;
 
     std::unique_ptr<simulation_helper> m_helper;
     const std::vector<int> m_ownDeviceTypes{0x1403, 0x3201, 0x3202, 0x3203};

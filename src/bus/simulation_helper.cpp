@@ -369,19 +369,15 @@ bool simulation_helper::modifyValue(uint8_t nodeKey, uint16_t index, uint8_t sub
     SubIndexMap &object = m_table[nodeKey][index];
     const auto existing = object.find(subIndex);
     const bool existed = existing != object.end();
+    const std::string previous = existed ? existing->second.first : std::string();
     // The file already holds the value: nothing to write.
-    if (existed && existing->second.first == value)
+    if (!setText(m_table, nodeKey, index, subIndex, value))
         return true;
-    std::string previous;
-    if (existed)
-        previous = std::exchange(existing->second.first, value);
-    else
-        object.emplace(subIndex, Entry(value, std::string()));
     if (writeCSVFile(m_table))
         return true;
 
     if (existed) {
-        object[subIndex].first = std::move(previous);
+        object[subIndex].first = previous;
     } else {
         object.erase(subIndex);
         if (object.empty()) {
@@ -408,7 +404,12 @@ bool simulation_helper::setByteArrayVal(uint8_t nodeKey, uint16_t index, uint8_t
 bool simulation_helper::setBytes(Table &table, uint8_t nodeKey, uint16_t index, uint8_t subIndex,
                                  const QByteArray &bytes)
 {
-    const std::string value = bytesText(bytes);
+    return setText(table, nodeKey, index, subIndex, bytesText(bytes));
+}
+
+bool simulation_helper::setText(Table &table, uint8_t nodeKey, uint16_t index, uint8_t subIndex,
+                                const std::string &value)
+{
     SubIndexMap &object = table[nodeKey][index];
     const auto existing = object.find(subIndex);
     if (existing == object.end()) {

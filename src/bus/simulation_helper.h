@@ -91,6 +91,9 @@ private:
     bool replaceLiveFile(const std::string &content);
     // The file's text of a table, a line a datapoint.
     static std::string tableText(const Table &table);
+    // Sets the value text of a datapoint in a table, a new one without
+    // description; false when it already had that text.
+    static bool setText(Table &table, uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value);
     void parseTable(std::string_view content);
     bool modifyValue(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value);
 

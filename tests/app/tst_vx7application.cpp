@@ -636,6 +636,12 @@ void TestVX7Application::pointerCrossingOnlyInTheDemo()
     QFETCH(bool, demo);
     QFETCH(bool, dropped);
     QCOMPARE(VX7Application::dropsPointerCrossing(QEvent::Type(type), demo), dropped);
+    // The application of this test runs without --demo: its view filter
+    // holds the crossing back there and lets the rest through.
+    if (!demo && type != QEvent::KeyPress) {
+        QEvent event{QEvent::Type(type)};
+        QCOMPARE(m_application->eventFilter(QtQuick1ApplicationViewer::instance(), &event), dropped);
+    }
 }
 
 void TestVX7Application::demoOption_data()
