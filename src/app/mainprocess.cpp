@@ -13,6 +13,7 @@
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
 #include "foundation/profilinghelper.h"
+#include "foundation/startupheap.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "system/functionunitmapper.h"
 
@@ -51,6 +52,8 @@ int mainProcess(int argc, char **argv)
 
 int mainProcess(int argc, char **argv, void (*registerScreens)())
 {
+    // About what start-up up to the home page allocates on this thread.
+    prepareStartupHeap(std::size_t(8) << 20);
     // Blocking waits hold key presses back with an event filter, and the glib
     // event dispatcher never delivers a key press held back that way.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
