@@ -4,6 +4,8 @@
 #include "app/programrestart.h"
 #include "app/terminationsignals.h"
 #include "app/vx7application.h"
+#include "bus/busexecution.h"
+#include "bus/busquerysimulation.h"
 #include "bus/printversionifrequested.h"
 #include "dictionary/abstractlanguageloader.h"
 #include "dictionary/objectdictionaryhelper.h"
@@ -59,8 +61,16 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
 
-    // The font configuration is read while the application is set up.
+    // The font configuration and, for a simulation, its live file are made
+    // ready while the application is set up.
     FontLoader::readConfigurationAhead();
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (busExecutionFromArguments(arguments) == BusExecution::Simulation)
+            BusQuerySimulation::startAhead();
+    }
     QGuiApplication application(argc, argv);
     // Ctrl+C and kill end the program as the end of its event loop does.
     TerminationSignals termination;

@@ -15,6 +15,8 @@ constexpr const char *kSourceFile = "CANDataPoints/CANDataPoints.csv";
 constexpr const char *kLiveFile = "CANDataPoints/LiveCANDataPoints.csv";
 constexpr const char *kSoftwareVersion = "1.75.103";
 constexpr const char *kNoResponse = "Simulation did not have response for datapoint";
+// The device types this unit can be, in the order they are looked for.
+constexpr int kOwnDeviceTypes[] = {0x1403, 0x3201, 0x3202, 0x3203};
 
 // The service-tool command object of a node: the command is written to
 // sub-index 1, and the appliance answers through the status at sub-index 2.
@@ -42,14 +44,20 @@ BusQuerySimulation::BusQuerySimulation(const std::string &directory, QObject *pa
 {
     // The live file starts as the source with this program's version in it,
     // written once.
-    m_helper->checkFile([this](simulation_helper::Table &table) { return writeSoftwareVersion(table); });
+    m_helper->checkFile(&BusQuerySimulation::writeSoftwareVersion);
+}
+
+bool BusQuerySimulation::startAhead(const std::string &directory)
+{
+    return simulation_helper::startAhead(inDirectory(directory, kSourceFile), inDirectory(directory, kLiveFile),
+                                         &BusQuerySimulation::writeSoftwareVersion);
 }
 
 BusQuerySimulation::~BusQuerySimulation() = default;
 
 // The own node's datapoints 0x2001 sub-index 4 (minor, major) and 14 (build)
 // hold the program's version.
-bool BusQuerySimulation::writeSoftwareVersion(simulation_helper::Table &table) const
+bool BusQuerySimulation::writeSoftwareVersion(simulation_helper::Table &table)
 {
     // A part that is not a decimal number counts as 0.
     const QStringList parts = QString::fromLatin1(kSoftwareVersion).trimmed().split(QLatin1Char('.'));
@@ -133,9 +141,9 @@ uint8_t BusQuerySimulation::getOwnNodeId(uint8_t)
 }
 
 // The first of the own device types the table holds a node of; 0xFF when none.
-uint8_t BusQuerySimulation::ownNodeKey(const simulation_helper::Table &table) const
+uint8_t BusQuerySimulation::ownNodeKey(const simulation_helper::Table &table)
 {
-    for (int deviceType : m_ownDeviceTypes) {
+    for (int deviceType : kOwnDeviceTypes) {
         if (const uint8_t nodeKey = simulation_helper::ownNodeId(table, deviceType))
             return nodeKey;
     }

@@ -30,6 +30,11 @@ public:
     // Files relative to the given directory (the working directory when empty).
     explicit BusQuerySimulation(const std::string &directory, QObject *parent = nullptr);
     ~BusQuerySimulation() override;
+    // Starts what the first simulation of the directory's files does (the
+    // live file made from the source, with this program's version) on a
+    // thread of its own, so that it is done or under way when the simulation
+    // is made; false when a start is already running ahead.
+    static bool startAhead(const std::string &directory = std::string());
 
     bool getCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value) override;
     bool setCanData(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray value) override;
@@ -45,9 +50,8 @@ signals:
 private:
     bool getVal(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value);
     bool refusesCommand(uint8_t nodeKey, uint16_t index, uint8_t subIndex);
-    bool writeSoftwareVersion(simulation_helper::Table &table) const;
-    uint8_t ownNodeKey(const simulation_helper::Table &table) const;
+    static bool writeSoftwareVersion(simulation_helper::Table &table);
+    static uint8_t ownNodeKey(const simulation_helper::Table &table);
 
     std::unique_ptr<simulation_helper> m_helper;
-    const std::vector<int> m_ownDeviceTypes{0x1403, 0x3201, 0x3202, 0x3203};
 };

@@ -1,5 +1,6 @@
 #include "bus/simulation_helper.h"
 
+#include "foundation/backgroundthread.h"
 #include "foundation/durablefile.h"
 #include "foundation/logger.h"
 
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -165,11 +168,11 @@ uint8_t simulation_helper::makeNodeKey(uint8_t line, uint8_t node)
     return uint8_t(line * 128 + (node & 0x7F));
 }
 
-simulation_helper::FileInfo simulation_helper::liveFileInfo() const
+simulation_helper::FileInfo simulation_helper::fileInfo(const std::string &path)
 {
     FileInfo info;
     struct stat status = {};
-    if (::stat(m_liveFile.c_str(), &status) != 0)
+    if (::stat(path.c_str(), &status) != 0)
         return info;
     info.exists = true;
     info.device = status.st_dev;
@@ -180,49 +183,113 @@ simulation_helper::FileInfo simulation_helper::liveFileInfo() const
     return info;
 }
 
-// Replaces the live file whole and durably: a reader never sees it half
-// written, a failed write leaves it unchanged, and a power cut leaves the old
-// or the new contents. Called with the semaphore held, so that the temporary
-// file's name is this writer's alone.
-bool simulation_helper::replaceLiveFile(const std::string &content)
+simulation_helper::FileInfo simulation_helper::liveFileInfo() const
 {
-    const QString live = QString::fromStdString(m_liveFile);
-    DurableFile file(live, live + QStringLiteral(".tmp"));
-    return file.open() && file.write(content.data(), qint64(content.size())) && file.commit();
+    return fileInfo(m_liveFile);
+}
+
+// Replaces a file whole and durably: a reader never sees it half written, a
+// failed write leaves it unchanged, and a power cut leaves the old or the new
+// contents. Called with the semaphore held, so that the temporary file's name
+// is this writer's alone.
+bool simulation_helper::replaceFile(const std::string &path, const std::string &content)
+{
+    const QString file = QString::fromStdString(path);
+    DurableFile durable(file, file + QStringLiteral(".tmp"));
+    return durable.open() && durable.write(content.data(), qint64(content.size())) && durable.commit();
+}
+
+simulation_helper::Start simulation_helper::start(const std::string &sourceFile, const std::string &liveFile,
+                                                  const std::function<bool(Table &)> &adjust)
+{
+    // Only the start itself holds the other processes off.
+    SimulationFileLock lock;
+    Start result;
+    std::string content;
+    result.sourceOpened = readWholeFile(sourceFile, &content);
+    // The table is the source's: the live file about to be written holds it,
+    // so it need not be read back.
+    parseTable(content, result.table, liveFile);
+    if (adjust && hasFormatRecord(result.table) && adjust(result.table))
+        content = tableText(result.table);
+    result.empty = content.empty();
+    // Each run starts from the source; without a usable source the live file
+    // is emptied. A live file that holds that text already stays as it is.
+    std::string live;
+    const bool unchanged = readWholeFile(liveFile, &live) && live == content;
+    result.liveWritten = unchanged || replaceFile(liveFile, content);
+    if (result.liveWritten)
+        result.written = fileInfo(liveFile);
+    else
+        result.table.clear(); // Whatever the live file holds is read as usual.
+    return result;
+}
+
+namespace {
+
+// The start run ahead, until a helper of its files takes it.
+struct StartAhead
+{
+    std::mutex mutex;
+    std::string sourceFile;
+    std::string liveFile;
+    std::shared_ptr<simulation_helper::Start> result;
+    BackgroundThread thread;
+};
+
+StartAhead &startRunAhead()
+{
+    static StartAhead ahead;
+    return ahead;
+}
+
+} // namespace
+
+bool simulation_helper::startAhead(std::string sourceFile, std::string liveFile,
+                                   std::function<bool(Table &)> adjust)
+{
+    StartAhead &ahead = startRunAhead();
+    std::lock_guard<std::mutex> guard(ahead.mutex);
+    if (ahead.thread.pending())
+        return false;
+    ahead.sourceFile = sourceFile;
+    ahead.liveFile = liveFile;
+    ahead.result = std::make_shared<Start>();
+    return ahead.thread.start([result = ahead.result, sourceFile = std::move(sourceFile),
+                               liveFile = std::move(liveFile), adjust = std::move(adjust)] {
+        *result = start(sourceFile, liveFile, adjust);
+    });
 }
 
 void simulation_helper::checkFile(const std::function<bool(Table &)> &adjust)
 {
-    // Asked before each access: only the start itself holds the other
-    // processes off.
+    // Asked before each access: only the first one does something.
     if (m_firstAccessDone)
         return;
-    SimulationFileLock lock;
     m_firstAccessDone = true;
 
-    std::string content;
-    const bool sourceOpened = readWholeFile(m_sourceFile, &content);
-    // The table is the source's: the live file about to be written holds it,
-    // so it need not be read back.
-    m_table.clear();
-    parseTable(content);
-    if (adjust && hasFormatRecord(m_table) && adjust(m_table))
-        content = tableText(m_table);
-    // Each run starts from the source; without a usable source the live file is emptied.
-    const bool liveWritten = replaceLiveFile(content);
-    if (liveWritten) {
-        m_lastRead = liveFileInfo();
-    } else {
-        // Whatever the live file holds is read as usual.
-        m_table.clear();
-        m_lastRead = FileInfo();
+    Start result;
+    bool taken = false;
+    {
+        StartAhead &ahead = startRunAhead();
+        std::lock_guard<std::mutex> guard(ahead.mutex);
+        if (ahead.thread.pending() && ahead.sourceFile == m_sourceFile && ahead.liveFile == m_liveFile) {
+            ahead.thread.finish();
+            result = std::move(*ahead.result);
+            ahead.result.reset();
+            taken = true;
+        }
     }
+    if (!taken)
+        result = start(m_sourceFile, m_liveFile, adjust);
 
-    if (!sourceOpened)
+    m_table = std::move(result.table);
+    m_lastRead = result.liveWritten ? result.written : FileInfo();
+    if (!result.sourceOpened)
         LOGF(LogLevel::Critical, "Cannot open source simulation file %s", m_sourceFile.c_str());
-    else if (!liveWritten)
+    else if (!result.liveWritten)
         LOGF(LogLevel::Critical, "Cannot open live simulation file %s", m_liveFile.c_str());
-    else if (content.empty())
+    else if (result.empty)
         LOGF(LogLevel::Critical, "Source simulation file %s is empty", m_sourceFile.c_str());
 }
 
@@ -239,7 +306,7 @@ const simulation_helper::Table &simulation_helper::readCSVFile()
     if (!readWholeFile(m_liveFile, &content))
         LOGF(LogLevel::Error, "Unable to open live simulation file %s", m_liveFile.c_str());
     else
-        parseTable(content);
+        parseTable(content, m_table, m_liveFile);
     m_lastRead = info;
     return m_table;
 }
@@ -249,7 +316,7 @@ const simulation_helper::Table &simulation_helper::readCSVFile()
 // that is no number reads as 0, a short row is left out); the header line,
 // the first one whose three number fields are all words, is the format
 // record and not logged.
-void simulation_helper::parseTable(std::string_view rest)
+void simulation_helper::parseTable(std::string_view rest, Table &table, const std::string &fileName)
 {
     bool headerPossible = true;
     int lineNumber = 0;
@@ -265,7 +332,7 @@ void simulation_helper::parseTable(std::string_view rest)
         std::string_view fields[5];
         const size_t count = splitFields(line, fields);
         if (count < 4) {
-            LOGF(LogLevel::Warning, "%s line %d: %d field(s), a datapoint needs four; left out", m_liveFile.c_str(),
+            LOGF(LogLevel::Warning, "%s line %d: %d field(s), a datapoint needs four; left out", fileName.c_str(),
                  lineNumber, int(count));
             headerPossible = false;
             continue;
@@ -285,10 +352,10 @@ void simulation_helper::parseTable(std::string_view rest)
                 wrong += wrong.empty() ? "" : ", ";
                 wrong += std::string(names[i]) + " \"" + std::string(fields[i]) + "\"";
             }
-            LOGF(LogLevel::Warning, "%s line %d: %s not a number; read as 0", m_liveFile.c_str(), lineNumber,
+            LOGF(LogLevel::Warning, "%s line %d: %s not a number; read as 0", fileName.c_str(), lineNumber,
                  wrong.c_str());
         }
-        m_table[nodeKey][index][subIndex] =
+        table[nodeKey][index][subIndex] =
             Entry(std::string(fields[3]), count > 4 ? std::string(fields[4]) : std::string());
     }
 }
@@ -318,7 +385,7 @@ std::string simulation_helper::tableText(const Table &table)
 bool simulation_helper::writeCSVFile(const Table &table)
 {
     SimulationFileLock lock;
-    if (!replaceLiveFile(tableText(table))) {
+    if (!replaceFile(m_liveFile, tableText(table))) {
         // The cached table still describes the file, which is unchanged.
         LOGF(LogLevel::Error, "Unable to open file");
         return false;

@@ -41,6 +41,29 @@ public:
     using IndexMap = std::map<uint16_t, SubIndexMap>;
     using Table = std::map<uint8_t, IndexMap>;
 
+    // Identity of the live file as last read: a rewrite replaces the file, so
+    // device and inode change with it even within one time-stamp tick.
+    struct FileInfo
+    {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        timespec changed{};
+        bool operator==(const FileInfo &other) const;
+    };
+    // What the first access found and did: the table the live file holds and
+    // the live file's identity once written.
+    struct Start
+    {
+        Table table;
+        FileInfo written;
+        bool sourceOpened = false;
+        bool liveWritten = false;
+        bool empty = false;
+    };
+
     simulation_helper(std::string sourceFile, std::string liveFile);
 
     // Copies the source over the live file at the first call; later calls do
@@ -49,6 +72,13 @@ public:
     // changed something, the live file is that table, so that a start with
     // values of its own writes the file once.
     void checkFile(const std::function<bool(Table &)> &adjust = nullptr);
+    // Runs that first-call copy for these files on a thread of its own, ahead
+    // of the helper that will need it: the first checkFile() of a helper of
+    // the same files waits for it and takes its table over instead of copying
+    // again. Only one start runs ahead at a time; false when one is already
+    // waiting to be taken.
+    static bool startAhead(std::string sourceFile, std::string liveFile,
+                           std::function<bool(Table &)> adjust = nullptr);
     // The live file's table, parsed again only when another process has
     // changed the file. The reference is valid until the next operation of
     // this helper.
@@ -75,26 +105,21 @@ public:
     static bool setBytes(Table &table, uint8_t nodeKey, uint16_t index, uint8_t subIndex, const QByteArray &bytes);
 
 private:
-    // Identity of the live file as last read: a rewrite replaces the file, so
-    // device and inode change with it even within one time-stamp tick.
-    struct FileInfo
-    {
-        bool exists = false;
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        timespec modified{};
-        timespec changed{};
-        bool operator==(const FileInfo &other) const;
-    };
     FileInfo liveFileInfo() const;
-    bool replaceLiveFile(const std::string &content);
     // The file's text of a table, a line a datapoint.
     static std::string tableText(const Table &table);
     // Sets the value text of a datapoint in a table, a new one without
     // description; false when it already had that text.
     static bool setText(Table &table, uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value);
-    void parseTable(std::string_view content);
+    // The first access for the files: the source's table, adjusted, becomes
+    // the live file, which is left as it is when it holds that text already.
+    static Start start(const std::string &sourceFile, const std::string &liveFile,
+                       const std::function<bool(Table &)> &adjust);
+    static FileInfo fileInfo(const std::string &path);
+    static bool replaceFile(const std::string &path, const std::string &content);
+    // Parses the content into the table, a line a datapoint; the log names
+    // the file.
+    static void parseTable(std::string_view content, Table &table, const std::string &fileName);
     bool modifyValue(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value);
 
     std::string m_sourceFile;

@@ -1,5 +1,6 @@
 #include "bus/busquerysimulation.h"
 #include "logcapture.h"
+#include "recordingfilecalls.h"
 #include "simulationfiles.h"
 #include "testmain.h"
 
@@ -33,6 +34,7 @@ class TestBusQuerySimulation : public QObject
 private slots:
     void startWritesSoftwareVersion();
     void startKeepsASourceThatHasTheVersion();
+    void startAheadIsTakenByTheSimulationOfItsFiles();
     void ownNode_data();
     void ownNode();
     void nodeKeys_data();
@@ -71,6 +73,44 @@ void TestBusQuerySimulation::startKeepsASourceThatHasTheVersion()
     QByteArray value;
     QVERIFY(simulation.getCanData(0, 20, 0x2001, 14, &value));
     QCOMPARE(value, QByteArray::fromHex("6700"));
+}
+
+void TestBusQuerySimulation::startAheadIsTakenByTheSimulationOfItsFiles()
+{
+    const QByteArray expected("0,0x0,0,Value,Description\n"
+                              "20,0x2001,2,03 14,\n"
+                              "20,0x2001,4,4B 01,\n"
+                              "20,0x2001,14,67 00,\n");
+    SimulationFiles files(kHeader + "20,0x2001,2,03 14\n");
+    SimulationFiles others(kHeader + "21,0x2001,2,03 14\n");
+    LogCapture capture;
+    RecordingFileCalls calls;
+    QVERIFY(BusQuerySimulation::startAhead(files.directoryPath()));
+    QVERIFY(!BusQuerySimulation::startAhead(others.directoryPath()));
+
+    // A simulation of other files starts on its own and leaves it waiting.
+    BusQuerySimulation other(others.directoryPath());
+    QByteArray value;
+    QVERIFY(other.getCanData(0, 21, 0x2001, 2, &value));
+    QVERIFY(!BusQuerySimulation::startAhead(others.directoryPath()));
+
+    BusQuerySimulation simulation(files.directoryPath());
+    QCOMPARE(files.live(), expected);
+    QVERIFY(simulation.getCanData(0, 20, 0x2001, 4, &value));
+    QCOMPARE(value, QByteArray::fromHex("4b01"));
+    // Each live file written once (the one ahead at any time).
+    QStringList replaced = calls.replaced();
+    replaced.sort();
+    QStringList once({others.livePath(), files.livePath()});
+    once.sort();
+    QCOMPARE(replaced, once);
+
+    // A live file that holds what a start makes already is left as it is.
+    QVERIFY(BusQuerySimulation::startAhead(files.directoryPath()));
+    BusQuerySimulation again(files.directoryPath());
+    QCOMPARE(files.live(), expected);
+    QCOMPARE(calls.replaced().size(), 2);
+    QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
 }
 
 void TestBusQuerySimulation::ownNode_data()
