@@ -20,6 +20,9 @@ std::size_t prepareStartupHeap(std::size_t bytes)
     // left as it is.
     if (mallopt(M_MMAP_THRESHOLD, int(2 * bytes)) != 1 || mallopt(M_TRIM_THRESHOLD, int(2 * bytes)) != 1)
         return 0;
+    // The threads allocate from this heap as well, instead of each from an
+    // arena of its own.
+    mallopt(M_ARENA_MAX, 1);
     void *reserve = std::malloc(bytes);
     if (!reserve)
         return 0;
