@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -227,13 +226,14 @@ simulation_helper::Start simulation_helper::start(const std::string &sourceFile,
 
 namespace {
 
-// The start run ahead, until a helper of its files takes it.
+// The start run ahead, until a helper of its files takes it. The thread goes
+// first at exit, waited for, before what it writes.
 struct StartAhead
 {
     std::mutex mutex;
     std::string sourceFile;
     std::string liveFile;
-    std::shared_ptr<simulation_helper::Start> result;
+    simulation_helper::Start result;
     BackgroundThread thread;
 };
 
@@ -254,11 +254,10 @@ bool simulation_helper::startAhead(std::string sourceFile, std::string liveFile,
         return false;
     ahead.sourceFile = sourceFile;
     ahead.liveFile = liveFile;
-    ahead.result = std::make_shared<Start>();
-    return ahead.thread.start([result = ahead.result, sourceFile = std::move(sourceFile),
-                               liveFile = std::move(liveFile), adjust = std::move(adjust)] {
-        *result = start(sourceFile, liveFile, adjust);
-    });
+    // Read only once the thread has been waited for.
+    Start *result = &ahead.result;
+    return ahead.thread.start([result, sourceFile = std::move(sourceFile), liveFile = std::move(liveFile),
+                               adjust = std::move(adjust)] { *result = start(sourceFile, liveFile, adjust); });
 }
 
 void simulation_helper::checkFile(const std::function<bool(Table &)> &adjust)
@@ -275,8 +274,7 @@ void simulation_helper::checkFile(const std::function<bool(Table &)> &adjust)
         std::lock_guard<std::mutex> guard(ahead.mutex);
         if (ahead.thread.pending() && ahead.sourceFile == m_sourceFile && ahead.liveFile == m_liveFile) {
             ahead.thread.finish();
-            result = std::move(*ahead.result);
-            ahead.result.reset();
+            result = std::exchange(ahead.result, Start());
             taken = true;
         }
     }
