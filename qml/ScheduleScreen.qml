@@ -689,6 +689,15 @@ Rectangle {
                 }
             }
         }
+
+        ScrollIndicator {
+            objectName: "actionScrollIndicator"
+            x: Math.floor((Style.rowMargin - width) / 2)
+            height: parent.height
+            contentHeight: actionRows.height
+            visibleHeight: actionArea.height
+            contentY: -actionRows.y
+        }
     }
 
     // The choice of schedule.
