@@ -1,21 +1,24 @@
 pragma Singleton
-import QtQuick 2.12
+import QtQuick 2.5
 import "."
 
 // The one beat of every line that runs (MarqueeText): while any line runs,
 // the lines rest at their starts together, then move together, each its own
 // distance, for as long as the longest one needs, and rest again. So the
-// lines of a page stand still at the same time, and the page draws frames
-// only while they move, one whole pixel at a time. A line joins a run at its
-// start: one that begins to run while the others move waits for the next.
+// lines of a page stand still at the same time, and the page draws a frame
+// only for each step of their moves (`stepPixels` whole pixels, as often as
+// the speed asks). Rests and steps wait on timers: nothing wakes up between
+// them. A line joins a run at its start: one that begins to run while the
+// others move waits for the next.
 QtObject {
     id: clock
 
     property int restMs: Style.marqueePauseMs
     property real pixelsPerSecond: Style.marqueePixelsPerSecond
+    property int stepPixels: Style.marqueeStepPixels
 
     // Read only, for the lines: while the present run moves, its number, and
-    // how far its lines have moved, in whole pixels.
+    // how far its lines have moved, in whole steps.
     readonly property bool moving: beat.moving
     readonly property int run: beat.run
     readonly property int travelled: beat.travelled
@@ -36,9 +39,9 @@ QtObject {
         if (beat.lines > 0)
             return
         rest.stop()
-        move.stop()
+        step.stop()
         beat.moving = false
-        beat.progress = 0
+        beat.travelled = 0
     }
 
     // A line in the run that starts now, to move that far.
@@ -53,7 +56,6 @@ QtObject {
         beat.taking = Math.max(0, beat.taking - 1)
         if (beat.taking > 0 || !beat.moving)
             return
-        move.stop()
         endRun()
     }
 
@@ -66,15 +68,22 @@ QtObject {
             rest.start()
             return
         }
-        move.to = beat.longest
-        move.duration = 1000 * beat.longest / pixelsPerSecond
         beat.moving = true
-        move.start()
+        advance()
+        step.start()
+    }
+
+    // A step of the run; the last one ends it.
+    function advance() {
+        beat.travelled = Math.min(beat.longest, beat.travelled + stepPixels)
+        if (beat.travelled >= beat.longest)
+            endRun()
     }
 
     function endRun() {
+        step.stop()
         beat.moving = false
-        beat.progress = 0
+        beat.travelled = 0
         if (beat.lines > 0)
             rest.start()
     }
@@ -83,24 +92,22 @@ QtObject {
         property int lines: 0
         property bool moving: false
         property int run: 0
-        // Whole pixels only, the last one when the run ends.
-        property real progress: 0
-        readonly property int travelled: Math.floor(progress)
+        property int travelled: 0
         property int longest: 0
         // The lines in the present run.
         property int taking: 0
     }
 
-    // A rest runs no animation that draws: Qt waits for its end on a timer.
-    property PauseAnimation rest: PauseAnimation {
-        duration: clock.restMs
-        onFinished: clock.startRun()
+    // Rests and steps are timers (Qt waits for each on one timer while
+    // nothing else animates): one wake-up for each, and a frame for a step.
+    property Timer rest: Timer {
+        interval: clock.restMs
+        onTriggered: clock.startRun()
     }
 
-    property NumberAnimation move: NumberAnimation {
-        target: clock.beat
-        property: "progress"
-        from: 0
-        onFinished: clock.endRun()
+    property Timer step: Timer {
+        interval: Math.round(1000 * clock.stepPixels / clock.pixelsPerSecond)
+        repeat: true
+        onTriggered: clock.advance()
     }
 }

@@ -8,9 +8,9 @@ import "."
 // again behind a gap, until that start stands where the line began, and
 // rests again, for as long as it runs. Whenever it stands (resting, or not
 // running at all) it shows the words that fit and an ellipsis, never a word
-// cut by the box. Only the moves animate, and they change the picture one
-// whole pixel at a time: a rest, a line that does not run and a line that
-// fits wake nothing up and draw no frame.
+// cut by the box. Only the moves change the picture, a whole step at a
+// time: a rest, a line that does not run and a line that fits wake nothing
+// up and draw no frame.
 Item {
     id: marquee
 

@@ -111,10 +111,12 @@ QtObject {
     readonly property color hintTextColor: "#d6e2ec"
     readonly property color descriptionColor: "#16212b"
 
-    // A text wider than its box scrolls by this many pixels a second, its
+    // A text wider than its box scrolls by this many pixels a second, in
+    // steps of this many (20 a second: each step is a frame to draw), its
     // start following this far behind its end, and rests this long at its
     // start.
     readonly property int marqueePixelsPerSecond: 40
+    readonly property int marqueeStepPixels: 2
     readonly property int marqueeGap: 40
     readonly property int marqueePauseMs: 1500
 

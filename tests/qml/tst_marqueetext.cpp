@@ -19,10 +19,8 @@ const QString longText = QStringLiteral("Status: Burning for heating, the outsid
 const QString shortText = QStringLiteral("On");
 const QString ellipsis = QStringLiteral("\u2026");
 const int boxWidth = 120;
+const int restMs = 1500;
 const int pixelsPerSecond = 40;
-// The beat's rests, which wait on a timer while nothing moves: short, and
-// longer than a frame, so that a run ends in a rest.
-const int restMs = 100;
 
 } // namespace
 
@@ -30,8 +28,7 @@ const int restMs = 100;
 // its box runs while it may (rests at its start, then scrolls through, its
 // start following behind a gap, and rests again, on the beat that all lines
 // share), and whenever it stands it shows the words that fit and an
-// ellipsis. The animations run on a clock of the test's; only the moves run
-// it, a whole pixel at a time.
+// ellipsis. Time is the test's animation clock.
 class TestMarqueeText : public QObject
 {
     Q_OBJECT
@@ -45,7 +42,7 @@ private slots:
     void standsOrRuns();
     void standingTextEndsAtAWord_data();
     void standingTextEndsAtAWord();
-    void aRunMovesWholePixelsAndRestsAgain();
+    void aRunMovesInWholeStepsAndRestsAgain();
     void aChangeTakesTheLineBackToItsStart_data();
     void aChangeTakesTheLineBackToItsStart();
     void aLineLaidOutWhileMadeRunsOnce();
@@ -54,7 +51,10 @@ private slots:
 private:
     // A marquee of the text in a box of that width.
     QQuickItem *create(const QString &text, int width = boxWidth);
-    QQuickItem *label() const { return m_marquee->findChild<QQuickItem *>(QStringLiteral("marqueeLabel")); }
+    // The items of a QML text made here, kept until the test ends.
+    QObject *make(const QByteArray &qml);
+    static QQuickItem *label(QQuickItem *line) { return line->findChild<QQuickItem *>(QStringLiteral("marqueeLabel")); }
+    QQuickItem *label() const { return label(m_marquee); }
     QQuickItem *follower() const { return m_marquee->findChild<QQuickItem *>(QStringLiteral("marqueeFollower")); }
     QString shown() const { return label()->property("text").toString(); }
     bool is(const char *property) const { return m_marquee->property(property).toBool(); }
@@ -63,9 +63,12 @@ private:
     {
         return QFontMetricsF(label()->property("font").value<QFont>()).horizontalAdvance(text);
     }
+    int stepPixels() const { return m_beat->property("stepPixels").toInt(); }
+    int stepMs() const { return 1000 * stepPixels() / pixelsPerSecond; }
 
     std::unique_ptr<AnimationClock> m_clock;
-    std::unique_ptr<QQuickItem> m_marquee;
+    std::unique_ptr<QObject> m_made;
+    QQuickItem *m_marquee = nullptr;
     // The beat all lines share (the singleton MarqueeClock).
     std::unique_ptr<QObject> m_beatHolder;
     QObject *m_beat = nullptr;
@@ -81,32 +84,39 @@ void TestMarqueeText::initTestCase()
     QVERIFY2(m_beatHolder, qPrintable(component.errorString()));
     m_beat = m_beatHolder->property("beat").value<QObject *>();
     QVERIFY(m_beat);
+    QCOMPARE(m_beat->property("restMs").toInt(), restMs);
+    QCOMPARE(m_beat->property("pixelsPerSecond").toInt(), pixelsPerSecond);
+    QVERIFY(stepPixels() >= 1);
 }
 
 void TestMarqueeText::init()
 {
     m_clock = std::make_unique<AnimationClock>();
-    m_beat->setProperty("restMs", restMs);
-    m_beat->setProperty("pixelsPerSecond", pixelsPerSecond);
 }
 
 void TestMarqueeText::cleanup()
 {
-    m_marquee.reset();
+    m_made.reset();
+    m_marquee = nullptr;
     m_clock.reset();
+    QCOMPARE(m_beat->property("lines").toInt(), 0);
+}
+
+QObject *TestMarqueeText::make(const QByteArray &qml)
+{
+    QQmlComponent component(QtQuick1ApplicationViewer::instance()->engine());
+    component.setData("import QtQuick 2.12\nimport \"Modules\"\n" + qml, QUrl(QStringLiteral("qrc:/qml/TestMarquee.qml")));
+    m_made.reset(component.create());
+    if (!m_made)
+        qWarning("%s", qPrintable(component.errorString()));
+    return m_made.get();
 }
 
 QQuickItem *TestMarqueeText::create(const QString &text, int width)
 {
-    const QByteArray qml = "import QtQuick 2.12\nimport \"Modules\"\nMarqueeText {\n"
-                           "    width: " + QByteArray::number(width) + "\n"
-                           "    text: \"" + text.toUtf8() + "\"\n}\n";
-    QQmlComponent component(QtQuick1ApplicationViewer::instance()->engine());
-    component.setData(qml, QUrl(QStringLiteral("qrc:/qml/TestMarquee.qml")));
-    m_marquee.reset(qobject_cast<QQuickItem *>(component.create()));
-    if (!m_marquee)
-        qWarning("%s", qPrintable(component.errorString()));
-    return m_marquee.get();
+    m_marquee = qobject_cast<QQuickItem *>(make("MarqueeText {\n    width: " + QByteArray::number(width)
+                                                + "\n    text: \"" + text.toUtf8() + "\"\n}\n"));
+    return m_marquee;
 }
 
 void TestMarqueeText::standsOrRuns_data()
@@ -124,8 +134,8 @@ void TestMarqueeText::standsOrRuns_data()
     QTest::newRow("too wide, then wide enough") << longText << QByteArray("width") << QVariant(2000) << false;
 }
 
-// Standing, a line shows whole when it fits and with an ellipsis when not;
-// nothing moves, whether the line runs (it rests at its start first) or not.
+// Standing, a line shows whole when it fits and with an ellipsis when not:
+// one that runs rests so at first, one that does not run never moves.
 void TestMarqueeText::standsOrRuns()
 {
     QFETCH(QString, text);
@@ -138,18 +148,16 @@ void TestMarqueeText::standsOrRuns()
     const bool fits = integer("overflow") == 0;
 
     QCOMPARE(is("scrolling"), runs);
+    m_clock->advance(restMs - AnimationClock::frameMs);
     QVERIFY(!is("moving"));
-    QVERIFY(!m_clock->running());
     QCOMPARE(label()->x(), 0.0);
     QCOMPARE(shown().endsWith(ellipsis), !fits);
     QCOMPARE(shown() == text, fits);
     QVERIFY(label()->property("implicitWidth").toReal() <= m_marquee->width());
-    if (runs)
-        return;
-    // A line that does not run never moves, however long the clock goes.
     m_clock->advance(10000);
-    QVERIFY(!is("scrolling"));
-    QCOMPARE(label()->x(), 0.0);
+    QCOMPARE(is("scrolling"), runs);
+    if (!runs)
+        QCOMPARE(label()->x(), 0.0);
 }
 
 void TestMarqueeText::standingTextEndsAtAWord_data()
@@ -195,52 +203,53 @@ void TestMarqueeText::standingTextEndsAtAWord()
     QVERIFY2(std::ceil(textWidth(more + ellipsis)) > width, qPrintable(more));
 }
 
-// Resting at its start the line draws no frame; then it moves a whole pixel
-// at a time at its speed, the follower a gap behind, until the follower
-// stands where the line began; then it rests again, standing with its
-// ellipsis, and runs again.
-void TestMarqueeText::aRunMovesWholePixelsAndRestsAgain()
+// The line rests at its start for the rest; then it moves in whole steps at
+// its speed, showing all of itself, the follower a gap behind, until the
+// follower stands where the line began; then it stands with its ellipsis
+// again for the rest, and runs again.
+void TestMarqueeText::aRunMovesInWholeStepsAndRestsAgain()
 {
     QVERIFY(create(longText));
     const int distance = integer("runDistance");
     QVERIFY(distance > integer("lineWidth"));
     const QString standing = shown();
     QVERIFY(standing.endsWith(ellipsis));
-    QVERIFY(!m_clock->running());
-    QTRY_VERIFY(is("moving"));
-    QVERIFY(m_clock->running());
-    QCOMPARE(shown(), longText);
-    QVERIFY(follower()->isVisible());
-
-    // The rest ended on the wall clock, which may have moved it a little.
-    const qreal start = label()->x();
-    const int runMs = 1000 * (distance + start) / pixelsPerSecond;
-    int elapsed = 0;
-    qreal last = start;
-    int frames = 0;
-    while (is("moving")) {
-        m_clock->advance(AnimationClock::frameMs);
-        elapsed += AnimationClock::frameMs;
-        QVERIFY(elapsed <= runMs + AnimationClock::frameMs);
-        const qreal x = label()->x();
-        if (!is("moving"))
-            break;
-        QCOMPARE(x, std::round(x));
-        QVERIFY(x <= last);
-        QCOMPARE(follower()->x(), x + distance);
-        frames += x != last ? 1 : 0;
-        last = x;
-        // Its speed, to a pixel.
-        QVERIFY(std::abs(start - x - elapsed * pixelsPerSecond / 1000.0) <= 1.0);
+    for (int round = 0; round < 2; ++round) {
+        m_clock->advance(restMs - AnimationClock::frameMs);
+        QVERIFY(!is("moving"));
+        QCOMPARE(label()->x(), 0.0);
+        QCOMPARE(shown(), standing);
+        // It moves at once when the rest is over (within a frame).
+        for (int frame = 0; frame < 3 && !is("moving"); ++frame)
+            m_clock->advance(AnimationClock::frameMs);
+        QVERIFY(is("moving"));
+        int elapsed = 0;
+        QCOMPARE(shown(), longText);
+        QVERIFY(follower()->isVisible());
+        qreal last = label()->x();
+        QCOMPARE(last, qreal(-stepPixels()));
+        int steps = 1;
+        while (is("moving")) {
+            m_clock->advance(AnimationClock::frameMs);
+            elapsed += AnimationClock::frameMs;
+            if (!is("moving"))
+                break;
+            const qreal x = label()->x();
+            QCOMPARE(follower()->x(), x + distance);
+            QVERIFY(x == last || x == last - stepPixels());
+            steps += x != last ? 1 : 0;
+            last = x;
+            // Its speed, to a step (and a frame).
+            QVERIFY(std::abs(-x - stepPixels() - elapsed * pixelsPerSecond / 1000.0) <= stepPixels() + 1);
+        }
+        // A step drawn for each whole step of the way, and no more.
+        QCOMPARE(steps, (distance + stepPixels() - 1) / stepPixels() - 1);
+        QVERIFY(std::abs(elapsed + stepMs() - 1000 * distance / pixelsPerSecond) <= stepMs() + AnimationClock::frameMs);
+        QCOMPARE(label()->x(), 0.0);
+        QCOMPARE(shown(), standing);
+        QVERIFY(!follower()->isVisible());
+        QVERIFY(is("scrolling"));
     }
-    QVERIFY(frames <= distance);
-    QVERIFY(elapsed >= runMs - AnimationClock::frameMs);
-    QCOMPARE(label()->x(), 0.0);
-    QCOMPARE(shown(), standing);
-    QVERIFY(!follower()->isVisible());
-    QVERIFY(is("scrolling"));
-    QVERIFY(!m_clock->running());
-    QTRY_VERIFY(is("moving"));
 }
 
 void TestMarqueeText::aChangeTakesTheLineBackToItsStart_data()
@@ -261,52 +270,45 @@ void TestMarqueeText::aChangeTakesTheLineBackToItsStart()
     QFETCH(QVariant, value);
     QFETCH(bool, runs);
     QVERIFY(create(longText));
-    QTRY_VERIFY(is("moving"));
-    m_clock->advance(500);
+    m_clock->advance(restMs + 500);
+    QVERIFY(is("moving"));
     QVERIFY(label()->x() < 0);
 
-    // A long rest from now on, which this test does not wait for.
-    m_beat->setProperty("restMs", 60000);
     QVERIFY(m_marquee->setProperty(property, value));
     QVERIFY(!is("moving"));
     QCOMPARE(label()->x(), 0.0);
     QVERIFY(shown().endsWith(ellipsis));
     QCOMPARE(is("scrolling"), runs);
-    // Qt stops the clock once it has taken the change in.
-    QTRY_VERIFY(!m_clock->running());
-    m_clock->advance(1000);
+    m_clock->advance(restMs - AnimationClock::frameMs);
     QCOMPARE(label()->x(), 0.0);
+    m_clock->advance(3 * AnimationClock::frameMs);
+    QCOMPARE(is("moving"), runs);
 }
 
-// A line whose box is laid out while the page is made (it may run, then
-// not, then again before the page is done) runs once, and stops whole: no
-// run of an earlier layout goes on beside it.
+// A line whose box is laid out while its page is made (it may run, then not,
+// then again before the page is done) runs on the beat, and stops whole.
 void TestMarqueeText::aLineLaidOutWhileMadeRunsOnce()
 {
     // The text comes in while the box is still 0 wide, the width once the
     // page is laid out.
-    const QByteArray qml = "import QtQuick 2.12\nimport \"Modules\"\nItem {\n"
-                           "    width: " + QByteArray::number(boxWidth) + "\n"
-                           "    property string value: \"" + longText.toUtf8() + "\"\n"
-                           "    property alias line: line\n"
-                           "    MarqueeText {\n        id: line\n"
-                           "        anchors.left: parent.left\n        anchors.right: parent.right\n"
-                           "        text: parent.value\n    }\n}\n";
-    QQmlComponent component(QtQuick1ApplicationViewer::instance()->engine());
-    component.setData(qml, QUrl(QStringLiteral("qrc:/qml/TestMarqueePage.qml")));
-    std::unique_ptr<QObject> page(component.create());
-    QVERIFY2(page, qPrintable(component.errorString()));
+    QObject *page = make("Item {\n    width: " + QByteArray::number(boxWidth) + "\n"
+                         "    property string value: \"" + longText.toUtf8() + "\"\n"
+                         "    property alias line: line\n"
+                         "    MarqueeText {\n        id: line\n"
+                         "        anchors.left: parent.left\n        anchors.right: parent.right\n"
+                         "        text: parent.value\n    }\n}\n");
+    QVERIFY(page);
     auto *line = page->property("line").value<QQuickItem *>();
     QVERIFY(line->property("scrolling").toBool());
-    QTRY_VERIFY(m_clock->running());
-    m_clock->advance(500);
-    auto *shownLabel = line->findChild<QQuickItem *>(QStringLiteral("marqueeLabel"));
-    QVERIFY(shownLabel->x() < 0);
+    QCOMPARE(m_beat->property("lines").toInt(), 1);
+    m_clock->advance(restMs + 500);
+    QVERIFY(label(line)->x() < 0);
 
     line->setProperty("active", false);
-    m_clock->advance(2000);
-    QCOMPARE(shownLabel->x(), 0.0);
+    m_clock->advance(10000);
+    QCOMPARE(label(line)->x(), 0.0);
     QVERIFY(!line->property("moving").toBool());
+    QCOMPARE(m_beat->property("lines").toInt(), 0);
 }
 
 // Lines of different lengths rest together and move together: the shorter
@@ -315,50 +317,40 @@ void TestMarqueeText::aLineLaidOutWhileMadeRunsOnce()
 // the others move waits for the next run.
 void TestMarqueeText::linesRestAndMoveTogether()
 {
-    const QByteArray qml = "import QtQuick 2.12\nimport \"Modules\"\nColumn {\n"
-                           "    property alias shorter: shorter\n    property alias longer: longer\n"
-                           "    property alias later: later\n"
-                           "    MarqueeText { id: shorter; width: 100; text: \"Status: Burning for heating\" }\n"
-                           "    MarqueeText { id: longer; width: 100; text: \"" + longText.toUtf8() + "\" }\n"
-                           "    MarqueeText { id: later; width: 100; active: false; text: \"" + longText.toUtf8() + "\" }\n"
-                           "}\n";
-    QQmlComponent component(QtQuick1ApplicationViewer::instance()->engine());
-    component.setData(qml, QUrl(QStringLiteral("qrc:/qml/TestMarqueeLines.qml")));
-    std::unique_ptr<QObject> page(component.create());
-    QVERIFY2(page, qPrintable(component.errorString()));
+    QObject *page = make("Column {\n"
+                         "    property alias shorter: shorter\n    property alias longer: longer\n"
+                         "    property alias later: later\n"
+                         "    MarqueeText { id: shorter; width: 100; text: \"Status: Burning for heating\" }\n"
+                         "    MarqueeText { id: longer; width: 100; text: \"" + longText.toUtf8() + "\" }\n"
+                         "    MarqueeText { id: later; width: 100; active: false; text: \"" + longText.toUtf8() + "\" }\n"
+                         "}\n");
+    QVERIFY(page);
     auto *shorter = page->property("shorter").value<QQuickItem *>();
     auto *longer = page->property("longer").value<QQuickItem *>();
     auto *later = page->property("later").value<QQuickItem *>();
     const auto moving = [](QQuickItem *line) { return line->property("moving").toBool(); };
-    const int shortRun = shorter->property("runDistance").toInt();
-    const int longRun = longer->property("runDistance").toInt();
-    QVERIFY(shortRun < longRun);
+    const int shortRunMs = 1000 * shorter->property("runDistance").toInt() / pixelsPerSecond;
+    const int longRunMs = 1000 * longer->property("runDistance").toInt() / pixelsPerSecond;
+    QVERIFY(shortRunMs + 2 * stepMs() < longRunMs);
 
-    QTRY_VERIFY(moving(shorter));
+    m_clock->advance(restMs + 3 * AnimationClock::frameMs);
+    QVERIFY(moving(shorter));
     QVERIFY(moving(longer));
     later->setProperty("active", true);
     QVERIFY(later->property("scrolling").toBool());
-    QVERIFY(!moving(later));
-    // Whole frames until the shorter line is round: the longer one moves on.
-    int elapsed = 0;
-    while (moving(shorter)) {
-        m_clock->advance(AnimationClock::frameMs);
-        elapsed += AnimationClock::frameMs;
-        QVERIFY(elapsed < 1000 * shortRun / pixelsPerSecond + 2 * AnimationClock::frameMs);
-    }
+    m_clock->advance(shortRunMs);
+    QVERIFY(!moving(shorter));
+    QCOMPARE(label(shorter)->x(), 0.0);
     QVERIFY(moving(longer));
-    QCOMPARE(shorter->findChild<QQuickItem *>(QStringLiteral("marqueeLabel"))->x(), 0.0);
-    while (moving(longer)) {
-        m_clock->advance(AnimationClock::frameMs);
-        elapsed += AnimationClock::frameMs;
-        QVERIFY(elapsed < 1000 * longRun / pixelsPerSecond + 2 * AnimationClock::frameMs);
-    }
-    QVERIFY(!m_clock->running());
+    QVERIFY(!moving(later));
+    m_clock->advance(longRunMs - shortRunMs);
+    QVERIFY(!moving(longer));
     QVERIFY(!moving(later));
     // The next run: all three.
-    QTRY_VERIFY(moving(later));
+    m_clock->advance(restMs + 3 * AnimationClock::frameMs);
     QVERIFY(moving(shorter));
     QVERIFY(moving(longer));
+    QVERIFY(moving(later));
 }
 
 TAVRINO_TEST_MAIN(TestMarqueeText)

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QAbstractAnimation>
+#include <QCoreApplication>
+#include <QVariantAnimation>
 
 #include <algorithm>
 
-// The clock of the thread's animations (Qt Quick's too) in the test's hand:
-// while it is installed (its lifetime), a running animation moves only when
-// the test advances the clock, in frames of 16 ms. Qt stops the clock while
-// nothing but rests (pauses, timers) runs, and waits for the end of such a
-// rest on a timer of its own: `running()` tells whether anything moves, that
-// is, whether a window would draw frames for the animations.
+// The clock of the thread's animations and QML timers in the test's hand:
+// while it lives, they move only when the test advances it, in frames of
+// 16 ms, and never on the wall clock. (Qt runs rests, pauses and QML timers
+// on a timer of its own, in real time, while nothing else animates; an
+// animation of the clock's own keeps the clock going for them too.)
 class AnimationClock : public QAnimationDriver
 {
 public:
@@ -19,24 +20,33 @@ public:
     {
         connect(this, &QAnimationDriver::started, this, [this] { m_startedAt = m_now; });
         install();
+        m_keeper.setStartValue(0);
+        m_keeper.setEndValue(1);
+        m_keeper.setDuration(1000);
+        m_keeper.setLoopCount(-1);
+        m_keeper.start();
+        QCoreApplication::sendPostedEvents();
     }
-    ~AnimationClock() override { uninstall(); }
+    ~AnimationClock() override
+    {
+        m_keeper.stop();
+        uninstall();
+    }
     AnimationClock(const AnimationClock &) = delete;
     AnimationClock &operator=(const AnimationClock &) = delete;
 
-    bool running() const { return isRunning(); }
-
-    // Moves the clock on by that many milliseconds, a frame at a time; the
-    // animations advance at each frame while the clock runs.
+    // Moves the clock on by that many milliseconds, a frame at a time; what
+    // was started since the last frame takes part from the next one.
     void advance(int ms)
     {
         while (ms > 0) {
+            QCoreApplication::sendPostedEvents();
             const int step = std::min(ms, frameMs);
             m_now += step;
             ms -= step;
-            if (isRunning())
-                QAnimationDriver::advance();
+            QAnimationDriver::advance();
         }
+        QCoreApplication::sendPostedEvents();
     }
 
     // Since the clock last started, as Qt reads it.
@@ -45,4 +55,5 @@ public:
 private:
     qint64 m_now = 0;
     qint64 m_startedAt = 0;
+    QVariantAnimation m_keeper;
 };
