@@ -2195,6 +2195,18 @@
         <source>The restart could not start</source>
         <translation>Der Neustart ließ sich nicht starten</translation>
     </message>
+    <message id="FACTORY_RESET_NOT_ACCEPTED_NOTIFICATION">
+        <source>These appliances refused the factory reset or did not answer: %1. The unit does not restart.</source>
+        <translation>Diese Geräte haben die Werkseinstellungen abgelehnt oder nicht geantwortet: %1. Die Bedieneinheit startet nicht neu.</translation>
+    </message>
+    <message id="FACTORY_RESET_NO_DEVICES_NOTIFICATION">
+        <source>No appliance was found to reset. The unit does not restart.</source>
+        <translation>Kein Gerät zum Zurücksetzen gefunden. Die Bedieneinheit startet nicht neu.</translation>
+    </message>
+    <message id="DEVICE_NUMBERED_NAME">
+        <source>Device %1</source>
+        <translation>Gerät %1</translation>
+    </message>
     <!-- Firmware update -->
     <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
         <source>Available files</source>

@@ -2195,6 +2195,18 @@
         <source>The restart could not start</source>
         <translation>The restart could not start</translation>
     </message>
+    <message id="FACTORY_RESET_NOT_ACCEPTED_NOTIFICATION">
+        <source>These appliances refused the factory reset or did not answer: %1. The unit does not restart.</source>
+        <translation>These appliances refused the factory reset or did not answer: %1. The unit does not restart.</translation>
+    </message>
+    <message id="FACTORY_RESET_NO_DEVICES_NOTIFICATION">
+        <source>No appliance was found to reset. The unit does not restart.</source>
+        <translation>No appliance was found to reset. The unit does not restart.</translation>
+    </message>
+    <message id="DEVICE_NUMBERED_NAME">
+        <source>Device %1</source>
+        <translation>Device %1</translation>
+    </message>
     <!-- Firmware update -->
     <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
         <source>Available files</source>
