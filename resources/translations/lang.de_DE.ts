@@ -1815,8 +1815,12 @@
         <translation>Gerätemodus gestartet</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION">
-        <source>Device mode could not be started on every device</source>
-        <translation>Gerätemodus konnte nicht auf allen Geräten gestartet werden</translation>
+        <source>Device mode started only on %1; it could not be started on %2</source>
+        <translation>Gerätemodus nur auf %1 gestartet; auf %2 konnte er nicht gestartet werden</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_ON_NONE_NOTIFICATION">
+        <source>Device mode could not be started on any device</source>
+        <translation>Gerätemodus konnte auf keinem Gerät gestartet werden</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STOPPING_NOTIFICATION">
         <source>Stopping device mode...</source>

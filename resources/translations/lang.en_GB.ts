@@ -1815,8 +1815,12 @@
         <translation>Device mode started</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION">
-        <source>Device mode could not be started on every device</source>
-        <translation>Device mode could not be started on every device</translation>
+        <source>Device mode started only on %1; it could not be started on %2</source>
+        <translation>Device mode started only on %1; it could not be started on %2</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_ON_NONE_NOTIFICATION">
+        <source>Device mode could not be started on any device</source>
+        <translation>Device mode could not be started on any device</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STOPPING_NOTIFICATION">
         <source>Stopping device mode...</source>
