@@ -705,6 +705,18 @@
         <source>The mode could not be changed.</source>
         <translation>Die Betriebsart konnte nicht geändert werden.</translation>
     </message>
+    <message id="QUICK_SELECT_SET_POINT_SAVED_NOTIFICATION">
+        <source>The set point has been saved. The mode stays as it was.</source>
+        <translation>Der Sollwert wurde gespeichert. Die Betriebsart bleibt unverändert.</translation>
+    </message>
+    <message id="QUICK_SELECT_TIME_PROGRAM_SAVED_NOTIFICATION">
+        <source>The choice of time program has been saved. The mode stays as it was.</source>
+        <translation>Die Wahl des Zeitprogramms wurde gespeichert. Die Betriebsart bleibt unverändert.</translation>
+    </message>
+    <message id="QUICK_SELECT_MODE_UNCHANGED_NOTIFICATION">
+        <source>This mode was already on. Nothing has changed.</source>
+        <translation>Diese Betriebsart war bereits eingestellt. Nichts wurde geändert.</translation>
+    </message>
     <message id="OPERATING_MODE_SCHEDULING_ENABLE">
         <source>Scheduling</source>
         <translation>Zeitprogramm</translation>

@@ -705,6 +705,18 @@
         <source>The mode could not be changed.</source>
         <translation>The mode could not be changed.</translation>
     </message>
+    <message id="QUICK_SELECT_SET_POINT_SAVED_NOTIFICATION">
+        <source>The set point has been saved. The mode stays as it was.</source>
+        <translation>The set point has been saved. The mode stays as it was.</translation>
+    </message>
+    <message id="QUICK_SELECT_TIME_PROGRAM_SAVED_NOTIFICATION">
+        <source>The choice of time program has been saved. The mode stays as it was.</source>
+        <translation>The choice of time program has been saved. The mode stays as it was.</translation>
+    </message>
+    <message id="QUICK_SELECT_MODE_UNCHANGED_NOTIFICATION">
+        <source>This mode was already on. Nothing has changed.</source>
+        <translation>This mode was already on. Nothing has changed.</translation>
+    </message>
     <message id="OPERATING_MODE_SCHEDULING_ENABLE">
         <source>Scheduling</source>
         <translation>Scheduling</translation>
