@@ -2393,6 +2393,10 @@
         <source>Country and language saved</source>
         <translation>Land und Sprache gespeichert</translation>
     </message>
+    <message id="LOCALE_WRITE_FAILED_NOTIFICATION">
+        <source>Country and language could not be saved. They apply until the unit restarts.</source>
+        <translation>Land und Sprache konnten nicht gespeichert werden. Sie gelten bis zum nächsten Neustart der Bedieneinheit.</translation>
+    </message>
     <message id="COUNTRY_SELECT">
         <source>Country</source>
         <translation>Land</translation>

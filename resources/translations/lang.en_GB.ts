@@ -2393,6 +2393,10 @@
         <source>Country and language saved</source>
         <translation>Country and language saved</translation>
     </message>
+    <message id="LOCALE_WRITE_FAILED_NOTIFICATION">
+        <source>Country and language could not be saved. They apply until the unit restarts.</source>
+        <translation>Country and language could not be saved. They apply until the unit restarts.</translation>
+    </message>
     <message id="COUNTRY_SELECT">
         <source>Country</source>
         <translation>Country</translation>
