@@ -12,12 +12,16 @@
 
 namespace {
 
-// The nodes as the log names them: node id and display name.
+// The nodes as the log names them: line, node id and display name.
 QString loggedNodes(const QList<INode *> &nodes)
 {
     QStringList logged;
-    for (INode *node : nodes)
-        logged << QStringLiteral("node %1 (%2)").arg(node->getNodeId()).arg(node->getDisplayName());
+    for (INode *node : nodes) {
+        logged << QStringLiteral("line %1 node %2 (%3)")
+                      .arg(node->getLineId())
+                      .arg(node->getNodeId())
+                      .arg(node->getDisplayName());
+    }
     return logged.join(QStringLiteral(", "));
 }
 

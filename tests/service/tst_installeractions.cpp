@@ -391,7 +391,7 @@ void TestInstallerActions::factoryReset()
     QCOMPARE(refusals.size(), everyAccepted || replies.isEmpty() ? 0 : 1);
     for (int i = 0; i < replies.size(); ++i) {
         if (!refusals.isEmpty())
-            QCOMPARE(refusals.first().contains(QStringLiteral("node %1 ").arg(i + 1)), replies.at(i) != 6);
+            QCOMPARE(refusals.first().contains(QStringLiteral("line 0 node %1 ").arg(i + 1)), replies.at(i) != 6);
     }
 }
 
