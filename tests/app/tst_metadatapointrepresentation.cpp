@@ -8,6 +8,7 @@
 #include "app/metadatapointrepresentationstructure.h"
 #include "app/metadatapointrepresentationtimestamp.h"
 #include "app/metadatapointrepresentationtimestampremaining.h"
+#include "appliance/operatingmodedatapoint.h"
 #include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
@@ -20,6 +21,7 @@
 #include "editors/editorscreenmodels.h"
 #include "fakefunctionunit.h"
 #include "fixedlocaltime.h"
+#include "logcapture.h"
 #include "foundation/iconpaths.h"
 #include "navigationprobe.h"
 #include "testmain.h"
@@ -54,6 +56,7 @@ private slots:
     void factoryPicksTheKind();
     void zoneIconShowsItsIcon();
     void withoutDatapoint();
+    void computedDatapointNamesItself();
     void availability();
     void remainingTime_data();
     void remainingTime();
@@ -281,6 +284,19 @@ void TestMetaDataPointRepresentation::withoutDatapoint()
     QVERIFY(row.parentName().isEmpty());
     QVERIFY(!row.isAvailable());
     QVERIFY(!MetaDataPointRepresentation::create(nullptr, false));
+}
+
+void TestMetaDataPointRepresentation::computedDatapointNamesItself()
+{
+    // The operating mode is computed from other datapoints: it has no
+    // address in the dictionary, and no lookup there may fail for it.
+    OperatingModeDataPoint mode(&m_bench.node);
+    LogCapture log;
+    std::unique_ptr<MetaDataPointRepresentation> row(MetaDataPointRepresentation::create(&mode, true));
+    QVERIFY(row);
+    QCOMPARE(row->name(), QStringLiteral("OPERATING_MODE_SHORT_DESCRIPTION"));
+    QCOMPARE(row->description(), QStringLiteral("OPERATING_MODE_LONG_DESCRIPTION"));
+    QCOMPARE(log.linesContaining(QStringLiteral("OBD Datapoint")), QStringList());
 }
 
 void TestMetaDataPointRepresentation::availability()
