@@ -59,7 +59,11 @@ Rectangle {
                 color: Style.normalTextColor
                 font.family: Style.defaultFont
                 font.pixelSize: Style.pageTextSize
-                text: page.localDataModel ? Helpers.us(page.localDataModel.timeRemaining) : ""
+                // The time with the word that says what it is, as the other
+                // pages write a time that runs out ("07:05 remaining").
+                readonly property string time: page.localDataModel ? Helpers.us(page.localDataModel.timeRemaining) : ""
+                //% "remaining"
+                text: time === "" ? "" : time + " " + Helpers.translated("REMAINING", "remaining")
             }
         }
 

@@ -114,12 +114,15 @@ void TestProgressScreen::showsTheProgress()
     }
     model->setSectionList(sections);
     QVERIFY(m_pages->show(model, QStringLiteral("ProgressScreen")));
+    // No time known yet: no word standing alone.
+    QCOMPARE(m_pages->text(QStringLiteral("timeRemaining")), QString());
     m_state.percentage = 45;
     m_state.remainingSeconds = 425;
     model->updateModelContent();
     QCOMPARE(m_pages->text(QStringLiteral("hintText")), QStringLiteral("Deaeration runs"));
     QCOMPARE(m_pages->text(QStringLiteral("progressLabel")), QStringLiteral("45%"));
-    QCOMPARE(m_pages->text(QStringLiteral("timeRemaining")), QStringLiteral("07:05"));
+    // The time says what it is.
+    QCOMPARE(m_pages->text(QStringLiteral("timeRemaining")), QStringLiteral("07:05 remaining"));
     QCOMPARE(m_pages->text(QStringLiteral("statusText")), QStringLiteral("stage 60"));
 
     QQuickItem *bar = m_pages->find(QStringLiteral("progressBar"));
