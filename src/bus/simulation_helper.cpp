@@ -196,15 +196,15 @@ public:
         for (size_t kind = 0; kind < order.size(); ++kind)
             order[kind] = &m_seen[kind];
         std::stable_sort(order.begin(), order.end(), [](const Seen *a, const Seen *b) { return a->line < b->line; });
-        std::vector<std::string> lines;
+        std::vector<std::string> text;
         for (const Seen *seen : order) {
             if (seen->line == 0)
                 continue;
-            lines.push_back("line " + std::to_string(seen->line) + ": " + seen->text);
+            text.push_back("line " + std::to_string(seen->line) + ": " + seen->text);
             if (seen->more > 0)
-                lines.back() += " (and " + std::to_string(seen->more) + " more such line(s))";
+                text.back() += " (and " + std::to_string(seen->more) + " more such line(s))";
         }
-        return lines;
+        return text;
     }
 
 private:
