@@ -351,11 +351,11 @@
     </message>
     <message id="DHW_SETUP_TITLE">
         <source>Hot-water setup</source>
-        <translation>Warmwassereinstellungen</translation>
+        <translation>Warmwasser-Einstellungen</translation>
     </message>
     <message id="TANK_SETUP_TITLE">
         <source>Buffer tank setup</source>
-        <translation>Pufferspeichereinstellungen</translation>
+        <translation>Pufferspeicher-Einstellungen</translation>
     </message>
     <message id="OUTDOOR_SENSOR_SETUP_TITLE">
         <source>Outdoor sensor setup</source>
@@ -938,11 +938,11 @@
     </message>
     <message id="PAC_ON">
         <source>PAC_ON</source>
-        <translation>Stromerzeugung an</translation>
+        <translation>Generator an</translation>
     </message>
     <message id="PAC_OFF">
         <source>PAC_OFF</source>
-        <translation>Stromerzeugung aus</translation>
+        <translation>Generator aus</translation>
     </message>
     <message id="TANK_TEMP">
         <source>TANK_TEMP</source>

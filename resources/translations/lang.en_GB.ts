@@ -938,11 +938,11 @@
     </message>
     <message id="PAC_ON">
         <source>PAC_ON</source>
-        <translation>Power generation on</translation>
+        <translation>Generator on</translation>
     </message>
     <message id="PAC_OFF">
         <source>PAC_OFF</source>
-        <translation>Power generation off</translation>
+        <translation>Generator off</translation>
     </message>
     <message id="TANK_TEMP">
         <source>TANK_TEMP</source>
