@@ -224,6 +224,14 @@
         <source>Edit the schedule of the buffer tank</source>
         <translation>Zeitprogramm des Pufferspeichers bearbeiten</translation>
     </message>
+    <message id="SCHEDULE_CHOOSE_HINT">
+        <source>Choose the schedule to change</source>
+        <translation>Das zu ändernde Zeitprogramm wählen</translation>
+    </message>
+    <message id="SCHEDULE_FOLLOWED_DESCRIPTION">
+        <source>✓ The schedule in use now</source>
+        <translation>✓ Das jetzt gültige Zeitprogramm</translation>
+    </message>
     <message id="SCHEDULE_HEATING_TITLE">
         <source>Heating schedule</source>
         <translation>Heizungs-Zeitprogramm</translation>

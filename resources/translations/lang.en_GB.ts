@@ -224,6 +224,14 @@
         <source>Edit the schedule of the buffer tank</source>
         <translation>Edit the schedule of the buffer tank</translation>
     </message>
+    <message id="SCHEDULE_CHOOSE_HINT">
+        <source>Choose the schedule to change</source>
+        <translation>Choose the schedule to change</translation>
+    </message>
+    <message id="SCHEDULE_FOLLOWED_DESCRIPTION">
+        <source>✓ The schedule in use now</source>
+        <translation>✓ The schedule in use now</translation>
+    </message>
     <message id="SCHEDULE_HEATING_TITLE">
         <source>Heating schedule</source>
         <translation>Heating schedule</translation>
