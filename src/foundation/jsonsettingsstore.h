@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 // Keeps the settings entries as text members of flat JSON files in the
 // program's folder: "PL5VX7.json" (read and written) and "DeviceConfig.json"
@@ -46,6 +47,8 @@ public:
 
     // Where an unreadable settings file is kept before it is replaced.
     static QString unreadableCopyPath();
+    // The files this store replaces: the settings file and that copy.
+    static QStringList writtenFiles();
 
 private:
     void loadSettings();

@@ -7,6 +7,7 @@
 #include "system/systemconfigurationenvironment.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <cstdint>
 #include <map>
@@ -48,6 +49,8 @@ const SystemConfigurationEnvironment &systemConfigurationEnvironment();
 bool saveCommissioningSettings();
 // True when both commissioning files are there, so that a restore is offered.
 bool commissioningSettingsExist();
+// The files the saves replace, in the working directory.
+QStringList settingsFiles();
 // Puts the saved settings back onto the devices found again by identity,
 // whatever their address now (nothing, logged, when the two files are not of
 // one save); devices not matched are listed in mismatches
