@@ -2,8 +2,8 @@ import QtQuick 2.5
 import "."
 
 // The thin bar beside a list that tells that it holds more rows than it
-// shows: as long, of its own height, as the part shown is of the whole list,
-// and standing where that part stands in it. It shows only while rows are
+// shows: on a dim track as high as the list, as long as the part shown is of
+// the whole list, and standing where that part stands in it. It shows only while rows are
 // hidden. Give it the list's height, and from the list the height of all its
 // rows, the height shown and how far the rows are scrolled up
 // (`contentHeight`, `visibleHeight`, `contentY`).
@@ -18,6 +18,14 @@ Item {
 
     width: Style.scrollBarWidth
     visible: rowsHidden
+
+    // The whole list, dim, so that the bar's length tells the part shown.
+    Rectangle {
+        objectName: "scrollIndicatorTrack"
+        anchors.fill: parent
+        radius: width / 2
+        color: Style.scrollTrackColor
+    }
 
     Rectangle {
         objectName: "scrollIndicatorBar"

@@ -138,6 +138,7 @@ QtObject {
     // (ScrollIndicator), and the check list's scroll bar.
     readonly property int scrollBarWidth: 4
     readonly property color scrollBarColor: "#8fa1b1"
+    readonly property color scrollTrackColor: "#2f4252"
     readonly property color separatorColor: "#5a6b7a"
 
     // The completion page: the result row with its round check-mark badge.
