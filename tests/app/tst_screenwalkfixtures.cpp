@@ -23,6 +23,7 @@
 #include "menus/specializedfunctiongroupdatamodel.h"
 #include "menus/waterpressurerepresentation.h"
 #include "pagechecks.h"
+#include "runningtexts.h"
 #include "pagefixture.h"
 #include "rawnumbers.h"
 #include "service/deairationwaitdatamodel.h"
@@ -437,7 +438,13 @@ void TestScreenWalkFixtures::show()
             dictionaryTexts(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
         options.names = QStringList(fixtureTexts.begin(), fixtureTexts.end()) << QStringLiteral("Boiler");
     }
-    const PageReport report = recordPage(view, view->rootObject(), galleryPath() + file, options);
+    // Its running texts pictured at their rest, which the page's settling
+    // leaves them in (it lasts longer).
+    settlePage(view->rootObject());
+    const bool rested = waitForRunningTextsToRest(view->rootObject());
+    PageReport report = recordPage(view, view->rootObject(), galleryPath() + file, options);
+    if (!rested)
+        report[QStringLiteral("text")] << QStringLiteral("the running texts did not rest");
     const QString shortLanguage = language.name().left(2);
     GalleryPage shown{page, name, QString(), shortLanguage, file, report, {}};
     for (const QString &check : pageCheckNames())

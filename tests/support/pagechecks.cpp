@@ -720,12 +720,15 @@ bool isEndlessAnimation(const QObject *animation)
 // Running animations that end, and the targets of the endless ones (a
 // spinner), which never stand still. A marquee line's moves count as
 // endless: it may scroll for a while or for ever, and its text is the same
-// wherever it stands.
+// wherever it stands. A line that runs on the shared beat (a timer, not an
+// animation) is such a target for as long as it runs.
 void animations(QQuickItem *item, bool &ending, QSet<QObject *> &endlessTargets)
 {
     if (!item->isVisible())
         return;
     const bool marquee = typeNameStartsWith(item, "MarqueeText");
+    if (marquee && item->property("scrolling").toBool())
+        endlessTargets.insert(item);
     std::function<void(QObject *, bool)> look = [&](QObject *object, bool endless) {
         for (QObject *child : object->children()) {
             if (child->inherits("QQuickAbstractAnimation")) {
