@@ -15,7 +15,6 @@
 #include "foundation/installermode.h"
 #include "foundation/logger.h"
 #include "foundation/profilinghelper.h"
-#include "foundation/startupheap.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "system/functionunitmapper.h"
 
@@ -63,8 +62,6 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
         QCoreApplication::exit(0);
     });
 
-    // About what start-up up to the home page allocates on this thread.
-    prepareStartupHeap(std::size_t(8) << 20);
     // Blocking waits hold key presses back with an event filter, and the glib
     // event dispatcher never delivers a key press held back that way.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
