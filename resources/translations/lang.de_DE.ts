@@ -86,7 +86,7 @@
     </message>
     <message id="DHW_BOOST_TITLE">
         <source>Hot-water boost</source>
-        <translation>Warmwasser-Boost</translation>
+        <translation>Warmwasser-Schnellladung</translation>
     </message>
     <message id="DHW_BOOST_CONFIGURE_DESCRIPTION">
         <source>Heat the hot water until a chosen time</source>
@@ -224,6 +224,14 @@
         <source>Edit the schedule of the buffer tank</source>
         <translation>Zeitprogramm des Pufferspeichers bearbeiten</translation>
     </message>
+    <message id="SCHEDULE_CHOOSE_HINT">
+        <source>Choose the schedule to change</source>
+        <translation>Das zu ändernde Zeitprogramm wählen</translation>
+    </message>
+    <message id="SCHEDULE_FOLLOWED_DESCRIPTION">
+        <source>✓ The schedule in use now</source>
+        <translation>✓ Das jetzt gültige Zeitprogramm</translation>
+    </message>
     <message id="SCHEDULE_HEATING_TITLE">
         <source>Heating schedule</source>
         <translation>Heizungs-Zeitprogramm</translation>
@@ -289,8 +297,8 @@
         <translation>Energiezähler zurücksetzen</translation>
     </message>
     <message id="ENERGY_COUNTERS_RESET_DESCRIPTION">
-        <source>The energy counters are set to zero</source>
-        <translation>Die Energiezähler werden auf null gesetzt</translation>
+        <source>The energy counters of the heat pump will be set to zero. This cannot be undone.</source>
+        <translation>Die Energiezähler der Wärmepumpe werden auf null gesetzt. Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message id="GENERIC_PARAMS_TITLE">
         <source>All settings</source>
@@ -351,11 +359,11 @@
     </message>
     <message id="DHW_SETUP_TITLE">
         <source>Hot-water setup</source>
-        <translation>Warmwassereinstellungen</translation>
+        <translation>Warmwasser-Einstellungen</translation>
     </message>
     <message id="TANK_SETUP_TITLE">
         <source>Buffer tank setup</source>
-        <translation>Pufferspeichereinstellungen</translation>
+        <translation>Pufferspeicher-Einstellungen</translation>
     </message>
     <message id="OUTDOOR_SENSOR_SETUP_TITLE">
         <source>Outdoor sensor setup</source>
@@ -430,11 +438,11 @@
         <translation>Pumpen der Kaskade</translation>
     </message>
     <message id="CASCADE_OUTSIDE_TEMP_CONTROL_TITLE">
-        <source>Outside temperature control</source>
+        <source>Outdoor temperature control</source>
         <translation>Außentemperaturregelung</translation>
     </message>
     <message id="CASCADE_OUTSIDE_TEMP_CONTROL_DESCRIPTION">
-        <source>Control of the cascade by the outside temperature</source>
+        <source>Control of the cascade by the outdoor temperature</source>
         <translation>Regelung der Kaskade nach der Außentemperatur</translation>
     </message>
     <message id="CASCADE_PRODUCER_SWITCHING_TITLE">
@@ -634,7 +642,7 @@
         <translation>Manuell</translation>
     </message>
     <message id="DHW_QUICK_BOOST">
-        <source>Hot water boost</source>
+        <source>Hot-water boost</source>
         <translation>Warmwasser-Schnellladung</translation>
     </message>
     <message id="DHW_QUICK_HOLIDAY">
@@ -666,7 +674,7 @@
         <translation>Manuell</translation>
     </message>
     <message id="ZONE_QUICK_DHW_BOOST">
-        <source>Hot water boost</source>
+        <source>Hot-water boost</source>
         <translation>Warmwasser-Schnellladung</translation>
     </message>
     <message id="ZONE_QUICK_TEMP_OVERRIDE">
@@ -705,6 +713,18 @@
         <source>The mode could not be changed.</source>
         <translation>Die Betriebsart konnte nicht geändert werden.</translation>
     </message>
+    <message id="QUICK_SELECT_SET_POINT_SAVED_NOTIFICATION">
+        <source>The set point has been saved. The mode stays as it was.</source>
+        <translation>Der Sollwert wurde gespeichert. Die Betriebsart bleibt unverändert.</translation>
+    </message>
+    <message id="QUICK_SELECT_TIME_PROGRAM_SAVED_NOTIFICATION">
+        <source>The choice of time program has been saved. The mode stays as it was.</source>
+        <translation>Die Wahl des Zeitprogramms wurde gespeichert. Die Betriebsart bleibt unverändert.</translation>
+    </message>
+    <message id="QUICK_SELECT_MODE_UNCHANGED_NOTIFICATION">
+        <source>This mode was already on. Nothing has changed.</source>
+        <translation>Diese Betriebsart war bereits eingestellt. Nichts wurde geändert.</translation>
+    </message>
     <message id="OPERATING_MODE_SCHEDULING_ENABLE">
         <source>Scheduling</source>
         <translation>Zeitprogramm</translation>
@@ -726,7 +746,7 @@
         <translation>Die laufende vorübergehende Änderung beenden?</translation>
     </message>
     <message id="HOLIDAY_MODE_CANCEL_DHW_BOOST_BEFORE_ENTERING">
-        <source>End the running hot water boost?</source>
+        <source>End the running hot-water boost?</source>
         <translation>Die laufende Warmwasser-Schnellladung beenden?</translation>
     </message>
     <message id="TEMP_OVERWRITE_DURATION_TITLE">
@@ -776,7 +796,7 @@
         <translation>Pumpe</translation>
     </message>
     <message id="PUMPNAME_PUMP_DHW">
-        <source>DHW pump</source>
+        <source>Hot-water pump</source>
         <translation>Warmwasserpumpe</translation>
     </message>
     <message id="PUMPNAME_SOURCE_PUMP">
@@ -872,6 +892,10 @@
         <source>ACTION_NO_AVAILABLE</source>
         <translation>Diese Aktion ist nicht verfügbar</translation>
     </message>
+    <message id="UNIT_SETTINGS_INSTALLER_ACCESS_REQUIRED">
+        <source>Installer access is required to open these settings.</source>
+        <translation>Für diese Einstellungen ist der Installateurzugang nötig.</translation>
+    </message>
     <message id="MAIN_MENU_TITLE">
         <source>MAIN_MENU_TITLE</source>
         <translation>Menü</translation>
@@ -886,7 +910,7 @@
     </message>
     <message id="ADVANCED_SERVICE_MENU_DESCRIPTION">
         <source>ADVANCED_SERVICE_MENU_DESCRIPTION</source>
-        <translation>Konfigurationsnummern, Buserkennung, Inbetriebnahmeeinstellungen und Werkseinstellungen</translation>
+        <translation>Konfigurationsnummern, Buserkennung, Inbetriebnahme-Einstellungen und Werkseinstellungen</translation>
     </message>
     <message id="SET_INTO_MODE">
         <source>SET_INTO_MODE</source>
@@ -934,11 +958,11 @@
     </message>
     <message id="PAC_ON">
         <source>PAC_ON</source>
-        <translation>Wärmepumpe an</translation>
+        <translation>Generator an</translation>
     </message>
     <message id="PAC_OFF">
         <source>PAC_OFF</source>
-        <translation>Wärmepumpe aus</translation>
+        <translation>Generator aus</translation>
     </message>
     <message id="TANK_TEMP">
         <source>TANK_TEMP</source>
@@ -1043,6 +1067,14 @@
     <message id="BOILER_CALIBRATION_DESCRIPTION">
         <source>BOILER_CALIBRATION_DESCRIPTION</source>
         <translation>Brenner auf das gelieferte Gas kalibrieren</translation>
+    </message>
+    <message id="BOILER_CALIBRATION_HELD_BY_ERROR">
+        <source>The gas calibration cannot run while this error is active.</source>
+        <translation>Die Gaskalibrierung kann wegen dieses Fehlers nicht laufen.</translation>
+    </message>
+    <message id="BOILER_DEAERATION_HELD_BY_ERROR">
+        <source>The deaeration cannot run while this error is active.</source>
+        <translation>Die Entlüftung kann wegen dieses Fehlers nicht laufen.</translation>
     </message>
     <message id="GAS_CALIBRATION_START_CANCEL_HINTTEXT">
         <source>Hold %1 to start, %2 to cancel</source>
@@ -1226,19 +1258,19 @@
     </message>
     <message id="COMMISSIONING_SETTINGS_SAVE_AS_TITLE">
         <source>COMMISSIONING_SETTINGS_SAVE_AS_TITLE</source>
-        <translation>Inbetriebnahmeeinstellungen speichern</translation>
+        <translation>Inbetriebnahme-Einstellungen speichern</translation>
     </message>
     <message id="COMMISSIONING_SETTIGS_SAVE_AS_DESCRIPTION">
         <source>COMMISSIONING_SETTIGS_SAVE_AS_DESCRIPTION</source>
-        <translation>Aktuelle Einstellungen als Inbetriebnahmeeinstellungen speichern</translation>
+        <translation>Aktuelle Einstellungen als Inbetriebnahme-Einstellungen speichern</translation>
     </message>
     <message id="COMMISSIONING_SETTINGS_REVERT_TITLE">
         <source>COMMISSIONING_SETTINGS_REVERT_TITLE</source>
-        <translation>Inbetriebnahmeeinstellungen wiederherstellen</translation>
+        <translation>Inbetriebnahme-Einstellungen wiederherstellen</translation>
     </message>
     <message id="COMMISSIONING_SETTINGS_REVERT_DESCRIPTION">
         <source>COMMISSIONING_SETTINGS_REVERT_DESCRIPTION</source>
-        <translation>Gespeicherte Inbetriebnahmeeinstellungen zurückschreiben</translation>
+        <translation>Gespeicherte Inbetriebnahme-Einstellungen zurückschreiben</translation>
     </message>
     <message id="FACTORY_RESET_TITLE">
         <source>FACTORY_RESET_TITLE</source>
@@ -1815,8 +1847,12 @@
         <translation>Gerätemodus gestartet</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION">
-        <source>Device mode could not be started on every device</source>
-        <translation>Gerätemodus konnte nicht auf allen Geräten gestartet werden</translation>
+        <source>Device mode started only on %1; it could not be started on %2</source>
+        <translation>Gerätemodus nur auf %1 gestartet; auf %2 konnte er nicht gestartet werden</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_ON_NONE_NOTIFICATION">
+        <source>Device mode could not be started on any device</source>
+        <translation>Gerätemodus konnte auf keinem Gerät gestartet werden</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STOPPING_NOTIFICATION">
         <source>Stopping device mode...</source>
@@ -1941,7 +1977,7 @@
     </message>
     <message id="AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT">
         <source>AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT</source>
-        <translation>Der Wasserdruck liegt unter dem Betriebsdruck. Die Anlage kann nachgefüllt werden.</translation>
+        <translation>Die Anlage kann bis zum Betriebsdruck nachgefüllt werden.</translation>
     </message>
     <message id="AUTO_FILLING_START_BTNTEXT">
         <source>AUTO_FILLING_START_BTNTEXT</source>
@@ -1974,6 +2010,10 @@
     <message id="CHANGES_REVERT_SINCE">
         <source>CHANGES_REVERT_SINCE</source>
         <translation>Änderungen zurücknehmen seit</translation>
+    </message>
+    <message id="CHANGES_REVERT">
+        <source>CHANGES_REVERT</source>
+        <translation>Änderungen zurücknehmen</translation>
     </message>
     <message id="CURRENT_VALUE_CHANGE">
         <source>CURRENT_VALUE_CHANGE</source>
@@ -2195,6 +2235,18 @@
         <source>The restart could not start</source>
         <translation>Der Neustart ließ sich nicht starten</translation>
     </message>
+    <message id="FACTORY_RESET_NOT_ACCEPTED_NOTIFICATION">
+        <source>These appliances refused the factory reset or did not answer: %1. The unit does not restart.</source>
+        <translation>Diese Geräte haben die Werkseinstellungen abgelehnt oder nicht geantwortet: %1. Die Bedieneinheit startet nicht neu.</translation>
+    </message>
+    <message id="FACTORY_RESET_NO_DEVICES_NOTIFICATION">
+        <source>No appliance was found to reset. The unit does not restart.</source>
+        <translation>Kein Gerät zum Zurücksetzen gefunden. Die Bedieneinheit startet nicht neu.</translation>
+    </message>
+    <message id="DEVICE_NUMBERED_NAME">
+        <source>Device %1</source>
+        <translation>Gerät %1</translation>
+    </message>
     <!-- Firmware update -->
     <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
         <source>Available files</source>
@@ -2364,6 +2416,10 @@
     <message id="LOCALE_WRITTEN_NOTIFICATION">
         <source>Country and language saved</source>
         <translation>Land und Sprache gespeichert</translation>
+    </message>
+    <message id="LOCALE_WRITE_FAILED_NOTIFICATION">
+        <source>Country and language could not be saved. They apply until the unit restarts.</source>
+        <translation>Land und Sprache konnten nicht gespeichert werden. Sie gelten bis zum nächsten Neustart der Bedieneinheit.</translation>
     </message>
     <message id="COUNTRY_SELECT">
         <source>Country</source>

@@ -224,6 +224,14 @@
         <source>Edit the schedule of the buffer tank</source>
         <translation>Edit the schedule of the buffer tank</translation>
     </message>
+    <message id="SCHEDULE_CHOOSE_HINT">
+        <source>Choose the schedule to change</source>
+        <translation>Choose the schedule to change</translation>
+    </message>
+    <message id="SCHEDULE_FOLLOWED_DESCRIPTION">
+        <source>✓ The schedule in use now</source>
+        <translation>✓ The schedule in use now</translation>
+    </message>
     <message id="SCHEDULE_HEATING_TITLE">
         <source>Heating schedule</source>
         <translation>Heating schedule</translation>
@@ -289,8 +297,8 @@
         <translation>Reset energy counters</translation>
     </message>
     <message id="ENERGY_COUNTERS_RESET_DESCRIPTION">
-        <source>The energy counters are set to zero</source>
-        <translation>The energy counters are set to zero</translation>
+        <source>The energy counters of the heat pump will be set to zero. This cannot be undone.</source>
+        <translation>The energy counters of the heat pump will be set to zero. This cannot be undone.</translation>
     </message>
     <message id="GENERIC_PARAMS_TITLE">
         <source>All settings</source>
@@ -430,12 +438,12 @@
         <translation>Pumps of the cascade</translation>
     </message>
     <message id="CASCADE_OUTSIDE_TEMP_CONTROL_TITLE">
-        <source>Outside temperature control</source>
-        <translation>Outside temperature control</translation>
+        <source>Outdoor temperature control</source>
+        <translation>Outdoor temperature control</translation>
     </message>
     <message id="CASCADE_OUTSIDE_TEMP_CONTROL_DESCRIPTION">
-        <source>Control of the cascade by the outside temperature</source>
-        <translation>Control of the cascade by the outside temperature</translation>
+        <source>Control of the cascade by the outdoor temperature</source>
+        <translation>Control of the cascade by the outdoor temperature</translation>
     </message>
     <message id="CASCADE_PRODUCER_SWITCHING_TITLE">
         <source>Producer switching</source>
@@ -634,8 +642,8 @@
         <translation>Manual</translation>
     </message>
     <message id="DHW_QUICK_BOOST">
-        <source>Hot water boost</source>
-        <translation>Hot water boost</translation>
+        <source>Hot-water boost</source>
+        <translation>Hot-water boost</translation>
     </message>
     <message id="DHW_QUICK_HOLIDAY">
         <source>Holiday</source>
@@ -666,8 +674,8 @@
         <translation>Manual</translation>
     </message>
     <message id="ZONE_QUICK_DHW_BOOST">
-        <source>Hot water boost</source>
-        <translation>Hot water boost</translation>
+        <source>Hot-water boost</source>
+        <translation>Hot-water boost</translation>
     </message>
     <message id="ZONE_QUICK_TEMP_OVERRIDE">
         <source>Temporary change</source>
@@ -705,6 +713,18 @@
         <source>The mode could not be changed.</source>
         <translation>The mode could not be changed.</translation>
     </message>
+    <message id="QUICK_SELECT_SET_POINT_SAVED_NOTIFICATION">
+        <source>The set point has been saved. The mode stays as it was.</source>
+        <translation>The set point has been saved. The mode stays as it was.</translation>
+    </message>
+    <message id="QUICK_SELECT_TIME_PROGRAM_SAVED_NOTIFICATION">
+        <source>The choice of time program has been saved. The mode stays as it was.</source>
+        <translation>The choice of time program has been saved. The mode stays as it was.</translation>
+    </message>
+    <message id="QUICK_SELECT_MODE_UNCHANGED_NOTIFICATION">
+        <source>This mode was already on. Nothing has changed.</source>
+        <translation>This mode was already on. Nothing has changed.</translation>
+    </message>
     <message id="OPERATING_MODE_SCHEDULING_ENABLE">
         <source>Scheduling</source>
         <translation>Scheduling</translation>
@@ -726,8 +746,8 @@
         <translation>End the running temporary change?</translation>
     </message>
     <message id="HOLIDAY_MODE_CANCEL_DHW_BOOST_BEFORE_ENTERING">
-        <source>End the running hot water boost?</source>
-        <translation>End the running hot water boost?</translation>
+        <source>End the running hot-water boost?</source>
+        <translation>End the running hot-water boost?</translation>
     </message>
     <message id="TEMP_OVERWRITE_DURATION_TITLE">
         <source>Duration</source>
@@ -776,8 +796,8 @@
         <translation>Pump</translation>
     </message>
     <message id="PUMPNAME_PUMP_DHW">
-        <source>DHW pump</source>
-        <translation>DHW pump</translation>
+        <source>Hot-water pump</source>
+        <translation>Hot-water pump</translation>
     </message>
     <message id="PUMPNAME_SOURCE_PUMP">
         <source>Source pump</source>
@@ -872,6 +892,10 @@
         <source>ACTION_NO_AVAILABLE</source>
         <translation>This action is not available</translation>
     </message>
+    <message id="UNIT_SETTINGS_INSTALLER_ACCESS_REQUIRED">
+        <source>Installer access is required to open these settings.</source>
+        <translation>Installer access is required to open these settings.</translation>
+    </message>
     <message id="MAIN_MENU_TITLE">
         <source>MAIN_MENU_TITLE</source>
         <translation>Menu</translation>
@@ -934,11 +958,11 @@
     </message>
     <message id="PAC_ON">
         <source>PAC_ON</source>
-        <translation>Heat pump on</translation>
+        <translation>Generator on</translation>
     </message>
     <message id="PAC_OFF">
         <source>PAC_OFF</source>
-        <translation>Heat pump off</translation>
+        <translation>Generator off</translation>
     </message>
     <message id="TANK_TEMP">
         <source>TANK_TEMP</source>
@@ -1043,6 +1067,14 @@
     <message id="BOILER_CALIBRATION_DESCRIPTION">
         <source>BOILER_CALIBRATION_DESCRIPTION</source>
         <translation>Calibrate the burner for the gas supplied</translation>
+    </message>
+    <message id="BOILER_CALIBRATION_HELD_BY_ERROR">
+        <source>The gas calibration cannot run while this error is active.</source>
+        <translation>The gas calibration cannot run while this error is active.</translation>
+    </message>
+    <message id="BOILER_DEAERATION_HELD_BY_ERROR">
+        <source>The deaeration cannot run while this error is active.</source>
+        <translation>The deaeration cannot run while this error is active.</translation>
     </message>
     <message id="GAS_CALIBRATION_START_CANCEL_HINTTEXT">
         <source>Hold %1 to start, %2 to cancel</source>
@@ -1815,8 +1847,12 @@
         <translation>Device mode started</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION">
-        <source>Device mode could not be started on every device</source>
-        <translation>Device mode could not be started on every device</translation>
+        <source>Device mode started only on %1; it could not be started on %2</source>
+        <translation>Device mode started only on %1; it could not be started on %2</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_ON_NONE_NOTIFICATION">
+        <source>Device mode could not be started on any device</source>
+        <translation>Device mode could not be started on any device</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STOPPING_NOTIFICATION">
         <source>Stopping device mode...</source>
@@ -1941,7 +1977,7 @@
     </message>
     <message id="AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT">
         <source>AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT</source>
-        <translation>The water pressure is below the operational pressure. You can top up the installation.</translation>
+        <translation>The installation can be topped up to its operational pressure.</translation>
     </message>
     <message id="AUTO_FILLING_START_BTNTEXT">
         <source>AUTO_FILLING_START_BTNTEXT</source>
@@ -1974,6 +2010,10 @@
     <message id="CHANGES_REVERT_SINCE">
         <source>CHANGES_REVERT_SINCE</source>
         <translation>Revert changes since</translation>
+    </message>
+    <message id="CHANGES_REVERT">
+        <source>CHANGES_REVERT</source>
+        <translation>Revert changes</translation>
     </message>
     <message id="CURRENT_VALUE_CHANGE">
         <source>CURRENT_VALUE_CHANGE</source>
@@ -2195,6 +2235,18 @@
         <source>The restart could not start</source>
         <translation>The restart could not start</translation>
     </message>
+    <message id="FACTORY_RESET_NOT_ACCEPTED_NOTIFICATION">
+        <source>These appliances refused the factory reset or did not answer: %1. The unit does not restart.</source>
+        <translation>These appliances refused the factory reset or did not answer: %1. The unit does not restart.</translation>
+    </message>
+    <message id="FACTORY_RESET_NO_DEVICES_NOTIFICATION">
+        <source>No appliance was found to reset. The unit does not restart.</source>
+        <translation>No appliance was found to reset. The unit does not restart.</translation>
+    </message>
+    <message id="DEVICE_NUMBERED_NAME">
+        <source>Device %1</source>
+        <translation>Device %1</translation>
+    </message>
     <!-- Firmware update -->
     <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
         <source>Available files</source>
@@ -2364,6 +2416,10 @@
     <message id="LOCALE_WRITTEN_NOTIFICATION">
         <source>Country and language saved</source>
         <translation>Country and language saved</translation>
+    </message>
+    <message id="LOCALE_WRITE_FAILED_NOTIFICATION">
+        <source>Country and language could not be saved. They apply until the unit restarts.</source>
+        <translation>Country and language could not be saved. They apply until the unit restarts.</translation>
     </message>
     <message id="COUNTRY_SELECT">
         <source>Country</source>

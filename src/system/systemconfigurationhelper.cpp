@@ -414,6 +414,11 @@ bool saveCommissioningSettings()
     return true;
 }
 
+QStringList settingsFiles()
+{
+    return {workingFile(CommissioningSettingsFile), workingFile(NodeIdentityFile), workingFile(SimulationSettingsFile)};
+}
+
 bool commissioningSettingsExist()
 {
     return QFile::exists(workingFile(CommissioningSettingsFile)) && QFile::exists(workingFile(NodeIdentityFile));
@@ -542,12 +547,16 @@ bool copyLogFilesToUsb()
     return copied;
 }
 
-void factoryResetAllNodes(IServiceToolCommandHandler::ReplyCallback callback)
+FactoryResetAnswers factoryResetAllNodes(IServiceToolCommandHandler::ReplyCallback callback)
 {
+    FactoryResetAnswers answers;
     for (INode *node : activeNodes()) {
-        if (node)
-            node->factoryReset(callback);
+        if (node->factoryReset(callback))
+            answers.accepted.append(node);
+        else
+            answers.notAccepted.append(node);
     }
+    return answers;
 }
 
 bool copyFile(const std::string &source, const std::string &target)

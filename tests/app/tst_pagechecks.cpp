@@ -206,6 +206,14 @@ void TestPageChecks::checks_data()
     QTest::newRow("the same text on an English page")
         << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "This action is not available now" })"
         << false << "" << "";
+    QTest::newRow("an English label with its number on a German page")
+        << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "CH1" })" << true << "language"
+        << "English \"CH1\"";
+    QTest::newRow("an English value after its name on a German page")
+        << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Status: Burning for heating" })"
+        << true << "language" << "English \"Status: Burning for heating\"";
+    QTest::newRow("a German label with its number")
+        << "Men\u00fc" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "HZ1" })" << true << "" << "";
     QTest::newRow("a single-word id") << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "STANDBY" })"
                                       << false << "language" << "raw id STANDBY";
 

@@ -35,7 +35,8 @@ QStringList pageFaults(QQuickItem *root);
 // - "dead end": a list shows a row, or a text where its rows would be;
 // - "language": a single-word translation id ("OFF") shown as it is, and on
 //   a German page an English text that no German text equals (a line of at
-//   least two letters);
+//   least two letters, or a part a page puts together: either side of ": ",
+//   a label without its number, "CH1");
 // - "title": the status bar's title is the title of the shown page's model
 //   (a page's own level may follow it after " › ").
 QStringList pageCheckNames();
