@@ -39,7 +39,7 @@ entries="${BENCH_ENTRIES:-20000}"
 
 "$ROOT/scripts/install-deps.sh" xdotool
 BUILD="$ROOT/build-bench"
-cmake -S "$ROOT" -B "$BUILD" $(generator_for "$BUILD") -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BENCH=ON >/dev/null
+configure_if_needed "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BENCH=ON
 programs=()
 if [ -n "${BENCH_PROGRAMS_FROM:-}" ]; then
   # The dictionary programs run under valgrind, which a sanitizer build
