@@ -144,7 +144,9 @@ void TestKVODate::durations()
 
 void TestKVODate::now()
 {
-    const KVODate before(QDateTime::currentDateTime());
+    // A second either side: the C library's clock, which setToNow() reads,
+    // may lag Qt's by a few milliseconds across a second's turn.
+    const KVODate before(QDateTime::currentDateTime().addSecs(-1));
     KVODate now;
     now.setToNow();
     const KVODate after(QDateTime::currentDateTime().addSecs(1));
