@@ -1,11 +1,14 @@
 #include "pagechecks.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,10 +22,32 @@
 // items.
 namespace {
 
-QString screen(const QString &title, const QString &body, const QString &modelTitle = QStringLiteral("Menu"))
+// A scrolling line as the checks know it (its type's name starts with
+// "MarqueeText"), which scrolls while told so and else rests at its start.
+const char marqueeAtRest[] = R"(
+import QtQuick 2.7
+Item {
+    property alias text: label.text
+    property alias elide: label.elide
+    property bool scrolling: false
+    clip: true
+    height: label.implicitHeight
+    Text {
+        id: label
+        width: parent.elide === Text.ElideNone ? implicitWidth : parent.width
+        color: "white"
+        font.pixelSize: 18
+    }
+}
+)";
+
+// The helpers' folder is imported.
+QString screen(const QString &helpers, const QString &title, const QString &body,
+               const QString &modelTitle = QStringLiteral("Menu"))
 {
     return QStringLiteral(R"(
-import QtQuick 2.7
+import QtQuick 2.12
+import "%4"
 Rectangle {
     width: 480; height: 272; color: "#0e161d"
     Rectangle {
@@ -40,7 +65,7 @@ Rectangle {
     }
 }
 )")
-        .arg(title, body, modelTitle);
+        .arg(title, body, modelTitle, QUrl::fromLocalFile(helpers).toString());
 }
 
 // Three rows of a list, the second highlighted: white names, light values.
@@ -76,10 +101,20 @@ private:
 
     QQuickView m_view;
     std::unique_ptr<QQuickItem> m_root;
+    // A white picture, and the scrolling line's type.
+    QTemporaryDir m_files;
 };
 
 void TestPageChecks::initTestCase()
 {
+    QVERIFY(m_files.isValid());
+    QImage white(300, 50, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QVERIFY(white.save(m_files.filePath(QStringLiteral("white.png"))));
+    QFile marquee(m_files.filePath(QStringLiteral("MarqueeTextAtRest.qml")));
+    QVERIFY(marquee.open(QIODevice::WriteOnly));
+    marquee.write(marqueeAtRest);
+    marquee.close();
     m_view.resize(480, 272);
     m_view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_view));
@@ -146,6 +181,78 @@ void TestPageChecks::checks_data()
                               property var drawnStrokes: [{ "color": "#0e161d", "background": "#24323f", "pixelSize": 12 }] })"
         << false << "contrast" << "strokes #0e161d on #24323f";
 
+    // What is drawn under a text, as drawn.
+    QTest::newRow("white text on a white canvas")
+        << "Menu"
+        << R"(Canvas { width: 300; height: 50
+                  onPaint: { var c = getContext("2d"); c.fillStyle = "white"; c.fillRect(0, 0, width, height) } }
+              Text { objectName: "saved"; x: 8; y: 10; color: "white"; font.pixelSize: 18; text: "Settings saved" })"
+        << false << "contrast" << "\"Settings saved\" is not seen: drawn in the colour under it (saved)";
+    QTest::newRow("white text on a white picture")
+        << "Menu"
+        << QStringLiteral(R"(Image { source: "%1"; width: 300; height: 50 }
+              Text { objectName: "saved"; x: 8; y: 10; color: "white"; font.pixelSize: 18; text: "Settings saved" })")
+               .arg(QUrl::fromLocalFile(m_files.filePath(QStringLiteral("white.png"))).toString())
+        << false << "contrast" << "\"Settings saved\" is not seen";
+    QTest::newRow("black text on a dark gradient")
+        << "Menu"
+        << R"(Rectangle { width: 480; height: 60
+                  gradient: Gradient { GradientStop { position: 0; color: "#24323f" } GradientStop { position: 1; color: "#0e161d" } }
+                  Text { x: 8; y: 16; color: "black"; font.pixelSize: 18; text: "Gas price" } })"
+        << false << "contrast" << "\"Gas price\" #000000 on #";
+    QTest::newRow("rich text dark on the page")
+        << "Menu"
+        << R"(Text { x: 8; y: 8; color: "white"; textFormat: Text.RichText; font.pixelSize: 18
+                     text: "<font color='#1a1a1a'>Gas price</font>" })"
+        << false << "contrast" << "on #0e161d: 1.0";
+    QTest::newRow("white text under a 69 % white layer")
+        << "Menu"
+        << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Gas price" }
+              Rectangle { width: 480; height: 60; color: "white"; opacity: 0.69 })"
+        << false << "contrast" << "\"Gas price\" #ffffff on #";
+    QTest::newRow("white text on a light half of a gradient")
+        << "Menu"
+        << R"(Rectangle { width: 200; height: 40
+                  gradient: Gradient { orientation: Gradient.Horizontal
+                      GradientStop { position: 0; color: "#0e161d" } GradientStop { position: 0.5; color: "#0e161d" }
+                      GradientStop { position: 0.6; color: "#f2f2f2" } GradientStop { position: 1; color: "#f2f2f2" } }
+                  Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Frost protection" } })"
+        << false << "contrast" << "\"Frost protection\" #ffffff on #f";
+    QTest::newRow("a canvas painting dark on the page")
+        << "Menu"
+        << R"(Canvas { objectName: "flame"; x: 100; y: 50; width: 40; height: 40
+                  onPaint: { var c = getContext("2d"); c.fillStyle = "#24323f"; c.fillRect(5, 5, 30, 30) } })"
+        << false << "contrast" << "painted #24323f on #0e161d: 1.3";
+    QTest::newRow("a canvas painting light on the page")
+        << "Menu"
+        << R"(Canvas { objectName: "flame"; x: 100; y: 50; width: 40; height: 40
+                  onPaint: { var c = getContext("2d"); c.fillStyle = "#d21033"; c.fillRect(5, 5, 30, 30)
+                             c.fillStyle = "#0e161d"; c.fillRect(15, 15, 10, 10) } })"
+        << false << "" << "";
+
+    // Cut texts.
+    QTest::newRow("a text cut after its last line")
+        << "Menu"
+        << R"(Text { objectName: "name"; x: 8; y: 8; width: 200; color: "white"; font.pixelSize: 18; wrapMode: Text.WordWrap
+                     maximumLineCount: 1; text: "Frost protection of the living room" })"
+        << false << "text" << "cut after its last line: \"Frost protection of the living room\" (name)";
+    QTest::newRow("a text cut by its own box")
+        << "Menu"
+        << R"(Text { objectName: "name"; x: 8; y: 8; width: 100; height: 30; clip: true; color: "white"; font.pixelSize: 18
+                     text: "Frost protection" })"
+        << false << "text" << "cut by its own box: \"Frost protection\" (name)";
+    QTest::newRow("a scrolling line resting cut")
+        << "Menu" << R"(MarqueeTextAtRest { objectName: "line"; x: 8; y: 8; width: 100; text: "Frost protection of the living room" })"
+        << false << "text" << "cut at rest, without an ellipsis: \"Frost protection of the living room\" (line)";
+    QTest::newRow("a scrolling line that scrolls")
+        << "Menu"
+        << R"(MarqueeTextAtRest { x: 8; y: 8; width: 100; scrolling: true; text: "Frost protection of the living room" })"
+        << false << "" << "";
+    QTest::newRow("a scrolling line resting with an ellipsis")
+        << "Menu"
+        << R"(MarqueeTextAtRest { x: 8; y: 8; width: 100; elide: Text.ElideRight; text: "Frost protection of the living room" })"
+        << false << "" << "";
+
     // Size.
     QTest::newRow("an 11 px text") << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 11; text: "PA660" })"
                                    << false << "size" << "\"PA660\" at 11.0 px";
@@ -184,11 +291,17 @@ void TestPageChecks::checks_data()
                   Text { y: 60; color: "white"; font.pixelSize: 18; text: "Frost protection" }
                   Rectangle { y: 45; width: 480; height: 40; color: "#24323f" } })"
         << false << "" << "";
-    QTest::newRow("a text wholly under a box drawn over it")
+    QTest::newRow("a text wholly under a pop-up that shows texts of its own")
         << "Menu"
         << R"(Text { x: 8; y: 100; color: "white"; font.pixelSize: 18; text: "Frost protection" }
-              Rectangle { y: 90; width: 480; height: 50; color: "#24323f" })"
+              Rectangle { y: 90; width: 480; height: 50; color: "#24323f"
+                  Text { x: 8; y: 12; color: "white"; font.pixelSize: 18; text: "Saved" } })"
         << false << "" << "";
+    QTest::newRow("a value wholly hidden by a box drawn over it")
+        << "Menu"
+        << R"(Text { objectName: "value"; x: 400; y: 8; color: "white"; font.pixelSize: 16; text: "85.0" }
+              Rectangle { objectName: "box"; x: 390; y: 0; width: 80; height: 40; color: "#24323f" })"
+        << false << "overlap" << "\"85.0\" hidden by box (value)";
 
     // Dead end.
     QTest::newRow("an empty list") << "Menu" << R"(ListView { objectName: "rows"; y: 40; width: 480; height: 160; model: 0 })"
@@ -199,6 +312,27 @@ void TestPageChecks::checks_data()
               Text { y: 100; x: 8; color: "white"; font.pixelSize: 18; text: "Nothing to show" })"
         << false << "" << "";
 
+    QTest::newRow("an empty list with a header")
+        << "Menu"
+        << R"(ListView { objectName: "rows"; y: 40; width: 480; height: 160; model: 0
+                  header: Text { color: "white"; font.pixelSize: 18; text: "Errors" } })"
+        << false << "dead end" << "(rows)";
+    QTest::newRow("an empty list under an unrelated text")
+        << "Menu"
+        << R"(ListView { objectName: "rows"; width: 480; height: 200; model: 0 }
+              Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Gas price" })"
+        << false << "dead end" << "(rows)";
+    QTest::newRow("an empty column of a repeater")
+        << "Menu"
+        << R"(Column { objectName: "rows"; y: 40; width: 480
+                  Repeater { model: 0; Text { color: "white"; font.pixelSize: 18; text: modelData } } })"
+        << false << "dead end" << "(rows)";
+    QTest::newRow("a column of a repeater with rows")
+        << "Menu"
+        << R"(Column { objectName: "rows"; y: 40; width: 480
+                  Repeater { model: ["Gas price", "Power"]; Text { color: "white"; font.pixelSize: 18; text: modelData } } })"
+        << false << "" << "";
+
     // Language.
     QTest::newRow("an English text on a German page")
         << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "This action is not available now" })"
@@ -206,6 +340,12 @@ void TestPageChecks::checks_data()
     QTest::newRow("the same text on an English page")
         << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "This action is not available now" })"
         << false << "" << "";
+    QTest::newRow("an English text that no translation has, on a German page")
+        << "Menü" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Settings saved" })" << true
+        << "language" << "English Settings, saved in \"Settings saved\"";
+    QTest::newRow("a composed line with an English piece, on a German page")
+        << "Menü" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Urlaub until 14:00" })" << true
+        << "language" << "English until in \"Urlaub until 14:00\"";
     QTest::newRow("a single-word id") << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "STANDBY" })"
                                       << false << "language" << "raw id STANDBY";
 
@@ -224,7 +364,7 @@ void TestPageChecks::checks()
     QFETCH(QString, fault);
     // The model's title is the status bar's, but on the row that shows
     // another.
-    QQuickItem *root = load(screen(title, body, check == QLatin1String("title") ? QStringLiteral("Menu") : title.section(QStringLiteral(" \u203a "), 0, 0)));
+    QQuickItem *root = load(screen(m_files.path(), title, body, check == QLatin1String("title") ? QStringLiteral("Menu") : title.section(QStringLiteral(" \u203a "), 0, 0)));
     QVERIFY(root);
     PageCheckOptions options;
     options.german = german;
@@ -246,7 +386,7 @@ void TestPageChecks::settleWaitsForTheFirstRefreshAndTheAnimations()
 {
     // A page whose model fills in its value at its first refresh, half a
     // second after the page is shown, and whose value slides in.
-    QQuickItem *root = load(screen(QStringLiteral("Menu"), QStringLiteral(R"(
+    QQuickItem *root = load(screen(m_files.path(), QStringLiteral("Menu"), QStringLiteral(R"(
         Text {
             objectName: "value"; y: 8; color: "white"; font.pixelSize: 18
             text: parent.localDataModel.title

@@ -1,5 +1,7 @@
 #include "app/activewatererrordatamodel.h"
 #include "app/connecttobusdatamodel.h"
+#include "app/functionunitwidgetdatamodel.h"
+#include "app/genericwizardmenudatamodel.h"
 #include "app/homescreenselection.h"
 #include "app/languageloader.h"
 #include "app/menudescription.h"
@@ -222,6 +224,8 @@ private:
     std::unique_ptr<Screen> waterErrorPopup();
     std::unique_ptr<Screen> firmwareUpdate();
     std::unique_ptr<Screen> unitMenu(const UnitMenu &menu);
+    std::unique_ptr<Screen> cascadePowerControl();
+    std::unique_ptr<Screen> installerDetailsWizard();
     void postError();
 
     QTemporaryDir m_settings;
@@ -293,6 +297,13 @@ const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
         // background.
         {"WaterErrorPopup", "home/tiles.xml",
          [](TestScreenWalkFixtures &test) { return test.waterErrorPopup(); }},
+        // The power control of a cascade led by power; the sample's is led
+        // by temperature.
+        {"CascadePowerControlMenu", nullptr, [](TestScreenWalkFixtures &test) { return test.cascadePowerControl(); },
+         showsRows},
+        // The installer's details as a wizard, which nothing opens.
+        {"InstallerDetailsWizard", nullptr, [](TestScreenWalkFixtures &test) { return test.installerDetailsWizard(); },
+         showsRows},
         // The gas calibration's first step, before it starts.
         {"PreparationLandingScreen", "home/tiles.xml",
          [](TestScreenWalkFixtures &test) {
@@ -416,13 +427,6 @@ void TestScreenWalkFixtures::show()
     QLocale::setDefault(language);
     m_installation.setUp();
 
-    std::unique_ptr<Screen> screen = fixture->build(*this);
-    QVERIFY(screen);
-    const QString page = screen->qmlName();
-    QVERIFY2(m_pages->show(screen->dataModel(), page), qPrintable(page));
-    QVERIFY(fixture->shows(screen->dataModel().get()));
-    QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
-    const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
     PageCheckOptions options;
     options.german = language.language() == QLocale::German;
     // The texts of the fixture's own dictionary (English only) and its
@@ -436,6 +440,15 @@ void TestScreenWalkFixtures::show()
             dictionaryTexts(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
         options.names = QStringList(fixtureTexts.begin(), fixtureTexts.end()) << QStringLiteral("Boiler");
     }
+    m_pages->setInstallationNames(options.names);
+
+    std::unique_ptr<Screen> screen = fixture->build(*this);
+    QVERIFY(screen);
+    const QString page = screen->qmlName();
+    QVERIFY2(m_pages->show(screen->dataModel(), page), qPrintable(page));
+    QVERIFY(fixture->shows(screen->dataModel().get()));
+    QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
+    const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
     const PageReport report = recordPage(view, view->rootObject(), galleryPath() + file, options);
     const QString shortLanguage = language.name().left(2);
     GalleryPage shown{page, name, QString(), shortLanguage, file, report, {}};
@@ -603,3 +616,32 @@ static int TestScreenWalkFixturesMain(int argc, char **argv)
 TAVRINO_TEST_ENTRY(TestScreenWalkFixturesMain)
 
 #include "tst_screenwalkfixtures.moc"
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::cascadePowerControl()
+{
+    // The sample's cascade manager (node 4) with its values and its cascade
+    // unit (group 0x1001, variant 2, subtype 3), led by power (0x370B).
+    TileInstallation::TileNode *node = m_installation.node(0, 4);
+    loadSampleValues(m_installation.bus, 4);
+    m_installation.setByte(node, 0x370B, 0, 1);
+    const uint32_t type = 0x1001 | (2u << 16) | (3u << 24);
+    auto *unit = new NodeUnit(node, type, 0,
+                              ObjectDictionaryHelper::getInstance()->getFunctionGroupDescription(type, ObjectDictionaryHelper::ShortText));
+    node->addFunctionUnit(unit);
+    InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
+    MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(QStringLiteral("CascadePowerControlMenu"));
+    if (!description)
+        return nullptr;
+    return std::make_unique<Screen>(std::make_shared<FunctionUnitWidgetDataModel>(unit, description), description->screenName());
+}
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::installerDetailsWizard()
+{
+    // The sample's master node (node 1) holds the installer's details.
+    m_installation.node(0, 1);
+    loadSampleValues(m_installation.bus, 1);
+    MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(QStringLiteral("InstallerDetailsWizard"));
+    if (!description)
+        return nullptr;
+    return std::make_unique<Screen>(std::make_shared<GenericWizardMenuDataModel>(description), description->screenName());
+}

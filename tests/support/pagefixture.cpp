@@ -8,9 +8,12 @@
 #include "app/screen.h"
 #include "app/vx7application.h"
 #include "foundation/makeunique.h"
+#include "pagechecks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
@@ -84,7 +87,35 @@ bool PageFixture::show(const std::shared_ptr<DataModel> &model, const QString &p
         return false;
     settle();
     QQuickItem *shown = this->page();
-    return shown && shown->property("localDataModel").value<QObject *>() == model.get();
+    if (!shown || shown->property("localDataModel").value<QObject *>() != model.get())
+        return false;
+    const QStringList faults = pageCheckFaults();
+    if (!faults.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 fails its checks:\n%2").arg(page, faults.join(QLatin1Char('\n')))),
+                     __FILE__, __LINE__);
+    }
+    return true;
+}
+
+QStringList PageFixture::pageCheckFaults() const
+{
+    if (!page())
+        return {};
+    // Its animations end; what its model waits for is the test's.
+    settlePage(root(), 3000, false);
+    PageCheckOptions options;
+    options.german = QLocale().language() == QLocale::German;
+    options.names = m_names;
+    // The status bar shows the time its model publishes.
+    options.statusBarTime =
+        QtQuick1ApplicationViewer::instance()->rootContext()->contextProperty(QStringLiteral("StatusBarModel")).value<QObject *>();
+    const PageReport report = checkPage(root(), options);
+    QStringList faults;
+    for (auto it = report.cbegin(); it != report.cend(); ++it) {
+        for (const QString &fault : it.value())
+            faults << it.key() + QStringLiteral(": ") + fault;
+    }
+    return faults;
 }
 
 void PageFixture::clear()

@@ -22,6 +22,10 @@ class QQuickItem;
 // press takes the way it takes in the program: the root's call and the key
 // event to the focus item.
 //
+// Every page it shows is checked as a user reads it (pagechecks.h), once
+// its animations have ended: a fault fails the test function that showed it.
+// The page's texts are read in the language of the default locale.
+//
 // Any QML warning or error while the fixture lives (a broken binding, a page
 // that does not compile, a console.warn) fails the test function that runs;
 // expectWarning excepts one. The view host and the navigation manager are
@@ -38,7 +42,14 @@ public:
 
     // Pushes the model on the page ("ListViewMenu") as the user's own
     // navigation; true when the page was made and shows the model on top.
+    // The page shown is then checked.
     bool show(const std::shared_ptr<DataModel> &model, const QString &page);
+    // The names of the test's installation (a zone's, a device's), shown as
+    // they are in every language.
+    void setInstallationNames(const QStringList &names) { m_names = names; }
+    // The checks' faults of the page shown now, each after its check's name
+    // ("contrast: ..."); none when no page is shown.
+    QStringList pageCheckFaults() const;
     // Removes every screen and waits until their pages are gone; an
     // expected warning not seen by then fails the test.
     void clear();
@@ -83,5 +94,6 @@ private:
 
     std::unique_ptr<ButtonHandler> m_buttons;
     QStringList m_warnings;
+    QStringList m_names;
     QList<QRegularExpression> m_expected;
 };

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 QHash<QString, QString> readTs(const QString &path)
 {
     QHash<QString, QString> texts;
@@ -52,6 +54,26 @@ QString source(const char *path)
     return QStringLiteral(TAVRINO_SOURCE_DIR "/") + QLatin1String(path);
 }
 
+// The words of a text, of two letters or more.
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression notLetters(QStringLiteral("[^\\p{L}]+"));
+    QStringList words = text.split(notLetters, Qt::SkipEmptyParts);
+    words.erase(std::remove_if(words.begin(), words.end(), [](const QString &word) { return word.size() < 2; }),
+                words.end());
+    return words;
+}
+
+QSet<QString> lowerCaseWords(const QSet<QString> &texts)
+{
+    QSet<QString> words;
+    for (const QString &text : texts) {
+        for (const QString &word : wordsOf(text))
+            words.insert(word.toLower());
+    }
+    return words;
+}
+
 } // namespace
 
 const LanguageTexts &LanguageTexts::sample()
@@ -71,6 +93,7 @@ LanguageTexts::LanguageTexts()
         english.insert(text);
     for (const QString &text : germanTs)
         german.insert(text);
+    m_englishOnlyWords = lowerCaseWords(english).subtract(lowerCaseWords(german));
     m_englishOnly = english.subtract(german);
 
     static const QRegularExpression singleWord(QStringLiteral("^[A-Z][A-Z0-9]+$"));
@@ -80,4 +103,14 @@ LanguageTexts::LanguageTexts()
                 m_singleWordIds.insert(it.key());
         }
     }
+}
+
+QStringList LanguageTexts::englishOnlyWords(const QString &text) const
+{
+    QStringList english;
+    for (const QString &word : wordsOf(text)) {
+        if (m_englishOnlyWords.contains(word.toLower()) && !english.contains(word))
+            english << word;
+    }
+    return english;
 }

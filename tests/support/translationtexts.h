@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // The translations of a .ts file, id to text.
 QHash<QString, QString> readTs(const QString &path);
@@ -26,10 +27,16 @@ public:
     // A translation id of a single word ("OFF") whose text differs from
     // it: shown, it is a raw id.
     bool isSingleWordId(const QString &text) const { return m_singleWordIds.contains(text); }
+    // The words of a text (of two letters or more) that English texts use
+    // and no German text does, as they stand in it: in a line on a German
+    // page, a piece left in English.
+    QStringList englishOnlyWords(const QString &text) const;
 
 private:
     LanguageTexts();
 
     QSet<QString> m_englishOnly;
     QSet<QString> m_singleWordIds;
+    // Lower case.
+    QSet<QString> m_englishOnlyWords;
 };
