@@ -431,10 +431,9 @@ void TestScreenWalkFixtures::show()
     options.german = language.language() == QLocale::German;
     // The texts of the fixture's own dictionary (English only) and its
     // device's name are the installation's, alike in every language; on the
-    // sample dictionary, its zones' names are.
+    // sample dictionary, the sample's texts (its names) are.
     if (sampleDictionary) {
-        options.names = QStringList{QStringLiteral("Living room"), QStringLiteral("Bedrooms"), QStringLiteral("Hot water"),
-                                    QStringLiteral("Workshop")};
+        options.names = installationTexts(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/CANDataPoints/CANDataPoints.csv"));
     } else {
         const QSet<QString> fixtureTexts =
             dictionaryTexts(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));

@@ -56,9 +56,10 @@ const int inkDifference = 3;
 // The share of a text's ink, from its worst, that may read below the least
 // contrast (a glyph touching a line of the picture under it).
 const double worstShare = 0.1;
-// A colour a painted item fills is judged where it covers at least this
-// many pixels inside its shape (its edges are blended).
+// A colour a painted item paints is judged where it (with its blended
+// edges) covers at least this many pixels.
 const int leastMarkPixels = 6;
+const int leastMarkDifference = 24;
 // What a model's first refresh waits for after its page is shown
 // (DataModel), and how the settled page is told.
 const int firstRefreshMs = 500;
@@ -151,11 +152,61 @@ bool cutByOwnBox(const QQuickItem *text)
            || lines.bottom() > box.bottom() + slack;
 }
 
-void visit(QQuickItem *item, QObject *rowObject, bool inMarquee, bool statusBarTime, QStringList &faults)
+struct VisitOptions
+{
+    bool statusBarTime;
+    bool valuesKnown;
+    bool translated;
+};
+
+bool isId(const QString &text)
 {
     static const QRegularExpression rawId(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$"));
+    return rawId.match(text.trimmed()).hasMatch();
+}
+
+// A text put together with an id in it.
+bool holdsId(const QString &text)
+{
+    static const QRegularExpression id(QStringLiteral("\\b[A-Z][A-Z0-9]*(_[A-Z0-9]+)+\\b"));
+    return id.match(text).hasMatch();
+}
+
+// What a text item shows wrong.
+void visitText(QQuickItem *item, QObject *rowObject, bool inMarquee, const VisitOptions &options, QStringList &faults)
+{
     // The registered names of the function-group menus look like ids.
     static const QRegularExpression functionGroupMenu(QStringLiteral("^FG[0-9A-F]{4}_[ABX]_[0-9A-Fa-f]{2}$"));
+    const QString text = item->property("text").toString().trimmed();
+    // A test that loads no translation shows ids: they are not read.
+    if (!options.translated && holdsId(text))
+        return;
+    if (isId(text) && !functionGroupMenu.match(text).hasMatch())
+        faults << QStringLiteral("raw id %1 (%2)").arg(text, where(item));
+    // An elided text is cut as plainly as a clipped one, and so is one
+    // cut after its last line; a scrolling line is judged above.
+    if (!inMarquee && item->property("truncated").toBool()) {
+        faults << QStringLiteral("%1: \"%2\" (%3)")
+                      .arg(isElided(item) ? QStringLiteral("elided") : QStringLiteral("cut after its last line"),
+                           text.simplified(), where(item));
+    } else if (!inMarquee && cutByOwnBox(item)) {
+        faults << QStringLiteral("cut by its own box: \"%1\" (%2)").arg(text.simplified(), where(item));
+    }
+    const QString missing = undrawable(item->property("font").value<QFont>(), text);
+    if (!missing.isEmpty())
+        faults << QStringLiteral("no glyph for %1 in \"%2\" (%3)").arg(missing, text, where(item));
+    if (options.valuesKnown && text == QLatin1String("--"))
+        faults << (rowObject ? QStringLiteral("no value of \"%1\" (%2)").arg(rowObject->property("name").toString(), where(item))
+                             : QStringLiteral("no value (%1)").arg(where(item)));
+    if (options.valuesKnown && text.isEmpty() && item->objectName() == QLatin1String("valueText")
+        && showsDatapointValue(rowObject)) {
+        faults << QStringLiteral("empty value of \"%1\" (%2)")
+                      .arg(rowObject->property("name").toString(), where(item));
+    }
+}
+
+void visit(QQuickItem *item, QObject *rowObject, bool inMarquee, const VisitOptions &options, QStringList &faults)
+{
     static const QRegularExpression clock(QStringLiteral("^[0-9]{2}:[0-9]{2}$"));
     if (!item->isVisible() || item->opacity() <= 0.0)
         return;
@@ -164,7 +215,7 @@ void visit(QQuickItem *item, QObject *rowObject, bool inMarquee, bool statusBarT
     if (itemProperty >= 0)
         rowObject = meta->property(itemProperty).read(item).value<QObject *>();
 
-    if (statusBarTime && item->objectName() == QLatin1String("statusBar")) {
+    if (options.statusBarTime && item->objectName() == QLatin1String("statusBar")) {
         QQuickItem *time = item->findChild<QQuickItem *>(QStringLiteral("time"));
         const QString text = time ? time->property("text").toString() : QString();
         if (!time || !time->isVisible() || !clock.match(text).hasMatch())
@@ -178,32 +229,10 @@ void visit(QQuickItem *item, QObject *rowObject, bool inMarquee, bool statusBarT
             }
         }
     }
-    if (meta->indexOfProperty("truncated") >= 0 && meta->indexOfProperty("text") >= 0) {
-        const QString text = item->property("text").toString().trimmed();
-        if (rawId.match(text).hasMatch() && !functionGroupMenu.match(text).hasMatch())
-            faults << QStringLiteral("raw id %1 (%2)").arg(text, where(item));
-        // An elided text is cut as plainly as a clipped one, and so is one
-        // cut after its last line; a scrolling line is judged above.
-        if (!inMarquee && item->property("truncated").toBool()) {
-            faults << QStringLiteral("%1: \"%2\" (%3)")
-                          .arg(isElided(item) ? QStringLiteral("elided") : QStringLiteral("cut after its last line"),
-                               text.simplified(), where(item));
-        } else if (!inMarquee && cutByOwnBox(item)) {
-            faults << QStringLiteral("cut by its own box: \"%1\" (%2)").arg(text.simplified(), where(item));
-        }
-        const QString missing = undrawable(item->property("font").value<QFont>(), text);
-        if (!missing.isEmpty())
-            faults << QStringLiteral("no glyph for %1 in \"%2\" (%3)").arg(missing, text, where(item));
-        if (text == QLatin1String("--"))
-            faults << (rowObject ? QStringLiteral("no value of \"%1\" (%2)").arg(rowObject->property("name").toString(), where(item))
-                                 : QStringLiteral("no value (%1)").arg(where(item)));
-        if (text.isEmpty() && item->objectName() == QLatin1String("valueText") && showsDatapointValue(rowObject)) {
-            faults << QStringLiteral("empty value of \"%1\" (%2)")
-                          .arg(rowObject->property("name").toString(), where(item));
-        }
-    }
+    if (meta->indexOfProperty("truncated") >= 0 && meta->indexOfProperty("text") >= 0)
+        visitText(item, rowObject, inMarquee, options, faults);
     for (QQuickItem *child : item->childItems())
-        visit(child, rowObject, inMarquee || isMarquee(item), statusBarTime, faults);
+        visit(child, rowObject, inMarquee || isMarquee(item), options, faults);
 }
 
 // ---------------------------------------------------------------------------
@@ -504,7 +533,7 @@ public:
             if (!isText(item))
                 continue;
             const QString text = plain(item->property("text").toString());
-            if (text.trimmed().isEmpty())
+            if (text.trimmed().isEmpty() || (!m_options.translated && holdsId(text)))
                 continue;
             const QRectF rect = item->mapRectToScene(item->boundingRect());
             QRectF shown = rect.intersected(m_drawn[i].clip);
@@ -523,12 +552,15 @@ public:
         }
         markHidden();
         takePictures();
+        for (const QString &name : m_options.names)
+            m_names << QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)));
     }
 
     PageReport report()
     {
         PageReport report;
-        report.insert(QLatin1String(textCheck), pageFaults(m_root, m_options.statusBarTime));
+        report.insert(QLatin1String(textCheck),
+                      pageFaults(m_root, m_options.statusBarTime, m_options.valuesKnown, m_options.translated));
         report.insert(QLatin1String(contrastCheck), contrastFaults());
         report.insert(QLatin1String(sizeCheck), sizeFaults());
         report.insert(QLatin1String(overlapCheck), overlapFaults());
@@ -698,7 +730,9 @@ private:
             const QVariant strokes = drawn.item->property("drawnStrokes");
             const std::vector<QPoint> marks = strokes.isValid() || isPainted(drawn.item) ? marksOf(drawn)
                                                                                         : std::vector<QPoint>();
-            if (isPainted(drawn.item))
+            // An item that lists what it paints (thin lines, labels, whose
+            // pixels seldom show their colour whole) is judged by its list.
+            if (isPainted(drawn.item) && !strokes.isValid())
                 faults << paintedFaults(drawn, marks);
             for (const QVariant &entry : variantList(strokes))
                 faults << strokeFaults(drawn, entry.toMap(), marks);
@@ -706,39 +740,48 @@ private:
         return faults;
     }
 
-    // Each colour the item fills (inside its shape, away from its blended
-    // edges) against what lies under it.
+    // Each colour the item paints against what lies under it. The pixels of
+    // a colour and of its blended edges lie the same way from what is under
+    // them (their colour over it, more or less): each such way, over enough
+    // pixels, is judged by its strongest pixel, where the colour covers the
+    // pixel whole.
     QStringList paintedFaults(const Drawn &drawn, const std::vector<QPoint> &marks) const
     {
-        QSet<quint64> marked;
-        for (const QPoint &p : marks)
-            marked.insert(quint64(quint32(p.x())) << 32 | quint32(p.y()));
-        auto isMarked = [&](int x, int y) { return marked.contains(quint64(quint32(x)) << 32 | quint32(y)); };
-        struct Colour
+        struct Way
         {
-            std::vector<std::pair<double, QPoint>> pixels;
+            int pixels = 0;
+            double strongest = 0;
+            QPoint at;
         };
-        QHash<QRgb, Colour> colours;
+        QHash<int, Way> ways;
         for (const QPoint &p : marks) {
-            if (!isMarked(p.x() - 1, p.y()) || !isMarked(p.x() + 1, p.y()) || !isMarked(p.x(), p.y() - 1)
-                || !isMarked(p.x(), p.y() + 1))
-                continue;
             const QRgb colour = m_all.pixel(p);
-            // Alike colours, as one.
-            const QRgb key = qRgb(qRed(colour) & 0xf8, qGreen(colour) & 0xf8, qBlue(colour) & 0xf8);
-            colours[key].pixels.emplace_back(contrastOf(colour, m_withoutPainted.pixel(p)), p);
+            const QRgb under = m_withoutPainted.pixel(p);
+            // A faint pixel of an edge points nowhere in particular.
+            if (difference(colour, under) < leastMarkDifference)
+                continue;
+            const int dr = qRed(colour) - qRed(under);
+            const int dg = qGreen(colour) - qGreen(under);
+            const int db = qBlue(colour) - qBlue(under);
+            const double length = std::sqrt(double(dr * dr + dg * dg + db * db));
+            if (length < 1)
+                continue;
+            // The direction, in steps of a quarter.
+            auto step = [&](int d) { return int(std::lround(4 * d / length)) + 4; };
+            Way &way = ways[step(dr) * 81 + step(dg) * 9 + step(db)];
+            ++way.pixels;
+            const double value = contrastOf(colour, under);
+            if (value > way.strongest) {
+                way.strongest = value;
+                way.at = p;
+            }
         }
         double worst = 21;
         QPoint at;
-        for (Colour &colour : colours) {
-            if (colour.pixels.size() < size_t(leastMarkPixels))
-                continue;
-            const size_t middle = colour.pixels.size() / 2;
-            std::nth_element(colour.pixels.begin(), colour.pixels.begin() + long(middle), colour.pixels.end(),
-                             [](const auto &a, const auto &b) { return a.first < b.first; });
-            if (colour.pixels[middle].first < worst) {
-                worst = colour.pixels[middle].first;
-                at = colour.pixels[middle].second;
+        for (const Way &way : qAsConst(ways)) {
+            if (way.pixels >= leastMarkPixels && way.strongest < worst) {
+                worst = way.strongest;
+                at = way.at;
             }
         }
         if (worst >= minimumGraphicsContrast)
@@ -773,7 +816,8 @@ private:
         }
         const QColor shown = blend(colour, under, colour.alphaF() * drawn.opacity);
         const double value = colourContrast(shown, under);
-        if (value >= minimumContrast)
+        // Labels read as texts, lines as graphics.
+        if (value >= (stroke.contains(QStringLiteral("pixelSize")) ? minimumContrast : minimumGraphicsContrast))
             return {};
         return {QStringLiteral("strokes %1 on %2: %3 (%4)").arg(hex(shown), hex(under), ratio(value), where(drawn.item))};
     }
@@ -926,13 +970,18 @@ private:
             }
             if (rowShown)
                 continue;
-            // A list that takes no room would show its first row at its top.
+            // A list that takes no room would show its first row at its top;
+            // one out of its clip (a pop-up waiting beside the page) is not
+            // shown.
             QRectF place = area;
-            if (place.height() < 1 || place.width() < 1) {
+            if (list->width() < 1 || list->height() < 1) {
                 const QPointF at = list->mapToScene(QPointF(0, 0));
                 place = QRectF(list->width() >= 1 ? at.x() : m_root->mapToScene(QPointF(0, 0)).x(), at.y(),
-                               list->width() >= 1 ? list->width() : pageWidth, rowHeight);
+                               list->width() >= 1 ? list->width() : pageWidth, rowHeight)
+                            .intersected(drawn.clip);
             }
+            if (place.width() < 1 || place.height() < 1)
+                continue;
             if (!pageTextShownIn(place))
                 faults << QStringLiteral("a list with nothing in it and no text saying why (%1)").arg(where(list));
         }
@@ -960,7 +1009,7 @@ private:
                     faults << QStringLiteral("English %1 (%2)").arg(quoted(line), where(drawnOf(text).item));
                 } else if (m_options.german) {
                     QString words = line;
-                    for (const QString &name : m_options.names)
+                    for (const QRegularExpression &name : m_names)
                         words.replace(name, QStringLiteral(" "));
                     const QStringList english = texts.englishOnlyWords(words);
                     if (!english.isEmpty()) {
@@ -1009,6 +1058,8 @@ private:
     QImage m_all;
     QImage m_withoutTexts;
     QImage m_withoutPainted;
+    // The installation's names, as whole words.
+    QList<QRegularExpression> m_names;
 };
 
 // ---------------------------------------------------------------------------
@@ -1132,11 +1183,11 @@ bool dialPending(QQuickItem *root)
 
 } // namespace
 
-QStringList pageFaults(QQuickItem *root, bool statusBarTime)
+QStringList pageFaults(QQuickItem *root, bool statusBarTime, bool valuesKnown, bool translated)
 {
     QStringList faults;
     if (root)
-        visit(root, nullptr, false, statusBarTime, faults);
+        visit(root, nullptr, false, {statusBarTime, valuesKnown, translated}, faults);
     return faults;
 }
 
@@ -1159,7 +1210,7 @@ PageReport checkPage(QQuickItem *root, const PageCheckOptions &options)
     return Checker(root, options).report();
 }
 
-bool settlePage(QQuickItem *root, int timeoutMs, bool bringWaitsForward)
+bool settlePage(QQuickItem *root, int timeoutMs)
 {
     if (!root)
         return false;
@@ -1169,10 +1220,9 @@ bool settlePage(QQuickItem *root, int timeoutMs, bool bringWaitsForward)
     int steady = 0;
     QSet<QTimer *> forwarded;
     while (waited.elapsed() < timeoutMs) {
-        if (bringWaitsForward)
-            bringShortWaitsForward(root, forwarded);
+        bringShortWaitsForward(root, forwarded);
         QTest::qWait(settleSampleMs);
-        bool ending = dialPending(root) || (bringWaitsForward && modelWaits(root));
+        bool ending = dialPending(root) || modelWaits(root);
         QSet<QObject *> endless;
         animations(root, ending, endless);
         QCryptographicHash hash(QCryptographicHash::Md5);
@@ -1184,6 +1234,39 @@ bool settlePage(QQuickItem *root, int timeoutMs, bool bringWaitsForward)
             return true;
     }
     return false;
+}
+
+bool settleAnimations(QQuickItem *root, int timeoutMs)
+{
+    if (!root)
+        return false;
+    // Once no animation that ends runs, the items stand still for two
+    // samples, or a short while passes (a page may change on a timer of its
+    // own: that is the test's to see).
+    const int shortWhileMs = 200;
+    QElapsedTimer waited;
+    waited.start();
+    QElapsedTimer still;
+    still.start();
+    QByteArray last;
+    int steady = 0;
+    for (;;) {
+        bool ending = dialPending(root);
+        QSet<QObject *> endless;
+        animations(root, ending, endless);
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        sign(root, endless, hash);
+        const QByteArray now = hash.result();
+        if (ending)
+            still.restart();
+        steady = !ending && now == last ? steady + 1 : 0;
+        last = now;
+        if (!ending && (steady >= 2 || still.elapsed() >= shortWhileMs))
+            return true;
+        if (waited.elapsed() >= timeoutMs)
+            return false;
+        QTest::qWait(settleSampleMs);
+    }
 }
 
 PageReport recordPage(QQuickWindow *window, QQuickItem *root, const QString &picturePath, const PageCheckOptions &options)

@@ -20,7 +20,7 @@ class QQuickWindow;
 // are hidden, or fully transparent, are not read.
 // Each fault is one line naming the text and the item (its objectName, else
 // its class).
-QStringList pageFaults(QQuickItem *root, bool statusBarTime = true);
+QStringList pageFaults(QQuickItem *root, bool statusBarTime = true, bool valuesKnown = true, bool translated = true);
 
 // The checks of a page as a user reads it, by name:
 // - "text": pageFaults above;
@@ -31,13 +31,14 @@ QStringList pageFaults(QQuickItem *root, bool statusBarTime = true);
 //   canvas, a dimming layer over both) is judged as drawn, and the text in
 //   the colour it is drawn in (rich text's own colours, its opacity); a text
 //   drawn in the colour under it is not seen at all. Each colour a painted
-//   item (a gauge, a canvas, a triangle) fills at least 3 : 1 against what
-//   lies under it (WCAG 2's least for graphics), read the same way with the
-//   painted items hidden. An item that paints lines or labels itself (a
-//   gauge's dial, a needle) lists them in a property `drawnStrokes`: a list
-//   of {color, background (optional: the colour it paints under them
-//   itself), pixelSize (optional: its labels' size)}, each at least
-//   4.5 : 1 against its own background or what lies under the item;
+//   item (a ring gauge, a canvas, a triangle) paints at least 3 : 1 against
+//   what lies under it (WCAG 2's least for graphics), read the same way with
+//   the painted items hidden. An item that paints thin lines or labels (a
+//   gauge's dial, a needle, a curve) lists what it paints instead, in a
+//   property `drawnStrokes`: a list of {color, background (optional: the
+//   colour it paints under them itself), pixelSize (optional: its labels'
+//   size)}, each against its own background or what lies under the item,
+//   labels at 4.5 : 1, lines at 3 : 1;
 // - "size": no text (nor painted label) drawn below 12 pixels, after the
 //   shrinking of fontSizeMode and any scale;
 // - "overlap": no text overlapped by another, cut by the clip of a box
@@ -67,6 +68,12 @@ struct PageCheckOptions
     QStringList names;
     // Whether the status bar must show the time (its model publishes it).
     bool statusBarTime = true;
+    // Whether every value of the installation is known: "--" or an empty
+    // value field is a fault (not where a test's installation lacks it).
+    bool valuesKnown = true;
+    // Whether the translations are loaded: a text that is an id is a fault
+    // (not where a test loads none); untranslated, ids are not judged.
+    bool translated = true;
 };
 
 // Check name to its faults; every check of pageCheckNames is there, with an
@@ -78,10 +85,16 @@ PageReport checkPage(QQuickItem *root, const PageCheckOptions &options = {});
 // Waits until the page shows what it will show: what its model waits for
 // before it shows more is brought forward (its first refresh, due half a
 // second after the page is shown; the short wait before it loads the rows of
-// a highlighted entry or the details of a tile) unless told not to, no dial
-// step is pending, no animation that ends is running and the items shown
-// stay as they are for a while. False when that did not happen in time.
-bool settlePage(QQuickItem *root, int timeoutMs = 3000, bool bringWaitsForward = true);
+// a highlighted entry or the details of a tile), no dial step is pending, no
+// animation that ends is running and the items shown stay as they are for a
+// while. False when that did not happen in time.
+bool settlePage(QQuickItem *root, int timeoutMs = 3000);
+
+// Waits only until no animation that ends runs on the page and its items
+// stand still (for a fifth of a second at most): a page fixture checks what
+// its test shows, as the test left it, without bringing its model's waits
+// forward. False when an animation still runs after the time.
+bool settleAnimations(QQuickItem *root, int timeoutMs = 3000);
 
 // A page as the walk records it: settled, checked, and the window's picture,
 // drawn as checked, saved to the path. A picture that cannot be taken or

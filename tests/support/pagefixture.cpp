@@ -63,6 +63,8 @@ PageFixture::PageFixture()
         view->setMainQmlFile(QStringLiteral("qrc:/qml/EntryScreen.qml"));
     if (!view->rootObject())
         QTest::qFail("the entry screen did not load", __FILE__, __LINE__);
+    // Shown, so that the checks read its picture.
+    view->show();
     // Made after the root, which it listens to for the dial's clicks.
     m_buttons = std::make_unique<ButtonHandler>(&NavigationManager::instance());
 }
@@ -102,10 +104,14 @@ QStringList PageFixture::pageCheckFaults() const
     if (!page())
         return {};
     // Its animations end; what its model waits for is the test's.
-    settlePage(root(), 3000, false);
+    settleAnimations(root());
     PageCheckOptions options;
     options.german = QLocale().language() == QLocale::German;
     options.names = m_names;
+    // The test's installation tells which values are known, and a test
+    // that loads no translation shows the ids.
+    options.valuesKnown = false;
+    options.translated = qtTrId("LIST_EMPTY") != QLatin1String("LIST_EMPTY");
     // The status bar shows the time its model publishes.
     options.statusBarTime =
         QtQuick1ApplicationViewer::instance()->rootContext()->contextProperty(QStringLiteral("StatusBarModel")).value<QObject *>();

@@ -24,7 +24,9 @@ class QQuickItem;
 //
 // Every page it shows is checked as a user reads it (pagechecks.h), once
 // its animations have ended: a fault fails the test function that showed it.
-// The page's texts are read in the language of the default locale.
+// The page's texts are read in the language of the default locale; what
+// the test's installation lacks ("--" for a value it has not) and the ids
+// of a test that loads no translation are the test's, not the page's.
 //
 // Any QML warning or error while the fixture lives (a broken binding, a page
 // that does not compile, a console.warn) fails the test function that runs;

@@ -1,6 +1,8 @@
 #include "translationtexts.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QStringList>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -43,6 +45,28 @@ QSet<QString> dictionaryTexts(const QString &path)
             if (attribute.name().endsWith(QLatin1String("Description")))
                 texts.insert(attribute.value().toString().trimmed());
         }
+    }
+    return texts;
+}
+
+QStringList installationTexts(const QString &simulationPath)
+{
+    QStringList texts;
+    QFile file(simulationPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    // "node,index,sub-index,bytes,description": a text is printable bytes
+    // that end with a NUL.
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).split(QLatin1Char(','));
+        if (fields.size() < 4)
+            continue;
+        const QByteArray bytes = QByteArray::fromHex(fields[3].toLatin1());
+        if (bytes.size() < 3 || !bytes.endsWith('\0'))
+            continue;
+        const QString text = QString::fromUtf8(bytes.chopped(1));
+        if (std::all_of(text.begin(), text.end(), [](const QChar ch) { return ch.isPrint(); }) && !texts.contains(text))
+            texts << text;
     }
     return texts;
 }

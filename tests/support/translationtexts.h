@@ -12,6 +12,11 @@ QHash<QString, QString> readTs(const QString &path);
 // descriptions held in attributes.
 QSet<QString> dictionaryTexts(const QString &path);
 
+// The texts an installation holds (its devices', zones' and activities'
+// names, the installer's details), shown as they are in every language: the
+// text values of a simulation file (resources/CANDataPoints/*.csv).
+QStringList installationTexts(const QString &simulationPath);
+
 // The texts a page may show in one language and not in the other, from the
 // program's translations (resources/translations/lang.*.ts) and the sample
 // dictionary's texts in English and German.
