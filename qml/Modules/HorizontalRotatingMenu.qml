@@ -15,6 +15,10 @@ Item {
     readonly property alias count: list.count
     // The share of the width the current name takes.
     property real entryWidthShare: 0.5
+    // Shown in place of the names while there is none; a page that says it
+    // in its own words gives "".
+    //% "Nothing to show here."
+    property string emptyText: Helpers.translated("LIST_EMPTY", "Nothing to show here.")
 
     signal moved(int index)
 
@@ -83,6 +87,21 @@ Item {
                 text: typeof modelData === "string" ? modelData : (modelData && modelData.name ? modelData.name : "")
             }
         }
+    }
+
+    Text {
+        objectName: "emptyListText"
+        anchors.fill: parent
+        anchors.margins: Style.margin
+        visible: list.count === 0 && root.emptyText !== ""
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        // Readable when the page dims the row, as the names are.
+        color: Style.normalTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.menuValueTextSize
+        text: root.emptyText
     }
 
     Text {
