@@ -553,7 +553,7 @@ public:
         markHidden();
         takePictures();
         for (const QString &name : m_options.names)
-            m_names << QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)));
+            m_names << QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(name)));
     }
 
     PageReport report()

@@ -55,8 +55,8 @@ QStringList installationTexts(const QString &simulationPath)
     QFile file(simulationPath);
     if (!file.open(QIODevice::ReadOnly))
         return texts;
-    // "node,index,sub-index,bytes,description": a text is printable bytes
-    // that end with a NUL.
+    // "node,index,sub-index,bytes,description": a text is bytes that end
+    // with a NUL.
     while (!file.atEnd()) {
         const QStringList fields = QString::fromUtf8(file.readLine()).split(QLatin1Char(','));
         if (fields.size() < 4)
@@ -64,8 +64,14 @@ QStringList installationTexts(const QString &simulationPath)
         const QByteArray bytes = QByteArray::fromHex(fields[3].toLatin1());
         if (bytes.size() < 3 || !bytes.endsWith('\0'))
             continue;
+        // A name, not a number whose last byte is 0: printable, two letters
+        // or more.
         const QString text = QString::fromUtf8(bytes.chopped(1));
-        if (std::all_of(text.begin(), text.end(), [](const QChar ch) { return ch.isPrint(); }) && !texts.contains(text))
+        const bool printable = std::all_of(text.begin(), text.end(), [](const QChar ch) {
+            return ch.isPrint() && ch != QChar::ReplacementCharacter;
+        });
+        if (printable && std::count_if(text.begin(), text.end(), [](const QChar ch) { return ch.isLetter(); }) >= 2
+            && !texts.contains(text))
             texts << text;
     }
     return texts;
