@@ -54,8 +54,20 @@ Item {
         interactive: false
         keyNavigationEnabled: false
         highlightRangeMode: ListView.StrictlyEnforceRange
-        preferredHighlightBegin: (width - width * root.entryWidthShare) / 2
-        preferredHighlightEnd: preferredHighlightBegin + width * root.entryWidthShare
+        // Whole pixels, so that no neighbour stands a fraction of a pixel
+        // out of the row.
+        readonly property int sideWidth: Math.floor(width * (1 - root.entryWidthShare) / 2)
+        preferredHighlightBegin: sideWidth
+        preferredHighlightEnd: width - sideWidth
+        // The rows change their widths with the current one: once they have,
+        // the current one goes back to the middle.
+        onCurrentIndexChanged: Qt.callLater(list.centreCurrent)
+        function centreCurrent() {
+            if (currentIndex >= 0) {
+                forceLayout()
+                positionViewAtIndex(currentIndex, ListView.Center)
+            }
+        }
         highlightMoveDuration: 0
 
         // The current name takes its share in the middle, each neighbour the
@@ -64,7 +76,7 @@ Item {
             id: entry
             readonly property bool current: index === list.currentIndex
             objectName: "entry" + index
-            width: current ? list.width * root.entryWidthShare : list.width * (1 - root.entryWidthShare) / 2
+            width: current ? list.width - 2 * list.sideWidth : list.sideWidth
             height: list.height
 
             Text {

@@ -623,6 +623,9 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::cascadePowerControl()
     TileInstallation::TileNode *node = m_installation.node(0, 4);
     loadSampleValues(m_installation.bus, 4);
     m_installation.setByte(node, 0x370B, 0, 1);
+    // The sample's upper band (80 %) lies above the range the node's menu
+    // tables give it (up to 48 %): the page would rightly show "--".
+    m_installation.setByte(node, 0x373F, 0, 45);
     const uint32_t type = 0x1001 | (2u << 16) | (3u << 24);
     auto *unit = new NodeUnit(node, type, 0,
                               ObjectDictionaryHelper::getInstance()->getFunctionGroupDescription(type, ObjectDictionaryHelper::ShortText));

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 PageFixture *current = nullptr;
@@ -72,6 +74,7 @@ PageFixture::PageFixture()
 PageFixture::~PageFixture()
 {
     m_expected.clear();
+    m_expectedFaults.clear();
     clear();
     m_buttons.reset();
     qInstallMessageHandler(previousHandler);
@@ -91,7 +94,18 @@ bool PageFixture::show(const std::shared_ptr<DataModel> &model, const QString &p
     QQuickItem *shown = this->page();
     if (!shown || shown->property("localDataModel").value<QObject *>() != model.get())
         return false;
-    const QStringList faults = pageCheckFaults();
+    QStringList faults = pageCheckFaults();
+    for (int i = 0; i < m_expectedFaults.size();) {
+        const QRegularExpression pattern = m_expectedFaults.at(i);
+        const auto match = std::find_if(faults.begin(), faults.end(),
+                                        [&](const QString &fault) { return pattern.match(fault).hasMatch(); });
+        if (match == faults.end()) {
+            ++i;
+            continue;
+        }
+        faults.erase(match);
+        m_expectedFaults.removeAt(i);
+    }
     if (!faults.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("%1 fails its checks:\n%2").arg(page, faults.join(QLatin1Char('\n')))),
                      __FILE__, __LINE__);
@@ -137,6 +151,11 @@ void PageFixture::clear()
                      __LINE__);
     }
     m_expected.clear();
+    for (const QRegularExpression &pattern : qAsConst(m_expectedFaults)) {
+        QTest::qFail(qPrintable(QStringLiteral("expected fault of the checks not seen: ") + pattern.pattern()), __FILE__,
+                     __LINE__);
+    }
+    m_expectedFaults.clear();
 }
 
 QQuickItem *PageFixture::root() const

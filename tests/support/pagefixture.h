@@ -52,6 +52,10 @@ public:
     // The checks' faults of the page shown now, each after its check's name
     // ("contrast: ..."); none when no page is shown.
     QStringList pageCheckFaults() const;
+    // A fault of the checks matching the pattern is the page's design (a
+    // name its contract elides) and fails nothing at the next show; one not
+    // seen by the next clear() fails the test.
+    void expectCheckFault(const QRegularExpression &pattern) { m_expectedFaults.append(pattern); }
     // Removes every screen and waits until their pages are gone; an
     // expected warning not seen by then fails the test.
     void clear();
@@ -98,4 +102,5 @@ private:
     QStringList m_warnings;
     QStringList m_names;
     QList<QRegularExpression> m_expected;
+    QList<QRegularExpression> m_expectedFaults;
 };
