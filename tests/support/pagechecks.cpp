@@ -1240,10 +1240,10 @@ bool settleAnimations(QQuickItem *root, int timeoutMs)
 {
     if (!root)
         return false;
-    // Once no animation that ends runs, the items stand still for two
+    // Once no animation that ends runs, the items stand still for a few
     // samples, or a short while passes (a page may change on a timer of its
     // own: that is the test's to see).
-    const int shortWhileMs = 200;
+    const int shortWhileMs = 300;
     QElapsedTimer waited;
     waited.start();
     QElapsedTimer still;
@@ -1261,7 +1261,7 @@ bool settleAnimations(QQuickItem *root, int timeoutMs)
             still.restart();
         steady = !ending && now == last ? steady + 1 : 0;
         last = now;
-        if (!ending && (steady >= 2 || still.elapsed() >= shortWhileMs))
+        if (!ending && (steady >= settledSamples || still.elapsed() >= shortWhileMs))
             return true;
         if (waited.elapsed() >= timeoutMs)
             return false;

@@ -91,7 +91,7 @@ PageReport checkPage(QQuickItem *root, const PageCheckOptions &options = {});
 bool settlePage(QQuickItem *root, int timeoutMs = 3000);
 
 // Waits only until no animation that ends runs on the page and its items
-// stand still (for a fifth of a second at most): a page fixture checks what
+// stand still (for a third of a second at most): a page fixture checks what
 // its test shows, as the test left it, without bringing its model's waits
 // forward. False when an animation still runs after the time.
 bool settleAnimations(QQuickItem *root, int timeoutMs = 3000);
