@@ -146,9 +146,13 @@ Rectangle {
                     font.family: Style.defaultFont
                     font.pixelSize: Style.menuTextSize
                     readonly property var stamp: page.localDataModel ? page.localDataModel.backupTimestamp : undefined
+                    // "since" only with the time of the backup to follow it.
                     //% "Revert changes since"
-                    text: Helpers.translated("CHANGES_REVERT_SINCE", "Revert changes since") + " "
-                          + (stamp && !isNaN(stamp.getTime()) ? Qt.formatDateTime(stamp, "dd/MM/yyyy hh:mm") : "")
+                    //% "Revert changes"
+                    text: stamp && !isNaN(stamp.getTime())
+                          ? Helpers.translated("CHANGES_REVERT_SINCE", "Revert changes since") + " "
+                            + Qt.formatDateTime(stamp, "dd/MM/yyyy hh:mm")
+                          : Helpers.translated("CHANGES_REVERT", "Revert changes")
                 }
             }
 

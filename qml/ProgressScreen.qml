@@ -55,11 +55,23 @@ Rectangle {
             Text {
                 id: timeRemaining
                 objectName: "timeRemaining"
+                anchors.left: progressLabel.right
+                anchors.leftMargin: Style.margin
                 anchors.right: parent.right
+                horizontalAlignment: Text.AlignRight
                 color: Style.normalTextColor
                 font.family: Style.defaultFont
                 font.pixelSize: Style.pageTextSize
-                text: page.localDataModel ? Helpers.us(page.localDataModel.timeRemaining) : ""
+                // A long time and its word shrink beside the percentage
+                // rather than run into it.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Style.minimumTextSize
+                elide: Text.ElideRight
+                // The time with the word that says what it is, as the other
+                // pages write a time that runs out ("07:05 remaining").
+                readonly property string time: page.localDataModel ? Helpers.us(page.localDataModel.timeRemaining) : ""
+                //% "remaining"
+                text: time === "" ? "" : time + " " + Helpers.translated("REMAINING", "remaining")
             }
         }
 

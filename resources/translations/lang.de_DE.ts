@@ -289,8 +289,8 @@
         <translation>Energiezähler zurücksetzen</translation>
     </message>
     <message id="ENERGY_COUNTERS_RESET_DESCRIPTION">
-        <source>The energy counters are set to zero</source>
-        <translation>Die Energiezähler werden auf null gesetzt</translation>
+        <source>The energy counters of the heat pump will be set to zero. This cannot be undone.</source>
+        <translation>Die Energiezähler der Wärmepumpe werden auf null gesetzt. Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message id="GENERIC_PARAMS_TITLE">
         <source>All settings</source>
@@ -1941,7 +1941,7 @@
     </message>
     <message id="AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT">
         <source>AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT</source>
-        <translation>Der Wasserdruck liegt unter dem Betriebsdruck. Die Anlage kann nachgefüllt werden.</translation>
+        <translation>Die Anlage kann bis zum Betriebsdruck nachgefüllt werden.</translation>
     </message>
     <message id="AUTO_FILLING_START_BTNTEXT">
         <source>AUTO_FILLING_START_BTNTEXT</source>
@@ -1974,6 +1974,10 @@
     <message id="CHANGES_REVERT_SINCE">
         <source>CHANGES_REVERT_SINCE</source>
         <translation>Änderungen zurücknehmen seit</translation>
+    </message>
+    <message id="CHANGES_REVERT">
+        <source>CHANGES_REVERT</source>
+        <translation>Änderungen zurücknehmen</translation>
     </message>
     <message id="CURRENT_VALUE_CHANGE">
         <source>CURRENT_VALUE_CHANGE</source>

@@ -289,8 +289,8 @@
         <translation>Reset energy counters</translation>
     </message>
     <message id="ENERGY_COUNTERS_RESET_DESCRIPTION">
-        <source>The energy counters are set to zero</source>
-        <translation>The energy counters are set to zero</translation>
+        <source>The energy counters of the heat pump will be set to zero. This cannot be undone.</source>
+        <translation>The energy counters of the heat pump will be set to zero. This cannot be undone.</translation>
     </message>
     <message id="GENERIC_PARAMS_TITLE">
         <source>All settings</source>
@@ -1941,7 +1941,7 @@
     </message>
     <message id="AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT">
         <source>AUTO_FILLING_STANDBY_TOPUP_NEEDED_HELPTEXT</source>
-        <translation>The water pressure is below the operational pressure. You can top up the installation.</translation>
+        <translation>The installation can be topped up to its operational pressure.</translation>
     </message>
     <message id="AUTO_FILLING_START_BTNTEXT">
         <source>AUTO_FILLING_START_BTNTEXT</source>
@@ -1974,6 +1974,10 @@
     <message id="CHANGES_REVERT_SINCE">
         <source>CHANGES_REVERT_SINCE</source>
         <translation>Revert changes since</translation>
+    </message>
+    <message id="CHANGES_REVERT">
+        <source>CHANGES_REVERT</source>
+        <translation>Revert changes</translation>
     </message>
     <message id="CURRENT_VALUE_CHANGE">
         <source>CURRENT_VALUE_CHANGE</source>

@@ -32,9 +32,14 @@ bool rowOrder(const IMetaDataPoint *a, const IMetaDataPoint *b)
     return a->getSubIndex() < b->getSubIndex();
 }
 
+// The user's and the installer's list as one, each datapoint once: a device
+// may list what a user sees at the installer's level again.
 QVector<IMetaDataPoint *> joined(QVector<IMetaDataPoint *> first, const QVector<IMetaDataPoint *> &second)
 {
-    first += second;
+    for (IMetaDataPoint *dataPoint : second) {
+        if (!first.contains(dataPoint))
+            first.append(dataPoint);
+    }
     return first;
 }
 

@@ -117,15 +117,15 @@ void GenericMultipleListViewsModel::appendNodeDatapointItem(INode *node, uint16_
         appendDatapointItem(node->getMetaDataPoint(objectIndex, subIndex), readOnly);
 }
 
-void GenericMultipleListViewsModel::appendDatapointItem(IMetaDataPoint *dataPoint, bool readOnly)
+MetaDataPointRepresentation *GenericMultipleListViewsModel::appendDatapointItem(IMetaDataPoint *dataPoint,
+                                                                               bool readOnly)
 {
-    if (!dataPoint)
-        return;
-    MetaDataPointRepresentation *row = MetaDataPointRepresentation::create(dataPoint, true);
+    MetaDataPointRepresentation *row = dataPoint ? MetaDataPointRepresentation::create(dataPoint, true) : nullptr;
     if (!row)
-        return;
+        return nullptr;
     row->setReadOnly(readOnly);
     appendRow(row);
+    return row;
 }
 
 void GenericMultipleListViewsModel::appendRow(QObject *row)

@@ -11,6 +11,7 @@
 
 class IMetaDataPoint;
 class INode;
+class MetaDataPointRepresentation;
 
 // The model of screens that show several named lists side by side: a
 // selector on top names the lists (modelNames), the list below shows the rows
@@ -89,9 +90,10 @@ protected:
     // Appends the row of the node's datapoint, of the datapoint's kind and
     // numbered as an array element; nothing when the node lacks it.
     void appendNodeDatapointItem(INode *node, uint16_t objectIndex, int subIndex, bool readOnly);
-    // Appends the row of the datapoint's kind, numbered as an array element;
-    // nothing for a null datapoint or a kind without a row.
-    void appendDatapointItem(IMetaDataPoint *dataPoint, bool readOnly);
+    // Appends the row of the datapoint's kind, numbered as an array element,
+    // and returns it; nothing (null) for a null datapoint or a kind without a
+    // row.
+    MetaDataPointRepresentation *appendDatapointItem(IMetaDataPoint *dataPoint, bool readOnly);
     // Appends a row built by the subclass; the model becomes its parent.
     void appendRow(QObject *row);
     // Refreshes only the datapoint rows around the highlight that the page

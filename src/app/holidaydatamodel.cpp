@@ -156,12 +156,17 @@ KVODate HolidayDataModel::getCommonHolidayTimestamp(bool end)
 
 bool HolidayDataModel::setStartEndDates(IFunctionUnit *functionUnit, const KVODate &start, const KVODate &end)
 {
+    IMetaDataPointTimestamp *startPoint = holidayStartOf(functionUnit);
+    IMetaDataPointTimestamp *endPoint = holidayEndOf(functionUnit);
+    // Nothing failed: the unit has no holiday to set.
+    if (!startPoint && !endPoint)
+        return true;
     bool written = true;
-    if (IMetaDataPointTimestamp *startPoint = holidayStartOf(functionUnit))
+    if (startPoint)
         written = startPoint->setValue(start) && written;
     else
         LOGF(LogLevel::Error, "datapointTSStart == NULL");
-    if (IMetaDataPointTimestamp *endPoint = holidayEndOf(functionUnit))
+    if (endPoint)
         written = endPoint->setValue(end) && written;
     else
         LOGF(LogLevel::Error, "datapointTSEnd == NULL");

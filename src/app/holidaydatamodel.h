@@ -52,9 +52,10 @@ public:
     static KVODate getCommonHolidayStart();
     static KVODate getCommonHolidayEnd();
 
-    // Writes the unit's holiday start and end. A unit without one of them is
-    // logged and its other datapoint still written. True when every write
-    // made reached the device.
+    // Writes the unit's holiday start and end. A unit with neither keeps no
+    // holiday (a hot-water zone, say) and is passed over; one that lacks only
+    // one of them is logged and its other datapoint still written. True when
+    // every write made reached the device.
     static bool setStartEndDates(IFunctionUnit *functionUnit, const KVODate &start, const KVODate &end);
     // setStartEndDates for every zone, then every primary hot-water unit.
     static bool setCommonStartEndDates(const KVODate &start, const KVODate &end);

@@ -1,6 +1,7 @@
 #include "app/mainprocess.h"
 
 #include "app/errorpriorityreader.h"
+#include "app/navigationmanager.h"
 #include "app/programrestart.h"
 #include "app/terminationsignals.h"
 #include "app/vx7application.h"
@@ -10,14 +11,17 @@
 #include "dictionary/abstractlanguageloader.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "foundation/databasemanager.h"
+#include "foundation/durablefile.h"
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/fontloader.h"
 #include "foundation/installermode.h"
+#include "foundation/jsonsettingsstore.h"
 #include "foundation/logger.h"
 #include "foundation/profilinghelper.h"
 #include "foundation/startupheap.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "system/functionunitmapper.h"
+#include "system/systemconfigurationhelper.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -86,6 +90,12 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
         LOGF(LogLevel::Warning, "Failed to register branding resources (icons, styledata)");
     if (!QResource::registerResource(QStringLiteral("compiled_resources/common-resources.rcc")))
         LOGF(LogLevel::Warning, "Failed to register common resources (fonts, obd translations)");
+
+    // What writes cut short at the last run left of the program's files goes
+    // before anything writes them (the live simulation file's, by the
+    // simulation's start).
+    DurableFile::removeLeftovers(JsonSettingsStore::writtenFiles() + settingsFiles(),
+                                 {NavigationManager::screenshotFolder()});
 
     // Created here, in this order, so that they are destroyed in the reverse
     // order at exit.

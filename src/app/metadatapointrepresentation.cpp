@@ -11,6 +11,7 @@
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
 #include "app/screen.h"
+#include "datapoints/imetadatapoint.h"
 #include "datapoints/imetadatapointenum.h"
 #include "datapoints/imetadatapointnumeric.h"
 #include "datapoints/imetadatapointstring.h"
@@ -45,11 +46,14 @@ MetaDataPointRepresentation::MetaDataPointRepresentation(IMetaDataPoint *dataPoi
     const ObjectDictionaryHelper &dictionary = *ObjectDictionaryHelper::getInstance();
     const uint16_t index = m_dataPoint->getIndex();
     const int subIndex = m_dataPoint->getSubIndex();
-    QString name = dictionary.getDataPointName(index, subIndex, 1);
+    // A datapoint without an address of its own (one computed from others,
+    // such as the operating mode) is not in the dictionary: it names itself.
+    const bool addressed = subIndex >= 0;
+    QString name = addressed ? dictionary.getDataPointName(index, subIndex, 1) : m_dataPoint->getName(1);
     if (withInstanceNumber && entry && entry->IsArray && subIndex > 0)
         name += QLatin1Char(' ') + QString::number(subIndex);
     setName(name);
-    setDescription(dictionary.getDataPointName(index, subIndex, 3));
+    setDescription(addressed ? dictionary.getDataPointName(index, subIndex, 3) : m_dataPoint->getName(3));
     setSymbolicName(m_dataPoint->getFriendlyName());
     setReadOnly(m_dataPoint->isSignalOrCounter());
 }

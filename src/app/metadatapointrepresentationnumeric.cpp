@@ -21,15 +21,26 @@ QString MetaDataPointRepresentationNumeric::getValueText()
         return unreadable;
     bool ok = false;
     const double value = m_numeric->getValue(&ok, 0);
+    m_hasValue = ok;
     if (!ok)
         return unreadable;
-    return formatDataPointValueWithUnit(value, m_numeric->getGain(), m_numeric->getUnit(true, false), m_decimals,
-                                        true);
+    m_lastValue = value;
+    return formatted(value);
 }
 
 void MetaDataPointRepresentationNumeric::setDecimals(int decimals)
 {
+    if (decimals == m_decimals)
+        return;
     m_decimals = decimals;
+    if (m_hasValue)
+        setValue(formatted(m_lastValue));
+}
+
+QString MetaDataPointRepresentationNumeric::formatted(double value) const
+{
+    return formatDataPointValueWithUnit(value, m_numeric->getGain(), m_numeric->getUnit(true, false), m_decimals,
+                                        true);
 }
 
 void MetaDataPointRepresentationNumeric::onSelected()

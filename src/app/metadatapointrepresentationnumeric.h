@@ -16,10 +16,18 @@ public:
                                        QObject *parent = nullptr);
 
     QString getValueText() override;
+    // The value shown takes the new decimals at once, from the value last
+    // read: a tile that sets them after construction never shows the
+    // datapoint's own form first ("1.52 bar" before "1.5 bar").
     void setDecimals(int decimals) override;
     void onSelected() override;
 
 private:
+    QString formatted(double value) const;
+
     int m_decimals;
     IMetaDataPointNumeric *m_numeric;
+    // The value of the last read that succeeded, while the latest did.
+    double m_lastValue = 0.0;
+    bool m_hasValue = false;
 };

@@ -353,6 +353,11 @@ QString NavigationManager::screenshotFileName(const QDateTime &time, const QStri
     return time.toString(QStringLiteral("hhmmss")) + name + QStringLiteral(".png");
 }
 
+QString NavigationManager::screenshotFolder()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("screenshots"));
+}
+
 void NavigationManager::takeScreenshot()
 {
     const Screen *top = currentScreen();
@@ -362,10 +367,9 @@ void NavigationManager::takeScreenshot()
     const QString fileName =
         screenshotFileName(LocalTimeProvider::instance().currentDateTime(), model ? model->title() : QString());
 
-    const QString folderName = QStringLiteral("screenshots");
-    QDir folder(QDir::current().filePath(folderName));
+    const QDir folder(screenshotFolder());
     if (!folder.exists())
-        QDir::current().mkpath(folderName);
+        QDir().mkpath(folder.absolutePath());
     const QString path = folder.absolutePath() + QLatin1Char('/') + fileName;
 
     QTimer::singleShot(screenshotDelay, this, [path] {

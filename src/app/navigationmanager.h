@@ -41,6 +41,8 @@ public:
     // characters a FAT file system (a USB stick) refuses in a name become
     // "_".
     static QString screenshotFileName(const QDateTime &time, const QString &title);
+    // The folder the screenshots go to: "screenshots" in the working folder.
+    static QString screenshotFolder();
 
     // Pushes the screen; false when a navigation is under way or the model
     // on top refuses the request. A refused screen is destroyed on return.

@@ -104,7 +104,11 @@ void StatusBarModel::showError(const ErrorEntry *entry)
 
 void StatusBarModel::slowUpdate()
 {
-    setLocalTime(LocalTimeProvider::instance().currentDateTime());
+    LocalTimeProvider &time = LocalTimeProvider::instance();
+    // A clock read once and counted on from there is read again, so that a
+    // change made at the appliance, or elsewhere, shows.
+    time.refreshClock();
+    setLocalTime(time.currentDateTime());
     if (m_mapper)
         setXelbusNodeIDs(m_mapper->getXelbusNodeIds());
 }

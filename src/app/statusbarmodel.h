@@ -17,9 +17,10 @@ class QQuickView;
 
 // The model of the status bar above every page, published to QML as
 // "StatusBarModel". Load tests, service notifications and the installation's
-// current error arrive as HMI events; the local time and the system-bus node
-// ids are polled every 30 s and when the clock was set, the first producer's status record and the
-// master node's operating mode every 5 s. Nothing is polled before the timers
+// current error arrive as HMI events; the local time (the appliance's clock
+// read again) and the system-bus node ids are polled every 30 s and when the
+// clock was set, the first producer's status record and the master node's
+// operating mode every 5 s. Nothing is polled before the timers
 // first fire. Every setter assigns and signals only on a change.
 // One per process, living until it ends; GUI thread only.
 class StatusBarModel : public QObject
@@ -99,7 +100,8 @@ public slots:
     void setAutoFillingStatus(int autoFillingStatus);
     void setOperatingModeIconSource(const QString &operatingModeIconSource);
 
-    // The local time and the system-bus node ids.
+    // The local time, the appliance clock read again first, and the
+    // system-bus node ids.
     void slowUpdate();
     // The first producer's status record and the operating mode's icon.
     void fastUpdate();

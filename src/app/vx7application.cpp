@@ -280,11 +280,13 @@ bool VX7Application::useApplianceTimeProvider(INode *master)
         provider = std::make_unique<RTCSystemTimeProvider>(daylightSaving, [reading] { return reading->now(); });
         time.setProvider(provider.get());
         time.setClockSetter([reading](const QDateTime &standardTime) { return reading->set(standardTime); });
+        time.setClockRefresher([reading] { return reading->refresh(); });
     } else {
         // The system clock, which this program does not set.
         provider = std::make_unique<RTCSystemTimeProvider>(daylightSaving);
         time.setProvider(provider.get());
         time.setClockSetter(nullptr);
+        time.setClockRefresher(nullptr);
     }
     applianceTimeProvider() = std::move(provider);
     applianceClock() = std::move(clock);

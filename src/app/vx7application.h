@@ -111,9 +111,10 @@ public:
     // daylight-saving setting (0x3043, an enumeration) the local time comes
     // from a provider that adds the summer hour by that setting. The clock it
     // reads is the master's date and time (0x3042), which setting the time
-    // then writes; without that datapoint it is the system clock, which is
-    // not set from here. False, and the provider left as it is, without a
-    // master or such a setting.
+    // then writes and refreshing the clock reads again (the status bar does,
+    // each time it takes the time); without that datapoint it is the system
+    // clock, which is not set from here. False, and the provider left as it
+    // is, without a master or such a setting.
     static bool useApplianceTimeProvider(INode *master);
 
     // Switches the display off when the process ends with 110.

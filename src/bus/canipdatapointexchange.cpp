@@ -8,6 +8,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -50,6 +52,24 @@ void noteUndecodable(const char *sourceUnit, const char *call, const QByteArray 
                         "Reply of %d bytes does not decode (%s); further such replies are not logged until one "
                         "decodes",
                         int(answer.size()), error.what());
+}
+
+// Hands the finished call to `answered` from the event loop, once, after
+// noting its outcome in `unanswered` (when given); the watcher holds nothing
+// else and goes after it.
+void watch(const QDBusPendingCall &call, const char *name, std::shared_ptr<UnansweredCalls> unanswered,
+           std::function<void(QDBusPendingCallWatcher *)> answered)
+{
+    auto *watcher = new QDBusPendingCallWatcher(call);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher,
+        [name, answered = std::move(answered), unanswered = std::move(unanswered)](QDBusPendingCallWatcher *finished) {
+            if (unanswered)
+                unanswered->note(name, finished->error());
+            answered(finished);
+            finished->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -119,33 +139,20 @@ std::exception_ptr CANIPDatapointExchange::answerOutcome(const QByteArray &answe
 void CANIPDatapointExchange::watchRead(const QDBusPendingCall &call, BusReadCallback callback,
                                        std::shared_ptr<UnansweredCalls> unanswered)
 {
-    auto *watcher = new QDBusPendingCallWatcher(call);
-    QObject::connect(
-        watcher, &QDBusPendingCallWatcher::finished, watcher,
-        [callback = std::move(callback), unanswered = std::move(unanswered)](QDBusPendingCallWatcher *finished) {
-            if (unanswered)
-                unanswered->note("getCanData", finished->error());
-            QByteArray value;
-            const std::exception_ptr error = outcome(finished, CANIP_FUNCTION_READ_RESP, &value);
-            callback(error, error ? QByteArray() : value);
-            finished->deleteLater();
-        },
-        Qt::QueuedConnection);
+    watch(call, "getCanData", std::move(unanswered),
+          [callback = std::move(callback)](QDBusPendingCallWatcher *finished) {
+              QByteArray value;
+              const std::exception_ptr error = outcome(finished, CANIP_FUNCTION_READ_RESP, &value);
+              callback(error, error ? QByteArray() : value);
+          });
 }
 
 void CANIPDatapointExchange::watchWrite(const QDBusPendingCall &call, BusWriteCallback callback,
                                         std::shared_ptr<UnansweredCalls> unanswered)
 {
-    auto *watcher = new QDBusPendingCallWatcher(call);
-    QObject::connect(
-        watcher, &QDBusPendingCallWatcher::finished, watcher,
-        [callback = std::move(callback), unanswered = std::move(unanswered)](QDBusPendingCallWatcher *finished) {
-            if (unanswered)
-                unanswered->note("setCanData", finished->error());
-            callback(outcome(finished, CANIP_FUNCTION_WRITE_RESP, nullptr));
-            finished->deleteLater();
-        },
-        Qt::QueuedConnection);
+    watch(call, "setCanData", std::move(unanswered), [callback = std::move(callback)](QDBusPendingCallWatcher *finished) {
+        callback(outcome(finished, CANIP_FUNCTION_WRITE_RESP, nullptr));
+    });
 }
 
 UnansweredCalls::UnansweredCalls(const char *sourceUnit, const char *peer)

@@ -11,14 +11,19 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -147,6 +152,118 @@ bool hasFormatRecord(const simulation_helper::Table &table)
     return index != node->second.end() && index->second.count(0) > 0;
 }
 
+// What can be wrong with a row of a simulation file.
+enum RowFault { TooFewFields, NotANumber, TooLong, NotHexBytes, CutShort, RowFaultKinds, NoFault = RowFaultKinds };
+
+// The longest value text a datapoint can have: 65535 bytes (the most one
+// carries), two digits and a blank each. No field is longer.
+constexpr size_t kMaxFieldLength = 3 * 65535 - 1;
+
+// A field as a log line quotes it: its start only, when it is long.
+std::string quoted(std::string_view field)
+{
+    constexpr size_t kShown = 40;
+    return '"' + std::string(field.substr(0, kShown)) + (field.size() > kShown ? "...\"" : "\"");
+}
+
+bool isHexBytesText(std::string_view value)
+{
+    return std::all_of(value.begin(), value.end(),
+                       [](char c) { return std::isxdigit(uint8_t(c)) || (c != '\0' && std::strchr(kWhiteSpace, c)); });
+}
+
+// The faults of one reading of a file, each kind logged once: at its first
+// line, with how many more lines have it.
+class RowFaults
+{
+public:
+    template <typename Text>
+    void note(RowFault kind, int line, const Text &text)
+    {
+        Seen &seen = m_seen[kind];
+        if (seen.line == 0) {
+            seen.line = line;
+            seen.text = text();
+        } else {
+            ++seen.more;
+        }
+    }
+
+    // The log lines, in the order of their lines.
+    std::vector<std::string> lines() const
+    {
+        std::array<const Seen *, RowFaultKinds> order;
+        for (size_t kind = 0; kind < order.size(); ++kind)
+            order[kind] = &m_seen[kind];
+        std::stable_sort(order.begin(), order.end(), [](const Seen *a, const Seen *b) { return a->line < b->line; });
+        std::vector<std::string> text;
+        for (const Seen *seen : order) {
+            if (seen->line == 0)
+                continue;
+            text.push_back("line " + std::to_string(seen->line) + ": " + seen->text);
+            if (seen->more > 0)
+                text.back() += " (and " + std::to_string(seen->more) + " more such line(s))";
+        }
+        return text;
+    }
+
+private:
+    struct Seen
+    {
+        int line = 0;
+        std::string text;
+        int more = 0;
+    };
+    std::array<Seen, RowFaultKinds> m_seen{};
+};
+
+// Takes one line (leading white space removed) into the table as the format
+// says, or leaves it out; says what is wrong with it. The header line, the
+// first one whose three number fields are all words, is the format record.
+RowFault readRow(std::string_view line, bool headerPossible, simulation_helper::Table &table, std::string *fault)
+{
+    std::string_view fields[5];
+    const size_t count = splitFields(line, fields);
+    if (count < 4) {
+        *fault = std::to_string(count) + " field(s), a datapoint needs four; left out";
+        return TooFewFields;
+    }
+    static const char *const textNames[] = {"value", "description"};
+    for (size_t i = 3; i < count; ++i) {
+        if (fields[i].size() > kMaxFieldLength) {
+            *fault = std::string("the ") + textNames[i - 3] + " is " + std::to_string(fields[i].size()) +
+                     " characters long, more than any datapoint holds; left out";
+            return TooLong;
+        }
+    }
+    bool ok[3] = {};
+    const auto nodeKey = uint8_t(toInt(fields[0], 10, &ok[0]) & 0xFF);
+    const auto index = uint16_t(toInt(fields[1], 16, &ok[1]) & 0xFFFF);
+    const auto subIndex = uint8_t(toInt(fields[2], 10, &ok[2]) & 0xFF);
+    const bool header = headerPossible && !ok[0] && !ok[1] && !ok[2];
+    if (!header && !(ok[0] && ok[1] && ok[2])) {
+        static const char *const names[] = {"node key", "object index", "sub-index"};
+        std::string wrong;
+        for (int i = 0; i < 3; ++i) {
+            if (ok[i])
+                continue;
+            wrong += wrong.empty() ? "" : ", ";
+            wrong += std::string(names[i]) + " " + quoted(fields[i]);
+        }
+        *fault = wrong + " not a number; left out";
+        return NotANumber;
+    }
+    table[nodeKey][index][subIndex] =
+        simulation_helper::Entry(std::string(fields[3]), count > 4 ? std::string(fields[4]) : std::string());
+    // The format record's value is no datapoint's.
+    const bool formatRecord = nodeKey == 0 && index == 0 && subIndex == 0;
+    if (!formatRecord && !isHexBytesText(fields[3])) {
+        *fault = "value " + quoted(fields[3]) + " is not hexadecimal bytes; only its hexadecimal digits are read";
+        return NotHexBytes;
+    }
+    return NoFault;
+}
+
 } // namespace
 
 bool simulation_helper::FileInfo::operator==(const FileInfo &other) const
@@ -189,26 +306,27 @@ simulation_helper::FileInfo simulation_helper::liveFileInfo() const
 
 // Replaces a file whole and durably: a reader never sees it half written, a
 // failed write leaves it unchanged, and a power cut leaves the old or the new
-// contents. Called with the semaphore held, so that the temporary file's name
-// is this writer's alone.
+// contents. Called with the semaphore held; what a write cut short leaves
+// behind goes at the next start.
 bool simulation_helper::replaceFile(const std::string &path, const std::string &content)
 {
-    const QString file = QString::fromStdString(path);
-    DurableFile durable(file, file + QStringLiteral(".tmp"));
+    DurableFile durable(QString::fromStdString(path));
     return durable.open() && durable.write(content.data(), qint64(content.size())) && durable.commit();
 }
 
 simulation_helper::Start simulation_helper::start(const std::string &sourceFile, const std::string &liveFile,
                                                   const std::function<bool(Table &)> &adjust)
 {
-    // Only the start itself holds the other processes off.
+    // Only the start itself holds the other processes off, so that what a
+    // write cut short left of the live file can go: no write is under way.
     SimulationFileLock lock;
+    DurableFile::removeLeftovers({QString::fromStdString(liveFile)});
     Start result;
     std::string content;
     result.sourceOpened = readWholeFile(sourceFile, &content);
     // The table is the source's: the live file about to be written holds it,
-    // so it need not be read back.
-    parseTable(content, result.table, liveFile);
+    // so it need not be read back. A fault is the source's, at its line.
+    parseTable(content, result.table, sourceFile);
     if (adjust && hasFormatRecord(result.table) && adjust(result.table))
         content = tableText(result.table);
     result.empty = content.empty();
@@ -309,53 +427,35 @@ const simulation_helper::Table &simulation_helper::readCSVFile()
     return m_table;
 }
 
-// One line a datapoint. A row the table cannot take as it stands is logged
-// with its line number and taken as the format's rules say (a number field
-// that is no number reads as 0, a short row is left out); the header line,
-// the first one whose three number fields are all words, is the format
-// record and not logged.
 void simulation_helper::parseTable(std::string_view rest, Table &table, const std::string &fileName)
 {
+    RowFaults faults;
     bool headerPossible = true;
     int lineNumber = 0;
     while (!rest.empty()) {
         ++lineNumber;
         const size_t end = rest.find('\n');
+        const bool lineEnded = end != std::string_view::npos;
         std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        rest.remove_prefix(lineEnded ? end + 1 : rest.size());
         const size_t start = line.find_first_not_of(kWhiteSpace);
         if (start == std::string_view::npos)
             continue;
         line.remove_prefix(start);
-        std::string_view fields[5];
-        const size_t count = splitFields(line, fields);
-        if (count < 4) {
-            LOGF(LogLevel::Warning, "%s line %d: %d field(s), a datapoint needs four; left out", fileName.c_str(),
-                 lineNumber, int(count));
-            headerPossible = false;
-            continue;
-        }
-        bool ok[3] = {};
-        const auto nodeKey = uint8_t(toInt(fields[0], 10, &ok[0]) & 0xFF);
-        const auto index = uint16_t(toInt(fields[1], 16, &ok[1]) & 0xFFFF);
-        const auto subIndex = uint8_t(toInt(fields[2], 10, &ok[2]) & 0xFF);
-        const bool header = headerPossible && !ok[0] && !ok[1] && !ok[2];
+        std::string fault;
+        const RowFault kind = readRow(line, headerPossible, table, &fault);
         headerPossible = false;
-        if (!header && !(ok[0] && ok[1] && ok[2])) {
-            static const char *const names[] = {"node key", "object index", "sub-index"};
-            std::string wrong;
-            for (int i = 0; i < 3; ++i) {
-                if (ok[i])
-                    continue;
-                wrong += wrong.empty() ? "" : ", ";
-                wrong += std::string(names[i]) + " \"" + std::string(fields[i]) + "\"";
-            }
-            LOGF(LogLevel::Warning, "%s line %d: %s not a number; read as 0", fileName.c_str(), lineNumber,
-                 wrong.c_str());
-        }
-        table[nodeKey][index][subIndex] =
-            Entry(std::string(fields[3]), count > 4 ? std::string(fields[4]) : std::string());
+        // Whatever else is wrong with the last line may come of the cut.
+        if (!lineEnded)
+            faults.note(CutShort, lineNumber, [&] {
+                return "the file ends within this line, which may have been cut short; " +
+                       (kind == NoFault ? std::string("read as it stands") : fault);
+            });
+        else if (kind != NoFault)
+            faults.note(kind, lineNumber, [&] { return fault; });
     }
+    for (const std::string &fault : faults.lines())
+        LOGF(LogLevel::Warning, "%s %s", fileName.c_str(), fault.c_str());
 }
 
 std::string simulation_helper::tableText(const Table &table)

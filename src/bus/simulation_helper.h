@@ -23,11 +23,16 @@
 // as hexadecimal bytes separated by blanks, optional description. A table is
 // only usable when it holds the format record (node key 0, index 0, sub-index
 // 0); a header line whose first three fields are not numbers counts as it.
-// Rows that are not datapoints as they stand are logged with their line
-// number.
+// A row with fewer than four fields, with a number field that is no number,
+// or with a value or description longer than any datapoint's is left out of
+// the table, and so of every rewrite; a value that is not hexadecimal bytes
+// is kept as written. Each kind of fault is logged once a reading, naming
+// the file read and the first line that has it (and how many more do); so is
+// a last line the file ends within, which may have been cut short.
 //
 // The live file is replaced whole and durably at each change; a write of the
-// value a datapoint already has writes nothing. The parsed table is kept
+// value a datapoint already has writes nothing. What a write cut short left
+// beside it goes at the start. The parsed table is kept
 // across this helper's own writes and parsed again only when the file's
 // identity (device, inode, size, times) shows that another process changed
 // it.
@@ -118,7 +123,7 @@ private:
     static FileInfo fileInfo(const std::string &path);
     static bool replaceFile(const std::string &path, const std::string &content);
     // Parses the content into the table, a line a datapoint; the log names
-    // the file.
+    // the file the content is of.
     static void parseTable(std::string_view content, Table &table, const std::string &fileName);
     bool modifyValue(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value);
 

@@ -1,40 +1,28 @@
 #pragma once
 
 #include "bus/isubscriptiononchangeexecutioner.h"
-#include "bus/subscriptioncaniplink.h"
+#include "bus/subscriptioncanipexecutioner.h"
 
 #include <cstdint>
 
 class QDBusPendingCallWatcher;
 
 // An on-change subscription of one datapoint through the CANIP message
-// handler's processCANIP, under a handle of its own. It is in the
-// SubscriptionRegister from its SUBSCRIBE until its UNSUBSCRIBE or its
-// destruction; destroying it sends nothing.
-class SubscriptionOnChangeExecutionerCANIP : public ISubscriptionOnChangeExecutioner
+// handler's processCANIP, under a handle of its own
+// (SubscriptionCANIPExecutioner).
+class SubscriptionOnChangeExecutionerCANIP : public SubscriptionCANIPExecutioner<ISubscriptionOnChangeExecutioner>
 {
     Q_OBJECT
 public:
-    // The line is not used: messages go out on line 0. An empty timer
-    // factory gives real retry timers.
     SubscriptionOnChangeExecutionerCANIP(uint8_t lineId, uint8_t nodeId, uint16_t objectIndex, uint8_t subIndex,
                                          QObject *parent = nullptr, TimerFactory timers = {});
-    ~SubscriptionOnChangeExecutionerCANIP() override;
 
     bool activate() override;
-    bool deactivate() override;
-    void handleMessage(const QByteArray &message) override;
-    const QByteArray &handle() const override { return m_link.handle(); }
-
-    // Tests look at the life of the subscription through it.
-    const SubscriptionCANIPStateMachine &stateMachine() const { return m_link.stateMachine(); }
 
 public slots:
-    void sendRegisterRequest();
-    void sendUnregisterRequest();
-    void onRegisterResult(QDBusPendingCallWatcher *watcher);
-    void onUnRegisterResult(QDBusPendingCallWatcher *watcher);
+    void onRegisterResult(QDBusPendingCallWatcher *watcher) { takeRegisterResult(watcher); }
+    void onUnRegisterResult(QDBusPendingCallWatcher *watcher) { takeUnregisterResult(watcher); }
 
 private:
-    SubscriptionCANIPLink m_link;
+    QByteArray subscribeRequest() const override;
 };

@@ -42,20 +42,44 @@ void ApplianceClock::takeReading(const QDateTime &reading)
     m_readingAtMs = elapsedMs();
 }
 
+bool ApplianceClock::read()
+{
+    m_readTried = true;
+    bool ok = false;
+    const QDateTime reading = m_source->getValue(&ok, 0).toQDateTime();
+    if (!ok || !reading.isValid())
+        return false;
+    takeReading(reading);
+    return true;
+}
+
 QDateTime ApplianceClock::now()
 {
-    if (!m_readTried && m_source) {
-        m_readTried = true;
-        bool ok = false;
-        const QDateTime read = m_source->getValue(&ok, 0).toQDateTime();
-        if (ok && read.isValid())
-            takeReading(read);
-        else
-            LOGF(LogLevel::Warning, "The appliance's clock could not be read: the system clock stands in");
+    if (!m_readTried && m_source && !read()) {
+        LOGF(LogLevel::Warning, "The appliance's clock could not be read: the system clock stands in");
+        m_refreshFailed = true;
     }
     if (!m_reading.isValid())
         return m_fallback ? m_fallback() : QDateTime::currentDateTime();
     return wallClockPlus(m_reading, elapsedMs() - m_readingAtMs);
+}
+
+bool ApplianceClock::refresh()
+{
+    if (!m_source)
+        return false;
+    if (read()) {
+        m_refreshFailed = false;
+        return true;
+    }
+    if (!m_refreshFailed) {
+        if (m_reading.isValid())
+            LOGF(LogLevel::Warning, "The appliance's clock could not be read again: it runs on from the last reading");
+        else
+            LOGF(LogLevel::Warning, "The appliance's clock could not be read: the system clock stands in");
+    }
+    m_refreshFailed = true;
+    return false;
 }
 
 bool ApplianceClock::set(const QDateTime &standardTime)

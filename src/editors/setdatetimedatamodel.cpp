@@ -49,11 +49,14 @@ void SetDateTimeDataModel::setNewTimestamp(const QVariant &modelObject)
         const QDateTime earlier = QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).addSecs(-DaylightSavingSeconds);
         dateTime = QDateTime(earlier.date(), earlier.time(), Qt::LocalTime);
     }
-    if (!applyDateTime(dateTime)) {
+    const bool applied = applyDateTime(dateTime);
+    // The step is done either way: a unit whose clock cannot be set is not
+    // asked for the time again at every start.
+    DatabaseManager::instance().setValue(DbEntry::WizardTimeSet, QStringLiteral("true"));
+    if (!applied) {
         setNotificationText(ErrorNotification, qtTrId("DATE_TIME_UPDATE_FAILED_NOTIFICATION"), NotificationMs);
         return;
     }
-    DatabaseManager::instance().setValue(DbEntry::WizardTimeSet, QStringLiteral("true"));
     setNotificationText(InformationNotification, qtTrId("DATE_TIME_UPDATED_NOTIFICATION"), NotificationMs);
 }
 

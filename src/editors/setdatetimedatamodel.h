@@ -6,9 +6,11 @@
 // without a datapoint. It opens on the present local time; a confirmed date
 // and time is corrected for daylight saving (the clock keeps standard time,
 // the local-time provider adds the hour while daylight saving applies) and
-// handed to applyDateTime. Once the clock took it, settings entry 37 records
-// it (which tells the first-run wizard that the step is done) and the user is
-// told it was updated; otherwise the user is told it could not be set.
+// handed to applyDateTime. Settings entry 37 then records that the time was
+// set (which tells the first-run wizard that the step is done), also when the
+// clock did not take it, so that a unit whose clock cannot be set does not ask
+// at every start; the user is told it was updated, or that it could not be
+// set.
 class SetDateTimeDataModel : public TimestampInputDataModel
 {
     Q_OBJECT

@@ -1,9 +1,15 @@
 #include "foundation/durablefile.h"
 
+#include "foundation/logger.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRandomGenerator>
+#include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -25,13 +31,29 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
+// A temporary file of the default naming: the target's name, the marker,
+// and six random letters or digits.
+const QLatin1String kTemporaryMarker(".partial-");
+constexpr int kRandomLength = 6;
+
 QString randomSuffix()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString suffix;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kRandomLength; ++i)
         suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
     return suffix;
+}
+
+bool isRandomSuffix(const QStringRef &suffix)
+{
+    if (suffix.size() != kRandomLength)
+        return false;
+    for (const QChar c : suffix) {
+        if (c.unicode() > 0x7F || !(c.isLetterOrNumber()))
+            return false;
+    }
+    return true;
 }
 
 // Retries a call that a signal interrupted.
@@ -130,7 +152,7 @@ bool DurableFile::open()
         m_fd = retried([&] { return calls.open(encoded(m_temporaryPath).constData(), flags, 0666); });
     } else {
         for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-            m_temporaryPath = m_path + QLatin1Char('.') + randomSuffix();
+            m_temporaryPath = m_path + kTemporaryMarker + randomSuffix();
             m_fd = retried([&] { return calls.open(encoded(m_temporaryPath).constData(), flags, 0666); });
             if (m_fd < 0 && errno != EEXIST)
                 break;
@@ -223,6 +245,53 @@ void DurableFile::cancel()
     if (!m_temporaryPath.isEmpty())
         calls.unlink(encoded(std::exchange(m_temporaryPath, QString())).constData());
     m_synced = false;
+}
+
+bool DurableFile::isTemporaryName(const QString &fileName, const QString &targetName)
+{
+    const int marker = targetName.isEmpty() ? fileName.lastIndexOf(kTemporaryMarker) : targetName.size();
+    if (marker <= 0 || !fileName.midRef(marker).startsWith(kTemporaryMarker))
+        return false;
+    if (!targetName.isEmpty() && !fileName.startsWith(targetName))
+        return false;
+    return isRandomSuffix(fileName.midRef(marker + kTemporaryMarker.size()));
+}
+
+int DurableFile::removeLeftovers(const QStringList &targets, const QStringList &ownFolders)
+{
+    // Folder → the target names in it; an empty name stands for any target.
+    QMap<QString, QSet<QString>> folders;
+    for (const QString &target : targets) {
+        const QFileInfo info(target);
+        folders[info.absolutePath()].insert(info.fileName());
+    }
+    for (const QString &folder : ownFolders)
+        folders[QFileInfo(folder).absoluteFilePath()].insert(QString());
+
+    DurableFileCalls &calls = DurableFileCalls::current();
+    int removed = 0;
+    for (auto folder = folders.cbegin(); folder != folders.cend(); ++folder) {
+        const QDir dir(folder.key());
+        // Regular files only: a link or a folder of that name is none of ours.
+        const QStringList names = dir.entryList(QStringList {QStringLiteral("*") + kTemporaryMarker + QLatin1Char('*')},
+                                                QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                                                QDir::Unsorted);
+        for (const QString &name : names) {
+            const bool ours = std::any_of(folder.value().cbegin(), folder.value().cend(),
+                                          [&](const QString &target) { return isTemporaryName(name, target); });
+            if (!ours)
+                continue;
+            const QString path = dir.filePath(name);
+            if (calls.unlink(encoded(path).constData()) == 0) {
+                ++removed;
+                LOGF(LogLevel::Warning, "Removed %s, left by a write that was cut short", qUtf8Printable(path));
+            } else {
+                LOGF(LogLevel::Warning, "Cannot remove %s, left by a write that was cut short: %s",
+                     qUtf8Printable(path), std::strerror(errno));
+            }
+        }
+    }
+    return removed;
 }
 
 bool writeFileDurably(const QString &path, const QByteArray &contents, QString *error)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -38,10 +39,12 @@ public:
 class DurableFile
 {
 public:
-    // The temporary file gets a name of its own (the target's with a random
-    // suffix) unless one is given. Give one only where nothing else writes
-    // that name at the same time (the caller holds a lock, or the folder is
-    // the program's own): a file an interrupted write left there is replaced.
+    // The temporary file gets a name of its own unless one is given: the
+    // target's with ".partial-" and six random letters or digits appended
+    // ("PL5VX7.json.partial-Ab12Cd"), a name removeLeftovers() knows. Give
+    // one only where nothing else writes that name at the same time (the
+    // caller holds a lock, or the folder is the program's own): a file an
+    // interrupted write left there is replaced.
     explicit DurableFile(const QString &path, const QString &temporaryPath = QString());
     ~DurableFile();
     DurableFile(const DurableFile &) = delete;
@@ -63,6 +66,18 @@ public:
 
     // What failed last, with the system's reason.
     QString errorString() const { return m_error; }
+
+    // Removes what writes cut short (a power cut, a crash) left behind: the
+    // temporary files of the default naming of these targets, and in the
+    // folders given (folders only the program writes to) those of any
+    // target. Each removal is logged. Nothing else is touched: no other
+    // name, no link, no folder. One listing a folder; a folder that is not
+    // there is passed over. For the start, before anything writes the
+    // targets. Returns how many files went.
+    static int removeLeftovers(const QStringList &targets, const QStringList &ownFolders = QStringList());
+    // Whether the name is one that the default naming gives a temporary file
+    // of the target name, or of any target when that is empty.
+    static bool isTemporaryName(const QString &fileName, const QString &targetName = QString());
 
 private:
     bool fail(const QString &what, int error);

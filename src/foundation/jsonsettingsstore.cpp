@@ -55,6 +55,11 @@ QString JsonSettingsStore::unreadableCopyPath()
     return applicationFolder() + kSettingsFile + QStringLiteral(".unreadable");
 }
 
+QStringList JsonSettingsStore::writtenFiles()
+{
+    return {applicationFolder() + kSettingsFile, unreadableCopyPath()};
+}
+
 bool JsonSettingsStore::fileExists(const QString &path)
 {
     const QFileInfo info(path);

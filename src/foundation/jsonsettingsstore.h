@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // Keeps the settings entries as text members of flat JSON files in the
 // program's folder: "PL5VX7.json" (read and written) and "DeviceConfig.json"
@@ -44,6 +45,8 @@ public:
 
     // Where an unreadable settings file is kept before it is replaced.
     static QString unreadableCopyPath();
+    // The files this store replaces: the settings file and that copy.
+    static QStringList writtenFiles();
 
 private:
     // Logs a settings file that cannot be used, once for each bad state, and

@@ -25,6 +25,16 @@ bool LocalTimeProvider::setStandardTime(const QDateTime &standardTime)
     return m_clockSetter && standardTime.isValid() && m_clockSetter(standardTime);
 }
 
+void LocalTimeProvider::setClockRefresher(ClockRefresher refresher)
+{
+    m_clockRefresher = std::move(refresher);
+}
+
+bool LocalTimeProvider::refreshClock()
+{
+    return m_clockRefresher && m_clockRefresher();
+}
+
 QDateTime LocalTimeProvider::currentDateTime()
 {
     return m_current ? m_current->currentDateTime() : QDateTime();
@@ -50,4 +60,5 @@ void LocalTimeProvider::resetForTesting()
     LocalTimeProvider &holder = instance();
     holder.m_current = &holder.m_internal;
     holder.m_clockSetter = nullptr;
+    holder.m_clockRefresher = nullptr;
 }

@@ -3,6 +3,10 @@
 #include "foundation/ilocaltimeprovider.h"
 #include "foundation/internalsystemtimeprovider.h"
 
+#include <QDateTime>
+
+#include <functional>
+
 // The process-wide source of local time: forwards to one replaceable
 // provider, the operating system's local time until another is set.
 // Every reader of "now" goes through here.
@@ -27,13 +31,20 @@ public:
     // False, and nothing changed, when no clock can be set or setting failed.
     bool setStandardTime(const QDateTime &standardTime);
 
+    // Reads the clock the provider counts on again, where it has one that is
+    // read once and then counted on; false when none is, or it cannot be read.
+    using ClockRefresher = std::function<bool()>;
+    // Handed in with such a provider; empty for none.
+    void setClockRefresher(ClockRefresher refresher);
+    bool refreshClock();
+
     QDateTime currentDateTime() override;
     bool isDaylightSavingActive() override;
     bool hasDaylightSaving() override;
     bool isDaylightTime(const QDateTime &dateTime) override;
 
     // Makes the operating system's local time current again, with no clock
-    // to set.
+    // to set or read again.
     static void resetForTesting();
 
 private:
@@ -42,4 +53,5 @@ private:
     ILocalTimeProvider *m_current;
     InternalSystemTimeProvider m_internal;
     ClockSetter m_clockSetter;
+    ClockRefresher m_clockRefresher;
 };

@@ -52,7 +52,12 @@ void BufferRepresentation::updateDetailItems()
     if (week) {
         if (ITimeProgramSwitchPoint *active = week->getActiveSwitchPoint()) {
             activity = active->activityName();
-            setPoint = active->valueString();
+            // A tank's activities carry no temperature: its schedule page shows
+            // none and nothing sets one, so the slot's temperature field (0.0
+            // on most tanks) is no set point. Only a temperature the schedule
+            // holds is shown.
+            if (!week->activitySetPoints().isEmpty() || active->userEditable())
+                setPoint = active->valueString();
         }
         if (ITimeProgramSwitchPoint *next = week->getNextSwitchPoint()) {
             const QString time = next->switchTimeString();

@@ -282,24 +282,25 @@ void AutoFillingDataModel::updateStateMachine()
         enableUserAttentionRequired();
         emit autoFillingIntervalTimeout();
     } else {
+        // A trace of the state each refresh finds, not a fault.
         switch (m_fillState) {
         case 0:
-            LOGF(LogLevel::Error, "auto filling state standby");
+            LOGF(LogLevel::Debug, "auto filling state standby");
             disableUserAttentionRequired();
             emit autoFillingStandby();
             break;
         case 1:
-            LOGF(LogLevel::Error, "auto filling state needed");
+            LOGF(LogLevel::Debug, "auto filling state needed");
             enableUserAttentionRequired();
             emit autoFillingNeeded();
             break;
         case 2:
-            LOGF(LogLevel::Error, "auto filling state active");
+            LOGF(LogLevel::Debug, "auto filling state active");
             enableUserAttentionRequired();
             emit autoFillingActive();
             break;
         case 3:
-            LOGF(LogLevel::Error, "auto filling state pending");
+            LOGF(LogLevel::Debug, "auto filling state pending");
             enableUserAttentionRequired();
             emit autoFillingPending();
             break;

@@ -18,6 +18,19 @@ bool isRunningCode(int code)
     return false;
 }
 
+// The state an event code of a calibration under way or at its end leads
+// to from outside the running state; null for any other code.
+IGasCalibrationWizardState *stateOfCalibrationEvent(int code)
+{
+    if (isRunningCode(code))
+        return new GasCalibrationWizardRunningState;
+    if (code == endedEarlyCode)
+        return new GasCalibrationWizardPrematurelyEndedState;
+    if (code == finishedCode)
+        return new GasCalibrationWizardFinishedSuccesfullyState;
+    return nullptr;
+}
+
 // Confirmed: completed when calibration is enabled, else back to the start.
 IGasCalibrationWizardState *afterConfirmation(IGasCalibrationWizardState *self,
                                               IGasCalibrationWizardStateContext *context)
@@ -33,13 +46,8 @@ IGasCalibrationWizardState *afterConfirmation(IGasCalibrationWizardState *self,
 
 IGasCalibrationWizardState *GasCalibrationWizardNotStartedState::nextState(IGasCalibrationWizardStateContext *context)
 {
-    const int code = context->calibrationEventType();
-    if (isRunningCode(code))
-        return new GasCalibrationWizardRunningState;
-    if (code == endedEarlyCode)
-        return new GasCalibrationWizardPrematurelyEndedState;
-    if (code == finishedCode)
-        return new GasCalibrationWizardFinishedSuccesfullyState;
+    if (IGasCalibrationWizardState *next = stateOfCalibrationEvent(context->calibrationEventType()))
+        return next;
     if (context->isErrorActive())
         return new GasCalibrationWizardErrorState;
     if (context->isAbortRequested() && context->isCalibrationEnabled())
@@ -70,13 +78,8 @@ IGasCalibrationWizardState *GasCalibrationWizardRunningState::nextState(IGasCali
 
 IGasCalibrationWizardState *GasCalibrationWizardErrorState::nextState(IGasCalibrationWizardStateContext *context)
 {
-    const int code = context->calibrationEventType();
-    if (isRunningCode(code))
-        return new GasCalibrationWizardRunningState;
-    if (code == endedEarlyCode)
-        return new GasCalibrationWizardPrematurelyEndedState;
-    if (code == finishedCode)
-        return new GasCalibrationWizardFinishedSuccesfullyState;
+    if (IGasCalibrationWizardState *next = stateOfCalibrationEvent(context->calibrationEventType()))
+        return next;
     if (!context->isErrorActive())
         return new GasCalibrationWizardNotStartedState;
     return this;

@@ -87,14 +87,8 @@ bool LoadTestDataModel::acceptsNode(INode *node)
 
 void LoadTestDataModel::addRow(IMetaDataPoint *dataPoint, bool readOnly)
 {
-    if (!dataPoint)
-        return;
-    MetaDataPointRepresentation *row = MetaDataPointRepresentation::create(dataPoint, true);
-    if (!row)
-        return;
-    row->setReadOnly(readOnly);
-    row->updateValue();
-    GenericMultipleListViewsModel::appendRow(row);
+    if (MetaDataPointRepresentation *row = appendDatapointItem(dataPoint, readOnly))
+        row->updateValue();
 }
 
 void LoadTestDataModel::populateModel()

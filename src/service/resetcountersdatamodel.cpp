@@ -22,6 +22,8 @@ ResetCountersDataModel::ResetCountersDataModel(INode *node)
 {
     setTitle(qtTrId("COUNTERS_RESET_TITLE"));
     setDescription(qtTrId("ENERGY_COUNTERS_RESET_DESCRIPTION"));
+    // The counted energy is gone once the counters are zero.
+    setDestructive(true);
     publishProperties();
 }
 
@@ -36,12 +38,14 @@ void ResetCountersDataModel::onConfirmed()
         dataPoints[i] = dynamic_cast<IMetaDataPointNumeric *>(unit->getMetaDataPoint(counters[i], -1));
         complete = dataPoints[i] != nullptr;
     }
+    // The reset is done only once every counter took its write: the first
+    // write that fails stops it, and the user is told that it failed.
+    for (size_t i = 0; complete && i < dataPoints.size(); ++i)
+        complete = dataPoints[i]->setValue(0);
     if (!complete) {
         LOGF(LogLevel::Error, "Resetting of counters failed!");
-        setNotificationText(2, qtTrId("ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION"), NotificationMs);
+        setNotificationText(ErrorNotification, qtTrId("ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION"), NotificationMs);
         return;
     }
-    for (IMetaDataPointNumeric *counter : dataPoints)
-        counter->setValue(0);
-    setNotificationText(0, qtTrId("ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION"), NotificationMs);
+    setNotificationText(InformationNotification, qtTrId("ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION"), NotificationMs);
 }

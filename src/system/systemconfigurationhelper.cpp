@@ -414,6 +414,11 @@ bool saveCommissioningSettings()
     return true;
 }
 
+QStringList settingsFiles()
+{
+    return {workingFile(CommissioningSettingsFile), workingFile(NodeIdentityFile), workingFile(SimulationSettingsFile)};
+}
+
 bool commissioningSettingsExist()
 {
     return QFile::exists(workingFile(CommissioningSettingsFile)) && QFile::exists(workingFile(NodeIdentityFile));

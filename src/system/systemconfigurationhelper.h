@@ -6,6 +6,8 @@
 #include "system/settingsfileformat.h"
 #include "system/systemconfigurationenvironment.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -46,6 +48,8 @@ const SystemConfigurationEnvironment &systemConfigurationEnvironment();
 bool saveCommissioningSettings();
 // True when both commissioning files are there, so that a restore is offered.
 bool commissioningSettingsExist();
+// The files the saves replace, in the working directory.
+QStringList settingsFiles();
 // Puts the saved settings back onto the devices found again by identity,
 // whatever their address now (nothing, logged, when the two files are not of
 // one save); devices not matched are listed in mismatches

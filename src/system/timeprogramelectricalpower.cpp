@@ -14,41 +14,12 @@ constexpr int PowerLevelCount = 4;
 } // namespace
 
 TimeProgramElectricalPower::TimeProgramElectricalPower(IFunctionUnit *unit, int baseDayObjectIndex)
-    : BaseTimeProgram(baseDayObjectIndex)
-    , m_unit(unit)
+    : SelectableTimeProgram(unit, baseDayObjectIndex, SelectedProgram)
 {}
-
-TimeProgramElectricalPower::~TimeProgramElectricalPower()
-{
-    m_weekTimePrograms.clear();
-}
 
 void TimeProgramElectricalPower::buildWeeks()
 {
-    for (int program = 0; program < PowerPrograms; ++program) {
-        appendWeek<TimeProgramFcPowerOperatedSwitchPoint>(m_unit, m_baseDayObjectIndex + 7 * program,
-                                                          &m_activityNames, &m_activitySetPoints);
-    }
-}
-
-uint8_t TimeProgramElectricalPower::getSelectedProgram()
-{
-    return readSelectedProgram(m_unit, SelectedProgram);
-}
-
-void TimeProgramElectricalPower::setSelectedProgram(uint8_t program)
-{
-    writeSelectedProgram(m_unit, SelectedProgram, program);
-}
-
-QString TimeProgramElectricalPower::getProgramName(uint8_t program)
-{
-    return selectedProgramName(m_unit, SelectedProgram, program);
-}
-
-IWeekTimeProgram *TimeProgramElectricalPower::getCurrentWeekTimeProgram()
-{
-    return getWeekTimeProgram(getCurrentProgram());
+    appendWeeks<TimeProgramFcPowerOperatedSwitchPoint>(PowerPrograms);
 }
 
 WeekTimeProgram *TimeProgramElectricalPower::getPowerWeekTimeProgram()
@@ -59,11 +30,6 @@ WeekTimeProgram *TimeProgramElectricalPower::getPowerWeekTimeProgram()
 WeekTimeProgram *TimeProgramElectricalPower::getWeekTimeProgramAt(uint8_t program)
 {
     return program < PowerPrograms && program < m_weekTimePrograms.size() ? m_weekTimePrograms[program].get() : nullptr;
-}
-
-QStringList TimeProgramElectricalPower::getActivityNames(uint8_t)
-{
-    return m_activityNames;
 }
 
 std::vector<IMetaDataPointNumeric *> TimeProgramElectricalPower::getActivitySetPoints(uint8_t program)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datapoints/basetimeprogram.h"
+#include "datapoints/selectabletimeprogram.h"
 
 #include <QList>
 #include <QStringList>
@@ -8,20 +8,12 @@
 // The three programs of the electrical function group: day datapoints whose
 // switch points carry an activity number and no temperature, and a fixed
 // list of activities with their power levels that each kind gives.
-class TimeProgramElectricalPower : public BaseTimeProgram
+class TimeProgramElectricalPower : public SelectableTimeProgram
 {
 public:
-    ~TimeProgramElectricalPower() override;
-
-    uint8_t getCurrentProgram() override { return getSelectedProgram(); }
-    QString getProgramName(uint8_t program) override;
-    IWeekTimeProgram *getCurrentWeekTimeProgram() override;
-    uint8_t getSelectedProgram() override;
-    void setSelectedProgram(uint8_t program) override;
     // The four level datapoints, for programs 0 to 2, when the unit has the
     // first; a missing one leaves a null entry at its place.
     std::vector<IMetaDataPointNumeric *> getActivitySetPoints(uint8_t program) override;
-    QStringList getActivityNames(uint8_t program) override;
 
     // The program in force, as the week itself.
     virtual WeekTimeProgram *getPowerWeekTimeProgram();
@@ -35,9 +27,4 @@ protected:
     // The kind builds its lists, then its weeks (buildWeeks).
     TimeProgramElectricalPower(IFunctionUnit *unit, int baseDayObjectIndex);
     void buildWeeks();
-
-private:
-    IFunctionUnit *m_unit;
-    QStringList m_activityNames;
-    QList<double> m_activitySetPoints;
 };

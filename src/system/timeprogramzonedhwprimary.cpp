@@ -19,44 +19,11 @@ constexpr uint16_t SetPoints[] = {0x3655, 0x3654};
 } // namespace
 
 TimeProgramZoneDHWPrimary::TimeProgramZoneDHWPrimary(IFunctionUnit *unit)
-    : BaseTimeProgram(DhwFirstDayObject)
-    , m_unit(unit)
+    : SelectableTimeProgram(unit, DhwFirstDayObject, DhwSelectedSchedule)
 {
     updateActivities();
     updateSetPoints();
-    for (int program = 0; program < DhwPrograms; ++program)
-        appendWeek<TimeProgramSwitchPoint>(m_unit, DhwFirstDayObject + 7 * program, &m_activityNames,
-                                           &m_activitySetPoints);
-}
-
-TimeProgramZoneDHWPrimary::~TimeProgramZoneDHWPrimary()
-{
-    m_weekTimePrograms.clear();
-}
-
-uint8_t TimeProgramZoneDHWPrimary::getSelectedProgram()
-{
-    return readSelectedProgram(m_unit, DhwSelectedSchedule);
-}
-
-void TimeProgramZoneDHWPrimary::setSelectedProgram(uint8_t program)
-{
-    writeSelectedProgram(m_unit, DhwSelectedSchedule, program);
-}
-
-QString TimeProgramZoneDHWPrimary::getProgramName(uint8_t program)
-{
-    return selectedProgramName(m_unit, DhwSelectedSchedule, program);
-}
-
-IWeekTimeProgram *TimeProgramZoneDHWPrimary::getCurrentWeekTimeProgram()
-{
-    return getWeekTimeProgram(getCurrentProgram());
-}
-
-QStringList TimeProgramZoneDHWPrimary::getActivityNames(uint8_t)
-{
-    return m_activityNames;
+    appendWeeks<TimeProgramSwitchPoint>(DhwPrograms);
 }
 
 std::vector<IMetaDataPointNumeric *> TimeProgramZoneDHWPrimary::getActivitySetPoints(uint8_t)

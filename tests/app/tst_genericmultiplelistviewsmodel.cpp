@@ -184,6 +184,8 @@ private slots:
     void unitLists();
     void oneListFollowsTheRowOnEveryLoad();
     void unitRowsSortStructuresLast();
+    void levelsJoinEachDatapointOnce_data();
+    void levelsJoinEachDatapointOnce();
 
     void devicesAreTheAcceptedActiveNodes();
     void deviceIndexOutOfRange();
@@ -499,6 +501,52 @@ void TestGenericMultipleListViewsModel::oneListFollowsTheRowOnEveryLoad()
     QCOMPARE(model.description(), row->description());
     QCOMPARE(model.indexText(), row->symbolicName());
     QVERIFY(!model.indexText().isEmpty());
+    model.screenExited();
+}
+
+void TestGenericMultipleListViewsModel::levelsJoinEachDatapointOnce_data()
+{
+    // Datapoints by number: 0 is 0x3400/1, 1 is 0x3400/2, 2 is 0x3401/1.
+    QTest::addColumn<QList<int>>("user");
+    QTest::addColumn<QList<int>>("installer");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("apart") << QList<int> {0} << QList<int> {2} << QStringList {"3400/1", "3401/1"};
+    // A device that lists what a user sees at the installer's level again.
+    QTest::newRow("the user's again") << QList<int> {0, 1} << QList<int> {0, 1, 2}
+                                      << QStringList {"3400/1", "3400/2", "3401/1"};
+    QTest::newRow("partly again") << QList<int> {1, 2} << QList<int> {2, 0}
+                                  << QStringList {"3400/1", "3400/2", "3401/1"};
+    // Another element of the same datapoint is a row of its own.
+    QTest::newRow("other element") << QList<int> {0} << QList<int> {1} << QStringList {"3400/1", "3400/2"};
+}
+
+// The parameters, signals and counters of the user and the installer are one
+// list each: a datapoint both list is one row.
+void TestGenericMultipleListViewsModel::levelsJoinEachDatapointOnce()
+{
+    QFETCH(QList<int>, user);
+    QFETCH(QList<int>, installer);
+    QFETCH(QStringList, rows);
+    const QVector<IMetaDataPoint *> points {dataPoint(0x3400, 1), dataPoint(0x3400, 2), dataPoint(0x3401, 1)};
+    ListUnit unit;
+    for (std::map<int, QVector<IMetaDataPoint *>> *lists : {&unit.parameters, &unit.signalPoints, &unit.counters}) {
+        for (int each : qAsConst(user))
+            (*lists)[1].append(points.at(each));
+        for (int each : qAsConst(installer))
+            (*lists)[2].append(points.at(each));
+    }
+    GenericFunctionGroupDataModel model(&unit);
+    model.screenEntered();
+    QCOMPARE(model.modelNames().size(), 3);
+    for (int list = 0; list < 3; ++list) {
+        model.modelNameChanged(list);
+        fireLoad(model);
+        QStringList shown;
+        for (QObject *row : model.listItems())
+            shown << addressOf(row);
+        QCOMPARE(shown, rows);
+    }
     model.screenExited();
 }
 

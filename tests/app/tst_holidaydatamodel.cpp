@@ -352,6 +352,8 @@ void TestHolidayDataModel::confirmedEditOrdersThePeriod()
 void TestHolidayDataModel::allZonesCopyAfterConfirm()
 {
     build();
+    // A zone that keeps no holiday is passed over: nothing failed there.
+    FunctionUnit *plain = m_home.unit(m_node, 0x0101, 0, 0x05, QStringLiteral("Plain"), 4);
     // An old holiday elsewhere is overwritten.
     setDate(m_hall, ZoneStart, kvoDate(2026, 8, 1));
     setDate(m_hall, ZoneEnd, kvoDate(2026, 8, 15));
@@ -361,7 +363,10 @@ void TestHolidayDataModel::allZonesCopyAfterConfirm()
     model->setSelectedIndex(1);
     setDate(m_living, ZoneEnd, end);
     m_home.bus.setValue(0, 1, SetPoint, 1, tenths(7.5));
+    LogCapture log;
     NavigationManager::instance().confirmAndExit();
+    QCOMPARE(log.linesContaining(QStringLiteral("ERROR")), QStringList());
+    QCOMPARE(writesTo(plain, ZoneStart) + writesTo(plain, ZoneEnd), 0);
 
     for (FunctionUnit *zone : {m_living, m_bedroom, m_hall}) {
         QCOMPARE(date(zone, ZoneStart), KVODate(Now));

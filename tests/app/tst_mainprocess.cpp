@@ -2,9 +2,12 @@
 #include "app/programrestart.h"
 #include "app/terminationsignals.h"
 #include "fakedeviceroot.h"
+#include "foundation/durablefile.h"
 #include "logcapture.h"
+#include "recordingfilecalls.h"
 #include "testmain.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -71,6 +74,7 @@ private slots:
     void eventLoopResultIsTheExitCode_data();
     void eventLoopResultIsTheExitCode();
     void missingBundlesAreReportedAndStartUpGoesOn();
+    void startRemovesWhatCutWritesLeft();
     void sampleInstallationHasEveryDatapointRead();
     void desktopRestart_data();
     void desktopRestart();
@@ -244,6 +248,56 @@ void TestMainProcess::missingBundlesAreReportedAndStartUpGoesOn()
         QVERIFY(line.contains(QStringLiteral("WARNING")));
         QVERIFY(line.contains(QStringLiteral("mainProcess()")));
     }
+}
+
+// A power cut during each kind of durable write the program makes leaves a
+// temporary file beside the target; the next start removes those, and
+// nothing else.
+void TestMainProcess::startRemovesWhatCutWritesLeft()
+{
+    QTemporaryDir directory;
+    prepareWorkingDirectory(directory.path());
+    // The program keeps its settings beside itself: a copy of it here.
+    const QString program = directory.filePath(QStringLiteral("entry_probe"));
+    QVERIFY(QFile::copy(QStringLiteral(ENTRY_PROBE), program));
+    QVERIFY(QDir(directory.path()).mkpath(QStringLiteral("screenshots")));
+    const QStringList targets {"PL5VX7.json", "PL5VX7.json.unreadable", "commissioningsettings",
+                               "commissioningextrasettings", "simulationsettings", "screenshots/101500Home.png",
+                               "CANDataPoints/LiveCANDataPoints.csv"};
+    for (const QString &target : targets) {
+        RecordingFileCalls calls;
+        calls.cutAt(2); // written, not yet synced
+        QVERIFY(!writeFileDurably(directory.filePath(target), "half"));
+    }
+    const auto leftovers = [&directory] {
+        QStringList found;
+        QDirIterator it(directory.path(), {"*.partial-*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(directory.path()).relativeFilePath(it.next());
+        found.sort();
+        return found;
+    };
+    QCOMPARE(leftovers().size(), targets.size());
+    // Names of others: not the program's files, not its naming.
+    const QStringList others {"notes.txt.partial-Ab12Cd", "PL5VX7.json.Ab12Cd", "CANDataPoints/LiveCANDataPoints.csv.tmp",
+                              "CANDataPoints/CANDataPoints.csv.partial-Ab12Cd"};
+    for (const QString &name : others) {
+        QFile file(directory.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QProcess start;
+    start.setWorkingDirectory(directory.path());
+    start.setProcessEnvironment(environment(0));
+    start.start(program, {QStringLiteral("--sim")});
+    QVERIFY(start.waitForFinished(60000));
+    const QByteArray log = start.readAllStandardOutput();
+    QVERIFY2(start.exitCode() == 0, log.constData());
+    QVERIFY2(leftovers() == QStringList({"CANDataPoints/CANDataPoints.csv.partial-Ab12Cd", "notes.txt.partial-Ab12Cd"}),
+             qPrintable(leftovers().join(' ')));
+    for (const QString &name : others)
+        QVERIFY2(QFile::exists(directory.filePath(name)), qPrintable(name));
+    QCOMPARE(log.count("left by a write that was cut short"), targets.size());
 }
 
 void TestMainProcess::sampleInstallationHasEveryDatapointRead()

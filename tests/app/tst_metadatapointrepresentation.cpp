@@ -8,6 +8,7 @@
 #include "app/metadatapointrepresentationstructure.h"
 #include "app/metadatapointrepresentationtimestamp.h"
 #include "app/metadatapointrepresentationtimestampremaining.h"
+#include "appliance/operatingmodedatapoint.h"
 #include "benchaddress.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
@@ -20,6 +21,7 @@
 #include "editors/editorscreenmodels.h"
 #include "fakefunctionunit.h"
 #include "fixedlocaltime.h"
+#include "logcapture.h"
 #include "foundation/iconpaths.h"
 #include "navigationprobe.h"
 #include "testmain.h"
@@ -49,11 +51,14 @@ private slots:
     void valueTexts_data();
     void valueTexts();
     void temperaturesKeepOneDecimal();
+    void decimalsSetLaterShowAtOnce_data();
+    void decimalsSetLaterShowAtOnce();
     void readOnlySetsTheItemType();
     void factoryPicksTheKind_data();
     void factoryPicksTheKind();
     void zoneIconShowsItsIcon();
     void withoutDatapoint();
+    void computedDatapointNamesItself();
     void availability();
     void remainingTime_data();
     void remainingTime();
@@ -206,6 +211,45 @@ void TestMetaDataPointRepresentation::temperaturesKeepOneDecimal()
     QCOMPARE(pressure.value(), QStringLiteral("2 bar"));
 }
 
+void TestMetaDataPointRepresentation::decimalsSetLaterShowAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("raw"); // empty: the read fails
+    QTest::addColumn<int>("made"); // the decimals the row is made with
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    // The water pressure (gain 0.01) as the tiles show it: one decimal.
+    QTest::newRow("fewer decimals") << hex("9800") << -1 << 1 << "1.52 bar" << "1.5 bar";
+    QTest::newRow("more decimals") << hex("9600") << -1 << 3 << "1.50 bar" << "1.500 bar";
+    QTest::newRow("back to the gain's") << hex("9800") << 0 << -1 << "2 bar" << "1.52 bar";
+    QTest::newRow("the same") << hex("9800") << 1 << 1 << "1.5 bar" << "1.5 bar";
+    QTest::newRow("unreadable") << QByteArray() << -1 << 1 << "--" << "--";
+}
+
+// A tile that gives its value's decimals after making the row shows that
+// form at once, without reading the bus again: never "1.52 bar" first.
+void TestMetaDataPointRepresentation::decimalsSetLaterShowAtOnce()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(int, made);
+    QFETCH(int, decimals);
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    if (!raw.isEmpty())
+        m_bench.bus.setValue(Line, Node, 0x3420, 1, raw);
+    MetaDataPointRepresentationNumeric row(dataPoint(0x3420, 1, 1), made, false);
+    QCOMPARE(row.value(), first);
+    QSignalSpy changes(&row, &MenuItemRepresentation::valueChanged);
+    const int reads = m_bench.bus.syncReadCount;
+    row.setDecimals(decimals);
+    QCOMPARE(row.value(), then);
+    QCOMPARE(changes.count(), first == then ? 0 : 1);
+    QCOMPARE(m_bench.bus.syncReadCount, reads);
+    // The next refresh reads again and keeps the form.
+    row.updateValue();
+    QCOMPARE(row.value(), then);
+}
+
 void TestMetaDataPointRepresentation::readOnlySetsTheItemType()
 {
     // A signal is read-only, a parameter settable.
@@ -281,6 +325,19 @@ void TestMetaDataPointRepresentation::withoutDatapoint()
     QVERIFY(row.parentName().isEmpty());
     QVERIFY(!row.isAvailable());
     QVERIFY(!MetaDataPointRepresentation::create(nullptr, false));
+}
+
+void TestMetaDataPointRepresentation::computedDatapointNamesItself()
+{
+    // The operating mode is computed from other datapoints: it has no
+    // address in the dictionary, and no lookup there may fail for it.
+    OperatingModeDataPoint mode(&m_bench.node);
+    LogCapture log;
+    std::unique_ptr<MetaDataPointRepresentation> row(MetaDataPointRepresentation::create(&mode, true));
+    QVERIFY(row);
+    QCOMPARE(row->name(), QStringLiteral("OPERATING_MODE_SHORT_DESCRIPTION"));
+    QCOMPARE(row->description(), QStringLiteral("OPERATING_MODE_LONG_DESCRIPTION"));
+    QCOMPARE(log.linesContaining(QStringLiteral("OBD Datapoint")), QStringList());
 }
 
 void TestMetaDataPointRepresentation::availability()

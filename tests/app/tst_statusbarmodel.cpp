@@ -3,22 +3,31 @@
 #include "appliance/systemtimechangeevent.h"
 #include "app/registerqmlenums.h"
 #include "app/statusbarmodel.h"
+#include "app/vx7application.h"
 #include "benchaddress.h"
+#include "bus/busqueryhandler.h"
+#include "bus/busquerysimulation.h"
 #include "datapointbench.h"
 #include "datapoints/itrendingstringmonitor.h"
 #include "datapoints/metadatapointenum.h"
 #include "dictionary/obdmetadatapoint.h"
 #include "faketimers.h"
 #include "fixedlocaltime.h"
+#include "foundation/localtimeprovider.h"
+#include "kvodates.h"
 #include "foundation/hmieventaggregator.h"
 #include "listednode.h"
+#include "scriptednode.h"
+#include "simulationfiles.h"
 #include "simplefunctionunits.h"
 #include "system/errorentry.h"
 #include "system/functionunitmapper.h"
 #include "system/loadtestmodechangeevent.h"
+#include "system/node.h"
 #include "system/servicenotificationchangeevent.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QResource>
@@ -113,6 +122,7 @@ private slots:
     void publishedAndIdleUntilTheTimersFire();
     void slowUpdate();
     void setClockIsShownAtOnce();
+    void applianceClockChangedElsewhereShows();
     void producerFields_data();
     void producerFields();
     void withoutProducerOnlyTheModeIconIsRefreshed();
@@ -172,6 +182,7 @@ void TestStatusBarModel::cleanup()
     m_nodes.clear();
     m_bench.tearDown();
     HMIEventAggregator::resetForTesting();
+    LocalTimeProvider::resetForTesting();
 }
 
 InstalledNode *TestStatusBarModel::addNode(uint8_t nodeId)
@@ -278,6 +289,38 @@ void TestStatusBarModel::setClockIsShownAtOnce()
     HMIEventAggregator::postEvent(new SystemTimeChangeEvent(), 0);
     deliverPostedEvents();
     QCOMPARE(m_model->localTime(), now.now);
+}
+
+// The sample installation's simulation: another process changes the
+// appliance's clock (0x3042) in the live file; the bar shows it at its next
+// reading of the time, not only after a restart.
+void TestStatusBarModel::applianceClockChangedElsewhereShows()
+{
+    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    SimulationFiles files(sample.readAll());
+    BusQuerySimulation simulation(files.directoryPath());
+    BusQueryHandler handler;
+    handler.setBusQuery(&simulation);
+    Node master(&handler, nodeRecord(0, 1, 0x1A01));
+    master.initialize();
+    QVERIFY(VX7Application::useApplianceTimeProvider(&master));
+    makeModel();
+
+    // 1 December 2026, 12:00 in the sample, read at the first refresh.
+    m_timers->advance(StatusBarModel::SlowIntervalMs);
+    QCOMPARE(m_model->localTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")), QStringLiteral("2026-12-01 12:00"));
+
+    const QByteArray before = "1,0x3042,0," + timestampBytes(kvoDate(2026, 12, 1, 12, 0)).toHex(' ').toUpper();
+    const QByteArray after = "1,0x3042,0," + timestampBytes(kvoDate(2026, 12, 3, 18, 40)).toHex(' ').toUpper();
+    QByteArray live = files.live();
+    QVERIFY(live.contains(before));
+    files.writeLive(live.replace(before, after));
+
+    m_timers->advance(StatusBarModel::SlowIntervalMs - 1);
+    QCOMPARE(m_model->localTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")), QStringLiteral("2026-12-01 12:00"));
+    m_timers->advance(1);
+    QCOMPARE(m_model->localTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")), QStringLiteral("2026-12-03 18:40"));
 }
 
 void TestStatusBarModel::producerFields_data()

@@ -38,7 +38,9 @@ class TestSimulationHelper : public QObject
 
 private slots:
     void parsesAndRewrites();
-    void malformedRowsLoggedGoodRowsKept();
+    void badRowsLoggedOnceAndLeftOut_data();
+    void badRowsLoggedOnceAndLeftOut();
+    void faultsNameTheirFile();
     void writesOnlyAChange();
     void decodesValueText_data();
     void decodesValueText();
@@ -100,28 +102,105 @@ void TestSimulationHelper::parsesAndRewrites()
     QVERIFY(capture.text().isEmpty());
 }
 
-void TestSimulationHelper::malformedRowsLoggedGoodRowsKept()
+void TestSimulationHelper::badRowsLoggedOnceAndLeftOut_data()
 {
-    SimulationFiles files(kHeader + "16,0x2001,2,03 14\n"
-                                    "too,short\n"
-                                    "\n"
-                                    "x1,0x3400,1,C2 01,Flow\n"
-                                    "17,0xZZ,,01\n"
-                                    "18,0x10,1,01\n");
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QString>("warning");
+    // The line the row becomes in a rewrite; empty when it is left out.
+    QTest::addColumn<QByteArray>("rewritten");
+
+    const QByteArray long20MB(20 << 20, 'A');
+    QTest::newRow("too few fields") << QByteArray("1,0x10\n")
+                                    << "line 3: 2 field(s), a datapoint needs four; left out" << QByteArray();
+    QTest::newRow("node key no number") << QByteArray("x1,0x10,1,C2 01,Flow\n")
+                                        << "line 3: node key \"x1\" not a number; left out" << QByteArray();
+    QTest::newRow("index and sub-index no numbers")
+        << QByteArray("1,0xZZ,,01\n") << "line 3: object index \"0xZZ\", sub-index \"\" not a number; left out"
+        << QByteArray();
+    QTest::newRow("value not hexadecimal")
+        << QByteArray("1,0x10,1,0G 1x,Flow\n")
+        << "line 3: value \"0G 1x\" is not hexadecimal bytes; only its hexadecimal digits are read"
+        << QByteArray("1,0x10,1,0G 1x,Flow\n");
+    QTest::newRow("cut short") << QByteArray("1,0x10,1,C2 0")
+                               << "line 3: the file ends within this line, which may have been cut short; read as "
+                                  "it stands"
+                               << QByteArray("1,0x10,1,C2 0,\n");
+    QTest::newRow("cut within the fields")
+        << QByteArray("1,0x1")
+        << "line 3: the file ends within this line, which may have been cut short; 2 field(s), a datapoint needs "
+           "four; left out"
+        << QByteArray();
+    QTest::newRow("20 MB value") << QByteArray("1,0x10,1," + QByteArray(20 << 20, 'A') + ",Flow\n")
+                                 << "line 3: the value is 20971520 characters long, more than any datapoint holds; "
+                                    "left out"
+                                 << QByteArray();
+    // 65535 bytes, the most a datapoint carries, take 196604 characters.
+    QByteArray longest = QByteArray("A5 ").repeated(65535);
+    longest.chop(1);
+    QTest::newRow("value of the longest datapoint") << QByteArray("1,0x10,1," + longest + ",Flow\n") << QString()
+                                                    << QByteArray("1,0x10,1," + longest + ",Flow\n");
+    QTest::newRow("description one character too long")
+        << QByteArray("1,0x10,1,01," + QByteArray(196605, 'd') + "\n")
+        << "line 3: the description is 196605 characters long, more than any datapoint holds; left out"
+        << QByteArray();
+    QTest::newRow("long number") << QByteArray("1," + QByteArray(1000, 'A') + ",1,01\n")
+                                 << "line 3: object index \"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...\" not a "
+                                    "number; left out"
+                                 << QByteArray();
+    QTest::newRow("one line for many of a kind")
+        << QByteArray("x1,0x10,1,01\n\n1,0x10,1,02\ny,0x11,1,03\n0x5,0x12,1,04\n")
+        << "line 3: node key \"x1\" not a number; left out (and 2 more such line(s))"
+        << QByteArray("1,0x10,1,02,\n");
+}
+
+// A row that is no datapoint is logged once, naming the file and the line
+// that hold it, and is neither read nor written back; the header alone is
+// taken as the format record.
+void TestSimulationHelper::badRowsLoggedOnceAndLeftOut()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QString, warning);
+    QFETCH(QByteArray, rewritten);
+    SimulationFiles files(kHeader + "2,0x20,1,AA,Good\n" + rows);
     auto helper = helperFor(files);
     LogCapture capture;
-    QCOMPARE(read(*helper, 16, 0x2001, 2), QByteArray::fromHex("0314"));
-    QCOMPARE(read(*helper, 18, 0x10, 1), QByteArray::fromHex("01"));
-    // Taken as the format says, a number that is none as 0.
-    QCOMPARE(read(*helper, 0, 0x3400, 1), QByteArray::fromHex("c201"));
-    QCOMPARE(read(*helper, 17, 0, 0), QByteArray::fromHex("01"));
+    helper->checkFile();
+    QCOMPARE(logEntries(capture), warning.isEmpty() ? QStringList()
+                                                    : QStringList {"WARNING parseTable: " + files.sourcePath() + ' ' +
+                                                                   warning});
 
-    // One line a row, once, with its line number; none for the header.
-    const QString at = QStringLiteral("WARNING parseTable: ") + files.livePath();
+    bool ok = false;
+    const QByteArray value = read(*helper, 1, 0x10, 1, &ok);
+    QCOMPARE(ok, !rewritten.isEmpty());
+    if (ok)
+        QCOMPARE(value, QByteArray::fromHex(rewritten.split(',').at(3)));
+    read(*helper, 0, 0x10, 1, &ok);
+    QVERIFY(!ok);
+
+    QVERIFY(helper->setByteArrayVal(2, 0x20, 1, QByteArray::fromHex("bb")));
+    QCOMPARE(files.live(), "0,0x0,0,Value,Description\n" + rewritten + "2,0x20,1,BB,Good\n");
+}
+
+// The log names the file whose line is at fault: the source at the start,
+// the live file once another program has changed it.
+void TestSimulationHelper::faultsNameTheirFile()
+{
+    SimulationFiles files(kHeader + "1,0x10,1,01\n1,0x11,1,zz\n");
+    auto helper = helperFor(files);
+    LogCapture capture;
+    helper->checkFile();
+    helper->readCSVFile();
     QCOMPARE(logEntries(capture),
-             QStringList({at + " line 3: 2 field(s), a datapoint needs four; left out",
-                          at + " line 5: node key \"x1\" not a number; read as 0",
-                          at + " line 6: object index \"0xZZ\", sub-index \"\" not a number; read as 0"}));
+             QStringList {"WARNING parseTable: " + files.sourcePath() +
+                          " line 3: value \"zz\" is not hexadecimal bytes; only its hexadecimal digits are read"});
+
+    capture.clear();
+    files.writeLive("0,0x0,0,Value,Description\nshort\n1,0x10,1,01\n");
+    helper->readCSVFile();
+    helper->readCSVFile();
+    QCOMPARE(logEntries(capture),
+             QStringList {"WARNING parseTable: " + files.livePath() +
+                          " line 2: 1 field(s), a datapoint needs four; left out"});
 }
 
 void TestSimulationHelper::writesOnlyAChange()

@@ -73,6 +73,7 @@ private slots:
     void decodesTheDay();
     void decodingKeepsTheDevicesTimes();
     void encodesTheDay();
+    void slotsCarryTheActivityTemperatures();
     void copiesAnotherDay();
     void addsSwitchPoints();
     void movedSwitchPointsStepOn_data();
@@ -90,8 +91,9 @@ private:
 
     DataPointBench m_bench{Line, NodeId};
     std::unique_ptr<FakeFunctionUnit> m_unit;
-    QStringList m_names = {"Frost", "Economy", "Comfort"};
-    QList<double> m_setPoints = {10.0, 16.0, 20.0};
+    // Set by init().
+    QStringList m_names;
+    QList<double> m_setPoints;
     // The day's pool in pool order, kept to prepare switch points.
     QList<TimeProgramSwitchPoint *> m_pool;
 };
@@ -106,6 +108,8 @@ void TestDayTimeProgram::init()
     m_bench.setUp();
     m_unit = std::make_unique<FakeFunctionUnit>(&m_bench.node, &m_bench.handler, QStringLiteral("Zone 1"));
     m_unit->ownSubIndex = Zone;
+    m_names = QStringList {"Frost", "Economy", "Comfort"};
+    m_setPoints = QList<double> {10.0, 16.0, 20.0};
 }
 
 void TestDayTimeProgram::cleanup()
@@ -194,6 +198,20 @@ void TestDayTimeProgram::encodesTheDay()
 
     QVERIFY(day->removeSwitchPointAt(1));
     QCOMPARE(day->toByteArray(), dayBytes(1, "d25024"));
+}
+
+void TestDayTimeProgram::slotsCarryTheActivityTemperatures()
+{
+    // Stored temperatures that differ from the activities' (the screen shows
+    // the activities'): moving one switch point writes the whole day, and
+    // every slot of a fixed activity then carries that activity's
+    // temperature; the own activity's slot and the times stay as they were.
+    m_setPoints = QList<double> {16.0, 20.0, 15.0, 21.0, 21.5, 19.0};
+    auto day = makeDay();
+    day->fromByteArray(dayBytes(4, "c82027b41033d25066a00087"));
+    QCOMPARE(describe(*day), QStringList({"06:30/2", "08:30/1", "17:00/5/21.0", "22:30/0"}));
+    day->getSwitchPoint(0)->setMinute(20);
+    QCOMPARE(day->toByteArray(), dayBytes(4, "962026c81033d25066a00087"));
 }
 
 void TestDayTimeProgram::copiesAnotherDay()

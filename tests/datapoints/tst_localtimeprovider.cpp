@@ -10,6 +10,7 @@
 #include "fakesubscriptionexecutioners.h"
 #include "foundation/internalsystemtimeprovider.h"
 #include "foundation/localtimeprovider.h"
+#include "logcapture.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -96,6 +97,7 @@ private slots:
     void pl5WithoutSubscription();
     void applianceClockRunsOnFromOneReading();
     void applianceClockUnreadable();
+    void applianceClockReadAgain();
     void settingTheApplianceClock_data();
     void settingTheApplianceClock();
 
@@ -451,6 +453,45 @@ void TestLocalTimeProvider::applianceClockUnreadable()
     ApplianceClock none(nullptr, [system] { return system; });
     QCOMPARE(none.now(), system);
     QVERIFY(!none.set(midsummerTime()));
+}
+
+void TestLocalTimeProvider::applianceClockReadAgain()
+{
+    m_bench.bus.setValue(Line, NodeId, SystemTime, 0, Midsummer);
+    auto source = systemTime();
+    qint64 ms = 0;
+    ApplianceClock clock(source.get(), SystemClock(), [&ms] { return ms; });
+    QCOMPARE(clock.now(), midsummerTime());
+
+    // Set at the appliance, or by another unit: shown once read again, and
+    // running on from there.
+    m_bench.bus.setValue(Line, NodeId, SystemTime, 0, Twenty);
+    ms += 5000;
+    QCOMPARE(wallClock(clock.now()), QStringLiteral("2024-07-01 12:35:01"));
+    QVERIFY(clock.refresh());
+    QCOMPARE(wallClock(clock.now()), QStringLiteral("2024-07-01 12:35:16"));
+    ms += 10000;
+    QCOMPARE(wallClock(clock.now()), QStringLiteral("2024-07-01 12:35:26"));
+
+    // Unreadable then: it runs on from the last reading, said once.
+    m_bench.bus.failAllReads = true;
+    LogCapture log;
+    QVERIFY(!clock.refresh());
+    QVERIFY(!clock.refresh());
+    QCOMPARE(wallClock(clock.now()), QStringLiteral("2024-07-01 12:35:26"));
+    QCOMPARE(log.linesContaining(QStringLiteral("could not be read again")).size(), 1);
+    QVERIFY(!ApplianceClock(nullptr).refresh());
+
+    // The holder reads again the clock it was handed, and none after a reset.
+    LocalTimeProvider &holder = LocalTimeProvider::instance();
+    QVERIFY(!holder.refreshClock());
+    int refreshes = 0;
+    holder.setClockRefresher([&refreshes] { return ++refreshes > 0; });
+    QVERIFY(holder.refreshClock());
+    QCOMPARE(refreshes, 1);
+    LocalTimeProvider::resetForTesting();
+    QVERIFY(!holder.refreshClock());
+    QCOMPARE(refreshes, 1);
 }
 
 void TestLocalTimeProvider::settingTheApplianceClock_data()

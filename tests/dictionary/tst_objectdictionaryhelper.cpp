@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include <QResource>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -39,6 +40,8 @@ private slots:
     void translationsReplaceTexts();
     void loadingAheadOnAThread();
     void sampleDictionaryAndTranslations();
+    void sampleUnitsInTheLanguage_data();
+    void sampleUnitsInTheLanguage();
 
 private:
     ObjectDictionaryHelper *m_helper = nullptr;
@@ -431,6 +434,36 @@ void TestObjectDictionaryHelper::sampleDictionaryAndTranslations()
     QVERIFY2(capture.text().isEmpty(), qPrintable(capture.text()));
     QVERIFY(
         QResource::unregisterResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc")));
+}
+
+void TestObjectDictionaryHelper::sampleUnitsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("unit");
+    // Counts of time say what they count, in the language's short form.
+    QTest::newRow("days, en") << "en-GB" << 0x342A << "d";
+    QTest::newRow("days, de") << "de-DE" << 0x342A << "Tg.";
+    QTest::newRow("minutes, en") << "en-GB" << 0x345E << "min";
+    QTest::newRow("minutes, de") << "de-DE" << 0x345E << "Min.";
+    QTest::newRow("hours, de") << "de-DE" << 0x3009 << "Std.";
+    QTest::newRow("pressure, de") << "de-DE" << 0x5016 << "bar";
+}
+
+// The units of the shipped dictionary as a page shows them beside a value.
+void TestObjectDictionaryHelper::sampleUnitsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, index);
+    QFETCH(QString, unit);
+    const QString bundle = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/common-resources.rcc");
+    QVERIFY(QResource::registerResource(bundle));
+    const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+    ObjectDictionaryHelper::resetForTesting();
+    ObjectDictionaryHelper *helper = ObjectDictionaryHelper::getInstance();
+    QVERIFY(helper->loadTranslation(QStringLiteral(":/common/resources/translations/KVO_OBD_Translations_") + language +
+                                    QStringLiteral(".xml")));
+    QCOMPARE(helper->getUnitTranslation(uint32_t(index), 0), unit);
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestObjectDictionaryHelper)

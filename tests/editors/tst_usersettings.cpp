@@ -321,9 +321,9 @@ void TestUserSettings::dateTimeGoesOnTheClock_data()
     QTest::newRow("no clock to set") << false << false << "2 DATE_TIME_UPDATE_FAILED_NOTIFICATION 5000";
 }
 
-// A time that did not reach the clock is never reported as updated, nor
-// recorded for the wizard; one that did is announced to whatever shows the
-// time.
+// A time that did not reach the clock is never reported as updated; one that
+// did is announced to whatever shows the time. The wizard's step is done
+// either way: a unit whose clock cannot be set does not ask at every start.
 void TestUserSettings::dateTimeGoesOnTheClock()
 {
     QFETCH(bool, clockThere);
@@ -344,8 +344,8 @@ void TestUserSettings::dateTimeGoesOnTheClock()
     }
     const bool updated = clockThere && takes;
     QCOMPARE(notifications(), QStringList{notice});
-    QCOMPARE(setting(DbEntry::WizardTimeSet), updated ? QStringLiteral("true") : QString());
-    QCOMPARE(model.getWizardRelevanceLevel(), updated ? 0 : 2);
+    QCOMPARE(setting(DbEntry::WizardTimeSet), QStringLiteral("true"));
+    QCOMPARE(model.getWizardRelevanceLevel(), 0);
     QCOMPARE(HMIEventAggregator::lastEvent(SystemTimeChangeEvent::eventType()) != nullptr, updated);
 }
 

@@ -1,7 +1,9 @@
 #include "foundation/durablefile.h"
+#include "logcapture.h"
 #include "recordingfilecalls.h"
 #include "testmain.h"
 
+#include <QDirIterator>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -37,6 +39,7 @@ private slots:
     void failuresKeepTheTarget();
     void keepsPermissionsAndReplacesLinks();
     void fixedTemporaryNameReplacesALeftover();
+    void leftoversOfCutWritesGoAndNothingElse();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -192,6 +195,62 @@ void TestDurableFile::fixedTemporaryNameReplacesALeftover()
     QVERIFY(file.write("newer"));
     QVERIFY(file.commit());
     QCOMPARE(contents(path("file")), QByteArray("newer"));
+}
+
+// What a cut write leaves has a name of its own; the start removes those of
+// the program's files, and of any file in a folder of its own, and leaves
+// every other name, link and folder alone.
+void TestDurableFile::leftoversOfCutWritesGoAndNothingElse()
+{
+    // Everything below the folder, links not followed.
+    const auto everything = [this] {
+        QStringList found;
+        QDirIterator it(m_dir->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(m_dir->path()).relativeFilePath(it.next());
+        found.sort();
+        return found;
+    };
+    const auto cutWrite = [](const QString &target) {
+        RecordingFileCalls calls;
+        calls.cutAt(2); // after the write, before its sync: the power goes
+        QVERIFY(!writeFileDurably(target, "half"));
+    };
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("own")));
+    put(path("settings.json"), "old");
+    const QStringList clean = everything();
+    cutWrite(path("settings.json"));
+    cutWrite(path("settings.json"));
+    cutWrite(path("own/123456Home.png"));
+    QCOMPARE(everything().filter(QStringLiteral(".partial-")).size(), 3);
+    QStringList expected = clean;
+
+    // Like the naming, but not it; a file not named as the program's; links
+    // and folders.
+    cutWrite(path("other.json"));
+    for (const QString &name : {"settings.json.partial-Ab12C", "settings.json.partial-Ab12Cde",
+                                "settings.json.partial-Ab_2Cd", "settings.json.Ab12Cd", "settings.json.bak",
+                                "xsettings.json.partial-Ab12Cd", ".partial-Ab12Cd", "own/.partial-Ab12Cd"})
+        put(path(name), "keep");
+    QVERIFY(QFile::link(path("settings.json"), path("settings.json.partial-Li12nk")));
+    QVERIFY(QFile::link(path("settings.json"), path("own/linked.png.partial-Li12nk")));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("settings.json.partial-Fo12ld")));
+    expected += everything().filter(QStringLiteral("other.json.partial-"));
+    expected += {"settings.json.partial-Ab12C", "settings.json.partial-Ab12Cde", "settings.json.partial-Ab_2Cd",
+                 "settings.json.Ab12Cd", "settings.json.bak", "xsettings.json.partial-Ab12Cd", ".partial-Ab12Cd",
+                 "own/.partial-Ab12Cd", "settings.json.partial-Li12nk", "own/linked.png.partial-Li12nk",
+                 "settings.json.partial-Fo12ld"};
+    expected.sort();
+
+    LogCapture log;
+    QCOMPARE(DurableFile::removeLeftovers({path("settings.json"), path("never-written.json")}, {path("own")}), 3);
+    QCOMPARE(everything(), expected);
+    QCOMPARE(contents(path("settings.json")), QByteArray("old"));
+    QCOMPARE(log.count(QStringLiteral("left by a write that was cut short")), 3);
+
+    // A folder that is not there is passed over.
+    QCOMPARE(DurableFile::removeLeftovers({path("missing/settings.json")}, {path("missing")}), 0);
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestDurableFile)

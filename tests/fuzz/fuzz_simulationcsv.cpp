@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 const std::string &description = entry.second.second;
                 FUZZ_CHECK(value.find_first_of(",\n") == std::string::npos);
                 FUZZ_CHECK(description.find_first_of(",\n") == std::string::npos);
+                // No field longer than a datapoint's value can be is taken.
+                FUZZ_CHECK(value.size() < 3 * 65535 && description.size() < 3 * 65535);
                 formatRecord = formatRecord || (node.first == 0 && object.first == 0 && entry.first == 0);
             }
         }

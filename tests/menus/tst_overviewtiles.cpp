@@ -13,6 +13,7 @@
 #include "system/iserviceobject.h"
 #include "fixedlocaltime.h"
 #include "kvodates.h"
+#include "logcapture.h"
 #include "navigationprobe.h"
 #include "simplefunctionunits.h"
 #include "tileinstallation.h"
@@ -477,9 +478,13 @@ void TestOverviewTiles::operatingModeTile()
     QFETCH(QVector<int>, inputs);
     QFETCH(QString, iconName);
     setModeInputs(inputs);
+    LogCapture log;
     std::unique_ptr<SpecializedFunctionGroupRepresentation> tile(
         TileFactory::instance().createForNode(QStringLiteral("OperatingModeOverview"), m_node));
     QVERIFY(tile);
+    // The mode is computed, not in the dictionary: its value entry looks
+    // nothing up there.
+    QCOMPARE(log.linesContaining(QStringLiteral("OBD Datapoint")), QStringList());
     // No icon before the first refresh.
     QCOMPARE(tile->icon(), QString());
     QCOMPARE(tile->iconSelected(), QString());

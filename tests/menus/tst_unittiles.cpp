@@ -348,6 +348,22 @@ void TestUnitTiles::bufferSchedule()
     tile.updateWidgetContent();
     QCOMPARE(detailKey(tile, "detailTextLine1"), active.activityName());
     QCOMPARE(detailKey(tile, "detailTextLine3"), QString());
+
+    // A tank's own program: its activities have no temperatures, so a slot's
+    // temperature field (0.0 in the tank's days) is no set point to show.
+    const QList<double> none;
+    TimeProgramSwitchPoint tankPoint(1, &names, &none);
+    tankPoint.setActivityNumber(1);
+    week.setPoints.clear();
+    week.active = &tankPoint;
+    tile.updateWidgetContent();
+    QCOMPARE(detailKey(tile, "detailTextLine1"), QStringLiteral("Comfort"));
+    QCOMPARE(detailKey(tile, "detailTextLine2"), QString());
+    // A temperature of the switch point's own (the user activity) is one.
+    tankPoint.setActivityNumber(TimeProgramSwitchPoint::kUserActivity);
+    tankPoint.setValue(55.0);
+    tile.updateWidgetContent();
+    QCOMPARE(detailKey(tile, "detailTextLine2"), tankPoint.valueString());
 }
 
 void TestUnitTiles::outdoorSensor_data()

@@ -11,6 +11,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 // A progress step that allows what the test lets it and counts the calls.
@@ -114,12 +116,15 @@ void TestProgressScreen::showsTheProgress()
     }
     model->setSectionList(sections);
     QVERIFY(m_pages->show(model, QStringLiteral("ProgressScreen")));
+    // No time known yet: no word standing alone.
+    QCOMPARE(m_pages->text(QStringLiteral("timeRemaining")), QString());
     m_state.percentage = 45;
     m_state.remainingSeconds = 425;
     model->updateModelContent();
     QCOMPARE(m_pages->text(QStringLiteral("hintText")), QStringLiteral("Deaeration runs"));
     QCOMPARE(m_pages->text(QStringLiteral("progressLabel")), QStringLiteral("45%"));
-    QCOMPARE(m_pages->text(QStringLiteral("timeRemaining")), QStringLiteral("07:05"));
+    // The time says what it is.
+    QCOMPARE(m_pages->text(QStringLiteral("timeRemaining")), QStringLiteral("07:05 remaining"));
     QCOMPARE(m_pages->text(QStringLiteral("statusText")), QStringLiteral("stage 60"));
 
     QQuickItem *bar = m_pages->find(QStringLiteral("progressBar"));
@@ -135,6 +140,17 @@ void TestProgressScreen::showsTheProgress()
     // The bar holds to its width.
     model->setProgress(130);
     QCOMPARE(fill->width(), bar->width());
+    // The longest time the device can tell and its word stay beside the
+    // percentage, whole.
+    m_state.percentage = 100;
+    m_state.remainingSeconds = std::numeric_limits<int>::max();
+    model->updateModelContent();
+    QQuickItem *label = m_pages->find(QStringLiteral("progressLabel"));
+    QQuickItem *time = m_pages->find(QStringLiteral("timeRemaining"));
+    QCOMPARE(m_pages->text(QStringLiteral("timeRemaining")), QStringLiteral("35791394:07 remaining"));
+    QVERIFY(time->x() >= label->x() + label->width());
+    QVERIFY(!time->property("truncated").toBool());
+    QVERIFY(time->property("contentWidth").toReal() <= time->width());
     // The overlay waits off the page.
     QVERIFY(!m_pages->find(QStringLiteral("confirmOverlay"))->property("shown").toBool());
     QCOMPARE(m_pages->find(QStringLiteral("confirmOverlay"))->x(), m_pages->page()->width());

@@ -257,10 +257,14 @@ void TestAutoFillingDataModel::refreshes()
     QFETCH(QStringList, steps);
     m_node->pressure.current = pressure;
     show();
+    LogCapture log;
     for (const QString &step : steps) {
         const QStringList parts = step.split(QLatin1Char(' '));
         refresh(uint8_t(parts.at(0).toInt()), uint8_t(parts.at(1).toInt()));
     }
+    // The state each refresh finds is traced, and is no fault.
+    QVERIFY(!log.linesContaining(QStringLiteral("auto filling state")).isEmpty());
+    QCOMPARE(log.linesContaining(QStringLiteral("ERROR")), QStringList());
     QTEST(m_model->stateName(), "state");
     QTEST(m_model->buttonText(), "button");
     QTEST(m_model->fillingFinished(), "finished");
@@ -293,6 +297,7 @@ void TestAutoFillingDataModel::timeoutKeepsWhatThePreviousStateLeft()
     QCOMPARE(m_model->stateName(), QStringLiteral("Timeout"));
     QCOMPARE(m_model->buttonText(), qtTrId("AUTO_FILLING_RESTART_BTNTEXT"));
     QCOMPARE(log.count(QStringLiteral("auto filling state timeout")), 1);
+    QVERIFY(log.linesContaining(QStringLiteral("auto filling state timeout")).first().contains(QStringLiteral("ERROR")));
     QCOMPARE(needed.count() + standby.count(), 0);
     QVERIFY(m_model->isUserAttentionRequired());
 

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,8 @@ private slots:
     void localBusAutoDetection();
     void energyCounters_data();
     void energyCounters();
+    void irreversibleActionsAreDestructive_data();
+    void irreversibleActionsAreDestructive();
     void commissioningSettings();
     void failedRevertNamesTheDevices();
     void factoryReset_data();
@@ -196,20 +199,27 @@ void TestInstallerActions::energyCounters_data()
 {
     QTest::addColumn<bool>("withUnit");
     QTest::addColumn<QList<int>>("present");
-    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("refused"); // the counter whose write fails; 0 none
+    QTest::addColumn<QStringList>("writes"); // those tried
 
     const QList<int> all {0x5044, 0x5045, 0x5046};
-    QTest::newRow("all three") << true << all << true;
-    QTest::newRow("no heat pump unit") << false << all << false;
-    QTest::newRow("0x5045 missing") << true << QList<int> {0x5044, 0x5046} << false;
-    QTest::newRow("0x5046 missing") << true << QList<int> {0x5044, 0x5045} << false;
+    const QStringList allThree {"5044=00000000", "5045=00000000", "5046=00000000"};
+    QTest::newRow("all three") << true << all << 0 << allThree;
+    QTest::newRow("no heat pump unit") << false << all << 0 << QStringList();
+    QTest::newRow("0x5045 missing") << true << QList<int> {0x5044, 0x5046} << 0 << QStringList();
+    QTest::newRow("0x5046 missing") << true << QList<int> {0x5044, 0x5045} << 0 << QStringList();
+    // A refused write is no reset: the ones after it are not tried.
+    QTest::newRow("0x5044 refused") << true << all << 0x5044 << QStringList {"5044=00000000"};
+    QTest::newRow("0x5046 refused") << true << all << 0x5046 << allThree;
 }
 
 void TestInstallerActions::energyCounters()
 {
     QFETCH(bool, withUnit);
     QFETCH(QList<int>, present);
-    QFETCH(bool, written);
+    QFETCH(int, refused);
+    QFETCH(QStringList, writes);
+    const bool reset = present.size() == 3 && withUnit && refused == 0;
     CommandedNode node(0, 1);
     if (withUnit) {
         node.unit = std::make_unique<CounterUnit>(&node, 0x41011001u);
@@ -221,20 +231,52 @@ void TestInstallerActions::energyCounters()
             m_bench.bus.setValue(0, 1, uint16_t(index), 0, FakeInstallation::u32(1234));
         }
     }
+    if (refused)
+        m_bench.bus.failWritesOf(0, 1, uint16_t(refused), 0);
     auto model = std::make_shared<ResetCountersDataModel>(&node);
     QCOMPARE(model->title(), QStringLiteral("COUNTERS_RESET_TITLE"));
     LogCapture log;
     model->onConfirmed();
 
     QCOMPARE(node.asked, QStringList {"1001 1 41"});
-    QStringList writes;
+    QStringList tried;
     for (const FakeBusQuery::Write &write : qAsConst(m_bench.bus.writes))
-        writes << QStringLiteral("%1=%2").arg(write.address.index, 0, 16).arg(QString::fromLatin1(write.value.toHex()));
-    QCOMPARE(writes, written ? (QStringList {"5044=00000000", "5045=00000000", "5046=00000000"}) : QStringList());
-    QCOMPARE(log.count(QStringLiteral("Resetting of counters failed!")), written ? 0 : 1);
+        tried << QStringLiteral("%1=%2").arg(write.address.index, 0, 16).arg(QString::fromLatin1(write.value.toHex()));
+    QCOMPARE(tried, writes);
+    QCOMPARE(log.count(QStringLiteral("Resetting of counters failed!")), reset ? 0 : 1);
     QCOMPARE(m_probe->notifications(),
-             QStringList {written ? QStringLiteral("0 ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION 5000")
-                                  : QStringLiteral("2 ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION 5000")});
+             QStringList {reset ? QStringLiteral("0 ENERGY_COUNTERS_RESET_SUCCESFULL_NOTIFICATION 5000")
+                                : QStringLiteral("2 ENERGY_COUNTERS_RESET_FAILED_NOTIFICATION 5000")});
+}
+
+void TestInstallerActions::irreversibleActionsAreDestructive_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("destructive");
+
+    // What cannot be undone: the counted energy, every device's settings.
+    QTest::newRow("energy counter reset") << "ResetCountersDataModel" << true;
+    QTest::newRow("factory reset") << "FactoryResetDataModel" << true;
+    // A search for devices changes nothing that a second one would not find.
+    QTest::newRow("local bus auto detection") << "ResetCANDataModel" << false;
+    QTest::newRow("system bus auto detection") << "ResetXelbusDataModel" << false;
+}
+
+// A confirmation whose action cannot be undone is drawn apart (the page's
+// look is tested with the confirmation page).
+void TestInstallerActions::irreversibleActionsAreDestructive()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, destructive);
+    CommandedNode &node = addNode(0, 1);
+    const QHash<QString, std::function<std::shared_ptr<ConfirmDataModel>()>> makers {
+        {"ResetCountersDataModel", [&node] { return std::make_shared<ResetCountersDataModel>(&node); }},
+        {"FactoryResetDataModel", [] { return std::make_shared<FactoryResetDataModel>(); }},
+        {"ResetCANDataModel", [] { return std::make_shared<ResetCANDataModel>(); }},
+        {"ResetXelbusDataModel", [&node] { return std::make_shared<ResetXelbusDataModel>(&node); }},
+    };
+    QVERIFY(makers.contains(action));
+    QCOMPARE(makers.value(action)()->isDestructive(), destructive);
 }
 
 void TestInstallerActions::commissioningSettings()

@@ -309,8 +309,12 @@ void TestSubIndexSelectionDataModel::failedReadBackKeepsTheWrittenValueAndMarksT
     addMaster({20, 30, 50, 60, 80, 90});
     show();
     QVERIFY(m_model->unconfirmedCells().isEmpty());
+    // The read-back fails; what the device answers after that is not what
+    // was written, so that a cell showing it would show the wrong value.
     m_bench.bus.failNextReadsOf(0, Master, 0x280C, 1);
+    m_bench.bus.scriptReads(0, Master, 0x280C, 1, {FakeInstallation::u16(5000)});
     m_model->gridValueChanged(2, 40);
+    m_bench.bus.scriptReads(0, Master, 0x280C, 1, {});
     QCOMPARE(writesTo(0x280C).size(), 1);
     QCOMPARE(doubles(m_model->currentValues()), (QList<double> {20, 30, 40, 60, 80, 90}));
     QCOMPARE(m_model->unconfirmedCells(), QVariantList {2});

@@ -1,9 +1,14 @@
 #include "simulationfiles.h"
 
+#include "foundation/durablefile.h"
+
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdlib>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -14,6 +19,26 @@ void writeFile(const QString &path, const QByteArray &content)
         std::abort();
 }
 
+// Refuses to create the temporary files that replace the target.
+class BlockedWrites : public DurableFileCalls
+{
+public:
+    explicit BlockedWrites(QByteArray target)
+        : m_temporaryPrefix(target + '.')
+    {}
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        if ((flags & O_CREAT) && QByteArray(path).startsWith(m_temporaryPrefix)) {
+            errno = EROFS;
+            return -1;
+        }
+        return DurableFileCalls::open(path, flags, mode);
+    }
+
+private:
+    QByteArray m_temporaryPrefix;
+};
+
 } // namespace
 
 SimulationFiles::SimulationFiles(const QByteArray &source)
@@ -22,6 +47,11 @@ SimulationFiles::SimulationFiles(const QByteArray &source)
         std::abort();
     if (!source.isNull())
         writeSource(source);
+}
+
+SimulationFiles::~SimulationFiles()
+{
+    blockLiveWrites(false);
 }
 
 QString SimulationFiles::sourcePath() const
@@ -57,9 +87,13 @@ QByteArray SimulationFiles::live() const
 
 void SimulationFiles::blockLiveWrites(bool block) const
 {
-    // The live file is replaced through "<live>.tmp"; a directory of that name
-    // cannot be opened for writing, not even by root.
-    const QString blocker = livePath() + QStringLiteral(".tmp");
-    if (block ? !QDir().mkpath(blocker) : !QDir(blocker).removeRecursively())
-        std::abort();
+    if (!block) {
+        if (m_blockedWrites)
+            DurableFileCalls::setForTesting(nullptr);
+        m_blockedWrites.reset();
+        return;
+    }
+    if (!m_blockedWrites)
+        m_blockedWrites = std::make_unique<BlockedWrites>(QFile::encodeName(livePath()));
+    DurableFileCalls::setForTesting(m_blockedWrites.get());
 }
