@@ -40,14 +40,19 @@ Rectangle {
         text: {
             if (!page.error)
                 return ""
+            // A wizard's error step first says what the error holds up.
+            var held = page.localDataModel ? Helpers.us(page.localDataModel.heldText) : ""
+            var how
             if (page.lockingError && page.error.powerDownResetRequired)
                 //% "Too many resets; switch the appliance off and on again"
-                return qsTrId("ERROR_TO_MANY_RESETS_PERFORMED")
-            if (page.lockingError)
+                how = qsTrId("ERROR_TO_MANY_RESETS_PERFORMED")
+            else if (page.lockingError)
                 //% "Press and hold %1 to reset"
-                return qsTrId("ERROR_PRESS_AND_HOLD_TO_RESET").arg("\u2713")
-            //% "Press %1 to hide"
-            return qsTrId("ERROR_PRESS_BTN_TO_HIDE").arg("\u2713")
+                how = qsTrId("ERROR_PRESS_AND_HOLD_TO_RESET").arg("\u2713")
+            else
+                //% "Press %1 to hide"
+                how = qsTrId("ERROR_PRESS_BTN_TO_HIDE").arg("\u2713")
+            return held !== "" ? held + " " + how : how
         }
     }
 

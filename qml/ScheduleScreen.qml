@@ -44,6 +44,9 @@ Rectangle {
     property string liveActivityName: ""
     property string liveActivityTemperature: ""
     property var localActivityNames: []
+    // The schedule in use, marked in the choice; -1 for none of them.
+    readonly property int followedSchedule: localDataModel && !Helpers.u(localDataModel.followedSchedule)
+                                            ? localDataModel.followedSchedule : -1
     readonly property int localNumberOfSchedules: localDataModel && !Helpers.u(localDataModel.numberOfSchedules)
                                                   ? localDataModel.numberOfSchedules : -1
     property int sourceNumber: 0
@@ -698,23 +701,66 @@ Rectangle {
         color: Style.backgroundColor
         visible: page.focusItem === page.selectSchedule
 
+        HintBox {
+            id: choiceHint
+            objectName: "choiceHint"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            text: page.tr("SCHEDULE_CHOOSE_HINT", "Choose the schedule to change")
+        }
+
         VX7ListView {
             id: choiceList
             objectName: "choiceList"
-            anchors.fill: parent
+            anchors.top: choiceHint.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: choiceDescription.top
             model: [page.tr("SCHEDULE_1", "Schedule 1"), page.tr("SCHEDULE_2", "Schedule 2"),
                     page.tr("SCHEDULE_3", "Schedule 3")]
-            delegate: Text {
-                objectName: "choice" + index
+            delegate: Item {
+                objectName: "choiceRow" + index
                 width: choiceList.width
                 height: Style.menuRowHeight
-                leftPadding: Style.rowMargin
-                verticalAlignment: Text.AlignVCenter
-                text: modelData
-                color: Style.normalTextColor
-                font.family: Style.defaultFont
-                font.pixelSize: Style.menuTextSize
+
+                // The mark of the schedule in use, in a column of its own.
+                Text {
+                    id: choiceMark
+                    objectName: "choiceMark" + index
+                    x: Style.rowMargin
+                    width: Style.checkMarkWidth
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: index === page.followedSchedule ? "\u2713" : ""
+                    color: Style.normalTextColor
+                    font.family: Style.defaultFont
+                    font.pixelSize: Style.menuTextSize
+                }
+
+                Text {
+                    objectName: "choice" + index
+                    anchors.left: choiceMark.right
+                    anchors.leftMargin: Style.margin
+                    anchors.right: parent.right
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: modelData
+                    color: Style.normalTextColor
+                    font.family: Style.defaultFont
+                    font.pixelSize: Style.menuTextSize
+                }
             }
+        }
+
+        DescriptionBox {
+            id: choiceDescription
+            objectName: "choiceDescription"
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            description: page.followedSchedule >= 0
+                         ? page.tr("SCHEDULE_FOLLOWED_DESCRIPTION", "\u2713 The schedule in use now") : ""
         }
     }
 

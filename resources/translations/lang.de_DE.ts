@@ -86,7 +86,7 @@
     </message>
     <message id="DHW_BOOST_TITLE">
         <source>Hot-water boost</source>
-        <translation>Warmwasser-Boost</translation>
+        <translation>Warmwasser-Schnellladung</translation>
     </message>
     <message id="DHW_BOOST_CONFIGURE_DESCRIPTION">
         <source>Heat the hot water until a chosen time</source>
@@ -224,6 +224,14 @@
         <source>Edit the schedule of the buffer tank</source>
         <translation>Zeitprogramm des Pufferspeichers bearbeiten</translation>
     </message>
+    <message id="SCHEDULE_CHOOSE_HINT">
+        <source>Choose the schedule to change</source>
+        <translation>Das zu ändernde Zeitprogramm wählen</translation>
+    </message>
+    <message id="SCHEDULE_FOLLOWED_DESCRIPTION">
+        <source>✓ The schedule in use now</source>
+        <translation>✓ Das jetzt gültige Zeitprogramm</translation>
+    </message>
     <message id="SCHEDULE_HEATING_TITLE">
         <source>Heating schedule</source>
         <translation>Heizungs-Zeitprogramm</translation>
@@ -351,11 +359,11 @@
     </message>
     <message id="DHW_SETUP_TITLE">
         <source>Hot-water setup</source>
-        <translation>Warmwassereinstellungen</translation>
+        <translation>Warmwasser-Einstellungen</translation>
     </message>
     <message id="TANK_SETUP_TITLE">
         <source>Buffer tank setup</source>
-        <translation>Pufferspeichereinstellungen</translation>
+        <translation>Pufferspeicher-Einstellungen</translation>
     </message>
     <message id="OUTDOOR_SENSOR_SETUP_TITLE">
         <source>Outdoor sensor setup</source>
@@ -430,11 +438,11 @@
         <translation>Pumpen der Kaskade</translation>
     </message>
     <message id="CASCADE_OUTSIDE_TEMP_CONTROL_TITLE">
-        <source>Outside temperature control</source>
+        <source>Outdoor temperature control</source>
         <translation>Außentemperaturregelung</translation>
     </message>
     <message id="CASCADE_OUTSIDE_TEMP_CONTROL_DESCRIPTION">
-        <source>Control of the cascade by the outside temperature</source>
+        <source>Control of the cascade by the outdoor temperature</source>
         <translation>Regelung der Kaskade nach der Außentemperatur</translation>
     </message>
     <message id="CASCADE_PRODUCER_SWITCHING_TITLE">
@@ -634,7 +642,7 @@
         <translation>Manuell</translation>
     </message>
     <message id="DHW_QUICK_BOOST">
-        <source>Hot water boost</source>
+        <source>Hot-water boost</source>
         <translation>Warmwasser-Schnellladung</translation>
     </message>
     <message id="DHW_QUICK_HOLIDAY">
@@ -666,7 +674,7 @@
         <translation>Manuell</translation>
     </message>
     <message id="ZONE_QUICK_DHW_BOOST">
-        <source>Hot water boost</source>
+        <source>Hot-water boost</source>
         <translation>Warmwasser-Schnellladung</translation>
     </message>
     <message id="ZONE_QUICK_TEMP_OVERRIDE">
@@ -726,7 +734,7 @@
         <translation>Die laufende vorübergehende Änderung beenden?</translation>
     </message>
     <message id="HOLIDAY_MODE_CANCEL_DHW_BOOST_BEFORE_ENTERING">
-        <source>End the running hot water boost?</source>
+        <source>End the running hot-water boost?</source>
         <translation>Die laufende Warmwasser-Schnellladung beenden?</translation>
     </message>
     <message id="TEMP_OVERWRITE_DURATION_TITLE">
@@ -776,7 +784,7 @@
         <translation>Pumpe</translation>
     </message>
     <message id="PUMPNAME_PUMP_DHW">
-        <source>DHW pump</source>
+        <source>Hot-water pump</source>
         <translation>Warmwasserpumpe</translation>
     </message>
     <message id="PUMPNAME_SOURCE_PUMP">
@@ -872,6 +880,10 @@
         <source>ACTION_NO_AVAILABLE</source>
         <translation>Diese Aktion ist nicht verfügbar</translation>
     </message>
+    <message id="UNIT_SETTINGS_INSTALLER_ACCESS_REQUIRED">
+        <source>Installer access is required to open these settings.</source>
+        <translation>Für diese Einstellungen ist der Installateurzugang nötig.</translation>
+    </message>
     <message id="MAIN_MENU_TITLE">
         <source>MAIN_MENU_TITLE</source>
         <translation>Menü</translation>
@@ -886,7 +898,7 @@
     </message>
     <message id="ADVANCED_SERVICE_MENU_DESCRIPTION">
         <source>ADVANCED_SERVICE_MENU_DESCRIPTION</source>
-        <translation>Konfigurationsnummern, Buserkennung, Inbetriebnahmeeinstellungen und Werkseinstellungen</translation>
+        <translation>Konfigurationsnummern, Buserkennung, Inbetriebnahme-Einstellungen und Werkseinstellungen</translation>
     </message>
     <message id="SET_INTO_MODE">
         <source>SET_INTO_MODE</source>
@@ -934,11 +946,11 @@
     </message>
     <message id="PAC_ON">
         <source>PAC_ON</source>
-        <translation>Wärmepumpe an</translation>
+        <translation>Generator an</translation>
     </message>
     <message id="PAC_OFF">
         <source>PAC_OFF</source>
-        <translation>Wärmepumpe aus</translation>
+        <translation>Generator aus</translation>
     </message>
     <message id="TANK_TEMP">
         <source>TANK_TEMP</source>
@@ -1043,6 +1055,14 @@
     <message id="BOILER_CALIBRATION_DESCRIPTION">
         <source>BOILER_CALIBRATION_DESCRIPTION</source>
         <translation>Brenner auf das gelieferte Gas kalibrieren</translation>
+    </message>
+    <message id="BOILER_CALIBRATION_HELD_BY_ERROR">
+        <source>The gas calibration cannot run while this error is active.</source>
+        <translation>Die Gaskalibrierung kann wegen dieses Fehlers nicht laufen.</translation>
+    </message>
+    <message id="BOILER_DEAERATION_HELD_BY_ERROR">
+        <source>The deaeration cannot run while this error is active.</source>
+        <translation>Die Entlüftung kann wegen dieses Fehlers nicht laufen.</translation>
     </message>
     <message id="GAS_CALIBRATION_START_CANCEL_HINTTEXT">
         <source>Hold %1 to start, %2 to cancel</source>
@@ -1226,19 +1246,19 @@
     </message>
     <message id="COMMISSIONING_SETTINGS_SAVE_AS_TITLE">
         <source>COMMISSIONING_SETTINGS_SAVE_AS_TITLE</source>
-        <translation>Inbetriebnahmeeinstellungen speichern</translation>
+        <translation>Inbetriebnahme-Einstellungen speichern</translation>
     </message>
     <message id="COMMISSIONING_SETTIGS_SAVE_AS_DESCRIPTION">
         <source>COMMISSIONING_SETTIGS_SAVE_AS_DESCRIPTION</source>
-        <translation>Aktuelle Einstellungen als Inbetriebnahmeeinstellungen speichern</translation>
+        <translation>Aktuelle Einstellungen als Inbetriebnahme-Einstellungen speichern</translation>
     </message>
     <message id="COMMISSIONING_SETTINGS_REVERT_TITLE">
         <source>COMMISSIONING_SETTINGS_REVERT_TITLE</source>
-        <translation>Inbetriebnahmeeinstellungen wiederherstellen</translation>
+        <translation>Inbetriebnahme-Einstellungen wiederherstellen</translation>
     </message>
     <message id="COMMISSIONING_SETTINGS_REVERT_DESCRIPTION">
         <source>COMMISSIONING_SETTINGS_REVERT_DESCRIPTION</source>
-        <translation>Gespeicherte Inbetriebnahmeeinstellungen zurückschreiben</translation>
+        <translation>Gespeicherte Inbetriebnahme-Einstellungen zurückschreiben</translation>
     </message>
     <message id="FACTORY_RESET_TITLE">
         <source>FACTORY_RESET_TITLE</source>

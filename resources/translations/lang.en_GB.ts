@@ -224,6 +224,14 @@
         <source>Edit the schedule of the buffer tank</source>
         <translation>Edit the schedule of the buffer tank</translation>
     </message>
+    <message id="SCHEDULE_CHOOSE_HINT">
+        <source>Choose the schedule to change</source>
+        <translation>Choose the schedule to change</translation>
+    </message>
+    <message id="SCHEDULE_FOLLOWED_DESCRIPTION">
+        <source>✓ The schedule in use now</source>
+        <translation>✓ The schedule in use now</translation>
+    </message>
     <message id="SCHEDULE_HEATING_TITLE">
         <source>Heating schedule</source>
         <translation>Heating schedule</translation>
@@ -430,12 +438,12 @@
         <translation>Pumps of the cascade</translation>
     </message>
     <message id="CASCADE_OUTSIDE_TEMP_CONTROL_TITLE">
-        <source>Outside temperature control</source>
-        <translation>Outside temperature control</translation>
+        <source>Outdoor temperature control</source>
+        <translation>Outdoor temperature control</translation>
     </message>
     <message id="CASCADE_OUTSIDE_TEMP_CONTROL_DESCRIPTION">
-        <source>Control of the cascade by the outside temperature</source>
-        <translation>Control of the cascade by the outside temperature</translation>
+        <source>Control of the cascade by the outdoor temperature</source>
+        <translation>Control of the cascade by the outdoor temperature</translation>
     </message>
     <message id="CASCADE_PRODUCER_SWITCHING_TITLE">
         <source>Producer switching</source>
@@ -634,8 +642,8 @@
         <translation>Manual</translation>
     </message>
     <message id="DHW_QUICK_BOOST">
-        <source>Hot water boost</source>
-        <translation>Hot water boost</translation>
+        <source>Hot-water boost</source>
+        <translation>Hot-water boost</translation>
     </message>
     <message id="DHW_QUICK_HOLIDAY">
         <source>Holiday</source>
@@ -666,8 +674,8 @@
         <translation>Manual</translation>
     </message>
     <message id="ZONE_QUICK_DHW_BOOST">
-        <source>Hot water boost</source>
-        <translation>Hot water boost</translation>
+        <source>Hot-water boost</source>
+        <translation>Hot-water boost</translation>
     </message>
     <message id="ZONE_QUICK_TEMP_OVERRIDE">
         <source>Temporary change</source>
@@ -726,8 +734,8 @@
         <translation>End the running temporary change?</translation>
     </message>
     <message id="HOLIDAY_MODE_CANCEL_DHW_BOOST_BEFORE_ENTERING">
-        <source>End the running hot water boost?</source>
-        <translation>End the running hot water boost?</translation>
+        <source>End the running hot-water boost?</source>
+        <translation>End the running hot-water boost?</translation>
     </message>
     <message id="TEMP_OVERWRITE_DURATION_TITLE">
         <source>Duration</source>
@@ -776,8 +784,8 @@
         <translation>Pump</translation>
     </message>
     <message id="PUMPNAME_PUMP_DHW">
-        <source>DHW pump</source>
-        <translation>DHW pump</translation>
+        <source>Hot-water pump</source>
+        <translation>Hot-water pump</translation>
     </message>
     <message id="PUMPNAME_SOURCE_PUMP">
         <source>Source pump</source>
@@ -872,6 +880,10 @@
         <source>ACTION_NO_AVAILABLE</source>
         <translation>This action is not available</translation>
     </message>
+    <message id="UNIT_SETTINGS_INSTALLER_ACCESS_REQUIRED">
+        <source>Installer access is required to open these settings.</source>
+        <translation>Installer access is required to open these settings.</translation>
+    </message>
     <message id="MAIN_MENU_TITLE">
         <source>MAIN_MENU_TITLE</source>
         <translation>Menu</translation>
@@ -934,11 +946,11 @@
     </message>
     <message id="PAC_ON">
         <source>PAC_ON</source>
-        <translation>Heat pump on</translation>
+        <translation>Generator on</translation>
     </message>
     <message id="PAC_OFF">
         <source>PAC_OFF</source>
-        <translation>Heat pump off</translation>
+        <translation>Generator off</translation>
     </message>
     <message id="TANK_TEMP">
         <source>TANK_TEMP</source>
@@ -1043,6 +1055,14 @@
     <message id="BOILER_CALIBRATION_DESCRIPTION">
         <source>BOILER_CALIBRATION_DESCRIPTION</source>
         <translation>Calibrate the burner for the gas supplied</translation>
+    </message>
+    <message id="BOILER_CALIBRATION_HELD_BY_ERROR">
+        <source>The gas calibration cannot run while this error is active.</source>
+        <translation>The gas calibration cannot run while this error is active.</translation>
+    </message>
+    <message id="BOILER_DEAERATION_HELD_BY_ERROR">
+        <source>The deaeration cannot run while this error is active.</source>
+        <translation>The deaeration cannot run while this error is active.</translation>
     </message>
     <message id="GAS_CALIBRATION_START_CANCEL_HINTTEXT">
         <source>Hold %1 to start, %2 to cancel</source>

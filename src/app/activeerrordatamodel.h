@@ -3,6 +3,8 @@
 #include "app/datamodel.h"
 #include "system/errorentry.h"
 
+#include <QString>
+
 #include <cstdint>
 
 class QEvent;
@@ -19,6 +21,11 @@ class ActiveErrorDataModel : public DataModel
     Q_PROPERTY(ErrorEntry *currentError READ currentError WRITE setCurrentError NOTIFY currentErrorChanged)
     Q_PROPERTY(bool redLedState READ redLedState WRITE setRedLedState NOTIFY redLedStateChanged)
     Q_PROPERTY(bool forceBlinkingOff READ forceBlinkingOff WRITE setForceBlinkingOff NOTIFY forceBlinkingOffChanged)
+    // What the error holds up, said before how to hide or reset it: empty
+    // for the installation's own popup; a wizard's error step names the step
+    // the error keeps from running ("The gas calibration cannot run while
+    // this error is active.").
+    Q_PROPERTY(QString heldText READ heldText CONSTANT)
 
 public:
     // forceBlinkingOff: the screen starts with its blinking highlight off
@@ -31,6 +38,9 @@ public:
     ErrorEntry *currentError() const { return m_currentError; }
     bool redLedState() const { return m_redLedState; }
     bool forceBlinkingOff() const { return m_forceBlinkingOff; }
+    // Translated when read, so that the page shows it in the language active
+    // then.
+    QString heldText() const { return m_heldTextId ? qtTrId(m_heldTextId) : QString(); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -69,6 +79,9 @@ public slots:
 
 protected:
     void applyErrorPriorityEvent(QEvent *event);
+    // The translation id of heldText, set by a wizard's error step when it is
+    // made; null for none.
+    void setHeldTextId(const char *id) { m_heldTextId = id; }
 
 private:
     void appendReadOnlyDataPointRow(INode *node, uint16_t objectIndex, uint8_t subIndex);
@@ -76,4 +89,5 @@ private:
     ErrorEntry *m_currentError = nullptr;
     bool m_redLedState = false;
     bool m_forceBlinkingOff;
+    const char *m_heldTextId = nullptr;
 };

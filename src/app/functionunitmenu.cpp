@@ -30,5 +30,6 @@ void openGenericLists(IFunctionUnit *unit)
         openScreen(std::make_shared<GenericFunctionGroupDataModel>(unit), QStringLiteral("MultipleListViews"));
         return;
     }
-    NavigationManager::instance().setNotificationText(1, qtTrId("ACTION_NO_AVAILABLE"), 5000);
+    // The user is told why: these settings are the installer's.
+    NavigationManager::instance().setNotificationText(1, qtTrId("UNIT_SETTINGS_INSTALLER_ACCESS_REQUIRED"), 5000);
 }

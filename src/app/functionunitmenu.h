@@ -10,6 +10,7 @@ void openFunctionUnitMenu(IFunctionUnit *unit);
 
 // What selecting a unit without a parameter menu opens: with installer
 // access or above the unit's generic parameter lists on
-// "MultipleListViews"; a user gets the warning "ACTION_NO_AVAILABLE" for
-// 5000 ms and stays where they are. Nothing without a unit.
+// "MultipleListViews"; a user gets the warning that installer access is
+// required ("UNIT_SETTINGS_INSTALLER_ACCESS_REQUIRED") for 5000 ms and stays
+// where they are. Nothing without a unit.
 void openGenericLists(IFunctionUnit *unit);

@@ -1,16 +1,23 @@
 #include "app/screentitle.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace {
 
 // Whether the title has the name as words of its own ("Buffer tank
-// schedule", "Pufferspeicher-Zeitprogramm"), not inside a longer word.
+// schedule", "Pufferspeicher-Zeitprogramm"), not inside a longer word. The
+// words of the name may stand apart by a blank or a hyphen alike: "Hot-water
+// setup" names the unit "Hot water".
 bool namesUnit(const QString &title, const QString &unit)
 {
-    const QRegularExpression words(QStringLiteral("(?<![\\p{L}\\p{N}])%1(?![\\p{L}\\p{N}])")
-                                       .arg(QRegularExpression::escape(unit)));
-    return words.match(title).hasMatch();
+    static const QRegularExpression separators(QStringLiteral("[\\s-]+"));
+    QStringList words = unit.split(separators, Qt::SkipEmptyParts);
+    for (QString &word : words)
+        word = QRegularExpression::escape(word);
+    const QRegularExpression name(QStringLiteral("(?<![\\p{L}\\p{N}])%1(?![\\p{L}\\p{N}])")
+                                      .arg(words.join(QStringLiteral("[\\s-]+"))));
+    return name.match(title).hasMatch();
 }
 
 } // namespace

@@ -8,5 +8,7 @@
 // zone from another's); a page about the installation as a whole (the
 // system settings, the main menu) carries its own title alone. Without a
 // name, or with a title that names the unit already ("Buffer tank
-// schedule" of the unit "Buffer tank"), the page's title stands alone.
+// schedule" of the unit "Buffer tank"; a blank and a hyphen between its
+// words alike, "Hot-water setup" of "Hot water"), the page's title stands
+// alone.
 QString unitScreenTitle(const QString &unitName, const QString &pageTitle);

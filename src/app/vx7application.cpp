@@ -368,6 +368,10 @@ void VX7Application::On_active()
     record(Step::HandBusAccessToRegistry);
     mapper->updateOwnNodeId();
     record(Step::UpdateOwnNodeId);
+    // Activity names taken from the dictionary follow a change of language
+    // at once, as the screens' own texts do.
+    connect(&LanguageLoader::instance(), &LanguageLoader::hasChanged, mapper,
+            &FunctionUnitMapper::refreshActivityNames);
 
     // Values shown in other units go back held to the limits the appliance
     // reports.

@@ -87,6 +87,7 @@ void AbstractScheduleDataModel::onEntry()
         program->refresh();
     initializeTimePrograms();
     setNumberOfSchedules(m_timeProgramIndex.size());
+    updateFollowedSchedule();
     populateTimePrograms();
     updateScheduleList();
     publishProperties();
@@ -312,6 +313,21 @@ void AbstractScheduleDataModel::setSelectedSchedule(int selectedSchedule)
         return;
     m_selectedSchedule = selectedSchedule;
     emit selectedScheduleChanged(m_selectedSchedule);
+}
+
+void AbstractScheduleDataModel::updateFollowedSchedule()
+{
+    int followed = -1;
+    ITimeProgram *program = timeProgram();
+    if (program && m_timeProgramIndex.size() > 1) {
+        const int selected = program->getSelectedProgram();
+        if (selected < m_timeProgramIndex.size())
+            followed = selected;
+    }
+    if (m_followedSchedule == followed)
+        return;
+    m_followedSchedule = followed;
+    emit followedScheduleChanged(m_followedSchedule);
 }
 
 void AbstractScheduleDataModel::setNumberOfSchedules(int numberOfSchedules)

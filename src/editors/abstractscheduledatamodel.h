@@ -32,6 +32,10 @@ class AbstractScheduleDataModel : public DataModel
     Q_PROPERTY(int selectedSchedule READ selectedSchedule WRITE setSelectedSchedule NOTIFY selectedScheduleChanged)
     Q_PROPERTY(int numberOfSchedules READ numberOfSchedules WRITE setNumberOfSchedules NOTIFY
                    numberOfSchedulesChanged)
+    // The program the unit follows, of those offered for a choice (marked in
+    // the choice); -1 for none of them (a zone on its cooling schedule) and
+    // where there is no choice.
+    Q_PROPERTY(int followedSchedule READ followedSchedule NOTIFY followedScheduleChanged)
 
 public:
     // Milliseconds between a day's choice and its loading.
@@ -50,6 +54,7 @@ public:
     bool setpointsAvailable() const { return m_setpointsAvailable; }
     int selectedSchedule() const { return m_selectedSchedule; }
     int numberOfSchedules() const { return m_numberOfSchedules; }
+    int followedSchedule() const { return m_followedSchedule; }
     // 0 Monday .. 6 Sunday.
     int selectedDay() const { return m_selectedDay; }
     // The first day datapoint's object index of each program offered.
@@ -97,6 +102,7 @@ signals:
     void setpointsAvailableChanged(bool setpointsAvailable);
     void selectedScheduleChanged(int selectedSchedule);
     void numberOfSchedulesChanged(int numberOfSchedules);
+    void followedScheduleChanged(int followedSchedule);
 
 public slots:
     void setScheduleList(const QList<QObject *> &scheduleList);
@@ -128,6 +134,9 @@ private:
     void updateActivityNames();
     void updateActivityTemperatures();
     void updateScheduleList();
+    // The program the unit's selector datapoint names, when it is one of
+    // those offered.
+    void updateFollowedSchedule();
     // Write, read back, publish: the end of every edit.
     void storeDay();
 
@@ -139,6 +148,7 @@ private:
     int m_selectedSchedule = -1;
     // Not 1 until the programs are known: the page takes 1 for "no choice".
     int m_numberOfSchedules = -1;
+    int m_followedSchedule = -1;
     int m_selectedDay = 0;
     IWeekTimeProgram *m_weekTimeProgram = nullptr;
     IDayTimeProgram *m_dayTimeProgram = nullptr;

@@ -100,7 +100,7 @@ void CHZoneRepresentation::updateState()
 void CHZoneRepresentation::updateHeaderItems()
 {
     GenericZoneRepresentation::updateHeaderItems();
-    setZoneLabel(QStringLiteral("CH"));
+    setZoneLabel(qtTrId("CH"));
 }
 
 void CHZoneRepresentation::updateDetailItems()

@@ -28,7 +28,7 @@ void DHWZoneRepresentation::setupDatapoints()
 void DHWZoneRepresentation::updateHeaderItems()
 {
     GenericZoneRepresentation::updateHeaderItems();
-    setZoneLabel(QStringLiteral("DHW"));
+    setZoneLabel(qtTrId("DHW"));
 }
 
 void ProcessHeatZoneRepresentation::onSelected()

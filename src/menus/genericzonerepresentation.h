@@ -33,7 +33,8 @@ protected:
     // The flow temperature (0x5405) as the value, captioned "FLOW_TEMP";
     // nothing without it.
     void bindFlowTemperature();
-    // "prefix" followed by the zone's sub-index.
+    // "prefix" (the translated "CH" or "DHW": "HZ" and "WW" in German)
+    // followed by the zone's sub-index.
     void setZoneLabel(const QString &prefix);
     // The unit's model of the class pushed on the page; nothing when no such
     // model is registered.

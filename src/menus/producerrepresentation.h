@@ -74,7 +74,9 @@ public:
 };
 
 // A micro-CHP unit (subtype 0x81): the "Micro-CHP" icon; the burner's state,
-// whether its heat pump runs and a manual heat demand.
+// whether its generator runs (the status record's bit that a heat pump's
+// tile reads as the pump running: "PAC_ON" / "PAC_OFF") and a manual heat
+// demand.
 class MicroCHPProducerRepresentation : public ProducerRepresentation
 {
     Q_OBJECT

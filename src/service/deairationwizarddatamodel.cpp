@@ -34,11 +34,13 @@ DeairationWizardDataModel::DeairationWizardDataModel(std::unique_ptr<IDeairObjec
         new WizardItemRepresentation(QStringLiteral("WaitScreen"), std::make_shared<DeairationWaitDataModel>(wizard)),
         new WizardItemRepresentation(
             QStringLiteral("ErrorPopup"),
-            std::make_shared<WizardErrorDataModel>(tavrino::make_unique<DeairationWizardErrorRelevanceStrategy>(wizard))),
+            std::make_shared<WizardErrorDataModel>(tavrino::make_unique<DeairationWizardErrorRelevanceStrategy>(wizard),
+                                                   "BOILER_DEAERATION_HELD_BY_ERROR")),
         new WizardItemRepresentation(
             QStringLiteral("WaterErrorPopup"),
             std::make_shared<WizardWaterErrorDataModel>(
-                tavrino::make_unique<DeairationWizardErrorRelevanceStrategy>(wizard), waterPressure)),
+                tavrino::make_unique<DeairationWizardErrorRelevanceStrategy>(wizard), waterPressure,
+                "BOILER_DEAERATION_HELD_BY_ERROR")),
         new WizardItemRepresentation(QStringLiteral("PreparationLandingScreen"),
                                      std::make_shared<DeairationLandingDataModel>(wizard)),
         new WizardItemRepresentation(QStringLiteral("ProgressScreen"),

@@ -55,11 +55,13 @@ GasCalibrationWizardDataModel::GasCalibrationWizardDataModel(IGasCalibrationServ
             new WizardItemRepresentation(
                 QStringLiteral("WaterErrorPopup"),
                 std::make_shared<WizardWaterErrorDataModel>(
-                    tavrino::make_unique<GasCalibrationWizardErrorRelevanceStrategy>(wizard), waterPressureService)),
+                    tavrino::make_unique<GasCalibrationWizardErrorRelevanceStrategy>(wizard), waterPressureService,
+                    "BOILER_CALIBRATION_HELD_BY_ERROR")),
             new WizardItemRepresentation(
                 QStringLiteral("ErrorPopup"),
                 std::make_shared<WizardErrorDataModel>(
-                    tavrino::make_unique<GasCalibrationWizardErrorRelevanceStrategy>(wizard))),
+                    tavrino::make_unique<GasCalibrationWizardErrorRelevanceStrategy>(wizard),
+                    "BOILER_CALIBRATION_HELD_BY_ERROR")),
         });
     }
     // Starts from the last calibration event posted before the wizard.

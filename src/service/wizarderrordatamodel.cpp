@@ -3,10 +3,13 @@
 #include "service/iwizardrelevancelevelstrategy.h"
 #include "service/wizarderrorsteps.h"
 
-WizardErrorDataModel::WizardErrorDataModel(std::unique_ptr<IWizardRelevanceLevelStrategy> strategy)
+WizardErrorDataModel::WizardErrorDataModel(std::unique_ptr<IWizardRelevanceLevelStrategy> strategy,
+                                           const char *heldTextId)
     : ActiveErrorDataModel(false)
     , m_strategy(std::move(strategy))
-{}
+{
+    setHeldTextId(heldTextId);
+}
 
 WizardErrorDataModel::~WizardErrorDataModel() = default;
 

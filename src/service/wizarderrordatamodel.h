@@ -15,8 +15,11 @@ class WizardErrorDataModel : public ActiveErrorDataModel
 {
     Q_OBJECT
 public:
-    // The strategy may be null: then the step is never due.
-    explicit WizardErrorDataModel(std::unique_ptr<IWizardRelevanceLevelStrategy> strategy);
+    // The strategy may be null: then the step is never due. heldTextId is
+    // the translation id of what of the wizard the error holds up (the page's
+    // heldText); a literal, kept for the whole run.
+    explicit WizardErrorDataModel(std::unique_ptr<IWizardRelevanceLevelStrategy> strategy,
+                                  const char *heldTextId = nullptr);
     ~WizardErrorDataModel() override;
 
     int getWizardRelevanceLevel() override;

@@ -4,10 +4,13 @@
 #include "service/wizarderrorsteps.h"
 
 WizardWaterErrorDataModel::WizardWaterErrorDataModel(std::unique_ptr<IWizardRelevanceLevelStrategy> strategy,
-                                                     IWaterPressureService *waterPressureService)
+                                                     IWaterPressureService *waterPressureService,
+                                                     const char *heldTextId)
     : ActiveWaterErrorDataModel(waterPressureService, false)
     , m_strategy(std::move(strategy))
-{}
+{
+    setHeldTextId(heldTextId);
+}
 
 WizardWaterErrorDataModel::~WizardWaterErrorDataModel() = default;
 

@@ -16,9 +16,11 @@ class WizardWaterErrorDataModel : public ActiveWaterErrorDataModel
     Q_OBJECT
 public:
     // The strategy may be null: then the step is never due. The service is
-    // the wizard's, not owned, and may be null.
+    // the wizard's, not owned, and may be null. heldTextId is the translation
+    // id of what of the wizard the error holds up (the page's heldText); a
+    // literal, kept for the whole run.
     WizardWaterErrorDataModel(std::unique_ptr<IWizardRelevanceLevelStrategy> strategy,
-                              IWaterPressureService *waterPressureService);
+                              IWaterPressureService *waterPressureService, const char *heldTextId = nullptr);
     ~WizardWaterErrorDataModel() override;
 
     int getWizardRelevanceLevel() override;

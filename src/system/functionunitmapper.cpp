@@ -4,9 +4,11 @@
 #include "bus/commandhelper.h"
 #include "datapoints/imetadatapointstring.h"
 #include "datapoints/inode.h"
+#include "datapoints/itimeprogram.h"
 #include "dictionary/datapointindexes.h"
 #include "foundation/logger.h"
 #include "system/activitynamemetadatapointadapter.h"
+#include "system/functionunit.h"
 #include "system/node.h"
 
 #include <QThread>
@@ -320,6 +322,14 @@ QVector<IMetaDataPointString *> FunctionUnitMapper::getHeatingActivityNameDataPo
 QVector<IMetaDataPointString *> FunctionUnitMapper::getCoolingActivityNameDataPoints()
 {
     return activityNameDataPoints(true, m_coolingActivityNames);
+}
+
+void FunctionUnitMapper::refreshActivityNames()
+{
+    for (FunctionUnit *unit : getFunctionUnits(true)) {
+        if (ITimeProgram *program = unit ? unit->getTimeProgram() : nullptr)
+            program->updateActivities();
+    }
 }
 
 QStringList FunctionUnitMapper::getDefaultActivityNames() const

@@ -105,6 +105,10 @@ public:
     QVector<IMetaDataPointString *> getCoolingActivityNameDataPoints() override;
     // The translated default names of the six activities, by number.
     QStringList getDefaultActivityNames() const;
+    // Every unit's time program builds its activity names again
+    // (ITimeProgram::updateActivities), so that names taken from the
+    // dictionary follow a change of language.
+    void refreshActivityNames();
 
 private:
     QVector<IMetaDataPointString *> activityNameDataPoints(bool cooling, QVector<IMetaDataPointString *> &names);

@@ -51,6 +51,9 @@ OutputTestObject::OutputTestObject(IDatapointPool *pool, IServiceToolCommandHand
     , m_pool(pool)
     , m_commandHandler(commandHandler)
     , m_menuProvider(menuProvider)
+{}
+
+void OutputTestObject::translateTables()
 {
     m_nameTables = {
         translated({"PUMPNAME_PUMP", "PUMPNAME_PUMP_DHW", "PUMPNAME_SOURCE_PUMP", "PUMPNAME_HEATPUMP_PUMP",
@@ -86,6 +89,8 @@ QList<std::shared_ptr<IOutputTestEntry>> OutputTestObject::entries()
 {
     // Callers keep what they hold of the old list.
     m_entries.clear();
+    // The language may have changed since the last list.
+    translateTables();
     if (!m_menuProvider)
         return m_entries;
     const std::vector<OutputTestDescriptor> records = m_menuProvider->getOutputTestRecords();

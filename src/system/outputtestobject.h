@@ -16,7 +16,7 @@ class OutputTestEntry;
 // or not the device publishes output-test records then. It names each
 // actuator the device lists, from its own name tables or from the dictionary,
 // and offers the command values of the actuator's value list. The texts are
-// translated once, when the object is made.
+// translated each time the entries are built, in the language then active.
 class OutputTestObject : public QObject, public IOutputTestObject
 {
     Q_OBJECT
@@ -41,6 +41,8 @@ public:
     IDynamicMenuProvider *getDynamicMenuProvider() const { return m_menuProvider; }
 
 private:
+    // The name tables and the command-value lists in the active language.
+    void translateTables();
     void nameEntry(OutputTestEntry &entry) const;
     // The zone's name and, when the device tells it, its letter code after
     // the entry's name; the name as it was when the zone has no name.

@@ -351,6 +351,14 @@ void TestPageChecks::checks_data()
     QTest::newRow("the installation's names in a line on a German page")
         << "Menü" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Aktivität: \u201eAt home\u201c, Living room" })"
         << true << QStringList{"At home", "Living room"} << "" << "";
+    QTest::newRow("an English label with its number on a German page")
+        << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "CH1" })" << true << QStringList() << "language"
+        << "English \"CH1\"";
+    QTest::newRow("an English value after its name on a German page")
+        << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Status: Burning for heating" })"
+        << true << QStringList() << "language" << "English \"Status: Burning for heating\"";
+    QTest::newRow("a German label with its number")
+        << "Men\u00fc" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "HZ1" })" << true << QStringList() << "" << "";
     QTest::newRow("a single-word id") << "Menu" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "STANDBY" })"
                                       << false << QStringList() << "language" << "raw id STANDBY";
 

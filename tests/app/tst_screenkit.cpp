@@ -378,6 +378,8 @@ void TestScreenKit::unitTitles_data()
     QTest::newRow("the title names the unit") << "Buffer tank" << "Buffer tank schedule" << "Buffer tank schedule";
     QTest::newRow("joined by a hyphen") << "Pufferspeicher" << "Pufferspeicher-Zeitprogramm"
                                         << "Pufferspeicher-Zeitprogramm";
+    QTest::newRow("a hyphen for the blank") << "Hot water" << "Hot-water setup" << "Hot-water setup";
+    QTest::newRow("a blank for the hyphen") << "Hot-water tank" << "Hot water tank holiday" << "Hot water tank holiday";
     QTest::newRow("part of the unit's name only") << "Hot water 2" << "Hot water" << "Hot water 2: Hot water";
     QTest::newRow("inside a longer word") << "Bad" << "Badeofen" << "Bad: Badeofen";
     QTest::newRow("in another case") << "Cascade" << "CASCADE_TITLE" << "Cascade: CASCADE_TITLE";

@@ -261,8 +261,9 @@ const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
         {"GraphicalCascadeScreen", "home/cascade.xml",
          [](TestScreenWalkFixtures &test) { return test.cascadeHome(); }},
         // A producer whose water pressure is measured, without an
-        // auto-filling unit.
-        {"WaterPressureRepresentation", "home/tiles.xml",
+        // auto-filling unit; on the sample dictionary, whose texts the
+        // home page shows in the language shown.
+        {"WaterPressureRepresentation", nullptr,
          [](TestScreenWalkFixtures &test) { return test.plainWaterPressureTile(); },
          [](DataModel *model) {
              const auto *home = dynamic_cast<MainScreenDataModel *>(model);

@@ -42,6 +42,8 @@ private slots:
     void cleanup();
 
     void threeProgramsOfferTheChoice();
+    void choiceMarksTheScheduleInUse_data();
+    void choiceMarksTheScheduleInUse();
     void oneProgramLeavesFromTheDays();
     void rowsShowTimesAndTemperatures();
     void emptyDayShowsTheLoadingTexts();
@@ -152,6 +154,42 @@ void TestScheduleScreen::threeProgramsOfferTheChoice()
     QVERIFY(m_pages->find(QStringLiteral("scheduleChoice"))->isVisible());
     QVERIFY(press(B::Back));
     QCOMPARE(m_pages->page()->property("localDataModel").value<QObject *>(), base.get());
+}
+
+void TestScheduleScreen::choiceMarksTheScheduleInUse_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("followed");
+    QTest::addColumn<QString>("firstMark");
+    QTest::addColumn<bool>("described");
+    QTest::newRow("schedule 1") << 0 << 0 << "\u2713" << true;
+    QTest::newRow("schedule 2") << 1 << 1 << "" << true;
+    QTest::newRow("the cooling schedule") << 3 << -1 << "" << false;
+}
+
+void TestScheduleScreen::choiceMarksTheScheduleInUse()
+{
+    QFETCH(int, selected);
+    QFETCH(int, followed);
+    QFETCH(QString, firstMark);
+    QFETCH(bool, described);
+    // The choice says what it is for, marks the schedule the zone follows
+    // and says what the mark means; the cursor starts on the first.
+    m_unit = std::make_unique<FakeScheduleUnit>();
+    for (uint8_t program = 0; program < 3; ++program)
+        m_unit->timeProgram.addWeek(program, 0x3431 + 7 * program, Names, Temperatures);
+    m_unit->timeProgram.selectedProgram = uint8_t(selected);
+    auto model = std::make_shared<ZoneTimeProgramActivitiesDataModel>(m_unit.get());
+    QVERIFY(m_pages->show(model, QStringLiteral("ScheduleScreen")));
+    QCOMPARE(model->followedSchedule(), followed);
+    QCOMPARE(m_pages->page()->property("followedSchedule").toInt(), followed);
+    QQuickItem *hint = m_pages->find(QStringLiteral("choiceHint"));
+    QVERIFY(hint);
+    QCOMPARE(hint->findChild<QQuickItem *>(QStringLiteral("hintText"))->property("text").toString(),
+             QStringLiteral("Choose the schedule to change"));
+    QCOMPARE(m_pages->text(QStringLiteral("choiceMark0")), firstMark);
+    QCOMPARE(m_pages->find(QStringLiteral("choiceDescription"))->isVisible(), described);
+    QCOMPARE(m_pages->find(QStringLiteral("choiceList"))->property("currentIndex").toInt(), 0);
 }
 
 void TestScheduleScreen::oneProgramLeavesFromTheDays()
@@ -334,7 +372,8 @@ void TestScheduleScreen::copyMondayToWednesdayAndFriday()
     QCOMPARE(property("mainFocusItem"), 4);
     QVERIFY(press(B::Select));
     QCOMPARE(property("focusItem"), 2);
-    QCOMPARE(m_pages->text(QStringLiteral("hintText")), QStringLiteral("Copy Schedule from Monday to:"));
+    QCOMPARE(m_pages->find(QStringLiteral("copyHint"))->findChild<QQuickItem *>(QStringLiteral("hintText"))->property("text").toString(),
+             QStringLiteral("Copy Schedule from Monday to:"));
     QCOMPARE(property("copyCursor"), 1);
     QVERIFY(press(B::Up)); // never onto the source
     QCOMPARE(property("copyCursor"), 1);

@@ -350,7 +350,7 @@ void TestFunctionGroupDataModel::withoutMenuGenericListsFollow_data()
     QTest::newRow("installer") << uint(MenulessType) << installer << false << "MultipleListViews" << "";
     QTest::newRow("menu of another kind") << uint(ForeignType) << installer << false << "MultipleListViews" << "";
     QTest::newRow("user") << uint(MenulessType) << int(InstallerModeType::User) << false << ""
-                          << "setNotificationText 1 ACTION_NO_AVAILABLE 5000";
+                          << "setNotificationText 1 UNIT_SETTINGS_INSTALLER_ACCESS_REQUIRED 5000";
     QTest::newRow("covered meanwhile") << uint(MenulessType) << installer << true << "" << "";
 }
 

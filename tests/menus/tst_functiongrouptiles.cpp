@@ -263,7 +263,7 @@ void TestFunctionGroupTiles::unknownEntrySelection()
         UnknownFunctionGroupRepresentation entry(unit);
         entry.onSelected();
         QVERIFY(probe.opened.isEmpty());
-        QCOMPARE(probe.notifications(), QStringList {QStringLiteral("1 ACTION_NO_AVAILABLE 5000")});
+        QCOMPARE(probe.notifications(), QStringList {QStringLiteral("1 UNIT_SETTINGS_INSTALLER_ACCESS_REQUIRED 5000")});
 
         // A plain entry does nothing.
         FunctionGroupRepresentation plain(unit);
@@ -543,7 +543,7 @@ void TestFunctionGroupTiles::zoneSelection_data()
                                                << "ListViewMenu" << "";
     QTest::newRow("user, process heat") << 10 << user << "SpecializedFunctionGroupDataModel" << "ListViewMenu" << "";
     // Subtype 32 has no parameter menu: no empty menu is pushed.
-    QTest::newRow("user, subtype 32") << 32 << user << "" << "" << "1 ACTION_NO_AVAILABLE 5000";
+    QTest::newRow("user, subtype 32") << 32 << user << "" << "" << "1 UNIT_SETTINGS_INSTALLER_ACCESS_REQUIRED 5000";
     QTest::newRow("installer, subtype 32") << 32 << installer << "" << "MultipleListViews" << "";
 }
 

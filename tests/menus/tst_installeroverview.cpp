@@ -307,12 +307,12 @@ void TestInstallerOverview::page()
     QVERIFY(m_pages->press(ButtonHandler::Up));
     QCOMPARE(list->property("currentIndex").toInt(), 0);
     QVERIFY(m_pages->press(ButtonHandler::Down));
-    // The row's tile opens nothing for a user: it says so.
+    // The row's tile opens nothing for a user: it says why.
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QCOMPARE(model->currentIndex(), 1);
     QQuickItem *box = m_pages->findInRoot(QStringLiteral("generalNotification"));
     QVERIFY(box && box->isVisible());
-    QCOMPARE(box->property("text").toString(), qtTrId("ACTION_NO_AVAILABLE"));
+    QCOMPARE(box->property("text").toString(), qtTrId("UNIT_SETTINGS_INSTALLER_ACCESS_REQUIRED"));
 }
 
 TAVRINO_TEST_MAIN(TestInstallerOverview)

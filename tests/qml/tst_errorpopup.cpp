@@ -7,6 +7,8 @@
 #include "hardware/vx7peripheralcontroller.h"
 #include "home/createhomescreen.h"
 #include "pagefixture.h"
+#include "service/iwizardrelevancelevelstrategy.h"
+#include "service/wizarderrordatamodel.h"
 #include "system/errorentry.h"
 #include "testmain.h"
 
@@ -46,6 +48,8 @@ private slots:
     void blinkerFollowsTheLedUntilHidden();
     void otherErrorIsDismissedWithSelect();
     void waterPopupShowsThePressure();
+    void wizardStepSaysWhatTheErrorHolds_data();
+    void wizardStepSaysWhatTheErrorHolds();
 
 private:
     std::shared_ptr<ActiveErrorDataModel> showPopup(int priority, bool forceBlinkingOff);
@@ -223,6 +227,44 @@ void TestErrorPopup::waterPopupShowsThePressure()
     QCOMPARE(m_pages->text(QStringLiteral("errorCode")), QStringLiteral("Error code: E.01.10"));
     QVERIFY(m_pages->press(ButtonHandler::Select));
     QTRY_COMPARE(m_pages->navigation().screenCount(), 1);
+}
+
+void TestErrorPopup::wizardStepSaysWhatTheErrorHolds_data()
+{
+    QTest::addColumn<int>("priority");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("blocking") << 3 << "en_GB"
+                              << QStringLiteral("The gas calibration cannot run while this error is active. "
+                                                "Press \u2713 to hide");
+    QTest::newRow("lockout") << 0 << "en_GB"
+                             << QStringLiteral("The gas calibration cannot run while this error is active. "
+                                               "Press and hold \u2713 to reset");
+    QTest::newRow("blocking, in German")
+        << 3 << "de_DE"
+        << QStringLiteral("Die Gaskalibrierung kann wegen dieses Fehlers nicht laufen. \u2713 dr\u00fccken zum "
+                          "Ausblenden");
+}
+
+void TestErrorPopup::wizardStepSaysWhatTheErrorHolds()
+{
+    QFETCH(int, priority);
+    QFETCH(QString, language);
+    QFETCH(QString, hint);
+    // The step is made in one language and shown in the one active then.
+    auto step = std::make_shared<WizardErrorDataModel>(nullptr, "BOILER_CALIBRATION_HELD_BY_ERROR");
+    QTranslator other;
+    QVERIFY(other.load(QStringLiteral(":/resources/translations/lang.%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&other);
+    m_current.setErrorPriority(priority);
+    HMIEventAggregator::postEvent(new ErrorPriorityEvent(&m_current), 0);
+    QCoreApplication::sendPostedEvents(&HMIEventAggregator::instance());
+    QVERIFY(m_pages->show(std::make_shared<BaseModel>(), QStringLiteral("BackgroundOnlyScreen")));
+    const bool shown = m_pages->show(step, QStringLiteral("ErrorPopup"));
+    const QString text = m_pages->text(QStringLiteral("hintText"));
+    QCoreApplication::removeTranslator(&other);
+    QVERIFY(shown);
+    QCOMPARE(text, hint);
 }
 
 TAVRINO_TEST_MAIN(TestErrorPopup)

@@ -16,6 +16,8 @@
 #include "service/gascalibrationprogressdatamodel.h"
 #include "service/gascalibrationwizarddatamodel.h"
 #include "service/gascalibrationwizardstates.h"
+#include "service/wizarderrordatamodel.h"
+#include "service/wizardwatererrordatamodel.h"
 #include "system/appliancetessavancalibrationevent.h"
 #include "system/errorentry.h"
 #include "system/igascalibrationservice.h"
@@ -127,6 +129,8 @@ private slots:
 
     void newWizardOpensTheLanding();
     void noStepsWithoutTheUnit();
+    void errorStepSaysItHoldsTheCalibration_data();
+    void errorStepSaysItHoldsTheCalibration();
     void laterWizardStartsFromTheLastEvent();
     void landingStartAndHint_data();
     void landingStartAndHint();
@@ -466,6 +470,33 @@ void TestGasCalibrationWizard::noStepsWithoutTheUnit()
     QVERIFY(wizard->menuItems().isEmpty());
     QTRY_VERIFY(!probe.topModel());
     QCOMPARE(pages(probe), QStringList{"BackgroundOnlyScreen"});
+}
+
+void TestGasCalibrationWizard::errorStepSaysItHoldsTheCalibration_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("blocking error") << 2 << 10 << "ErrorPopup";
+    QTest::newRow("water-pressure error") << 2 << 6 << "WaterErrorPopup";
+}
+
+void TestGasCalibrationWizard::errorStepSaysItHoldsTheCalibration()
+{
+    QFETCH(int, group);
+    QFETCH(int, code);
+    QFETCH(QString, page);
+    // The installer chooses the calibration while a blocking error is
+    // active: the error step opens, and it says that the error is what
+    // keeps the calibration from running.
+    postError(group, code, 3);
+    NavigationProbe probe;
+    std::shared_ptr<GasCalibrationWizardDataModel> wizard = showWizard(true);
+    QTRY_COMPARE(pages(probe), (QStringList{"BackgroundOnlyScreen", page}));
+    auto step = std::dynamic_pointer_cast<ActiveErrorDataModel>(probe.topModel());
+    QVERIFY(step);
+    QCOMPARE(step->heldText(), QStringLiteral("BOILER_CALIBRATION_HELD_BY_ERROR"));
+    QCOMPARE(step->currentError(), &m_current);
 }
 
 void TestGasCalibrationWizard::laterWizardStartsFromTheLastEvent()

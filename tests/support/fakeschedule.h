@@ -114,8 +114,8 @@ public:
     QString getCurrentProgramName() override { return QString(); }
     QString getProgramName(uint8_t) override { return QString(); }
     IWeekTimeProgram *getCurrentWeekTimeProgram() override { return week(0); }
-    uint8_t getSelectedProgram() override { return 0; }
-    void setSelectedProgram(uint8_t) override {}
+    uint8_t getSelectedProgram() override { return selectedProgram; }
+    void setSelectedProgram(uint8_t program) override { selectedProgram = program; }
     std::vector<IMetaDataPointNumeric *> getActivitySetPoints(uint8_t) override { return {}; }
     QStringList getActivityNames(uint8_t program) override;
     void refresh() override { ++refreshes; }
@@ -123,6 +123,8 @@ public:
     void updateSetPoints() override {}
 
     int refreshes = 0;
+    // What the unit's selector datapoint names (3: a zone's cooling schedule).
+    uint8_t selectedProgram = 0;
 
 private:
     std::map<uint8_t, std::unique_ptr<FakeWeekProgram>> m_weeks;

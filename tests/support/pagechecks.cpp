@@ -988,6 +988,25 @@ private:
         return faults;
     }
 
+    // A line, or a part of it a page puts together ("Status: <value>", a
+    // label and its number "CH1"), that is an English text no German text
+    // equals; the installation's names are alike in every language.
+    bool isEnglish(const QString &line, const LanguageTexts &texts) const
+    {
+        static const QRegularExpression twoLetters(QStringLiteral("\\p{L}.*\\p{L}"));
+        static const QRegularExpression trailingNumber(QStringLiteral("\\s*\\d+$"));
+        QStringList parts{line};
+        for (const QString &part : line.split(QStringLiteral(": "), Qt::SkipEmptyParts))
+            parts << part.trimmed();
+        for (const QString &part : QStringList(parts))
+            parts << QString(part).remove(trailingNumber);
+        for (const QString &part : qAsConst(parts)) {
+            if (twoLetters.match(part).hasMatch() && !m_options.names.contains(part) && texts.isEnglishOnly(part))
+                return true;
+        }
+        return false;
+    }
+
     QStringList languageFaults() const
     {
         static const QRegularExpression twoLetters(QStringLiteral("\\p{L}.*\\p{L}"));
@@ -1005,7 +1024,7 @@ private:
                     continue;
                 if (texts.isSingleWordId(line)) {
                     faults << QStringLiteral("raw id %1 (%2)").arg(line, where(drawnOf(text).item));
-                } else if (m_options.german && texts.isEnglishOnly(line)) {
+                } else if (m_options.german && isEnglish(line, texts)) {
                     faults << QStringLiteral("English %1 (%2)").arg(quoted(line), where(drawnOf(text).item));
                 } else if (m_options.german) {
                     QString words = line;

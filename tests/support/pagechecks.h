@@ -53,9 +53,10 @@ QStringList pageFaults(QQuickItem *root, bool statusBarTime = true, bool valuesK
 //   or footer is no row);
 // - "language": a single-word translation id ("OFF") shown as it is; on a
 //   German page an English text that no German text equals (a line of at
-//   least two letters), and a line holding a word that only English texts
-//   use (a composed line, or a text no translation has), the names of the
-//   installation aside;
+//   least two letters, or a part a page puts together: either side of ": ",
+//   a label without its number, "CH1"), and a line holding a word that only
+//   English texts use (a composed line, or a text no translation has), the
+//   names of the installation aside;
 // - "title": the status bar's title is the title of the shown page's model
 //   (a page's own level may follow it after " › ").
 QStringList pageCheckNames();

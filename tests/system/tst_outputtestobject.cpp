@@ -69,6 +69,7 @@ private slots:
     void refusesAValueNotOffered();
     void startsAndStopsTheTest();
     void entriesOutliveTheirList();
+    void followsTheLanguage();
 
 private:
     std::shared_ptr<IOutputTestEntry> onlyEntry(const OutputTestDescriptor &descriptor)
@@ -141,7 +142,7 @@ void TestOutputTestObject::namesEntries_data()
     const QStringList none;
     QTest::newRow("heat pump pump, 3") << testDescriptor(0, 3, 0) << none << "Heat pump circulation pump";
     QTest::newRow("heat pump pump, 4") << testDescriptor(0, 4, 0) << none << "Heat pump circulation pump";
-    QTest::newRow("other pumps take no number") << testDescriptor(0, 1, 2) << none << "DHW pump";
+    QTest::newRow("other pumps take no number") << testDescriptor(0, 1, 2) << none << "Hot-water pump";
     QTest::newRow("zone pump") << testDescriptor(0, 0, 2) << none << "Pump LivingA";
     QTest::newRow("zone pump, no zone code") << testDescriptor(0, 0, 2) << QStringList {"code"} << "Pump Living";
     QTest::newRow("zone pump, no zone name") << testDescriptor(0, 0, 2) << QStringList {"name"} << "Pump";
@@ -265,6 +266,21 @@ void TestOutputTestObject::entriesOutliveTheirList()
     QCOMPARE(first.at(1)->getCommandValues().size(), 101);
     first.at(1)->setName("Blower");
     QCOMPARE(first.at(1)->getName(), QStringLiteral("Blower"));
+}
+
+void TestOutputTestObject::followsTheLanguage()
+{
+    // Made in English, the object names the entries it builds after a switch
+    // to German in German.
+    m_node->records = {testDescriptor(0, 0, 2, -1, 0)};
+    QCOMPARE(m_object->entries().first()->getName(), QStringLiteral("Pump LivingA"));
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/resources/translations/lang.de_DE.qm")));
+    QCoreApplication::installTranslator(&german);
+    const Entries entries = m_object->entries();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(entries.first()->getName(), QStringLiteral("Pumpe LivingA"));
+    QCOMPARE(entries.first()->getCommandValues(), (QStringList {"Aus", "Ein"}));
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestOutputTestObject)

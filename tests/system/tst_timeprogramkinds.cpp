@@ -50,6 +50,15 @@ QList<QPair<int, int>> range(int index, int first, int count)
     return result;
 }
 
+// A unit of the node with the time program a test gives it.
+class ProgramUnit : public SimpleFunctionUnit
+{
+public:
+    using SimpleFunctionUnit::SimpleFunctionUnit;
+    ITimeProgram *getTimeProgram() override { return program; }
+    ITimeProgram *program = nullptr;
+};
+
 } // namespace
 
 // The kinds of time program: which program is in force, and the names and
@@ -77,6 +86,7 @@ private slots:
     void primaryCircuit();
     void electricalPrograms();
     void bufferTank();
+    void bufferTankNamesFollowTheLanguage();
 
 private:
     UnitBench m_zones;
@@ -300,6 +310,28 @@ void TestTimeProgramKinds::bufferTank()
     QVERIFY(program.getActivitySetPoints(0).empty());
     QCOMPARE(program.getCurrentWeekTimeProgram(), program.getWeekTimeProgram(0));
     QCOMPARE(program.getWeekTimeProgram(1), nullptr);
+}
+
+void TestTimeProgramKinds::bufferTankNamesFollowTheLanguage()
+{
+    // The names come from the dictionary: the mapper's refresh, which a
+    // change of language runs, gives the switch points those of the language
+    // loaded, without a restart.
+    FakeFunctionUnit datapoints;
+    TimeProgramBufferTank program(&datapoints);
+    auto *tank = new ProgramUnit(m_zones.node.get(), 0x02020501);
+    tank->program = &program;
+    m_zones.node->addFunctionUnit(tank);
+    FunctionUnitMapper *mapper = FunctionUnitMapper::instance();
+    mapper->addNode(m_zones.node.get());
+    IWeekTimeProgram *week = program.getWeekTimeProgram(0);
+    QVERIFY(week);
+    QCOMPARE(week->activityNames(), (QStringList {"Buffer low", "Buffer high"}));
+    QVERIFY(ObjectDictionaryHelper::getInstance()->loadTranslation(UnitBench::dictionary("zones-de.xml")));
+    mapper->refreshActivityNames();
+    const QStringList german = week->activityNames();
+    ObjectDictionaryHelper::resetForTesting(UnitBench::dictionary("zones.xml"));
+    QCOMPARE(german, (QStringList {"Puffer niedrig", "Puffer hoch"}));
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestTimeProgramKinds)
