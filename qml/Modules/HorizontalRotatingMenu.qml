@@ -68,7 +68,10 @@ Item {
                 positionViewAtIndex(currentIndex, ListView.Center)
             }
         }
+        // The view keeps a highlight of its own to track the current name:
+        // it takes the name's place and width at once, as the names do.
         highlightMoveDuration: 0
+        highlightResizeDuration: 0
 
         // The current name takes its share in the middle, each neighbour the
         // half of the rest beside it, so that no name is cut at the edges.

@@ -95,6 +95,8 @@ private slots:
     void checks_data();
     void checks();
     void settleWaitsForTheFirstRefreshAndTheAnimations();
+    void settleWaitsForTheViewsOwnMoves_data();
+    void settleWaitsForTheViewsOwnMoves();
 
 private:
     QQuickItem *load(const QString &qml);
@@ -190,6 +192,12 @@ void TestPageChecks::checks_data()
                   onPaint: { var c = getContext("2d"); c.fillStyle = "white"; c.fillRect(0, 0, width, height) } }
               Text { objectName: "saved"; x: 8; y: 10; color: "white"; font.pixelSize: 18; text: "Settings saved" })"
         << false << QStringList() << "contrast" << "\"Settings saved\" is not seen: drawn in the colour under it (saved)";
+    QTest::newRow("white text on a blue canvas")
+        << "Menu"
+        << R"(Canvas { width: 300; height: 50
+                  onPaint: { var c = getContext("2d"); c.fillStyle = "#1f6fb2"; c.fillRect(0, 0, width, height) } }
+              Text { x: 8; y: 10; color: "white"; font.pixelSize: 18; text: "Settings saved" })"
+        << false << QStringList() << "" << "";
     QTest::newRow("white text on a white picture")
         << "Menu"
         << QStringLiteral(R"(Image { source: "%1"; width: 300; height: 50 }
@@ -202,16 +210,32 @@ void TestPageChecks::checks_data()
                   gradient: Gradient { GradientStop { position: 0; color: "#24323f" } GradientStop { position: 1; color: "#0e161d" } }
                   Text { x: 8; y: 16; color: "black"; font.pixelSize: 18; text: "Gas price" } })"
         << false << QStringList() << "contrast" << "\"Gas price\" #000000 on #";
+    QTest::newRow("white text on a dark gradient")
+        << "Menu"
+        << R"(Rectangle { width: 480; height: 60
+                  gradient: Gradient { GradientStop { position: 0; color: "#24323f" } GradientStop { position: 1; color: "#0e161d" } }
+                  Text { x: 8; y: 16; color: "white"; font.pixelSize: 18; text: "Gas price" } })"
+        << false << QStringList() << "" << "";
     QTest::newRow("rich text dark on the page")
         << "Menu"
         << R"(Text { x: 8; y: 8; color: "white"; textFormat: Text.RichText; font.pixelSize: 18
                      text: "<font color='#1a1a1a'>Gas price</font>" })"
         << false << QStringList() << "contrast" << "on #0e161d: 1.0";
+    QTest::newRow("rich text light on the page")
+        << "Menu"
+        << R"(Text { x: 8; y: 8; color: "#1a1a1a"; textFormat: Text.RichText; font.pixelSize: 18
+                     text: "<font color='#f2f2f2'>Gas price</font>" })"
+        << false << QStringList() << "" << "";
     QTest::newRow("white text under a 69 % white layer")
         << "Menu"
         << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Gas price" }
               Rectangle { width: 480; height: 60; color: "white"; opacity: 0.69 })"
         << false << QStringList() << "contrast" << "\"Gas price\" #ffffff on #";
+    QTest::newRow("white text under a 10 % white layer")
+        << "Menu"
+        << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Gas price" }
+              Rectangle { width: 480; height: 60; color: "white"; opacity: 0.1 })"
+        << false << QStringList() << "" << "";
     QTest::newRow("white text on a light half of a gradient")
         << "Menu"
         << R"(Rectangle { width: 200; height: 40
@@ -238,6 +262,11 @@ void TestPageChecks::checks_data()
         << R"(Text { objectName: "name"; x: 8; y: 8; width: 200; color: "white"; font.pixelSize: 18; wrapMode: Text.WordWrap
                      maximumLineCount: 1; text: "Frost protection of the living room" })"
         << false << QStringList() << "text" << "cut after its last line: \"Frost protection of the living room\" (name)";
+    QTest::newRow("a text within its line count")
+        << "Menu"
+        << R"(Text { x: 8; y: 8; width: 200; color: "white"; font.pixelSize: 18; wrapMode: Text.WordWrap
+                     maximumLineCount: 3; text: "Frost protection of the living room" })"
+        << false << QStringList() << "" << "";
     QTest::newRow("a text cut by its own box")
         << "Menu"
         << R"(Text { objectName: "name"; x: 8; y: 8; width: 100; height: 30; clip: true; color: "white"; font.pixelSize: 18
@@ -319,6 +348,12 @@ void TestPageChecks::checks_data()
         << R"(ListView { objectName: "rows"; y: 40; width: 480; height: 160; model: 0
                   header: Text { color: "white"; font.pixelSize: 18; text: "Errors" } })"
         << false << QStringList() << "dead end" << "(rows)";
+    QTest::newRow("a list with a header and rows")
+        << "Menu"
+        << R"(ListView { objectName: "rows"; y: 40; width: 480; height: 160; model: ["Gas price", "Power"]
+                  header: Text { color: "white"; font.pixelSize: 18; text: "Errors" }
+                  delegate: Text { color: "white"; font.pixelSize: 18; text: modelData } })"
+        << false << QStringList() << "" << "";
     QTest::newRow("an empty list under an unrelated text")
         << "Menu"
         << R"(ListView { objectName: "rows"; width: 480; height: 200; model: 0 }
@@ -348,6 +383,9 @@ void TestPageChecks::checks_data()
     QTest::newRow("a composed line with an English piece, on a German page")
         << "Menü" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Urlaub until 14:00" })" << true << QStringList()
         << "language" << "English until in \"Urlaub until 14:00\"";
+    QTest::newRow("a composed line in German")
+        << "Menü" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Urlaub bis 14:00" })" << true << QStringList()
+        << "" << "";
     QTest::newRow("the installation's names in a line on a German page")
         << "Menü" << R"(Text { x: 8; y: 8; color: "white"; font.pixelSize: 18; text: "Aktivität: \u201eAt home\u201c, Living room" })"
         << true << QStringList{"At home", "Living room"} << "" << "";
@@ -429,6 +467,57 @@ void TestPageChecks::settleWaitsForTheFirstRefreshAndTheAnimations()
     QCOMPARE(value->x(), 8.0);
     // The refresh was brought forward, not waited for.
     QVERIFY2(refreshedAfter >= 0 && refreshedAfter < 400, qPrintable(QString::number(refreshedAfter)));
+}
+
+// A list moves its highlight, and a list that keeps its highlight in a
+// range its content, by animations of its own that no item of the page
+// holds: a fixture's page is checked, and its test reads the places, once
+// they have ended.
+void TestPageChecks::settleWaitsForTheViewsOwnMoves_data()
+{
+    QTest::addColumn<QString>("list");
+    // A highlight of the page's, moved in a third of a second.
+    QTest::newRow("a highlight on its way")
+        << R"(highlight: Rectangle { color: "#1f6fb2" }
+              highlightMoveDuration: 300; highlightMoveVelocity: -1)";
+    // Moved at once (in the next step of the animations), grown to the
+    // taller row at the view's speed, and the content follows it.
+    QTest::newRow("a highlight in a range, moved at once")
+        << R"(highlight: Rectangle { color: "#1f6fb2" }
+              highlightMoveDuration: 0
+              highlightRangeMode: ListView.StrictlyEnforceRange
+              preferredHighlightBegin: 80; preferredHighlightEnd: 120)";
+    // The view's own highlight, which it keeps to track the current row
+    // when the page gives none: it grows to the row's size at its speed.
+    QTest::newRow("the view's own highlight in a range")
+        << R"(highlightMoveDuration: 0
+              highlightRangeMode: ListView.StrictlyEnforceRange
+              preferredHighlightBegin: 80; preferredHighlightEnd: 120)";
+}
+
+void TestPageChecks::settleWaitsForTheViewsOwnMoves()
+{
+    QFETCH(QString, list);
+    QQuickItem *root = load(screen(m_files.path(), QStringLiteral("Menu"), QStringLiteral(R"(
+        ListView {
+            objectName: "rows"; y: 10; width: 480; height: 200; clip: true
+            model: 12
+            %1
+            delegate: Text { width: 480; height: index === 5 ? 200 : 40; color: "white"; font.pixelSize: 18; text: "Row " + index }
+        })").arg(list)));
+    QVERIFY(root);
+    auto *rows = root->findChild<QQuickItem *>(QStringLiteral("rows"));
+    QVERIFY(rows);
+    QVERIFY(settleAnimations(root));
+    rows->setProperty("currentIndex", 5);
+    QVERIFY(settleAnimations(root));
+    auto *current = rows->property("currentItem").value<QQuickItem *>();
+    auto *highlight = rows->property("highlightItem").value<QQuickItem *>();
+    QVERIFY(current && highlight);
+    QCOMPARE(highlight->y(), current->y());
+    QCOMPARE(highlight->height(), current->height());
+    if (rows->property("highlightRangeMode").toInt() != 0)
+        QCOMPARE(rows->property("contentY").toDouble(), current->y() - 80);
 }
 
 static int TestPageChecksMain(int argc, char **argv)

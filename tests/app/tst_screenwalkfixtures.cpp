@@ -13,7 +13,9 @@
 #include "commandnode.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "fakeprogressstate.h"
+#include "fakeservicetoolcommandhandler.h"
 #include "faketimers.h"
+#include "foundation/databasemanager.h"
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/installermode.h"
@@ -229,6 +231,8 @@ private:
     void postError();
 
     QTemporaryDir m_settings;
+    // Whether the first-start wizard ran to its end, as the cases start.
+    QString m_wizardCompleted;
     FakeTimers m_timers;
     std::unique_ptr<StatusBarModel> m_statusBar;
     std::unique_ptr<PageFixture> m_pages;
@@ -338,6 +342,7 @@ void TestScreenWalkFixtures::initTestCase()
     QVERIFY(m_settings.isValid());
     JsonSettingsStore::setApplicationFolderForTesting(m_settings.path());
     registerScreens();
+    m_wizardCompleted = DatabaseManager::instance().getValue(DbEntry::WizardCompleted);
     // The menus, for the zone menus' cases.
     MenuDescriptionManager::instance().createMenuDescriptions();
     // The status bar's time, as its first poll sets it.
@@ -377,6 +382,10 @@ void TestScreenWalkFixtures::cleanup()
     FirmwareUpdateManager::instance().getFirmwareFiles().clear();
     m_error.clear();
     postError();
+    // A wizard case ends its wizard; the next case starts as the first did
+    // (the end of the installer's access below would send a finished
+    // wizard's user home, under the next page).
+    DatabaseManager::instance().setValue(DbEntry::WizardCompleted, m_wizardCompleted);
     InstallerMode::instance().setAccessMode(InstallerModeType::User);
     setHomeScreenInstallation({});
     m_installation.tearDown();
@@ -624,9 +633,12 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::cascadePowerControl()
     TileInstallation::TileNode *node = m_installation.node(0, 4);
     loadSampleValues(m_installation.bus, 4);
     m_installation.setByte(node, 0x370B, 0, 1);
-    // The sample's upper band (80 %) lies above the range the node's menu
-    // tables give it (up to 48 %): the page would rightly show "--".
-    m_installation.setByte(node, 0x373F, 0, 45);
+    // The node gives the power bands the limits of the sample's menu tables
+    // (the upper band 50 to 100 %, the lower 0 to 50 %), in which the
+    // sample's bands lie.
+    node->commandHandler->propertiesReplies = {
+        {FakeServiceToolCommandHandler::propertiesKey(0x373F, 0), FakeServiceToolCommandHandler::propertiesReply(50, 100, 0x11)},
+        {FakeServiceToolCommandHandler::propertiesKey(0x3740, 0), FakeServiceToolCommandHandler::propertiesReply(0, 50, 0x11)}};
     const uint32_t type = 0x1001 | (2u << 16) | (3u << 24);
     auto *unit = new NodeUnit(node, type, 0,
                               ObjectDictionaryHelper::getInstance()->getFunctionGroupDescription(type, ObjectDictionaryHelper::ShortText));

@@ -5,7 +5,10 @@
 #include "datapoints/imetadatapoint.h"
 #include "translationtexts.h"
 
+#include <QAnimationDriver>
+#include <QBasicTimer>
 #include <QColor>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFont>
@@ -24,6 +27,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -61,11 +65,15 @@ const double worstShare = 0.1;
 const int leastMarkPixels = 6;
 const int leastMarkDifference = 24;
 // What a model's first refresh waits for after its page is shown
-// (DataModel), and how the settled page is told.
+// (DataModel), and how the settled page is told: how often it is looked at,
+// and for how many looks in a row the walk's page stands still (its models
+// answer from the bus in their own time).
 const int firstRefreshMs = 500;
 const int settleSampleMs = 20;
 const int shortWaitMs = 1000;
 const int settledSamples = 3;
+// The step of the animations, as Qt's own driver takes it.
+const int animationStepMs = 16;
 
 QString where(const QQuickItem *item)
 {
@@ -1138,6 +1146,25 @@ bool isEndlessAnimation(const QObject *animation)
     return animation->property("loops").toInt() < 0;
 }
 
+// A list's or a grid's highlight still on its way to the current item (the
+// view moves it by an animation of its own, and a list that keeps its
+// highlight in a range follows it with its content).
+bool highlightOnItsWay(const QQuickItem *view)
+{
+    if (!view->inherits("QQuickItemView") || !view->property("highlightFollowsCurrentItem").toBool())
+        return false;
+    const auto *highlight = view->property("highlightItem").value<QQuickItem *>();
+    const auto *current = view->property("currentItem").value<QQuickItem *>();
+    if (!highlight || !current)
+        return false;
+    if (!view->inherits("QQuickListView"))
+        return highlight->position() != current->position();
+    // A list sizes its highlight along its rows only.
+    if (view->property("orientation").toInt() == Qt::Horizontal)
+        return !qFuzzyCompare(highlight->x(), current->x()) || !qFuzzyCompare(highlight->width(), current->width());
+    return !qFuzzyCompare(highlight->y(), current->y()) || !qFuzzyCompare(highlight->height(), current->height());
+}
+
 // Running animations that end, and the targets of the endless ones (a
 // spinner), which never stand still. A marquee line's moves count as
 // endless: it may scroll for a while or for ever, and its text is the same
@@ -1165,7 +1192,9 @@ void animations(QQuickItem *item, bool &ending, QSet<QObject *> &endlessTargets)
         }
     };
     look(item, marquee);
-    if (item->inherits("QQuickFlickable") && item->property("moving").toBool())
+    if ((item->inherits("QQuickFlickable") || item->inherits("QQuickPathView")) && item->property("moving").toBool())
+        ending = true;
+    if (highlightOnItsWay(item))
         ending = true;
     for (QQuickItem *child : item->childItems())
         animations(child, ending, endlessTargets);
@@ -1184,6 +1213,15 @@ void sign(QQuickItem *item, const QSet<QObject *> &moving, QCryptographicHash &h
                        .arg(qRound(rect.y()))
                        .arg(qRound(rect.width()))
                        .arg(qRound(rect.height()));
+    // A view's content to the fraction of a pixel: a view moves it by
+    // animations of its own (its end of a move, a list following its
+    // highlight), and it stands still when they have ended.
+    if (item->inherits("QQuickFlickable")) {
+        line += QString::number(item->property("contentX").toDouble(), 'g', 17) + QLatin1Char(' ')
+                + QString::number(item->property("contentY").toDouble(), 'g', 17);
+    } else if (item->inherits("QQuickPathView")) {
+        line += QString::number(item->property("offset").toDouble(), 'g', 17);
+    }
     if (isText(item))
         line += item->property("text").toString() + colourOf(item->property("color")).name();
     else if (item->inherits("QQuickRectangle"))
@@ -1198,6 +1236,141 @@ void sign(QQuickItem *item, const QSet<QObject *> &moving, QCryptographicHash &h
 bool dialPending(QQuickItem *root)
 {
     return root->property("pendingUpSteps").toInt() > 0 || root->property("pendingDownSteps").toInt() > 0;
+}
+
+// Drives the animations as Qt's own driver does, and counts its steps: at
+// each step every running animation moves, the ones Qt Quick runs inside
+// its views too (a list's highlight, the end of a view's move), and while
+// none runs the driver stands.
+class AnimationSteps : public QAnimationDriver
+{
+public:
+    // Installed on the first use, for the rest of the run.
+    static AnimationSteps &instance()
+    {
+        static AnimationSteps *const steps = [] {
+            auto *made = new AnimationSteps(QCoreApplication::instance());
+            made->install();
+            return made;
+        }();
+        return *steps;
+    }
+
+    int count() const { return m_count; }
+
+protected:
+    void start() override
+    {
+        QAnimationDriver::start();
+        m_timer.start(animationStepMs, Qt::PreciseTimer, this);
+    }
+    void stop() override
+    {
+        m_timer.stop();
+        QAnimationDriver::stop();
+    }
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_timer.timerId()) {
+            QAnimationDriver::timerEvent(event);
+            return;
+        }
+        advance();
+        ++m_count;
+    }
+
+private:
+    explicit AnimationSteps(QObject *parent)
+        : QAnimationDriver(parent)
+    {}
+
+    QBasicTimer m_timer;
+    int m_count = 0;
+};
+
+// One look at the page: whether something on it is still on its way (a
+// dial step pending, an animation that ends, a view moving or its highlight
+// following the current item), and what it shows but the targets of the
+// endless animations, at which step of the animations.
+struct Look
+{
+    bool onItsWay = true;
+    QByteArray shown;
+    bool animating = false;
+    int step = 0;
+};
+
+Look lookAt(QQuickItem *root, bool waiting)
+{
+    Look look;
+    look.onItsWay = waiting || dialPending(root);
+    QSet<QObject *> endless;
+    animations(root, look.onItsWay, endless);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    sign(root, endless, hash);
+    look.shown = hash.result();
+    const AnimationSteps &steps = AnimationSteps::instance();
+    look.animating = steps.isRunning();
+    look.step = steps.count();
+    return look;
+}
+
+// The page stands where it goes: nothing on its way, and no animation runs,
+// or none changed what it shows over a step of them (since the first look
+// that showed it).
+bool standsStill(const Look &since, const Look &now)
+{
+    return !now.onItsWay && (!now.animating || (!since.onItsWay && since.shown == now.shown && now.step > since.step));
+}
+
+// Lays the page out as the next frame would (what a view places when its
+// window polishes it), at once.
+void layOut(QQuickItem *root)
+{
+    if (QQuickWindow *window = root->window())
+        window->grabWindow();
+}
+
+// Looks at the page until it stands where it goes, and stays there once it
+// is laid out; the walk's page also for a few looks in a row. The models'
+// short waits are brought forward when asked (forwarded not null).
+bool settle(QQuickItem *root, int timeoutMs, QSet<QTimer *> *forwarded, int looksInARow)
+{
+    if (!root)
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    Look since;
+    QByteArray stoodStill;
+    int inARow = 0;
+    for (;;) {
+        if (forwarded)
+            bringShortWaitsForward(root, *forwarded);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const bool waiting = forwarded && modelWaits(root);
+        Look now = lookAt(root, waiting);
+        if (standsStill(since, now)) {
+            layOut(root);
+            const Look laidOut = lookAt(root, waiting);
+            if (!laidOut.onItsWay && laidOut.shown == now.shown && (now.animating || !laidOut.animating)) {
+                inARow = inARow > 0 && laidOut.shown == stoodStill ? inARow + 1 : 1;
+                stoodStill = laidOut.shown;
+            } else {
+                inARow = 0;
+            }
+            if (inARow >= looksInARow)
+                return true;
+            now = laidOut;
+        } else {
+            inARow = 0;
+        }
+        if (now.onItsWay || since.onItsWay || now.shown != since.shown)
+            since = now;
+        if (waited.elapsed() >= timeoutMs)
+            return false;
+        QTest::qWait(settleSampleMs);
+    }
 }
 
 } // namespace
@@ -1231,61 +1404,13 @@ PageReport checkPage(QQuickItem *root, const PageCheckOptions &options)
 
 bool settlePage(QQuickItem *root, int timeoutMs)
 {
-    if (!root)
-        return false;
-    QElapsedTimer waited;
-    waited.start();
-    QByteArray last;
-    int steady = 0;
     QSet<QTimer *> forwarded;
-    while (waited.elapsed() < timeoutMs) {
-        bringShortWaitsForward(root, forwarded);
-        QTest::qWait(settleSampleMs);
-        bool ending = dialPending(root) || modelWaits(root);
-        QSet<QObject *> endless;
-        animations(root, ending, endless);
-        QCryptographicHash hash(QCryptographicHash::Md5);
-        sign(root, endless, hash);
-        const QByteArray now = hash.result();
-        steady = !ending && now == last ? steady + 1 : 0;
-        last = now;
-        if (steady >= settledSamples)
-            return true;
-    }
-    return false;
+    return settle(root, timeoutMs, &forwarded, settledSamples);
 }
 
 bool settleAnimations(QQuickItem *root, int timeoutMs)
 {
-    if (!root)
-        return false;
-    // Once no animation that ends runs, the items stand still for a few
-    // samples, or a short while passes (a page may change on a timer of its
-    // own: that is the test's to see).
-    const int shortWhileMs = 300;
-    QElapsedTimer waited;
-    waited.start();
-    QElapsedTimer still;
-    still.start();
-    QByteArray last;
-    int steady = 0;
-    for (;;) {
-        bool ending = dialPending(root);
-        QSet<QObject *> endless;
-        animations(root, ending, endless);
-        QCryptographicHash hash(QCryptographicHash::Md5);
-        sign(root, endless, hash);
-        const QByteArray now = hash.result();
-        if (ending)
-            still.restart();
-        steady = !ending && now == last ? steady + 1 : 0;
-        last = now;
-        if (!ending && (steady >= settledSamples || still.elapsed() >= shortWhileMs))
-            return true;
-        if (waited.elapsed() >= timeoutMs)
-            return false;
-        QTest::qWait(settleSampleMs);
-    }
+    return settle(root, timeoutMs, nullptr, 1);
 }
 
 PageReport recordPage(QQuickWindow *window, QQuickItem *root, const QString &picturePath, const PageCheckOptions &options)

@@ -91,10 +91,12 @@ PageReport checkPage(QQuickItem *root, const PageCheckOptions &options = {});
 // while. False when that did not happen in time.
 bool settlePage(QQuickItem *root, int timeoutMs = 3000);
 
-// Waits only until no animation that ends runs on the page and its items
-// stand still (for a third of a second at most): a page fixture checks what
-// its test shows, as the test left it, without bringing its model's waits
-// forward. False when an animation still runs after the time.
+// Waits only until the page stands where it goes: no dial step pending, no
+// animation that ends running, no view moving or its highlight on its way,
+// and what it shows unchanged over a step of the animations that still run
+// (a spinner's, a running text's) and once it is laid out. A page fixture
+// checks what its test shows, as the test left it, without bringing its
+// model's waits forward. False when the page does not stand still in time.
 bool settleAnimations(QQuickItem *root, int timeoutMs = 3000);
 
 // A page as the walk records it: settled, checked, and the window's picture,

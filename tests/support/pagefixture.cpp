@@ -118,7 +118,8 @@ QStringList PageFixture::pageCheckFaults() const
     if (!page())
         return {};
     // Its animations end; what its model waits for is the test's.
-    settleAnimations(root());
+    if (!waitForStillPage())
+        return {QStringLiteral("text: the page does not stand still")};
     PageCheckOptions options;
     options.german = QLocale().language() == QLocale::German;
     options.names = m_names;
@@ -229,6 +230,11 @@ bool PageFixture::press(ButtonHandler::Button button, ButtonHandler::PressType t
     }
     settle();
     return true;
+}
+
+bool PageFixture::waitForStillPage() const
+{
+    return settleAnimations(root());
 }
 
 void PageFixture::settle()

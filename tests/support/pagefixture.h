@@ -22,8 +22,9 @@ class QQuickItem;
 // press takes the way it takes in the program: the root's call and the key
 // event to the focus item.
 //
-// Every page it shows is checked as a user reads it (pagechecks.h), once
-// its animations have ended: a fault fails the test function that showed it.
+// Every page it shows is checked as a user reads it (pagechecks.h), once it
+// stands still (waitForStillPage): a fault, or a page that does not stand
+// still, fails the test function that showed it.
 // The page's texts are read in the language of the default locale; what
 // the test's installation lacks ("--" for a value it has not) and the ids
 // of a test that loads no translation are the test's, not the page's.
@@ -84,6 +85,11 @@ public:
     bool press(ButtonHandler::Button button, ButtonHandler::PressType type = ButtonHandler::ShortPress);
     // Runs what is queued: posted events, zero-time timers, deferred deletes.
     static void settle();
+    // Waits until the page stands where it goes, as the checks wait for it:
+    // no dial step pending, no animation that ends running, no list moving
+    // or its highlight on its way (what its model waits for is the test's).
+    // False when it does not in time.
+    bool waitForStillPage() const;
 
     // The next QML warning matching the pattern is expected and fails
     // nothing; one not seen by the next clear() fails the test.
