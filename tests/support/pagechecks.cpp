@@ -1167,13 +1167,15 @@ bool highlightOnItsWay(const QQuickItem *view)
 
 // Running animations that end, and the targets of the endless ones (a
 // spinner), which never stand still. A marquee line's moves count as
-// endless: it may scroll for a while or for ever, and its text is the same
-// wherever it stands.
+// endless: it may scroll for a while or for ever, by animations or on a
+// timer of its own, and its text is the same wherever it stands.
 void animations(QQuickItem *item, bool &ending, QSet<QObject *> &endlessTargets)
 {
     if (!item->isVisible())
         return;
     const bool marquee = typeNameStartsWith(item, "MarqueeText");
+    if (isMarquee(item) && item->property("scrolling").toBool())
+        endlessTargets.insert(item);
     std::function<void(QObject *, bool)> look = [&](QObject *object, bool endless) {
         for (QObject *child : object->children()) {
             if (child->inherits("QQuickAbstractAnimation")) {
