@@ -42,21 +42,17 @@ Rectangle {
         anchors.centerIn: parent
         spacing: Style.margin
 
+        // Its room stays when every row shows, so that the grid stands still.
         Item {
-            width: Style.homeScrollIndicatorWidth
+            width: Style.scrollBarWidth
             height: grid.height
 
-            Rectangle {
-                id: scrollIndicator
+            ScrollIndicator {
                 objectName: "scrollIndicator"
-                readonly property real shown: grid.contentHeight > 0 ? Math.min(1, grid.height / grid.contentHeight) : 1
-                visible: grid.rows > Style.homeVisibleRows
-                width: parent.width
-                height: parent.height * shown
-                y: grid.contentHeight > grid.height
-                   ? (parent.height - height) * grid.contentY / (grid.contentHeight - grid.height) : 0
-                radius: width / 2
-                color: Style.menuRowHighlightColor
+                height: parent.height
+                contentHeight: grid.rows * grid.cellHeight
+                visibleHeight: grid.height
+                contentY: grid.contentY - grid.originY
             }
         }
 
@@ -106,11 +102,6 @@ Rectangle {
                 objectName: "tile" + index
                 width: grid.cellWidth
                 height: grid.cellHeight
-                // The highlight shows a value too wide for its tile once more.
-                onIsCurrentChanged: {
-                    if (isCurrent)
-                        tileValue.restart()
-                }
 
                 Rectangle {
                     objectName: "tileFrame"

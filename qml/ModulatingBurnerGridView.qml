@@ -176,6 +176,16 @@ Rectangle {
         }
     }
 
+    ScrollIndicator {
+        objectName: "scrollIndicator"
+        x: Math.floor((Style.rowMargin - width) / 2)
+        y: scroller.y
+        height: scroller.height
+        contentHeight: scroller.contentHeight
+        visibleHeight: scroller.height
+        contentY: scroller.contentY
+    }
+
     DescriptionBox {
         id: description
         objectName: "descriptionBox"

@@ -52,15 +52,15 @@ Rectangle {
         anchors.right: parent.right
         height: Style.checkListRows * Style.menuRowHeight
 
-        Rectangle {
+        // The kit's bar, shown from 90 % in view down.
+        ScrollIndicator {
             objectName: "scrollBar"
             visible: page.scrolls
             x: Style.margin / 2
-            y: checkList.visibleArea.yPosition * checkArea.height
-            width: Style.scrollBarWidth
-            height: checkList.visibleArea.heightRatio * checkArea.height
-            radius: width / 2
-            color: Style.scrollBarColor
+            height: checkArea.height
+            contentHeight: checkList.contentHeight
+            visibleHeight: checkList.height
+            contentY: checkList.contentY - checkList.originY
         }
 
         // A row takes whole lines of this height, and the view whole lines,

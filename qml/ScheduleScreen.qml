@@ -650,6 +650,9 @@ Rectangle {
         id: actionArea
         objectName: "actionArea"
         readonly property int rowsShown: Math.max(1, Math.floor(height / Style.menuRowHeight))
+        // The actions offered: the activities' temperatures, the last one,
+        // only where the day has them.
+        readonly property int actions: page.showsTemperatures ? 3 : 2
         // The focused action's place among the shown ones.
         readonly property int focusedRow: page.mainFocusItem >= page.selectAddActivity
                                           ? page.mainFocusItem - page.selectAddActivity : 0
@@ -677,7 +680,7 @@ Rectangle {
                     objectName: modelData.name
                     width: actionRows.width
                     height: Style.menuRowHeight
-                    visible: modelData.focus !== page.selectSetActivitySetpoints || page.showsTemperatures
+                    visible: index < actionArea.actions
                     color: page.focusItem === page.mainMenu && page.mainFocusItem === modelData.focus
                            ? Style.menuRowHighlightColor : "transparent"
                     Text {
@@ -691,6 +694,17 @@ Rectangle {
                     }
                 }
             }
+        }
+
+        ScrollIndicator {
+            objectName: "actionScrollIndicator"
+            x: Math.floor((Style.rowMargin - width) / 2)
+            height: parent.height
+            // The rows shown, counted (the column lays them out only when it
+            // is drawn).
+            contentHeight: actionArea.actions * Style.menuRowHeight
+            visibleHeight: actionArea.height
+            contentY: -actionRows.y
         }
     }
 

@@ -43,11 +43,10 @@ Rectangle {
             source: page.localDataModel ? Helpers.us(page.localDataModel.modeIcon) : ""
         }
 
-        // The header's two lines scroll for as long as the page shows.
+        // The header's two lines run for as long as the page shows.
         MarqueeText {
             id: topLine
             objectName: "topLine"
-            passes: 0
             anchors.left: modeIcon.right
             anchors.leftMargin: Style.margin
             anchors.right: parent.right
@@ -62,7 +61,6 @@ Rectangle {
         MarqueeText {
             id: bottomLine
             objectName: "bottomLine"
-            passes: 0
             anchors.left: topLine.left
             anchors.right: topLine.right
             anchors.top: parent.verticalCenter

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Measures the program against bare Qt and prints one table: start to first
 # frame, start to the home page and peak memory of "tavrino --sim" against a
-# bare Qt Quick window, idle CPU and wake-ups after start-up, the load of a
-# generated object dictionary against one plain XML pass (time and
+# bare Qt Quick window, idle CPU, wake-ups and frames drawn on the home page
+# with its running texts (its popup hidden), in English and in German, the
+# load of a generated object dictionary against one plain XML pass (time and
 # instructions), and a key press on a menu row to the new page's first frame,
 # typed with xdotool.
 #
 #   scripts/bench.sh            10 paired runs of each figure, 60 s idle
-#   scripts/bench.sh --quick    3 runs, 5 s idle
+#                               in each language
+#   scripts/bench.sh --quick    3 runs, 5 s idle in each language
 #
 # Builds in Release without sanitizers into build-bench/; the dictionary is
 # written there by tools/generate-dictionary.py. Runs under its own Xvfb and
@@ -37,7 +39,7 @@ entries="${BENCH_ENTRIES:-20000}"
 
 "$ROOT/scripts/install-deps.sh" xdotool
 BUILD="$ROOT/build-bench"
-cmake -S "$ROOT" -B "$BUILD" $(generator_for "$BUILD") -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BENCH=ON >/dev/null
+configure_if_needed "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BENCH=ON
 programs=()
 if [ -n "${BENCH_PROGRAMS_FROM:-}" ]; then
   # The dictionary programs run under valgrind, which a sanitizer build

@@ -21,8 +21,44 @@ generator_for() {
   fi
 }
 
+# Configures the build folder with these options, where needed: where it
+# has no build system yet, where the options differ from those of its last
+# configure, or where a source or the scan of the sources changed since. The
+# configure step takes some 15 s, mostly for that scan, which keeps clashing
+# sources out of the unity batches (cmake/CompilerSettings.cmake): the
+# batches follow from the sources' contents, which the build step does not
+# check. What else configure reads (the CMake files, the folders it lists,
+# the files it copies) the build step checks itself, and configures again
+# where one changed.
+configure_if_needed() {
+  local build_dir="$1"; shift
+  local options stamp="$build_dir/tavrino-configure-options"
+  options="$(printf '%s\n' "$@")"
+  if configured_with "$build_dir" "$stamp" "$options"; then
+    return 0
+  fi
+  rm -f "$stamp"
+  mkdir -p "$build_dir"
+  # Written before the configure, so that a source changed while it runs
+  # counts as changed next time; in place only once it succeeded.
+  printf '%s\n' "$options" >"$stamp.new"
+  cmake -S "$ROOT" -B "$build_dir" $(generator_for "$build_dir") "$@" >/dev/null
+  mv "$stamp.new" "$stamp"
+}
+
+# Whether the build folder was configured with these options, and no source
+# that configure scans has changed since.
+configured_with() {
+  local build_dir="$1" stamp="$2" options="$3"
+  [ -f "$build_dir/CMakeCache.txt" ] && [ -f "$stamp" ] || return 1
+  [ -f "$build_dir/build.ninja" ] || [ -f "$build_dir/Makefile" ] || return 1
+  [ "$(cat "$stamp")" = "$options" ] || return 1
+  [ -z "$(find "$ROOT/src" "$ROOT/tests" "$ROOT/tools" "$ROOT/scripts/unity-exclusions.py" \
+             \( -name '*.cpp' -o -name '*.h' -o -name '*.py' \) -newer "$stamp" -print -quit)" ]
+}
+
 configure_and_build() {
   local build_dir="$1"; shift
-  cmake -S "$ROOT" -B "$build_dir" $(generator_for "$build_dir") -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  configure_if_needed "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$build_dir" -j "$JOBS"
 }

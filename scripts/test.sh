@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with clang and the sanitizers and runs the
-# whole test suite on a private D-Bus session bus, off-screen; runs the
+# Installs what is missing, builds with clang and the sanitizers, compiles
+# each source and header changed on the branch alone (scripts/check-includes.py:
+# the build's batches and precompiled header hide a missing include) and runs
+# the whole test suite on a private D-Bus session bus, off-screen; runs the
 # benchmark once in its quick form on a small dictionary (scripts/bench.sh);
 # then runs the fuzz targets for 10 s each (scripts/fuzz.sh; FUZZ_SECONDS sets
 # the time per target, 0 skips them; fuzz.sh alone gives each 30 s).
@@ -10,6 +12,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$ROOT/scripts/install-deps.sh"
 configure_and_build "$ROOT/build-test" -DCMAKE_CXX_COMPILER=clang++ -DTAVRINO_SANITIZE=ON -DTAVRINO_TESTS=ON
+status=0
+python3 "$ROOT/scripts/check-includes.py" "$ROOT/build-test" --jobs "$JOBS" || status=1
 
 # Tests never see the user's home, the real session or the system bus.
 SANDBOX="$(mktemp -d)"
@@ -23,7 +27,6 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd "$ROOT/build-test"
-status=0
 xvfb-run -a dbus-run-session -- ctest --output-on-failure -j "$JOBS" "$@" || status=$?
 # The benchmark once, small and short, so that it keeps working; its figures
 # never fail the tests.

@@ -3,7 +3,8 @@ import MenuItemType 1.0
 import "."
 
 // One row of a menu list, drawn from a menu row object (modelData): a check
-// mark for a chosen entry, the row's icon, its name, and at the right its
+// mark for a chosen entry, the row's icon, its name (running on the
+// highlighted row when it is too long for it), and at the right its
 // value (dimmed while the row is read-only, one step brighter on the
 // highlight) or, for a row that opens a menu or a screen, the sub-item arrow. With sectionsEnabled a row whose section
 // differs from the one above it gets a separator line on top.
@@ -68,7 +69,8 @@ Item {
         source: path
     }
 
-    Text {
+    // A name too long for the row runs on the highlighted row.
+    MarqueeText {
         id: nameText
         objectName: "nameText"
         anchors.left: rowIcon.right
@@ -76,11 +78,10 @@ Item {
         anchors.right: valueText.left
         anchors.rightMargin: Style.margin
         anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideRight
+        active: row.current
         color: row.current ? Style.highlightedTextColor : Style.normalTextColor
-        font.family: Style.defaultFont
         font.pixelSize: Style.menuTextSize
-        text: row.item !== null ? row.item.name : ""
+        text: row.item !== null ? Helpers.us(row.item.name) : ""
     }
 
     Text {

@@ -3,7 +3,8 @@ import "."
 
 // One row of a list of entries with a picture (modes, devices, overview
 // rows): the entry's icon (its selected variant while highlighted), its name
-// and its value at the right, from a row object (modelData) with the
+// (running on the highlighted row when it is too long for it) and its value
+// at the right, from a row object (modelData) with the
 // properties icon, iconSelected, name and value.
 Item {
     id: row
@@ -30,16 +31,16 @@ Item {
         source: path
     }
 
-    Text {
+    // A name too long for the row runs on the highlighted row.
+    MarqueeText {
         objectName: "titleText"
         anchors.left: rowIcon.right
         anchors.leftMargin: rowIcon.width > 0 ? Style.margin : 0
         anchors.right: valueText.left
         anchors.rightMargin: Style.margin
         anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideRight
+        active: row.current
         color: row.current ? Style.highlightedTextColor : Style.normalTextColor
-        font.family: Style.defaultFont
         font.pixelSize: Style.menuTextSize
         text: row.item !== null && row.item.name ? row.item.name : ""
     }

@@ -111,9 +111,13 @@ QtObject {
     readonly property color hintTextColor: "#d6e2ec"
     readonly property color descriptionColor: "#16212b"
 
-    // A text wider than its box scrolls by this many pixels a second, and
-    // rests this long at each end.
+    // A text wider than its box scrolls by this many pixels a second, in
+    // steps of this many (20 a second: each step is a frame to draw), its
+    // start following this far behind its end, and rests this long at its
+    // start.
     readonly property int marqueePixelsPerSecond: 40
+    readonly property int marqueeStepPixels: 2
+    readonly property int marqueeGap: 40
     readonly property int marqueePauseMs: 1500
 
     // Confirmations: the dial list of a confirmation page and the overlay
@@ -130,8 +134,11 @@ QtObject {
     readonly property color progressFillColor: "#1f6fb2"
     readonly property color progressDividerColor: "#d6e2ec"
     readonly property int checkListRows: 3
+    // The bar beside a list that holds more rows than it shows
+    // (ScrollIndicator), and the check list's scroll bar.
     readonly property int scrollBarWidth: 4
     readonly property color scrollBarColor: "#8fa1b1"
+    readonly property color scrollTrackColor: "#2f4252"
     readonly property color separatorColor: "#5a6b7a"
 
     // The completion page: the result row with its round check-mark badge.
@@ -270,7 +277,6 @@ QtObject {
     readonly property int homeVisibleRows: 3
     readonly property int homeTileIconSize: 30
     readonly property int homeTileTextMargin: 4
-    readonly property int homeScrollIndicatorWidth: 3
     readonly property int homePanelMargin: 8
     readonly property int homePanelSpacing: 4
     readonly property int homeHeaderIconSize: 30

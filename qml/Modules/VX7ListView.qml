@@ -9,7 +9,8 @@ import "."
 // highlight changed, so that the page asks for the dial's click.
 // It shows whole rows of `rowHeight` only: of the room it is given it uses
 // the whole rows and at most Style.rowPeek more, so that the next row may
-// peek in with its top edge but no row is ever cut through its text.
+// peek in with its top edge but no row is ever cut through its text. A thin
+// bar at its left tells while it holds more rows than it shows.
 Item {
     id: root
 
@@ -117,6 +118,17 @@ Item {
             if (currentIndex >= 0)
                 root.bringIntoView(currentIndex)
         }
+    }
+
+    // More rows than it shows: the bar at its left, in the rows' margin.
+    ScrollIndicator {
+        objectName: "listScrollIndicator"
+        x: Math.floor((Style.rowMargin - width) / 2)
+        y: list.y
+        height: list.height
+        contentHeight: list.contentHeight
+        visibleHeight: list.height
+        contentY: list.contentY - list.originY
     }
 
     Text {

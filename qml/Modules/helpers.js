@@ -37,6 +37,34 @@ function hyphenated(text, tooWide) {
     return words.join(" ")
 }
 
+// The text as a line of the width shows it when it cannot show it whole: cut
+// after the last whole word that fits with an ellipsis ("\u2026") behind it,
+// the blanks and the commas, colons and the like before the cut left out.
+// A first word too long for the width alone is cut after its last letter
+// that fits. `metrics` is a FontMetrics of the line's font; a text that fits
+// comes back as it is.
+function elidedAtWord(text, metrics, width) {
+    var whole = us(text)
+    var fits = function (candidate) {
+        return Math.ceil(metrics.advanceWidth(candidate)) <= width
+    }
+    if (fits(whole))
+        return whole
+    var ellipsis = "\u2026"
+    var best = ""
+    var wordEnd = /\S(?=\s|$)/g
+    var match
+    while ((match = wordEnd.exec(whole)) !== null) {
+        var candidate = whole.substring(0, match.index + 1).replace(/[\s,;:.\-\u2013]+$/, "")
+        if (candidate === "")
+            continue
+        if (!fits(candidate + ellipsis))
+            break
+        best = candidate + ellipsis
+    }
+    return best !== "" ? best : metrics.elidedText(whole, Qt.ElideRight, width)
+}
+
 // The press types the root hands to the pages' button functions.
 var shortPress = 1
 var longPress = 3

@@ -713,6 +713,18 @@
         <source>The mode could not be changed.</source>
         <translation>Die Betriebsart konnte nicht geändert werden.</translation>
     </message>
+    <message id="QUICK_SELECT_SET_POINT_SAVED_NOTIFICATION">
+        <source>The set point has been saved. The mode stays as it was.</source>
+        <translation>Der Sollwert wurde gespeichert. Die Betriebsart bleibt unverändert.</translation>
+    </message>
+    <message id="QUICK_SELECT_TIME_PROGRAM_SAVED_NOTIFICATION">
+        <source>The choice of time program has been saved. The mode stays as it was.</source>
+        <translation>Die Wahl des Zeitprogramms wurde gespeichert. Die Betriebsart bleibt unverändert.</translation>
+    </message>
+    <message id="QUICK_SELECT_MODE_UNCHANGED_NOTIFICATION">
+        <source>This mode was already on. Nothing has changed.</source>
+        <translation>Diese Betriebsart war bereits eingestellt. Nichts wurde geändert.</translation>
+    </message>
     <message id="OPERATING_MODE_SCHEDULING_ENABLE">
         <source>Scheduling</source>
         <translation>Zeitprogramm</translation>
@@ -1835,8 +1847,12 @@
         <translation>Gerätemodus gestartet</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION">
-        <source>Device mode could not be started on every device</source>
-        <translation>Gerätemodus konnte nicht auf allen Geräten gestartet werden</translation>
+        <source>Device mode started only on %1; it could not be started on %2</source>
+        <translation>Gerätemodus nur auf %1 gestartet; auf %2 konnte er nicht gestartet werden</translation>
+    </message>
+    <message id="OUTPUT_TEST_DEVICEMODE_STARTED_ON_NONE_NOTIFICATION">
+        <source>Device mode could not be started on any device</source>
+        <translation>Gerätemodus konnte auf keinem Gerät gestartet werden</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STOPPING_NOTIFICATION">
         <source>Stopping device mode...</source>
@@ -2219,6 +2235,18 @@
         <source>The restart could not start</source>
         <translation>Der Neustart ließ sich nicht starten</translation>
     </message>
+    <message id="FACTORY_RESET_NOT_ACCEPTED_NOTIFICATION">
+        <source>These appliances refused the factory reset or did not answer: %1. The unit does not restart.</source>
+        <translation>Diese Geräte haben die Werkseinstellungen abgelehnt oder nicht geantwortet: %1. Die Bedieneinheit startet nicht neu.</translation>
+    </message>
+    <message id="FACTORY_RESET_NO_DEVICES_NOTIFICATION">
+        <source>No appliance was found to reset. The unit does not restart.</source>
+        <translation>Kein Gerät zum Zurücksetzen gefunden. Die Bedieneinheit startet nicht neu.</translation>
+    </message>
+    <message id="DEVICE_NUMBERED_NAME">
+        <source>Device %1</source>
+        <translation>Gerät %1</translation>
+    </message>
     <!-- Firmware update -->
     <message id="FIRMWARE_UPDATE_AVAILABLE_FILES_HEADER">
         <source>Available files</source>
@@ -2388,6 +2416,10 @@
     <message id="LOCALE_WRITTEN_NOTIFICATION">
         <source>Country and language saved</source>
         <translation>Land und Sprache gespeichert</translation>
+    </message>
+    <message id="LOCALE_WRITE_FAILED_NOTIFICATION">
+        <source>Country and language could not be saved. They apply until the unit restarts.</source>
+        <translation>Land und Sprache konnten nicht gespeichert werden. Sie gelten bis zum nächsten Neustart der Bedieneinheit.</translation>
     </message>
     <message id="COUNTRY_SELECT">
         <source>Country</source>

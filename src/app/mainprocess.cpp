@@ -18,7 +18,6 @@
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/logger.h"
 #include "foundation/profilinghelper.h"
-#include "foundation/startupheap.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "system/functionunitmapper.h"
 #include "system/systemconfigurationhelper.h"
@@ -58,8 +57,15 @@ int mainProcess(int argc, char **argv)
 
 int mainProcess(int argc, char **argv, void (*registerScreens)())
 {
-    // About what start-up up to the home page allocates on this thread.
-    prepareStartupHeap(std::size_t(8) << 20);
+    // Ctrl+C and kill end the program as the end of its event loop does, from
+    // the start on: one that comes while the program starts is acted on once
+    // its event loop runs.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, [](int signalNumber) {
+        LOGF(LogLevel::Info, "Ending on signal %d", signalNumber);
+        QCoreApplication::exit(0);
+    });
+
     // Blocking waits hold key presses back with an event filter, and the glib
     // event dispatcher never delivers a key press held back that way.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
@@ -76,12 +82,6 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
             BusQuerySimulation::startAhead();
     }
     QGuiApplication application(argc, argv);
-    // Ctrl+C and kill end the program as the end of its event loop does.
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, [](int signalNumber) {
-        LOGF(LogLevel::Info, "Ending on signal %d", signalNumber);
-        QCoreApplication::exit(0);
-    });
 
     // A missing bundle leaves its parts to report what they miss.
     if (!QResource::registerResource(QStringLiteral("compiled_resources/translations.rcc")))
@@ -116,6 +116,9 @@ int mainProcess(int argc, char **argv, void (*registerScreens)())
     int rc = 0;
     {
         VX7Application vx7Application(&application);
+        // Only now: before its loop runs, an end asked of the application
+        // would be forgotten.
+        termination.deliver();
         rc = vx7Application.exec();
         const ProfilingHelper &profiling = ProfilingHelper::instance();
         if (profiling.isEnabled())

@@ -35,8 +35,6 @@ TerminationSignals::TerminationSignals(QObject *parent)
         return;
     }
     writeEnd = m_pipe[1];
-    m_notifier = new QSocketNotifier(m_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
 
     struct sigaction action = {};
     action.sa_handler = noteTerminationSignal;
@@ -57,6 +55,15 @@ TerminationSignals::~TerminationSignals()
     delete m_notifier;
     ::close(m_pipe[0]);
     ::close(m_pipe[1]);
+}
+
+void TerminationSignals::deliver()
+{
+    if (m_pipe[0] < 0 || m_notifier)
+        return;
+    // What was written before is read on the notifier's first pass.
+    m_notifier = new QSocketNotifier(m_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
 }
 
 void TerminationSignals::readSignal()

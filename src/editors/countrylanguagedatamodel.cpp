@@ -108,13 +108,13 @@ void CountryLanguageDataModel::setCountryLanguage(int countryRow, int languageRo
     const QString countryName =
         countryRow >= 0 && countryRow < m_countries.size() ? m_countries.at(countryRow) : QString();
     const int country = m_countryMap.value(countryName, qMakePair(0, 0)).first;
-    settings.setValue(DbEntry::CountrySelected, QString::number(country));
+    bool saved = settings.setValue(DbEntry::CountrySelected, QString::number(country));
 
     // A country without an ISO code leaves the stored code and the
     // appliance's as they are.
     const uint16_t code = uint16_t(getIso3166CountryCode(country));
     if (code != 0) {
-        settings.setValue(DbEntry::CountryISO3166, QString::number(code));
+        saved = settings.setValue(DbEntry::CountryISO3166, QString::number(code)) && saved;
         if (INode *master = FunctionUnitMapper::instance()->getMasterNode(0)) {
             if (auto *countryCode =
                     dynamic_cast<IMetaDataPointNumeric *>(master->getMetaDataPoint(CountryCodeIndex, 0)))
@@ -125,14 +125,20 @@ void CountryLanguageDataModel::setCountryLanguage(int countryRow, int languageRo
     const QString languageName =
         languageRow >= 0 && languageRow < m_languages.size() ? m_languages.at(languageRow) : QString();
     const int language = m_languageMap.value(languageName, 0);
-    settings.setValue(DbEntry::LanguageSelected, QString::number(language));
+    saved = settings.setValue(DbEntry::LanguageSelected, QString::number(language)) && saved;
 
     const QLocale chosen(static_cast<QLocale::Language>(language), static_cast<QLocale::Country>(country));
     QLocale::setDefault(chosen);
     m_loader->loadLanguage(chosen, true);
 
-    // Looked up after the new language was loaded.
-    setNotificationText(InformationNotification, qtTrId("LOCALE_WRITTEN_NOTIFICATION"), NotificationMs);
+    // Looked up after the new language was loaded. The choice holds until
+    // the unit restarts even when it could not be stored (the settings store
+    // logged why); the wizard goes on either way, as it could not get further
+    // by asking again.
+    if (saved)
+        setNotificationText(InformationNotification, qtTrId("LOCALE_WRITTEN_NOTIFICATION"), NotificationMs);
+    else
+        setNotificationText(ErrorNotification, qtTrId("LOCALE_WRITE_FAILED_NOTIFICATION"), NotificationMs);
     if (m_inWizard)
         NavigationManager::instance().confirmAndExit();
     else

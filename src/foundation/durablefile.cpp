@@ -217,24 +217,46 @@ bool DurableFile::commit()
     return syncFolder();
 }
 
+namespace {
+
 // The rename is in the folder's entries; only a sync of the folder makes it
-// survive a power cut.
-bool DurableFile::syncFolder()
+// survive a power cut. On failure, what failed and the error number.
+bool syncFolderOf(const QString &path, QString *what, int *error)
 {
     DurableFileCalls &calls = DurableFileCalls::current();
-    const QString folder = QFileInfo(m_path).absolutePath();
+    const QString folder = QFileInfo(path).absolutePath();
     const int fd = retried(
         [&] { return calls.open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
-    if (fd < 0)
-        return fail(QStringLiteral("cannot open the folder %1").arg(folder), errno);
+    if (fd < 0) {
+        *what = QStringLiteral("cannot open the folder %1").arg(folder);
+        *error = errno;
+        return false;
+    }
     const int synced = retried([&] { return calls.fsync(fd); });
-    const int error = errno;
+    const int syncError = errno;
     calls.close(fd);
     // A file system that cannot sync a folder at all says so with EINVAL; it
     // has nothing more to write out.
-    if (synced != 0 && error != EINVAL)
-        return fail(QStringLiteral("cannot sync the folder %1").arg(folder), error);
+    if (synced != 0 && syncError != EINVAL) {
+        *what = QStringLiteral("cannot sync the folder %1").arg(folder);
+        *error = syncError;
+        return false;
+    }
     return true;
+}
+
+QString describedError(const QString &what, int error)
+{
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+} // namespace
+
+bool DurableFile::syncFolder()
+{
+    QString what;
+    int error = 0;
+    return syncFolderOf(m_path, &what, &error) || fail(what, error);
 }
 
 void DurableFile::cancel()
@@ -301,4 +323,20 @@ bool writeFileDurably(const QString &path, const QByteArray &contents, QString *
     if (!written && error)
         *error = file.errorString();
     return written;
+}
+
+bool renameDurably(const QString &from, const QString &to, QString *error)
+{
+    DurableFileCalls &calls = DurableFileCalls::current();
+    QString what;
+    int number = 0;
+    if (calls.rename(encoded(from).constData(), encoded(to).constData()) != 0) {
+        what = QStringLiteral("cannot rename %1 to %2").arg(from, to);
+        number = errno;
+    } else if (syncFolderOf(to, &what, &number)) {
+        return true;
+    }
+    if (error)
+        *error = describedError(what, number);
+    return false;
 }

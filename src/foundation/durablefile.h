@@ -96,3 +96,8 @@ private:
 // The whole sequence for contents at hand; error, when given, receives the
 // reason of a failure.
 bool writeFileDurably(const QString &path, const QByteArray &contents, QString *error = nullptr);
+
+// Gives a file another name in the same folder and syncs the folder, so that
+// the new name survives a power cut; a file under the new name is replaced.
+// error, when given, receives the reason of a failure.
+bool renameDurably(const QString &from, const QString &to, QString *error = nullptr);

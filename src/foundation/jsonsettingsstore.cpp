@@ -7,8 +7,18 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonParseError>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPair>
+#include <QSet>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -31,12 +41,49 @@ QString jsonText(const QJsonValue &value)
     return QString::fromUtf8(inArray.mid(1, inArray.size() - 2));
 }
 
+// What was logged about the settings files, for the whole process: every
+// store reads them, and a bad file is said once, not once a store.
+struct Reports
+{
+    QMutex mutex;
+    // The bad state last logged of each file: what is wrong, and its bytes.
+    QHash<QString, QPair<QString, QByteArray>> files;
+    // "<file>\n<key>" of each value logged for not being text.
+    QSet<QString> keys;
+};
+
+Reports &reports()
+{
+    static Reports reported;
+    return reported;
+}
+
+// The whole file; false, with the system's reason, when it cannot be opened
+// or read. It is opened through DurableFileCalls, where a test may refuse it.
+bool readWhole(const QString &path, QByteArray *bytes, QString *error)
+{
+    DurableFileCalls &calls = DurableFileCalls::current();
+    const int fd = calls.open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    QFile file;
+    bool read = file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    if (read) {
+        *bytes = file.readAll();
+        read = file.error() == QFileDevice::NoError;
+    }
+    if (!read)
+        *error = file.errorString();
+    file.close();
+    calls.close(fd);
+    return read;
+}
+
 } // namespace
 
-JsonSettingsStore::JsonSettingsStore()
-{
-    load();
-}
+JsonSettingsStore::JsonSettingsStore() = default;
 
 QString JsonSettingsStore::applicationFolder()
 {
@@ -76,6 +123,12 @@ QByteArray JsonSettingsStore::readFile(const QString &name) const
 
 void JsonSettingsStore::load()
 {
+    loadSettings();
+    loadDeviceConfig();
+}
+
+void JsonSettingsStore::loadSettings()
+{
     const QString folder = applicationFolder();
     qDebug().noquote() << "application path" << folder;
 
@@ -83,18 +136,20 @@ void JsonSettingsStore::load()
     const QString settingsPath = folder + (inFolder ? kSettingsFile : kSettingsFallbackFile);
     QByteArray settingsBytes;
     QString problem;
-    QFile settingsFile(settingsPath);
-    if (settingsFile.open(QIODevice::ReadOnly))
-        settingsBytes = settingsFile.readAll();
-    else if (inFolder || settingsFile.exists())
-        problem = QStringLiteral("cannot be read (%1)").arg(settingsFile.errorString());
+    QString readError;
+    const bool opened = readWhole(settingsPath, &settingsBytes, &readError);
+    const bool exists = inFolder || QFileInfo::exists(settingsPath);
+    if (!opened && exists)
+        problem = QStringLiteral("cannot be read (%1)").arg(readError);
 
     QJsonParseError parseError;
     m_document = QJsonDocument::fromJson(settingsBytes, &parseError);
     m_settings = m_document.object();
     m_settingsUnreadable = inFolder && !settingsBytes.trimmed().isEmpty() && !m_document.isObject();
+    m_unreadableBytes = m_settingsUnreadable ? settingsBytes : QByteArray();
+    m_settingsUnopenable = inFolder && !opened;
     m_settingsInFolder = inFolder && m_document.isObject();
-    if (!problem.isEmpty() || !settingsFile.exists()) {
+    if (!problem.isEmpty() || !exists) {
         // Said above, or a missing file: a unit that was never set.
     } else if (settingsBytes.trimmed().isEmpty()) {
         problem = QStringLiteral("is empty");
@@ -104,7 +159,10 @@ void JsonSettingsStore::load()
         problem = QStringLiteral("holds no JSON object");
     }
     reportUnreadableSettings(settingsPath, inFolder, problem, settingsBytes);
+}
 
+void JsonSettingsStore::loadDeviceConfig()
+{
     const QByteArray deviceConfigBytes = readFile(kDeviceConfigFile);
     // The settings themselves are not printed: they hold the installer's and
     // the customer's contact details and the network settings.
@@ -114,17 +172,19 @@ void JsonSettingsStore::load()
 void JsonSettingsStore::reportUnreadableSettings(const QString &path, bool inFolder, const QString &problem,
                                                  const QByteArray &bytes)
 {
+    Reports &reported = reports();
+    QMutexLocker lock(&reported.mutex);
     if (problem.isEmpty()) {
-        m_reportedProblem.clear();
-        m_reportedBytes.clear();
+        reported.files.remove(path);
         m_unreadableKept = false;
         return;
     }
     // Once for each bad state of the file, not at every access.
-    if (problem == m_reportedProblem && bytes == m_reportedBytes)
+    const QPair<QString, QByteArray> state(problem, bytes);
+    const auto last = reported.files.constFind(path);
+    if (last != reported.files.constEnd() && *last == state)
         return;
-    m_reportedProblem = problem;
-    m_reportedBytes = bytes;
+    reported.files.insert(path, state);
 
     QString copy;
     if (m_settingsUnreadable) {
@@ -133,6 +193,8 @@ void JsonSettingsStore::reportUnreadableSettings(const QString &path, bool inFol
         copy = m_unreadableKept ? QStringLiteral("its bytes are kept in %1").arg(unreadableCopyPath())
                                 : QStringLiteral("keeping its bytes in %1 failed (%2), so it is not replaced")
                                       .arg(unreadableCopyPath(), error);
+    } else if (m_settingsUnopenable) {
+        copy = QStringLiteral("it is moved to %1 before anything is saved").arg(unreadableCopyPath());
     } else if (!inFolder) {
         copy = QStringLiteral("the file itself is never written");
     } else {
@@ -144,11 +206,14 @@ void JsonSettingsStore::reportUnreadableSettings(const QString &path, bool inFol
 
 QString JsonSettingsStore::read(const QString &fileName, const QString &key)
 {
-    load();
-    if (fileName == kSettingsName)
+    if (fileName == kSettingsName) {
+        loadSettings();
         return textOf(m_settings, key);
-    if (fileName == kDeviceConfigName)
+    }
+    if (fileName == kDeviceConfigName) {
+        loadDeviceConfig();
         return m_deviceConfig.value(key).toString();
+    }
     qDebug() << "Unknown file";
     return QString();
 }
@@ -156,31 +221,39 @@ QString JsonSettingsStore::read(const QString &fileName, const QString &key)
 QString JsonSettingsStore::textOf(const QJsonObject &settings, const QString &key)
 {
     const QJsonValue value = settings.value(key);
-    if (!value.isString() && !value.isUndefined() && !m_reportedKeys.contains(key)) {
-        m_reportedKeys.insert(key);
+    if (value.isString() || value.isUndefined())
+        return value.toString();
+    const QString path = applicationFolder() + kSettingsFile;
+    Reports &reported = reports();
+    QMutexLocker lock(&reported.mutex);
+    const QString reportKey = path + QLatin1Char('\n') + key;
+    if (!reported.keys.contains(reportKey)) {
+        reported.keys.insert(reportKey);
         LOGQ(LogLevel::Warning,
              QStringLiteral("Settings file %1: the value of \"%2\" is %3, not text; it reads as unset")
-                 .arg(applicationFolder() + kSettingsFile, key, jsonText(value)));
+                 .arg(path, key, jsonText(value)));
     }
     return value.toString();
 }
 
 bool JsonSettingsStore::write(const QString &fileName, const QString &key, const QString &value)
 {
-    load();
     if (fileName == kDeviceConfigName)
         return true;
     if (fileName != kSettingsName) {
         qDebug() << "Unknown file";
         return true;
     }
+    loadSettings();
 
     // What cannot be read is not destroyed unseen.
     if (m_settingsUnreadable && !m_unreadableKept) {
-        m_unreadableKept = keepUnreadableSettingsAside(m_reportedBytes, nullptr);
+        m_unreadableKept = keepUnreadableSettingsAside(m_unreadableBytes, nullptr);
         if (!m_unreadableKept)
             return false;
     }
+    if (m_settingsUnopenable && !moveUnopenableSettingsAside())
+        return false;
 
     // The file already says so: nothing to replace.
     const QJsonValue stored = m_settings.value(key);
@@ -191,10 +264,38 @@ bool JsonSettingsStore::write(const QString &fileName, const QString &key, const
     QJsonObject object = document.object();
     object.insert(key, value);
     document.setObject(object);
-    return writeFileDurably(applicationFolder() + kSettingsFile, document.toJson(QJsonDocument::Indented));
+    const QString path = applicationFolder() + kSettingsFile;
+    QString error;
+    if (writeFileDurably(path, document.toJson(QJsonDocument::Indented), &error)) {
+        m_writeFailureReported = false;
+        return true;
+    }
+    if (!m_writeFailureReported) {
+        m_writeFailureReported = true;
+        LOGQ(LogLevel::Error,
+             QStringLiteral("Settings file %1 cannot be written (%2); the change is not stored").arg(path, error));
+    }
+    return false;
 }
 
 bool JsonSettingsStore::keepUnreadableSettingsAside(const QByteArray &bytes, QString *error) const
 {
     return writeFileDurably(unreadableCopyPath(), bytes, error);
+}
+
+bool JsonSettingsStore::moveUnopenableSettingsAside()
+{
+    const QString path = applicationFolder() + kSettingsFile;
+    QString error;
+    if (renameDurably(path, unreadableCopyPath(), &error)) {
+        m_settingsUnopenable = false;
+        return true;
+    }
+    if (!m_writeFailureReported) {
+        m_writeFailureReported = true;
+        LOGQ(LogLevel::Error, QStringLiteral("Settings file %1 cannot be moved to %2 (%3), so it is not replaced; "
+                                             "the change is not stored")
+                                  .arg(path, unreadableCopyPath(), error));
+    }
+    return false;
 }

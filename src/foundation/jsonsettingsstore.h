@@ -3,22 +3,23 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 // Keeps the settings entries as text members of flat JSON files in the
 // program's folder: "PL5VX7.json" (read and written) and "DeviceConfig.json"
-// (read only). Both are read again before every access, so changes made by
-// another process or by hand are seen at the next one. The settings file is
-// replaced whole and durably at every write that changes it; storing the
-// text a key already has leaves the file as it is.
+// (read only). The file a key is asked of is read again before every access,
+// so changes made by another process or by hand are seen at the next one. The
+// settings file is replaced whole and durably at every write that changes it;
+// storing the text a key already has leaves the file as it is.
 //
 // A settings file that cannot be read, is empty or holds no JSON object is
-// logged once (an ERROR line naming the file, what is wrong with it and what
-// was kept of it); one that holds something is first copied whole to
-// unreadableCopyPath(), and it is not replaced before that copy exists. A
-// value that is not text reads as unset and is logged once for its key.
+// logged once in the process (an ERROR line naming the file, what is wrong
+// with it and what was kept of it). One that holds something is first copied
+// whole to unreadableCopyPath(), and one that cannot be opened at all is
+// moved there at the first write; either way it is not replaced before it is
+// kept. A value that is not text reads as unset and is logged once for its
+// key. A write that fails is logged once, until a write succeeds again.
 class JsonSettingsStore
 {
 public:
@@ -30,6 +31,7 @@ public:
     // Stores the value under the key; false when the settings file could not
     // be written. Only "PL5VX7" is written to disk.
     bool write(const QString &fileName, const QString &key, const QString &value);
+    // Reads both files again.
     void load();
 
     static bool fileExists(const QString &path);
@@ -49,11 +51,16 @@ public:
     static QStringList writtenFiles();
 
 private:
+    void loadSettings();
+    void loadDeviceConfig();
     // Logs a settings file that cannot be used, once for each bad state, and
     // keeps a copy of one that holds something, before anything replaces it.
     void reportUnreadableSettings(const QString &path, bool inFolder, const QString &problem,
                                   const QByteArray &bytes);
     bool keepUnreadableSettingsAside(const QByteArray &bytes, QString *error) const;
+    // Moves a settings file that cannot be opened to the unreadable copy's
+    // name; logs when that fails.
+    bool moveUnopenableSettingsAside();
     // The text of the key; a value of another kind is logged once a key.
     QString textOf(const QJsonObject &settings, const QString &key);
 
@@ -63,12 +70,14 @@ private:
     // The settings file in the application folder itself holds something that
     // is not a JSON object; a write must not destroy it unseen.
     bool m_settingsUnreadable = false;
+    QByteArray m_unreadableBytes;
     // Those bytes are kept in the unreadable copy.
     bool m_unreadableKept = false;
+    // The settings file in the application folder itself cannot be opened:
+    // its bytes cannot be copied, so the file is moved aside before a write.
+    bool m_settingsUnopenable = false;
     // The settings read come from a usable file in the application folder.
     bool m_settingsInFolder = false;
-    // What was last logged about the settings file, and the bytes it held.
-    QString m_reportedProblem;
-    QByteArray m_reportedBytes;
-    QSet<QString> m_reportedKeys;
+    // A failed write was logged; cleared by the next write that succeeds.
+    bool m_writeFailureReported = false;
 };

@@ -30,17 +30,35 @@ QuickSelectSequence::~QuickSelectSequence() = default;
 
 void QuickSelectSequence::populateScreens() {}
 
+QuickSelectSequence::CommitNotice QuickSelectSequence::commitWithNotice(const QString &modeChangedText)
+{
+    mModeKept = false;
+    if (!commit())
+        return {1, qtTrId("ZONE_QUICK_OPERATION_MODE_CHANGED_FAILED_NOTIFICATION")};
+    if (!mModeKept)
+        return {0, modeChangedText};
+    return {0, mRunHasEditor ? savedValuesNotice() : qtTrId("QUICK_SELECT_MODE_UNCHANGED_NOTIFICATION")};
+}
+
+QString QuickSelectSequence::savedValuesNotice() const
+{
+    return qtTrId("QUICK_SELECT_MODE_UNCHANGED_NOTIFICATION");
+}
+
+QString QuickSelectSequence::setPointSavedNotice()
+{
+    return qtTrId("QUICK_SELECT_SET_POINT_SAVED_NOTIFICATION");
+}
+
 void QuickSelectSequence::showScreen(int index)
 {
     mScreens.clear();
+    mRunHasEditor = false;
     populateScreens();
     const int count = numberOfScreens();
     if (count == 0) {
-        if (commit())
-            NavigationManager::instance().setNotificationText(0, qtTrId("OPERATING_MODE_CHANGED"), 5000);
-        else
-            NavigationManager::instance().setNotificationText(
-                1, qtTrId("ZONE_QUICK_OPERATION_MODE_CHANGED_FAILED_NOTIFICATION"), 5000);
+        const CommitNotice notice = commitWithNotice(qtTrId("OPERATING_MODE_CHANGED"));
+        NavigationManager::instance().setNotificationText(notice.type, notice.text, 5000);
         return;
     }
     index = qBound(0, index, count - 1);
@@ -119,7 +137,12 @@ bool QuickSelectSequence::setHolidayStartToNow()
 bool QuickSelectSequence::writeMode(int index, uint8_t mode)
 {
     auto *modeDataPoint = dynamic_cast<IMetaDataPointEnum *>(dataPoint(index));
-    return !modeDataPoint || modeDataPoint->setValue(mode);
+    if (!modeDataPoint)
+        return true;
+    // Written all the same: the device keeps the mode it is told.
+    bool read = false;
+    mModeKept = modeDataPoint->getValue(&read, 0) == mode && read;
+    return modeDataPoint->setValue(mode);
 }
 
 void QuickSelectSequence::appendEditor(const QString &editor, int index, const QString &title,
@@ -128,8 +151,10 @@ void QuickSelectSequence::appendEditor(const QString &editor, int index, const Q
     IMetaDataPoint *target = dataPoint(index);
     if (!target)
         return;
-    if (std::unique_ptr<Screen> screen = EditorFactory::instance().create(editor, target, title, description))
+    if (std::unique_ptr<Screen> screen = EditorFactory::instance().create(editor, target, title, description)) {
         mScreens.push_back(std::move(screen));
+        mRunHasEditor = true;
+    }
 }
 
 void QuickSelectSequence::appendConfirm(const QString &title, const QString &description)
@@ -169,10 +194,15 @@ void QuickSelectSequence::appendEndingConfirm(const QString &title)
 bool QuickSelectSequence::commitMode(int modeIndex, uint8_t mode)
 {
     bool written = writeMode(modeIndex, mode);
-    if (isShortTempChangeActive())
+    // Ending a temporary change or a holiday changes what the unit does.
+    if (isShortTempChangeActive()) {
+        mModeKept = false;
         written = resetShortTempChange() && written;
-    if (isHolidayActive())
+    }
+    if (isHolidayActive()) {
+        mModeKept = false;
         written = resetHoliday() && written;
+    }
     return written;
 }
 

@@ -26,14 +26,30 @@ public:
     explicit QuickSelectSequence(FunctionUnit *unit);
     ~QuickSelectSequence() override;
 
-    // The closing writes after the last step; true when the mode changed.
+    // The notice after the closing writes: its type (0 information, 1
+    // warning) and text.
+    struct CommitNotice
+    {
+        int type = 0;
+        QString text;
+    };
+
+    // The closing writes after the last step; true when every write went
+    // through.
     virtual bool commit() = 0;
     // Fills the screen list; nothing by default.
     virtual void populateScreens();
 
+    // Runs commit and answers the notice that tells what it did: a warning
+    // when a write failed; modeChangedText when the mode changed; and when
+    // the mode was already the one chosen and nothing running was ended,
+    // what the run's screens saved (a set point saved is no mode change), or
+    // that nothing changed.
+    CommitNotice commitWithNotice(const QString &modeChangedText);
+
     // Rebuilds the list and pushes the screen at the index, the last one for
     // an index past the end; with no screen at all, commits at once and
-    // tells the user the mode changed.
+    // tells the user what that did.
     void showScreen(int index);
     // The steps the last rebuild found.
     int numberOfScreens() const { return int(mScreens.size()); }
@@ -62,10 +78,16 @@ protected:
     // The holiday starts now (local time, seconds included).
     bool setHolidayStartToNow();
 
+    // The notice of a run that kept the mode and showed an editor: what the
+    // editors saved. By default that nothing changed.
+    virtual QString savedValuesNotice() const;
+    static QString setPointSavedNotice();
+
     // The unit's datapoint at its own sub-index; null without unit.
     IMetaDataPoint *dataPoint(int index) const;
     // Writes the mode value to the enumeration at the index; true when the
-    // unit has no such datapoint (nothing to write).
+    // unit has no such datapoint (nothing to write). Notes whether the
+    // device already was in that mode.
     bool writeMode(int index, uint8_t mode);
     // The building blocks of populateScreens; each appends nothing when the
     // datapoint is absent or of another kind.
@@ -92,6 +114,10 @@ protected:
 private:
     FunctionUnit *mUnit;
     ConsumerPeriodIndexes mIndexes;
+    // The last rebuild held an editor screen.
+    bool mRunHasEditor = false;
+    // The commit running found the mode as chosen and ended nothing.
+    bool mModeKept = false;
     QString mEraseHolidayAndTempChangeText;
     QString mEraseTempChangeText;
     QString mEraseHolidayText;

@@ -42,7 +42,9 @@ int SequenceRepresentation::numberOfScreens()
     return m_sequence ? m_sequence->numberOfScreens() : 0;
 }
 
-bool SequenceRepresentation::commit()
+QuickSelectSequence::CommitNotice SequenceRepresentation::commitWithNotice(const QString &modeChangedText)
 {
-    return m_sequence && m_sequence->commit();
+    if (!m_sequence)
+        return {1, qtTrId("ZONE_QUICK_OPERATION_MODE_CHANGED_FAILED_NOTIFICATION")};
+    return m_sequence->commitWithNotice(modeChangedText);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/legacymenurepresentation.h"
-
-class QuickSelectSequence;
+#include "home/quickselectsequence.h"
 
 // The quick-select entry of one mode: it runs the mode's sequence step by
 // step, keeping the step index.
@@ -25,7 +24,10 @@ public:
     virtual int currentScreenIndex();
     virtual void setCurrentScreenIndex(int index);
     virtual int numberOfScreens();
-    virtual bool commit();
+    // The sequence's closing writes and the notice that tells what they did
+    // (QuickSelectSequence::commitWithNotice); without a sequence, the
+    // warning that nothing changed.
+    virtual QuickSelectSequence::CommitNotice commitWithNotice(const QString &modeChangedText);
 
 private:
     QuickSelectSequence *m_sequence;

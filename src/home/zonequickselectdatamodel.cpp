@@ -191,12 +191,10 @@ void ZoneQuickselectDataModel::incrementSequence()
         return;
     }
     entry->setCurrentScreenIndex(0);
-    const bool committed = entry->commit();
+    const QuickSelectSequence::CommitNotice notice =
+        entry->commitWithNotice(qtTrId("ZONE_QUICK_OPERATION_MODE_CHANGED_SUCCESFULL_NOTIFICATION"));
     m_refreshTimer.start();
-    if (committed)
-        setNotificationText(0, qtTrId("ZONE_QUICK_OPERATION_MODE_CHANGED_SUCCESFULL_NOTIFICATION"), NotificationTime);
-    else
-        setNotificationText(1, qtTrId("ZONE_QUICK_OPERATION_MODE_CHANGED_FAILED_NOTIFICATION"), NotificationTime);
+    setNotificationText(notice.type, notice.text, NotificationTime);
 }
 
 void ZoneQuickselectDataModel::decrementSequence()

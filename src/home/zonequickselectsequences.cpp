@@ -95,6 +95,22 @@ bool DHWPrimarySchedulingSequence::commit()
     return commitMode(PrimaryMode, Scheduling);
 }
 
+// The choice of time program saved, the mode already scheduling.
+QString CHZoneSchedulingSequence::savedValuesNotice() const
+{
+    return qtTrId("QUICK_SELECT_TIME_PROGRAM_SAVED_NOTIFICATION");
+}
+
+QString DHWZoneSchedulingSequence::savedValuesNotice() const
+{
+    return qtTrId("QUICK_SELECT_TIME_PROGRAM_SAVED_NOTIFICATION");
+}
+
+QString DHWPrimarySchedulingSequence::savedValuesNotice() const
+{
+    return qtTrId("QUICK_SELECT_TIME_PROGRAM_SAVED_NOTIFICATION");
+}
+
 // Manual
 
 void CHZoneManualSequence::populateScreens()
@@ -106,6 +122,12 @@ void CHZoneManualSequence::populateScreens()
 bool CHZoneManualSequence::commit()
 {
     return commitMode(ZoneMode, Manual);
+}
+
+// The set point saved, the zone already in manual.
+QString CHZoneManualSequence::savedValuesNotice() const
+{
+    return setPointSavedNotice();
 }
 
 void DHWZoneManualSequence::populateScreens()
@@ -217,6 +239,11 @@ void CHZoneAntifrostSequence::populateScreens()
 bool CHZoneAntifrostSequence::commit()
 {
     return writeMode(ZoneMode, Antifrost);
+}
+
+QString CHZoneAntifrostSequence::savedValuesNotice() const
+{
+    return setPointSavedNotice();
 }
 
 void DHWZoneAntifrostSequence::populateScreens() {}

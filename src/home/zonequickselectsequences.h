@@ -14,6 +14,9 @@ public:
     explicit CHZoneSchedulingSequence(FunctionUnit *unit);
     bool commit() override;
     void populateScreens() override;
+
+protected:
+    QString savedValuesNotice() const override;
 };
 
 class CHZoneManualSequence : public QuickSelectSequence
@@ -23,6 +26,9 @@ public:
     explicit CHZoneManualSequence(FunctionUnit *unit);
     bool commit() override;
     void populateScreens() override;
+
+protected:
+    QString savedValuesNotice() const override;
 };
 
 class CHZoneShortTempChangeSequence : public QuickSelectSequence
@@ -55,6 +61,9 @@ public:
     explicit CHZoneAntifrostSequence(FunctionUnit *unit);
     bool commit() override;
     void populateScreens() override;
+
+protected:
+    QString savedValuesNotice() const override;
 };
 
 class DHWZoneSchedulingSequence : public QuickSelectSequence
@@ -64,6 +73,9 @@ public:
     explicit DHWZoneSchedulingSequence(FunctionUnit *unit);
     bool commit() override;
     void populateScreens() override;
+
+protected:
+    QString savedValuesNotice() const override;
 };
 
 class DHWZoneManualSequence : public QuickSelectSequence
@@ -114,6 +126,9 @@ public:
     explicit DHWPrimarySchedulingSequence(FunctionUnit *unit);
     bool commit() override;
     void populateScreens() override;
+
+protected:
+    QString savedValuesNotice() const override;
 };
 
 class DHWPrimaryManualSequence : public QuickSelectSequence

@@ -1,9 +1,31 @@
 #include "service/factoryresetdatamodel.h"
 
+#include "app/navigationmanager.h"
 #include "appliance/appliancestate.h"
+#include "datapoints/inode.h"
 #include "foundation/logger.h"
 #include "foundation/processlauncher.h"
+#include "service/nodenamelist.h"
 #include "system/systemconfigurationhelper.h"
+
+#include <QStringList>
+
+namespace {
+
+// The nodes as the log names them: line, node id and display name.
+QString loggedNodes(const QList<INode *> &nodes)
+{
+    QStringList logged;
+    for (INode *node : nodes) {
+        logged << QStringLiteral("line %1 node %2 (%3)")
+                      .arg(node->getLineId())
+                      .arg(node->getNodeId())
+                      .arg(node->getDisplayName());
+    }
+    return logged.join(QStringLiteral(", "));
+}
+
+} // namespace
 
 FactoryResetDataModel::FactoryResetDataModel()
 {
@@ -17,10 +39,34 @@ FactoryResetDataModel::~FactoryResetDataModel() = default;
 
 void FactoryResetDataModel::onConfirmed()
 {
-    setNotificationText(1, qtTrId("FACTORY_RESET_PERFORMING_NOTIFICATION"), NotificationMs);
-    ApplianceState::instance().stop();
-    factoryResetAllNodes(nullptr);
-    sendRebootSignal();
+    // Each device's command waits for its answer on this thread; presses
+    // meanwhile would act on whatever page comes after.
+    NavigationManager &navigation = NavigationManager::instance();
+    navigation.enterCriticalSection();
+    setNotificationText(WarningNotification, qtTrId("FACTORY_RESET_PERFORMING_NOTIFICATION"), NotificationMs);
+    ApplianceState &applianceState = ApplianceState::instance();
+    const bool wasPolling = applianceState.isPolling();
+    applianceState.stop();
+    const FactoryResetAnswers answers = factoryResetAllNodes(nullptr);
+    navigation.leaveCriticalSection();
+
+    if (answers.notAccepted.isEmpty() && !answers.accepted.isEmpty()) {
+        sendRebootSignal();
+        return;
+    }
+    // The unit stays as it is, for another try.
+    if (wasPolling)
+        applianceState.start();
+    if (answers.notAccepted.isEmpty()) {
+        LOGF(LogLevel::Error, "Factory reset: no active device to reset; the unit does not restart");
+        setNotificationText(ErrorNotification, qtTrId("FACTORY_RESET_NO_DEVICES_NOTIFICATION"), NotificationMs);
+        return;
+    }
+    LOGQ(LogLevel::Error, QStringLiteral("Factory reset not accepted by %1; the unit does not restart")
+                              .arg(loggedNodes(answers.notAccepted)));
+    setNotificationText(ErrorNotification,
+                        qtTrId("FACTORY_RESET_NOT_ACCEPTED_NOTIFICATION").arg(nodeNameList(answers.notAccepted)),
+                        NotificationMs);
 }
 
 void FactoryResetDataModel::sendRebootSignal()

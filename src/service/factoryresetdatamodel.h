@@ -11,7 +11,10 @@ public:
     FactoryResetDataModel();
     ~FactoryResetDataModel() override;
 
-    // Stops the status polling, resets every active node, then restarts.
+    // Stops the status polling and resets every active node, waiting for
+    // each device's answer; restarts only when every device accepted.
+    // Otherwise names the devices that did not, polls again and stays
+    // usable for another try.
     void onConfirmed() override;
     // Starts the restart; tells the user whether it started, and logs when
     // not.

@@ -5,6 +5,7 @@
 #include "appliance/appliancestate.h"
 #include "datapoints/inode.h"
 #include "foundation/logger.h"
+#include "service/nodenamelist.h"
 #include "system/ioutputtestentry.h"
 #include "system/ioutputtestobject.h"
 
@@ -69,25 +70,31 @@ void OutputTestDataModel::startDeviceMode()
     navigation.enterCriticalSection();
     setNotificationText(1, qtTrId("OUTPUT_TEST_DEVICEMODE_STARTING_NOTIFICATION"), NotificationMs);
 
-    const std::vector<INode *> &nodes = deviceNodes();
-    size_t started = 0;
-    for (INode *node : nodes) {
+    QList<INode *> started;
+    QList<INode *> refused;
+    for (INode *node : deviceNodes()) {
         if (startOutputTestOn(node)) {
-            ++started;
+            started << node;
             LOGF(LogLevel::Warning, "Succesfull start of devicemode for node: %d", nodeNumber(node));
         } else {
+            refused << node;
             LOGF(LogLevel::Error, "Starting device mode failed for node: %d", nodeNumber(node));
         }
     }
 
-    if (started == nodes.size()) {
+    if (refused.isEmpty()) {
         setNotificationText(0, qtTrId("OUTPUT_TEST_DEVICEMODE_STARTED_NOTIFICATION"), NotificationMs);
         setDeviceModeEnabled(true);
         m_chosenValues.clear();
         m_keepAliveTimer.start();
     } else {
-        // The devices that accepted stay in device mode until they time out.
-        setNotificationText(2, qtTrId("OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION"), NotificationMs);
+        // The devices that accepted stay in device mode until they time out:
+        // the notice names them.
+        const QString notice = started.isEmpty()
+                                   ? qtTrId("OUTPUT_TEST_DEVICEMODE_STARTED_ON_NONE_NOTIFICATION")
+                                   : qtTrId("OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION")
+                                         .arg(nodeNameList(started), nodeNameList(refused));
+        setNotificationText(2, notice, NotificationMs);
         setDeviceModeEnabled(false);
         m_keepAliveTimer.stop();
     }

@@ -547,12 +547,16 @@ bool copyLogFilesToUsb()
     return copied;
 }
 
-void factoryResetAllNodes(IServiceToolCommandHandler::ReplyCallback callback)
+FactoryResetAnswers factoryResetAllNodes(IServiceToolCommandHandler::ReplyCallback callback)
 {
+    FactoryResetAnswers answers;
     for (INode *node : activeNodes()) {
-        if (node)
-            node->factoryReset(callback);
+        if (node->factoryReset(callback))
+            answers.accepted.append(node);
+        else
+            answers.notAccepted.append(node);
     }
+    return answers;
 }
 
 bool copyFile(const std::string &source, const std::string &target)

@@ -6,6 +6,7 @@
 #include "system/settingsfileformat.h"
 #include "system/systemconfigurationenvironment.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <cstdint>
@@ -64,8 +65,19 @@ bool exportSimulationSettingsToUsb();
 // Copies the system log files (names holding "messages") like the export.
 // True when the log folder was there and every log file was copied.
 bool copyLogFilesToUsb();
-// Asks every active node for a factory reset; each gets a copy of the call-back.
-void factoryResetAllNodes(IServiceToolCommandHandler::ReplyCallback callback);
+// What the devices answered to a factory reset.
+struct FactoryResetAnswers
+{
+    // The active nodes that accepted it.
+    QList<INode *> accepted;
+    // The active nodes that refused it, did not answer within the command's
+    // time-out, or could not be asked (their configuration number unreadable).
+    QList<INode *> notAccepted;
+};
+// Asks every active node for a factory reset, one after the other; each
+// command waits for its device's answer, at most for the command's time-out,
+// and each node gets a copy of the call-back.
+FactoryResetAnswers factoryResetAllNodes(IServiceToolCommandHandler::ReplyCallback callback);
 // Copies a file so that a whole file stands under the target's name at every
 // moment, also after a power cut: the copy is written and synced beside the
 // target (its name with ".new" appended), an existing target is copied whole

@@ -1,7 +1,9 @@
 // The program as it starts from its entry, except that its event loop ends by
 // itself, once running (or TAVRINO_PROBE_RUN_MS milliseconds after start),
-// with the exit code in TAVRINO_PROBE_EXIT_CODE, and that it prints each
-// start-up and shut-down step of the application as a line "step <name>".
+// with the exit code in TAVRINO_PROBE_EXIT_CODE, that it prints each
+// start-up and shut-down step of the application as a line "step <name>",
+// and that it sends itself the signal numbered in TAVRINO_PROBE_EARLY_SIGNAL
+// while the Qt application object is being made.
 
 #include "app/mainprocess.h"
 #include "app/vx7application.h"
@@ -13,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -35,6 +38,14 @@ void endEventLoopOnceRunning()
     timer->start(10);
 }
 
+void raiseEarlySignal()
+{
+    bool ok = false;
+    const int signalNumber = qEnvironmentVariableIntValue("TAVRINO_PROBE_EARLY_SIGNAL", &ok);
+    if (ok)
+        std::raise(signalNumber);
+}
+
 int runProgram(int argc, char **argv)
 {
     return mainProcess(argc, argv, &registerScreens);
@@ -43,6 +54,7 @@ int runProgram(int argc, char **argv)
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(endEventLoopOnceRunning)
+Q_COREAPP_STARTUP_FUNCTION(raiseEarlySignal)
 
 int main(int argc, char **argv)
 {

@@ -383,7 +383,11 @@ void TestMainProcess::terminationSignalsReachTheLoop()
     QFETCH(int, signalNumber);
     TerminationSignals termination;
     QSignalSpy requested(&termination, &TerminationSignals::terminationRequested);
+    // Caught at once, but passed on only once delivery was asked for.
     QCOMPARE(::raise(signalNumber), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(requested.count(), 0);
+    termination.deliver();
     QVERIFY(requested.wait(5000));
     QCOMPARE(requested.count(), 1);
     QCOMPARE(requested.first().first().toInt(), signalNumber);
@@ -391,30 +395,42 @@ void TestMainProcess::terminationSignalsReachTheLoop()
 
 void TestMainProcess::endedBySignalWithItsReport_data()
 {
-    terminationSignalsReachTheLoop_data();
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("whileStarting");
+    QTest::newRow("Ctrl+C") << SIGINT << false;
+    QTest::newRow("kill") << SIGTERM << false;
+    QTest::newRow("Ctrl+C while starting") << SIGINT << true;
+    QTest::newRow("kill while starting") << SIGTERM << true;
 }
 
 // "tavrino --sim --profiling" ended from outside leaves its loop, prints its
-// report and ends as usual, with 0.
+// report and ends as usual, with 0; so does one that gets the signal while
+// the Qt application object is being made, once started up.
 void TestMainProcess::endedBySignalWithItsReport()
 {
     QFETCH(int, signalNumber);
+    QFETCH(bool, whileStarting);
     QTemporaryDir directory;
     prepareWorkingDirectory(directory.path());
     QProcess program;
     program.setWorkingDirectory(directory.path());
     QProcessEnvironment env = environment(0);
     env.remove(QStringLiteral("TAVRINO_PROBE_EXIT_CODE"));
+    if (whileStarting)
+        env.insert(QStringLiteral("TAVRINO_PROBE_EARLY_SIGNAL"), QString::number(signalNumber));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(ENTRY_PROBE), {QStringLiteral("--sim"), QStringLiteral("--profiling")});
     QByteArray log;
-    // Started up: the backlight comes on last.
-    QTRY_VERIFY_WITH_TIMEOUT((log += program.readAllStandardOutput()).contains("step TurnBackLightOn\n"), 60000);
-    QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
-    QVERIFY(program.waitForFinished(30000));
+    if (!whileStarting) {
+        // Started up: the backlight comes on last.
+        QTRY_VERIFY_WITH_TIMEOUT((log += program.readAllStandardOutput()).contains("step TurnBackLightOn\n"), 60000);
+        QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
+    }
+    QVERIFY(program.waitForFinished(60000));
     log += program.readAllStandardOutput();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, log.constData());
+    QVERIFY(log.contains("step TurnBackLightOn\n"));
     QVERIFY(log.contains(QStringLiteral("[Ending on signal %1]").arg(signalNumber).toUtf8()));
     QVERIFY(log.contains("Profiling report: {\"subjects\":"));
     QVERIFY(log.contains("step DeleteThreadController\n"));

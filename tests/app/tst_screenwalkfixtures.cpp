@@ -27,6 +27,7 @@
 #include "menus/specializedfunctiongroupdatamodel.h"
 #include "menus/waterpressurerepresentation.h"
 #include "pagechecks.h"
+#include "runningtexts.h"
 #include "pagefixture.h"
 #include "rawnumbers.h"
 #include "service/deairationwaitdatamodel.h"
@@ -458,7 +459,13 @@ void TestScreenWalkFixtures::show()
     QVERIFY(fixture->shows(screen->dataModel().get()));
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
     const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
-    const PageReport report = recordPage(view, view->rootObject(), galleryPath() + file, options);
+    // Its running texts pictured at their rest, which the page's settling
+    // leaves them in (it lasts longer).
+    settlePage(view->rootObject());
+    const bool rested = waitForRunningTextsToRest(view->rootObject());
+    PageReport report = recordPage(view, view->rootObject(), galleryPath() + file, options);
+    if (!rested)
+        report[QStringLiteral("text")] << QStringLiteral("the running texts did not rest");
     const QString shortLanguage = language.name().left(2);
     GalleryPage shown{page, name, QString(), shortLanguage, file, report, {}};
     for (const QString &check : pageCheckNames())

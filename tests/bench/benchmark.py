@@ -60,6 +60,14 @@ def spawn(command, cwd):
 # the home page, which a unit first switched on reaches only after the wizard.
 CONFIGURED_UNIT = {"CountrySelected": "224", "LanguageSelected": "31", "WizardTimeSet": "true"}
 SETTINGS_FILE = "PL5VX7.json"
+# The idle figures are taken on the home page in each language (Qt's
+# country and language numbers): in German more of its texts are too long
+# for their boxes and run.
+IDLE_LANGUAGES = (("English", {"CountrySelected": "224", "LanguageSelected": "31"}),
+                  ("German", {"CountrySelected": "82", "LanguageSelected": "42"}))
+# Pages that go up over the home page by themselves: the sample
+# installation's error shows as a popup, which select hides.
+POPUP_PAGES = ("qrc:/qml/ErrorPopup.qml", "qrc:/qml/WaterErrorPopup.qml")
 
 
 def configure_unit(folder):
@@ -78,6 +86,30 @@ def configure_unit(folder):
         settings.update(missing)
         with open(path, "w", encoding="utf-8") as file:
             json.dump(settings, file, indent=4)
+
+
+class UnitLanguage:
+    """The unit's settings set to a language for a while; the settings file
+    is put back as it was afterwards."""
+
+    def __init__(self, folder, settings):
+        self.path = os.path.join(folder, SETTINGS_FILE)
+        self.settings = settings
+        self.before = None
+
+    def __enter__(self):
+        with open(self.path, "rb") as file:
+            self.before = file.read()
+        settings = json.loads(self.before.decode("utf-8"))
+        settings.update(self.settings)
+        with open(self.path, "w", encoding="utf-8") as file:
+            json.dump(settings, file, indent=4)
+        return self
+
+    def __exit__(self, *exc):
+        with open(self.path, "wb") as file:
+            file.write(self.before)
+        return False
 
 
 class Lines:
@@ -137,11 +169,6 @@ class Lines:
     def key(self, code, timeout=FRAME_TIMEOUT):
         return self.wait_for("key %d" % code, lambda text: TIMING_CATEGORY in text and
                              text.rstrip().endswith("key %d" % code), timeout)
-
-
-def wait_first_frame(process, started, name):
-    """Seconds from the spawn to the end of the first frame."""
-    return Lines(process, name).frame("first frame") - started
 
 
 def drain(process):
@@ -252,36 +279,92 @@ def measure_start(args, start_figure, memory_figure, home_figure):
             home_figure.add(pair["tavrino --sim"][2] * 1000.0, pair["bare window"][0])
 
 
-def measure_idle(args, cpu_figure, wakeup_figure):
+def window_of(process):
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
+                          check=True, stdout=subprocess.PIPE, text=True).stdout.split()[0]
+
+
+def reach_home(process, lines, settle):
+    """Waits for the home page, hides a popup that goes up over it (select)
+    and returns once no page has gone up for `settle` seconds."""
+    lines.page(HOME_PAGES)
+    deadline = time.monotonic() + settle
+    while True:
+        line = lines.next(deadline)
+        if line is None:
+            return
+        page = page_of(line[1])
+        if page is None:
+            continue
+        if page in POPUP_PAGES:
+            xdotool("windowfocus", "--sync", window_of(process))
+            xdotool("key", "Right")
+            lines.key(KEY_RIGHT)
+        elif page not in HOME_PAGES:
+            raise BenchError("%s went up over the home page" % page)
+        deadline = time.monotonic() + settle
+
+
+def idle_period(lines, seconds):
+    """Reads the program's output for that long (so that it never blocks on
+    a full pipe); the frames drawn and the pages that went up meanwhile."""
+    deadline = time.monotonic() + seconds
+    frames, pages = 0, []
+    while True:
+        line = lines.next(deadline)
+        if line is None:
+            return frames, pages
+        if FRAME_CATEGORY in line[1]:
+            frames += 1
+        elif page_of(line[1]) is not None:
+            pages.append(page_of(line[1]))
+
+
+def measure_idle(args, figures):
+    """The program idles on its home page, its popup hidden, beside the bare
+    window, once for each language: CPU, wake-ups (voluntary context
+    switches, a count that does not depend on the machine's load) and frames
+    drawn, over the same period. `figures` maps each language to its three
+    figures."""
     build = args.program_build or args.build
     program = ([os.path.join(build, "tavrino"), "--sim"], build, "tavrino --sim")
     baseline = ([os.path.join(build, "bench", "bench_window")], build, "bare window")
-    for run in range(args.idle_runs):
-        pair = {}
-        processes = []
-        try:
-            # Both idle side by side over the same period.
-            for command, cwd, name in (program, baseline):
-                process, started = spawn(command, cwd)
-                processes.append((process, name))
-                wait_first_frame(process, started, name)
-            time.sleep(args.settle)
-            before = {name: cpu_and_wakeups(p.pid) for p, name in processes}
-            begin = time.monotonic()
-            time.sleep(args.idle_seconds)
-            for p, name in processes:
-                drain(p)
-            elapsed = time.monotonic() - begin
-            after = {name: cpu_and_wakeups(p.pid) for p, name in processes}
-            for name in before:
-                cpu = (after[name][0] - before[name][0]) / elapsed * 100.0
-                wakeups = (after[name][1] - before[name][1]) / elapsed
-                pair[name] = (cpu, wakeups)
-        finally:
-            for p, _ in processes:
-                stop(p)
-        cpu_figure.add(pair["tavrino --sim"][0], pair["bare window"][0])
-        wakeup_figure.add(pair["tavrino --sim"][1], pair["bare window"][1])
+    for language, settings in IDLE_LANGUAGES:
+        cpu_figure, wakeup_figure, frame_figure = figures[language]
+        with UnitLanguage(build, settings):
+            for run in range(args.idle_runs):
+                pair = {}
+                processes = []
+                try:
+                    # Both idle side by side over the same period.
+                    for command, cwd, name in (program, baseline):
+                        process, _ = spawn(command, cwd)
+                        processes.append((process, name))
+                        lines = Lines(process, name)
+                        lines.frame("first frame")
+                        if name == "tavrino --sim":
+                            reach_home(process, lines, args.settle)
+                            program_lines = lines
+                    time.sleep(args.settle)
+                    before = {name: cpu_and_wakeups(p.pid) for p, name in processes}
+                    begin = time.monotonic()
+                    frames, pages = idle_period(program_lines, args.idle_seconds)
+                    for p, name in processes:
+                        drain(p)
+                    elapsed = time.monotonic() - begin
+                    after = {name: cpu_and_wakeups(p.pid) for p, name in processes}
+                    for name in before:
+                        cpu = (after[name][0] - before[name][0]) / elapsed * 100.0
+                        wakeups = (after[name][1] - before[name][1]) / elapsed
+                        pair[name] = (cpu, wakeups)
+                    if pages:
+                        cpu_figure.note = "%s went up while idle" % ", ".join(pages)
+                finally:
+                    for p, _ in processes:
+                        stop(p)
+                cpu_figure.add(pair["tavrino --sim"][0], pair["bare window"][0])
+                wakeup_figure.add(pair["tavrino --sim"][1], pair["bare window"][1])
+                frame_figure.add(frames / elapsed, 0.0)
 
 
 def load_times(command):
@@ -357,9 +440,7 @@ def measure_navigation(args, figure):
                 break
             if page_of(line[1]) is not None:
                 deadline = time.monotonic() + args.settle
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
-                                check=True, stdout=subprocess.PIPE, text=True).stdout.split()[0]
-        xdotool("windowfocus", "--sync", window)
+        xdotool("windowfocus", "--sync", window_of(process))
         xdotool("key", "Delete")
         lines.page(menus, timeout=5.0)
         xdotool("key", "Down")
@@ -412,8 +493,13 @@ def main():
     dictionary = "dictionary of %s entries" % format(args.entries, ",") if args.entries else "dictionary"
     start = Figure("start to first frame (tavrino --sim, Xvfb, software, 480 × 272)", "ms", "≤ 1.5 ×")
     memory = Figure("peak resident memory, same runs", "MiB", "≤ 1.5 ×", 1)
-    cpu = Figure("idle CPU over %g s after start-up" % args.idle_seconds, "%", "≤ 1 %", 3)
-    wakeups = Figure("wake-ups per second, same period", "/s", "none periodic while nothing changes", 2)
+    idle = {}
+    for language, _ in IDLE_LANGUAGES:
+        idle[language] = (
+            Figure("idle CPU over %g s on the home page in %s, its popup hidden" % (args.idle_seconds, language),
+                   "%", "≤ 2 % with its running texts", 3),
+            Figure("wake-ups per second, same period", "/s", "none but the polls while nothing moves", 2),
+            Figure("frames drawn per second, same period", "/s", "only while a text moves", 1, paired=False))
     first = Figure(dictionary + ", first load in a fresh process", "ms", "≤ 1.3 ×", 1)
     later = Figure(dictionary + ", later loads", "ms", "≤ 1.2 ×", 1)
     counted = Figure(dictionary + ", instructions (callgrind)", "M", "≤ 1.2 ×")
@@ -424,7 +510,7 @@ def main():
     try:
         configure_unit(args.program_build or args.build)
         measure_start(args, start, memory, home)
-        measure_idle(args, cpu, wakeups)
+        measure_idle(args, idle)
         measure_dictionary(args, first, later)
         measure_instructions(args, counted)
         measure_navigation(args, navigation)
@@ -432,7 +518,8 @@ def main():
         sys.stderr.write("bench: %s\n" % error)
         return 1
 
-    print_table([start, home, memory, cpu, wakeups, first, later, counted, navigation], sys.stdout)
+    idle_rows = [figure for language, _ in IDLE_LANGUAGES for figure in idle[language]]
+    print_table([start, home, memory] + idle_rows + [first, later, counted, navigation], sys.stdout)
     return 0
 
 

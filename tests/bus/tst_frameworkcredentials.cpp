@@ -43,7 +43,9 @@ void TestFrameworkCredentials::values()
     QTEST(FrameworkCredentials::datapointAuthentication(), "datapoint");
     QTEST(FrameworkCredentials::messageAuthentication(), "message");
     QTEST(capture.linesContaining(QStringLiteral("is not a whole number, using the default")).size(), "warnings");
-    QVERIFY(!capture.contains(QStringLiteral("1.5")) && !capture.contains(QStringLiteral("0x10")));
+    // The entries' messages, not the raw lines: a time stamp may read "1.5".
+    const QString messages = logEntries(capture).join('\n');
+    QVERIFY2(!messages.contains(QStringLiteral("1.5")) && !messages.contains(QStringLiteral("0x10")), qPrintable(messages));
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestFrameworkCredentials)

@@ -6,11 +6,15 @@
 #include "foundation/databasemanager.h"
 #include "foundation/jsonsettingsstore.h"
 #include "foundation/makeunique.h"
+#include "logcapture.h"
 #include "pagefixture.h"
 #include "system/functionunitmapper.h"
 #include "testmain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,6 +70,7 @@ private slots:
 
     void chooseInTheWizard();
     void chooseFromTheMenuEndsAtHome();
+    void aSaveThatFailsIsShown();
 
 private:
     QString currentRow(const char *list) const;
@@ -175,6 +180,31 @@ void TestCountryLanguageScreen::chooseFromTheMenuEndsAtHome()
     QVERIFY(m_pages->press(B::Select));
     QCOMPARE(m_languages.loaded.size(), 1);
     QCOMPARE(m_pages->navigation().currentScreen()->dataModel().get(), home.get());
+}
+
+void TestCountryLanguageScreen::aSaveThatFailsIsShown()
+{
+    // A folder where the settings file belongs: nothing can be stored.
+    const QString file = m_settingsFolder.filePath(QStringLiteral("PL5VX7.json"));
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));
+    const auto restore = qScopeGuard([file] { QDir(file).removeRecursively(); });
+    auto wizard = std::make_shared<PlainModel>(QStringLiteral("Wizard"));
+    QVERIFY(m_pages->show(wizard, QStringLiteral("ListViewMenu")));
+    auto model = std::make_shared<CountryLanguageDataModel>(true, &m_languages);
+    QVERIFY(m_pages->show(model, QStringLiteral("CountryLanguageScreen")));
+
+    LogCapture log;
+    QVERIFY(m_pages->press(B::Select));
+    QVERIFY(m_pages->press(B::Select));
+    // Said on the screen, and once in the log with the file; the choice
+    // holds for now and the wizard goes on.
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("LOCALE_WRITE_FAILED_NOTIFICATION"));
+    const QStringList lines = log.linesContaining(file);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QStringLiteral("ERROR")), qPrintable(lines.first()));
+    QCOMPARE(m_languages.loaded.size(), 1);
+    QCOMPARE(m_pages->navigation().currentScreen()->dataModel().get(), wizard.get());
 }
 
 TAVRINO_TEST_MAIN(TestCountryLanguageScreen)

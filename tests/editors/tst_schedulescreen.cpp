@@ -46,6 +46,8 @@ private slots:
     void choiceMarksTheScheduleInUse();
     void oneProgramLeavesFromTheDays();
     void rowsShowTimesAndTemperatures();
+    void moreSwitchPointsThanFitShowTheBar_data();
+    void moreSwitchPointsThanFitShowTheBar();
     void emptyDayShowsTheLoadingTexts();
     void timeWrapsRoundMidnight();
     void temperatureStaysWithinItsLimits();
@@ -227,6 +229,31 @@ void TestScheduleScreen::rowsShowTimesAndTemperatures()
     QCOMPARE(property("mainFocusItem"), 5);
     QVERIFY(press(B::Back));
     QCOMPARE(property("mainFocusItem"), 1);
+}
+
+void TestScheduleScreen::moreSwitchPointsThanFitShowTheBar_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("three switch points, all shown") << 3 << false;
+    QTest::newRow("a fourth follows") << 4 << true;
+}
+
+// A day whose switch points do not all fit shows the bar beside them; so
+// do the actions below them when they do not all fit (with temperatures,
+// three).
+void TestScheduleScreen::moreSwitchPointsThanFitShowTheBar()
+{
+    QFETCH(int, points);
+    QFETCH(bool, shown);
+    const QList<Slot> day{{6, 30, 1, 0}, {8, 30, 0, 0}, {17, 0, 1, 0}, {22, 30, 2, 0}};
+    QVERIFY(showZone(day.mid(0, points)));
+    QQuickItem *list = m_pages->find(QStringLiteral("entryList"));
+    QCOMPARE(rowTexts(QStringLiteral("time")).size(), points);
+    QCOMPARE(list->findChild<QQuickItem *>(QStringLiteral("listScrollIndicator"))->isVisible(), shown);
+    QQuickItem *actions = m_pages->find(QStringLiteral("actionArea"));
+    const bool actionsHidden = actions->height() < 3 * m_pages->find(QStringLiteral("addRow"))->height();
+    QCOMPARE(m_pages->find(QStringLiteral("actionScrollIndicator"))->isVisible(), actionsHidden);
 }
 
 void TestScheduleScreen::emptyDayShowsTheLoadingTexts()

@@ -1,11 +1,50 @@
+#include "foundation/durablefile.h"
 #include "foundation/jsonsettingsstore.h"
 #include "logcapture.h"
 #include "testmain.h"
 
 #include <QtTest>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Refuses to open for reading a file its owner may not read, as the system
+// does for every user but root (the tests may run as root), and refuses
+// renames while asked to.
+class OwnerPermissionCalls : public DurableFileCalls
+{
+public:
+    OwnerPermissionCalls() { DurableFileCalls::setForTesting(this); }
+    ~OwnerPermissionCalls() override { DurableFileCalls::setForTesting(nullptr); }
+
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        struct stat status = {};
+        if ((flags & O_ACCMODE) == O_RDONLY && ::stat(path, &status) == 0 && S_ISREG(status.st_mode)
+            && !(status.st_mode & S_IRUSR)) {
+            errno = EACCES;
+            return -1;
+        }
+        return DurableFileCalls::open(path, flags, mode);
+    }
+    int rename(const char *from, const char *to) override
+    {
+        if (refuseRenames) {
+            errno = EACCES;
+            return -1;
+        }
+        return DurableFileCalls::rename(from, to);
+    }
+
+    bool refuseRenames = false;
+};
+
+} // namespace
 
 class TestJsonSettingsStore : public QObject
 {
@@ -33,6 +72,7 @@ private slots:
     void writeFailsWhenFolderIsMissing();
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
+    void fileThatCannotBeOpenedIsMovedAside();
 
 private:
     QString path(const QString &name) const { return m_dir->path() + '/' + name; }
@@ -179,8 +219,17 @@ void TestJsonSettingsStore::folderNamedLikeTheFileIsNotTheFile()
 
     JsonSettingsStore store;
     QCOMPARE(store.read("PL5VX7", "Key"), QString("from bin"));
+    LogCapture log;
     QVERIFY(!store.write("PL5VX7", "Key", "x"));
+    QVERIFY(!store.write("PL5VX7", "Other", "y"));
     QVERIFY(QFileInfo(path("PL5VX7.json")).isDir());
+    // The saves that fail are said once, naming the file.
+    const QStringList lines = log.linesContaining("Settings file");
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains("ERROR")
+                 && lines.first().contains(QStringLiteral("Settings file %1 cannot be written (").arg(path("PL5VX7.json")))
+                 && lines.first().contains("Is a directory); the change is not stored"),
+             qPrintable(lines.first()));
 }
 
 void TestJsonSettingsStore::changesByOthersAreSeen()
@@ -337,6 +386,58 @@ void TestJsonSettingsStore::unreadableFileIsKeptAside()
     QVERIFY(store.write("PL5VX7", "Other", "o"));
     QCOMPARE(contents("PL5VX7.json.unreadable"), keptAside ? unreadable : QByteArray("an older copy"));
     QCOMPARE(store.read("PL5VX7", "Key"), QString("new"));
+}
+
+void TestJsonSettingsStore::fileThatCannotBeOpenedIsMovedAside()
+{
+    OwnerPermissionCalls permissions;
+    const QByteArray saved = R"({"CountrySelected":"224","LanguageSelected":"31"})";
+    put("PL5VX7.json", saved);
+    QVERIFY(QFile::setPermissions(path("PL5VX7.json"), QFileDevice::Permissions()));
+
+    LogCapture log;
+    JsonSettingsStore first;
+    JsonSettingsStore second;
+    // Read by every store of the run, said once.
+    QCOMPARE(first.read("PL5VX7", "CountrySelected"), QString());
+    QCOMPARE(second.read("PL5VX7", "CountrySelected"), QString());
+    QCOMPARE(first.read("PL5VX7", "LanguageSelected"), QString());
+    QStringList lines = log.linesContaining("Settings file");
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains("ERROR")
+                 && lines.first().contains(
+                     QStringLiteral("Settings file %1 cannot be read (Permission denied); the unit goes on without its "
+                                    "settings; it is moved to %2 before anything is saved")
+                         .arg(path("PL5VX7.json"), path("PL5VX7.json.unreadable"))),
+             qPrintable(lines.first()));
+
+    // While it cannot be moved aside, nothing replaces it; said once.
+    permissions.refuseRenames = true;
+    log.clear();
+    QVERIFY(!second.write("PL5VX7", "Key", "new"));
+    QVERIFY(!second.write("PL5VX7", "Key", "new"));
+    lines = log.linesContaining("Settings file");
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QStringLiteral("Settings file %1 cannot be moved to %2 (")
+                                        .arg(path("PL5VX7.json"), path("PL5VX7.json.unreadable"))),
+             qPrintable(lines.first()));
+    QCOMPARE(QFileInfo(path("PL5VX7.json")).size(), qint64(saved.size()));
+    QVERIFY(!QFile::exists(path("PL5VX7.json.unreadable")));
+
+    // The first write keeps it whole under the copy's name.
+    permissions.refuseRenames = false;
+    log.clear();
+    QVERIFY(second.write("PL5VX7", "Key", "new"));
+    QVERIFY(first.write("PL5VX7", "Other", "o"));
+    QCOMPARE(QFileInfo(path("PL5VX7.json.unreadable")).size(), qint64(saved.size()));
+    QVERIFY(log.linesContaining("Settings file").isEmpty());
+
+    // What the program wrote, the program reads at the next start.
+    QVERIFY(QFileInfo(path("PL5VX7.json")).permissions() & QFileDevice::ReadOwner);
+    JsonSettingsStore nextStart;
+    QCOMPARE(nextStart.read("PL5VX7", "Key"), QString("new"));
+    QCOMPARE(nextStart.read("PL5VX7", "Other"), QString("o"));
+    QVERIFY(log.linesContaining("Settings file").isEmpty());
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestJsonSettingsStore)

@@ -115,6 +115,8 @@ private slots:
     void holidayAnsweredNoKeepsTheChange();
     void stepping();
     void sequenceWithoutScreensCommitsAtOnce_data();
+    void noticeSaysWhatChanged_data();
+    void noticeSaysWhatChanged();
     void sequenceWithoutScreensCommitsAtOnce();
     void failedCommitWarns();
     void goingHomeCancelsTheDeferredStep();
@@ -578,6 +580,63 @@ void TestZoneQuickselect::sequenceWithoutScreensCommitsAtOnce()
     // The entries are rebuilt a little later, on the same row.
     QTRY_VERIFY(!model->menuItems().contains(before));
     QCOMPARE(model->currentIndex(), row);
+    NavigationManager::instance().goBack();
+}
+
+void TestZoneQuickselect::noticeSaysWhatChanged_data()
+{
+    QTest::addColumn<bool>("hotWater");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("holiday");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("notice");
+
+    const QString changed = QStringLiteral("ZONE_QUICK_OPERATION_MODE_CHANGED_SUCCESFULL_NOTIFICATION");
+    const QString setPoint = QStringLiteral("QUICK_SELECT_SET_POINT_SAVED_NOTIFICATION");
+    QTest::newRow("manual set point, already manual") << false << 1 << false << 1 << setPoint;
+    QTest::newRow("manual from scheduling") << false << 0 << false << 1 << changed;
+    QTest::newRow("manual, already manual, ending a holiday") << false << 1 << true << 1 << changed;
+    QTest::newRow("antifrost set point, already antifrost") << false << 2 << false << 4 << setPoint;
+    QTest::newRow("antifrost from manual") << false << 1 << false << 4 << changed;
+    QTest::newRow("time program, already scheduling")
+        << false << 0 << false << 0 << "QUICK_SELECT_TIME_PROGRAM_SAVED_NOTIFICATION";
+    // Without a screen the sequence tells it itself.
+    QTest::newRow("hot water manual, already manual")
+        << true << 1 << false << 1 << "QUICK_SELECT_MODE_UNCHANGED_NOTIFICATION";
+    QTest::newRow("hot water manual from scheduling") << true << 0 << false << 1 << "OPERATING_MODE_CHANGED";
+}
+
+void TestZoneQuickselect::noticeSaysWhatChanged()
+{
+    QFETCH(bool, hotWater);
+    QFETCH(int, mode);
+    QFETCH(bool, holiday);
+    QFETCH(int, row);
+    QFETCH(QString, notice);
+    m_bench.setByte(0x341F, Zone, uint8_t(mode));
+    if (holiday)
+        startHoliday();
+    DHWZoneFunctionUnit hotWaterZone(m_bench.node.get(), UnitBench::zone(HotWaterZone, Zone));
+    std::shared_ptr<ZoneQuickselectDataModel> model;
+    if (hotWater)
+        model = std::make_shared<DHWZoneQuickselectDataModel>(&hotWaterZone);
+    else
+        model = std::make_shared<CHZoneQuickselectDataModel>(m_zone.get());
+    show(model);
+    m_bench.bench.bus.clearRecords();
+
+    model->setSelectedIndex(row);
+    for (int step = 0; m_probe->topModel() != model && step < 5; ++step) {
+        if (auto *confirm = dynamic_cast<ConfirmDataModel *>(m_probe->topModel().get()))
+            confirm->onConfirmed();
+        NavigationManager::instance().confirmAndExit();
+        settle();
+    }
+    QCOMPARE(m_probe->topModel(), model);
+    QCOMPARE(m_probe->notifications(), QStringList{QStringLiteral("0 %1 5000").arg(notice)});
+    // The mode is written all the same.
+    const QByteArray chosen(1, char(row == 4 ? 2 : row));
+    QCOMPARE(writesOf(0x341F), QList<QByteArray>{chosen});
     NavigationManager::instance().goBack();
 }
 

@@ -735,7 +735,9 @@ void TestServiceEntries::sequenceEntry()
     QCOMPARE(probe.opened.size(), 1);
     QCOMPARE(probe.topModel()->title(), QStringLiteral("Second"));
     QCOMPARE(entry.numberOfScreens(), 2);
-    QVERIFY(entry.commit());
+    const QuickSelectSequence::CommitNotice notice = entry.commitWithNotice(QStringLiteral("changed"));
+    QCOMPARE(notice.type, 0);
+    QCOMPARE(notice.text, QStringLiteral("changed"));
     QCOMPARE(sequence.commits, 1);
 }
 

@@ -142,6 +142,8 @@ private slots:
     void anEmptyListSaysSo();
     void rowsAreWholeAndReadable_data();
     void rowsAreWholeAndReadable();
+    void moreRowsThanFitShowTheBar_data();
+    void moreRowsThanFitShowTheBar();
     void checkMarkStandsApart();
     void brokenBindingFails();
     void fixtureFailsOnAQmlWarning();
@@ -422,6 +424,40 @@ void TestListViewMenu::rowsAreWholeAndReadable()
         if (current < 8)
             QVERIFY(m_pages->press(ButtonHandler::Down));
     }
+}
+
+void TestListViewMenu::moreRowsThanFitShowTheBar_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("every row shows") << 3 << false;
+    QTest::newRow("rows hidden") << 9 << true;
+}
+
+// A list that holds more rows than it shows has the thin bar at its left:
+// at the top while the first rows show, at the bottom with the last one.
+void TestListViewMenu::moreRowsThanFitShowTheBar()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, shown);
+    QStringList names;
+    for (int row = 0; row < rows; ++row)
+        names << QStringLiteral("Row %1").arg(row);
+    QVERIFY(m_pages->show(listModel(names, QStringLiteral("Choose a row")), QStringLiteral("ListViewMenu")));
+    QQuickItem *indicator = m_pages->find(QStringLiteral("listScrollIndicator"));
+    QVERIFY(indicator);
+    QCOMPARE(indicator->isVisible(), shown);
+    if (!shown)
+        return;
+    auto *bar = indicator->findChild<QQuickItem *>(QStringLiteral("scrollIndicatorBar"));
+    QCOMPARE(bar->y(), 0.0);
+    QVERIFY(bar->height() < indicator->height());
+    for (int row = 1; row < rows; ++row)
+        QVERIFY(m_pages->press(ButtonHandler::Down));
+    QCOMPARE(bar->y() + bar->height(), indicator->height());
+    // It stands in the rows' margin, clear of their texts.
+    auto *name = m_pages->find(QStringLiteral("row%1").arg(rows - 1))->findChild<QQuickItem *>(QStringLiteral("nameText"));
+    QVERIFY(indicator->mapToScene(QPointF(indicator->width(), 0)).x() <= name->mapToScene(QPointF(0, 0)).x());
 }
 
 void TestListViewMenu::checkMarkStandsApart()

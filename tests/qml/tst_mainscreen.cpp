@@ -42,7 +42,7 @@ private slots:
     void theDialMovesTheHighlight();
     void selectOpensTheHighlightedTile();
     void tiles();
-    void theHighlightScrollsALongTileValueAgain();
+    void longTextsRunAndStandWithAnEllipsis();
     void detailPanel();
     void scrollIndicator_data();
     void scrollIndicator();
@@ -183,26 +183,41 @@ void TestMainScreen::tiles()
     QVERIFY(!blinkTimer->property("running").toBool());
 }
 
-void TestMainScreen::theHighlightScrollsALongTileValueAgain()
+// A tile's value too wide for its tile runs, whether the tile is
+// highlighted or not, and so do the panel's lines; standing, each shows the
+// words that fit and an ellipsis. A value that fits stands whole. Covered by
+// another page, nothing of the home page runs.
+void TestMainScreen::longTextsRunAndStandWithAnEllipsis()
 {
     const auto model = showZones(2);
     QVERIFY(model);
-    QQuickItem *value = inTile(1, "tileValue");
-    QVERIFY(value);
-    // Quick rests and moves; the new value starts the pass with them.
-    value->setProperty("restMs", 1);
-    value->setProperty("pixelsPerSecond", 10000);
-    model->statusOverviewItems().at(1)->setValue(QStringLiteral("Alles in Ordnung, keine Wartung fällig"));
-    QVERIFY(value->property("overflow").toInt() > 0);
-    QVERIFY(value->property("scrolling").toBool());
-    QTRY_VERIFY(!value->property("scrolling").toBool());
+    model->findChild<QTimer *>(QStringLiteral("updateTimer"))->stop();
+    const QString longValue = QStringLiteral("Alles in Ordnung, keine Wartung fällig");
+    model->statusOverviewItems().at(1)->setValue(longValue);
+    model->statusOverviewItems().at(0)->setValue(QStringLiteral("21.5 °C"));
+    model->setDetailItems({{"detailTextLine1", "Status: Brenner in Betrieb für die Heizung"}});
+    QQuickItem *longTile = inTile(1, "tileValue");
+    QQuickItem *shortTile = inTile(0, "tileValue");
+    QQuickItem *line = m_pages->find(QStringLiteral("detailTextLine1"));
+    const auto shown = [](QQuickItem *marquee) {
+        return marquee->findChild<QQuickItem *>(QStringLiteral("marqueeLabel"))->property("text").toString();
+    };
 
-    QVERIFY(m_pages->press(ButtonHandler::Down));
-    QVERIFY(value->property("scrolling").toBool());
-    QTRY_VERIFY(!value->property("scrolling").toBool());
-    // Leaving the tile starts nothing.
-    QVERIFY(m_pages->press(ButtonHandler::Up));
-    QVERIFY(!value->property("scrolling").toBool());
+    QCOMPARE(highlighted(), 0);
+    for (QQuickItem *running : {longTile, line}) {
+        QVERIFY(running->property("scrolling").toBool());
+        QVERIFY2(shown(running).endsWith(QChar(0x2026)), qPrintable(shown(running)));
+    }
+    QCOMPARE(longTile->property("text").toString(), longValue);
+    QVERIFY(!shortTile->property("scrolling").toBool());
+    QCOMPARE(shown(shortTile), QStringLiteral("21.5 °C"));
+
+    QQuickItem *page = m_pages->page();
+    page->setVisible(false);
+    QVERIFY(!longTile->property("scrolling").toBool());
+    QVERIFY(!line->property("scrolling").toBool());
+    page->setVisible(true);
+    QVERIFY(longTile->property("scrolling").toBool());
 }
 
 void TestMainScreen::detailPanel()

@@ -1,6 +1,8 @@
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
+#include "englishtexts.h"
+#include "fakeservicetoolcommandhandler.h"
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
 #include "app/screen.h"
@@ -63,13 +65,15 @@ public:
         return unit.get();
     }
 
-    bool factoryReset(ReplyCallback) override
+    // Answered by the command handler, as a device answers the command.
+    bool factoryReset(ReplyCallback callback) override
     {
         if (steps)
             steps->append(QStringLiteral("reset %1").arg(nodeId));
-        return true;
+        return commands.sendCommand(0x32, 0x0B, {0x12, 0x34}, std::move(callback));
     }
 
+    FakeServiceToolCommandHandler commands;
     QStringList sent;
     QStringList asked;
     QStringList *steps = nullptr;
@@ -345,23 +349,51 @@ void TestInstallerActions::failedRevertNamesTheDevices()
 
 void TestInstallerActions::factoryReset_data()
 {
+    // The reply of each active device in turn: 6 accepts, 21 refuses, 0 no
+    // answer within the command's time-out.
+    QTest::addColumn<QList<int>>("replies");
     QTest::addColumn<bool>("starts");
-    QTest::newRow("restart starts") << true;
-    QTest::newRow("restart cannot start") << false;
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("every device accepts, restart starts")
+        << QList<int> {6, 6} << true << "0 Factory reset done, restarting 5000";
+    QTest::newRow("every device accepts, restart cannot start")
+        << QList<int> {6, 6} << false << "2 The restart could not start 5000";
+    QTest::newRow("one accepts, one refuses, one does not answer")
+        << QList<int> {6, 21, 0} << true
+        << "2 These appliances refused the factory reset or did not answer: Room unit - 2, Device 3. "
+           "The unit does not restart. 5000";
+    QTest::newRow("none accepts") << QList<int> {21, 21} << true
+                                  << "2 These appliances refused the factory reset or did not answer: Boiler - 1A, "
+                                     "Room unit - 2. The unit does not restart. 5000";
+    QTest::newRow("no active device")
+        << QList<int> {} << true << "2 No appliance was found to reset. The unit does not restart. 5000";
 }
 
 void TestInstallerActions::factoryReset()
 {
+    QFETCH(QList<int>, replies);
     QFETCH(bool, starts);
+    QFETCH(QString, outcome);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
     QStringList steps;
-    CommandedNode &first = addNode(0, 1);
-    CommandedNode &second = addNode(0, 2);
-    CommandedNode &gone = addNode(0, 3);
-    for (CommandedNode *node : {&first, &second, &gone})
-        node->steps = &steps;
+    const QStringList names {"Boiler - 1A", "Room unit - 2", QString()};
+    QList<INode *> active;
+    for (int i = 0; i < replies.size(); ++i) {
+        CommandedNode &node = addNode(0, uint8_t(i + 1));
+        node.displayName = names.value(i);
+        node.commands.replyStatus = replies.at(i);
+        node.steps = &steps;
+        active << &node;
+    }
+    // A device that left the bus is not asked.
+    CommandedNode &gone = addNode(0, 9);
     gone.active = false;
+    gone.steps = &steps;
+    active.insert(active.size() / 2, &gone);
     SystemConfigurationEnvironment environment;
-    environment.activeNodes = [&] { return QList<INode *> {&first, &gone, &second}; };
+    environment.activeNodes = [&] { return active; };
     setSystemConfigurationEnvironment(environment);
     const auto restore = qScopeGuard([] {
         setSystemConfigurationEnvironment(SystemConfigurationEnvironment());
@@ -377,18 +409,32 @@ void TestInstallerActions::factoryReset()
     ApplianceState::instance().start();
 
     auto model = std::make_shared<FactoryResetDataModel>();
-    QCOMPARE(model->title(), QStringLiteral("FACTORY_RESET_TO_DEFAULTS_TITLE"));
+    QCOMPARE(model->title(), QStringLiteral("Reset to factory defaults"));
     // It cannot be undone: its confirmation looks apart.
     QVERIFY(model->isDestructive());
     LogCapture log;
     model->onConfirmed();
-    QCOMPARE(steps, (QStringList {"reset 1", "reset 2", "polling 0", "sh -c /sbin/reboot",
-                                  "1 FACTORY_RESET_PERFORMING_NOTIFICATION 5000"}));
-    // Whether the restart started is shown either way.
-    QCOMPARE(m_probe->notifications().size(), 2);
-    QCOMPARE(m_probe->notifications().last(), starts ? QStringLiteral("0 FACTORY_RESET_COMPLETED_NOTIFICATION 5000")
-                                                     : QStringLiteral("2 FACTORY_RESET_RESTART_FAILED_NOTIFICATION 5000"));
-    QCOMPARE(log.count(QStringLiteral("Unable to start finish factory reset")), starts ? 0 : 1);
+
+    // Every active device is asked, and answers, before anything else.
+    QStringList expected;
+    for (int i = 0; i < replies.size(); ++i)
+        expected << QStringLiteral("reset %1").arg(i + 1);
+    const QString performing = QStringLiteral("1 Factory reset is running 5000");
+    const bool everyAccepted = !replies.isEmpty() && !replies.contains(21) && !replies.contains(0);
+    if (everyAccepted)
+        expected << "polling 0" << "sh -c /sbin/reboot" << performing;
+    QCOMPARE(steps, expected);
+    QCOMPARE(m_probe->notifications(), (QStringList {performing, outcome}));
+    QCOMPARE(log.count(QStringLiteral("Unable to start finish factory reset")), everyAccepted && !starts ? 1 : 0);
+    // What did not restart polls again, ready for another try; the log names
+    // the devices that did not accept.
+    QCOMPARE(ApplianceState::instance().isPolling(), !everyAccepted);
+    const QStringList refusals = log.linesContaining(QStringLiteral("Factory reset not accepted by"));
+    QCOMPARE(refusals.size(), everyAccepted || replies.isEmpty() ? 0 : 1);
+    for (int i = 0; i < replies.size(); ++i) {
+        if (!refusals.isEmpty())
+            QCOMPARE(refusals.first().contains(QStringLiteral("line 0 node %1 ").arg(i + 1)), replies.at(i) != 6);
+    }
 }
 
 TAVRINO_TEST_MAIN(TestInstallerActions)

@@ -2,6 +2,7 @@
 #include "app/navigationmanager.h"
 #include "app/screen.h"
 #include "appliance/appliancestate.h"
+#include "englishtexts.h"
 #include "fakeoutputtest.h"
 #include "foundation/makeunique.h"
 #include "navigationprobe.h"
@@ -23,6 +24,7 @@ private slots:
 
     void devicesWithAnOutputTest();
     void startOnEveryDeviceAndKeepAlive();
+    void aRefusedStartLeavesTheModeOff_data();
     void aRefusedStartLeavesTheModeOff();
     void chosenValuesPerDevice();
     void rowValues_data();
@@ -146,17 +148,35 @@ void TestOutputTestDataModel::startOnEveryDeviceAndKeepAlive()
     QCOMPARE(m_commands.size(), 4);
 }
 
+void TestOutputTestDataModel::aRefusedStartLeavesTheModeOff_data()
+{
+    QTest::addColumn<bool>("firstAccepts");
+    QTest::addColumn<bool>("secondAccepts");
+    // The notice says on which devices the mode started, if on any.
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("the second refuses")
+        << true << false << "Device mode started only on Device 1; it could not be started on Device 4";
+    QTest::newRow("the first refuses")
+        << false << true << "Device mode started only on Device 4; it could not be started on Device 1";
+    QTest::newRow("every device refuses") << false << false << "Device mode could not be started on any device";
+}
+
 void TestOutputTestDataModel::aRefusedStartLeavesTheModeOff()
 {
-    m_second->accepts = false;
+    QFETCH(bool, firstAccepts);
+    QFETCH(bool, secondAccepts);
+    QFETCH(QString, notice);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    m_first->accepts = firstAccepts;
+    m_second->accepts = secondAccepts;
     show();
     m_model->startDeviceMode();
     QVERIFY(!m_model->deviceModeEnabled());
     QVERIFY(!m_blocked);
-    QCOMPARE(notifications().last(),
-             QStringLiteral("setNotificationText 2 OUTPUT_TEST_DEVICEMODE_STARTED_INCORRECT_NOTIFICATION 5000"));
+    QCOMPARE(notifications().last(), QStringLiteral("setNotificationText 2 %1 5000").arg(notice));
     QVERIFY(!m_model->findChild<QTimer *>(QStringLiteral("keepAliveTimer"))->isActive());
-    // The accepting device is not stopped, now or when the screen goes.
+    // An accepting device is not stopped, now or when the screen goes.
     NavigationManager::instance().goBack();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m_commands, (QStringList {"start 1", "start 4"}));

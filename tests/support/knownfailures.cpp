@@ -1,6 +1,7 @@
 #include "knownfailures.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 

@@ -1167,8 +1167,9 @@ bool highlightOnItsWay(const QQuickItem *view)
 
 // Running animations that end, and the targets of the endless ones (a
 // spinner), which never stand still. A marquee line's moves count as
-// endless: it may scroll for a while or for ever, by animations or on a
-// timer of its own, and its text is the same wherever it stands.
+// endless: it may scroll for a while or for ever, and its text is the same
+// wherever it stands. A line that runs on the shared beat (a timer, not an
+// animation) is such a target for as long as it runs.
 void animations(QQuickItem *item, bool &ending, QSet<QObject *> &endlessTargets)
 {
     if (!item->isVisible())

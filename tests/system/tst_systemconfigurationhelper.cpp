@@ -95,10 +95,11 @@ public:
     {
         ++resets;
         if (callback)
-            callback(6);
-        return true;
+            callback(accepts ? 6 : 21);
+        return accepts;
     }
     bool active;
+    bool accepts = true;
     int resets = 0;
 };
 
@@ -776,15 +777,21 @@ void TestSystemConfigurationHelper::factoryReset()
     ResettableNode first(1, true);
     ResettableNode inactive(2, false);
     ResettableNode second(3, true);
-    for (INode *node : {&first, &inactive, &second})
+    ResettableNode refusing(4, true);
+    refusing.accepts = false;
+    for (INode *node : {&first, &inactive, &second, &refusing})
         FunctionUnitMapper::instance()->addNode(node);
     QList<int> replies;
-    factoryResetAllNodes([&replies](int status) { replies.append(status); });
+    const FactoryResetAnswers answers = factoryResetAllNodes([&replies](int status) { replies.append(status); });
     FunctionUnitMapper::resetForTesting();
     QCOMPARE(first.resets, 1);
     QCOMPARE(inactive.resets, 0);
     QCOMPARE(second.resets, 1);
-    QCOMPARE(replies, (QList<int> {6, 6}));
+    QCOMPARE(refusing.resets, 1);
+    QCOMPARE(replies, (QList<int> {6, 6, 21}));
+    // Each asked device under its answer.
+    QCOMPARE(answers.accepted, (QList<INode *> {&first, &second}));
+    QCOMPARE(answers.notAccepted, (QList<INode *> {&refusing}));
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestSystemConfigurationHelper)

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Checks scripts/check-includes.py on a small repository of its own: a
+branch whose source uses std::vector without including <vector> compiles in
+its batch, after a source that includes it, and with a precompiled header
+that has it, but fails the check; so does a header that is not whole by
+itself; once they include what they use, it passes."""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check-includes.py"
+COMPILER = shutil.which("c++") or shutil.which("g++") or shutil.which("clang++")
+
+FIRST = "#include <vector>\n\nint first()\n{\n    return int(std::vector<int>(2).size());\n}\n"
+USES = "int uses()\n{\n    return int(std::vector<int>(3).size());\n}\n"
+HEADER = "#pragma once\n\ninline int fromHeader()\n{\n    return int(std::vector<int>(4).size());\n}\n"
+
+
+def git(root, *arguments):
+    subprocess.run(["git", "-C", str(root), *arguments], check=True, capture_output=True)
+
+
+@unittest.skipUnless(COMPILER, "no C++ compiler")
+class CheckIncludes(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = pathlib.Path(self.folder.name)
+        (self.root / "scripts").mkdir()
+        shutil.copy(SCRIPT, self.root / "scripts")
+        self.sources = self.root / "src" / "layer"
+        self.sources.mkdir(parents=True)
+        (self.sources / "first.cpp").write_text(FIRST)
+        (self.sources / "uses.cpp").write_text("#include <vector>\n\n" + USES)
+        git(self.root, "init", "-q", "-b", "main")
+        git(self.root, "add", ".")
+        git(self.root, "-c", "user.name=t", "-c", "user.email=t@t", "commit", "-q", "-m", "start")
+        git(self.root, "checkout", "-q", "-b", "branch")
+
+        # A build whose batch has first.cpp before uses.cpp and whose
+        # precompiled header holds <vector>.
+        self.build = self.root / "build"
+        batch = self.build / "CMakeFiles" / "layer.dir" / "Unity" / "unity_0_cxx.cxx"
+        batch.parent.mkdir(parents=True)
+        batch.write_text('#include "%s"\n#include "%s"\n' % (self.sources / "first.cpp", self.sources / "uses.cpp"))
+        pch = self.build / "cmake_pch.hxx"
+        pch.write_text("#include <vector>\n")
+        command = "%s -std=c++17 -Winvalid-pch -include %s -o out.o -c %s" % (COMPILER, pch, batch)
+        (self.build / "compile_commands.json").write_text(
+            '[{"directory": "%s", "command": "%s", "file": "%s"}]' % (self.build, command, batch))
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def check(self):
+        result = subprocess.run([sys.executable, str(self.root / "scripts" / "check-includes.py"), str(self.build),
+                                 "--jobs", "2"], capture_output=True, text=True)
+        return result.returncode, result.stdout
+
+    def test_changed_files_that_miss_an_include_fail(self):
+        code, output = self.check()
+        self.assertEqual(code, 0, output)
+        self.assertIn("no source changed", output)
+        # Committed on the branch, and not yet committed.
+        (self.sources / "uses.cpp").write_text(USES)
+        git(self.root, "-c", "user.name=t", "-c", "user.email=t@t", "commit", "-q", "-am", "drop the include")
+        (self.sources / "header.h").write_text(HEADER)
+        code, output = self.check()
+        self.assertEqual(code, 1, output)
+        self.assertIn("src/layer/uses.cpp does not compile alone", output)
+        self.assertIn("src/layer/header.h does not compile alone", output)
+        self.assertNotIn("first.cpp", output)
+
+        (self.sources / "uses.cpp").write_text("#include <vector>\n\n" + USES)
+        (self.sources / "header.h").write_text(HEADER.replace("#pragma once\n", "#pragma once\n\n#include <vector>\n"))
+        code, output = self.check()
+        self.assertEqual(code, 0, output)
+        # The source is as before the branch again.
+        self.assertIn(": 1 file.", output)
+
+    def test_on_the_main_branch_the_last_commit_is_checked(self):
+        git(self.root, "checkout", "-q", "main")
+        (self.sources / "uses.cpp").write_text(USES)
+        git(self.root, "-c", "user.name=t", "-c", "user.email=t@t", "commit", "-q", "-am", "drop the include")
+        code, output = self.check()
+        self.assertEqual(code, 1, output)
+        self.assertIn("src/layer/uses.cpp does not compile alone", output)
+
+
+if __name__ == "__main__":
+    unittest.main()
