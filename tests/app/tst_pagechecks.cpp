@@ -328,6 +328,17 @@ void TestPageChecks::checks_data()
               Rectangle { y: 90; width: 480; height: 50; color: "#24323f"
                   Text { x: 8; y: 12; color: "white"; font.pixelSize: 18; text: "Saved" } })"
         << false << QStringList() << "" << "";
+    QTest::newRow("a sign's letter under a pop-up, its box reaching out above it")
+        << "Menu"
+        << R"(Text { x: 440; y: 100; color: "white"; font.pixelSize: 18; text: "›" }
+              Rectangle { y: 106; width: 480; height: 50; color: "#f2f2f2"
+                  Text { x: 8; y: 12; color: "black"; font.pixelSize: 18; text: "Saved" } })"
+        << false << QStringList() << "" << "";
+    QTest::newRow("a sign's letter under a box drawn over it, its box reaching out above it")
+        << "Menu"
+        << R"(Text { objectName: "sign"; x: 440; y: 100; color: "white"; font.pixelSize: 18; text: "›" }
+              Rectangle { objectName: "box"; x: 390; y: 106; width: 80; height: 40; color: "#24323f" })"
+        << false << QStringList() << "overlap" << "hidden by box (sign)";
     QTest::newRow("a value wholly hidden by a box drawn over it")
         << "Menu"
         << R"(Text { objectName: "value"; x: 400; y: 8; color: "white"; font.pixelSize: 16; text: "85.0" }

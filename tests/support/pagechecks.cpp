@@ -625,6 +625,23 @@ private:
             m_readings[i] = read(i);
             if (m_readings[i].seen)
                 m_texts[i].ink = m_readings[i].ink;
+            else
+                markHiddenInk(m_texts[i]);
+        }
+    }
+
+    // A text whose box reaches out from under an item drawn over it, and
+    // whose ink shows nowhere: its letters are under that item.
+    void markHiddenInk(ShownText &text) const
+    {
+        for (size_t i = text.index + 1; i < m_drawn.size() && !text.hidden; ++i) {
+            for (const QRectF &cover : coverOf(m_drawn[i])) {
+                if (overlapsBeyondSlack(text.shown, cover.intersected(m_drawn[i].clip))) {
+                    text.hidden = true;
+                    text.hiddenBy = i;
+                    break;
+                }
+            }
         }
     }
 
