@@ -73,9 +73,7 @@ void TestHolidaySample::initTestCase()
 {
     QVERIFY(openSampleDictionary());
     registerEditorScreenModels();
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    m_sample = sample.readAll();
+    m_sample = SimulationFiles::sample();
 }
 
 void TestHolidaySample::cleanupTestCase()

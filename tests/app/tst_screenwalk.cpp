@@ -238,9 +238,7 @@ void TestScreenWalk::initTestCase()
 {
     g_previousHandler = qInstallMessageHandler(&recordWarnings);
     m_devices = std::make_unique<FakeDeviceRoot>();
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    m_simulation = std::make_unique<SimulationFiles>(sample.readAll());
+    m_simulation = std::make_unique<SimulationFiles>(SimulationFiles::sample());
     m_previousDirectory = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_simulation->directory()));
 

@@ -17,6 +17,7 @@
 #include "kvodates.h"
 #include "foundation/hmieventaggregator.h"
 #include "listednode.h"
+#include "samplesimulation.h"
 #include "scriptednode.h"
 #include "simulationfiles.h"
 #include "simplefunctionunits.h"
@@ -296,12 +297,9 @@ void TestStatusBarModel::setClockIsShownAtOnce()
 // reading of the time, not only after a restart.
 void TestStatusBarModel::applianceClockChangedElsewhereShows()
 {
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    SimulationFiles files(sample.readAll());
-    BusQuerySimulation simulation(files.directoryPath());
-    BusQueryHandler handler;
-    handler.setBusQuery(&simulation);
+    SampleSimulation sample;
+    BusQueryHandler &handler = sample.handler;
+    const SimulationFiles &files = sample.files;
     Node master(&handler, nodeRecord(0, 1, 0x1A01));
     master.initialize();
     QVERIFY(VX7Application::useApplianceTimeProvider(&master));

@@ -146,9 +146,7 @@ void TestVX7Application::initTestCase()
 {
     m_devices = std::make_unique<FakeDeviceRoot>();
     // The simulation runs in a directory of its own, on the sample installation.
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    m_simulation = std::make_unique<SimulationFiles>(sample.readAll());
+    m_simulation = std::make_unique<SimulationFiles>(SimulationFiles::sample());
     m_previousDirectory = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_simulation->directory()));
 

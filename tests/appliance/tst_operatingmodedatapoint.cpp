@@ -348,9 +348,7 @@ void TestOperatingModeDataPoint::theSampleInstallation()
     QFETCH(int, deviceType);
     QFETCH(int, mode);
 
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    SimulationFiles files(sample.readAll());
+    SimulationFiles files(SimulationFiles::sample());
     BusQuerySimulation simulation(files.directoryPath());
     FunctionUnitMapper::resetForTesting();
     BusQueryHandler *handler = FunctionUnitMapper::instance()->getBusQueryHandler();

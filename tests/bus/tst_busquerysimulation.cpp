@@ -338,9 +338,7 @@ void TestBusQuerySimulation::filesUnderWorkingDirectory()
 void TestBusQuerySimulation::sampleInstallation()
 {
     // The simulation files the build places beside the program.
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    SimulationFiles files(sample.readAll());
+    SimulationFiles files(SimulationFiles::sample());
 
     LogCapture capture;
     BusQuerySimulation simulation(files.directoryPath());

@@ -121,9 +121,7 @@ void TestPeerFaults::initTestCase()
     QVERIFY(openSampleDictionary());
     QVERIFY2(!FrameworkStandInPeer::isRegistered(kCanHandler), "another CAN handler is on the test bus");
     // The sample installation the build places beside the program.
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    m_files = std::make_unique<SimulationFiles>(sample.readAll());
+    m_files = std::make_unique<SimulationFiles>(SimulationFiles::sample());
     m_canHandler.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 

@@ -5,6 +5,7 @@
 #include "fakefunctionunit.h"
 #include "foundation/functiongrouptypeid.h"
 #include "logcapture.h"
+#include "samplesimulation.h"
 #include "simulationfiles.h"
 #include "testmain.h"
 
@@ -298,12 +299,9 @@ void TestFunctionGroupLanguageLoader::sampleInstallation()
     QVERIFY(helper->isDataPointInFunctionGroup(boiler, Offered, 0));
     QVERIFY(helper->isDataPointInFunctionGroup(boiler, Offered, 2));
 
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    SimulationFiles files(sample.readAll());
-    BusQuerySimulation simulation(files.directoryPath());
-    BusQueryHandler handler;
-    handler.setBusQuery(&simulation);
+    SampleSimulation sample;
+    BusQueryHandler &handler = sample.handler;
+    BusQuerySimulation &simulation = sample.simulation;
     FakeFunctionUnit unit(&m_bench.node, &handler, QStringLiteral("Boiler"));
     FunctionGroupLanguageLoader loader(&unit);
     QSignalSpy changed(&loader, &AbstractLanguageLoader::hasChanged);

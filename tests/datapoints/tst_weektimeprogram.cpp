@@ -7,6 +7,7 @@
 #include "datapoints/weektimeprogram.h"
 #include "fakefunctionunit.h"
 #include "fixedlocaltime.h"
+#include "samplesimulation.h"
 #include "simulationfiles.h"
 #include "testmain.h"
 
@@ -321,12 +322,8 @@ void TestWeekTimeProgram::baseTimeProgram()
 
 void TestWeekTimeProgram::sampleInstallation()
 {
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    SimulationFiles files(sample.readAll());
-    BusQuerySimulation simulation(files.directoryPath());
-    BusQueryHandler handler;
-    handler.setBusQuery(&simulation);
+    SampleSimulation sample;
+    BusQueryHandler &handler = sample.handler;
     FakeFunctionUnit zone(&m_bench.node, &handler, QStringLiteral("Zone 1"));
     zone.ownSubIndex = Zone;
     auto week = makeWeek(&zone);

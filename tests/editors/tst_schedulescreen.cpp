@@ -428,9 +428,7 @@ void TestScheduleScreen::sampleBufferTank()
     // The sample boiler on the simulation, with the unit the assembler makes
     // for its buffer tank record.
     QVERIFY(openSampleDictionary());
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    SimulationFiles files(sample.readAll());
+    SimulationFiles files(SimulationFiles::sample());
     BusQuerySimulation simulation(files.directoryPath());
     BusQueryHandler *handler = FunctionUnitMapper::instance()->getBusQueryHandler();
     handler->setBusQuery(&simulation);

@@ -104,9 +104,7 @@ private:
 void TestProducerMenus::initTestCase()
 {
     QVERIFY(m_menus.setUp());
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    m_sample = sample.readAll();
+    m_sample = SimulationFiles::sample();
 }
 
 void TestProducerMenus::cleanupTestCase()

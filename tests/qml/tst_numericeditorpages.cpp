@@ -222,9 +222,7 @@ qreal TestNumericEditorPages::centreOnScreen(QQuickItem *entry, QQuickItem *root
 
 void TestNumericEditorPages::listPageOfTheSampleZone()
 {
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    SampleBoiler boiler(sample.readAll());
+    SampleBoiler boiler(SimulationFiles::sample());
     // Zone 1, its limits from the boiler's menu tables.
     const QList<FunctionUnit *> zones = FunctionUnitMapper::instance()->getZoneFunctionUnits(false, true, false, false);
     QVERIFY(!zones.isEmpty());

@@ -35,6 +35,8 @@ public:
     AnimationClock(const AnimationClock &) = delete;
     AnimationClock &operator=(const AnimationClock &) = delete;
 
+    using QAnimationDriver::advance;
+
     // Moves the clock on by that many milliseconds, a frame at a time; what
     // was started since the last frame takes part from the next one.
     void advance(int ms)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <cstdlib>
@@ -40,6 +41,15 @@ private:
 };
 
 } // namespace
+
+QByteArray SimulationFiles::sample()
+{
+    const QString path = QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The sample installation %s cannot be read", qPrintable(path));
+    return file.readAll();
+}
 
 SimulationFiles::SimulationFiles(const QByteArray &source)
 {

@@ -17,6 +17,9 @@ class SimulationFiles
 public:
     // Writes the source file unless the content is null.
     explicit SimulationFiles(const QByteArray &source = QByteArray());
+    // The source file of the sample installation the build ships; a test
+    // run without it ends at once, naming the file.
+    static QByteArray sample();
     ~SimulationFiles();
     SimulationFiles(const SimulationFiles &) = delete;
     SimulationFiles &operator=(const SimulationFiles &) = delete;

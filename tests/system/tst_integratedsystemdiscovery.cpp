@@ -4,6 +4,7 @@
 #include "fakeinstallation.h"
 #include "faketimers.h"
 #include "logcapture.h"
+#include "samplesimulation.h"
 #include "simulationfiles.h"
 #include "system/integratedsystemdiscovery.h"
 #include "system/systemdiscoveryconfigurationmonitor.h"
@@ -480,12 +481,9 @@ void TestIntegratedSystemDiscovery::monitorTakesTheStructureFirst()
 // The sample installation the program runs on with "--sim".
 void TestIntegratedSystemDiscovery::sampleInstallationOnTheSimulation()
 {
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    SimulationFiles files(sample.readAll());
-    BusQuerySimulation simulation(files.directoryPath());
-    BusQueryHandler handler;
-    handler.setBusQuery(&simulation);
+    SampleSimulation sample;
+    BusQueryHandler &handler = sample.handler;
+    const SimulationFiles &files = sample.files;
 
     LogCapture log;
     IntegratedSystemDiscovery discovery(&handler, nullptr, m_timers.factory());

@@ -126,9 +126,7 @@ void TestSampleNode::initTestCase()
 {
     QVERIFY(openSampleDictionary());
     // The simulation files the build places beside the program.
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    m_sample = sample.readAll();
+    m_sample = SimulationFiles::sample();
 }
 
 void TestSampleNode::cleanupTestCase()

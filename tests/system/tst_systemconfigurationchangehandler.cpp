@@ -382,9 +382,7 @@ void TestSystemConfigurationChangeHandler::sampleSimulationAtStartUp()
 {
     // The simulation files the build places beside the program, as the
     // application's start-up meets them.
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    SimulationFiles files(sample.readAll());
+    SimulationFiles files(SimulationFiles::sample());
     BusQuerySimulation simulation(files.directoryPath());
     FunctionUnitMapper *registry = FunctionUnitMapper::instance();
     registry->getBusQueryHandler()->setBusQuery(&simulation);

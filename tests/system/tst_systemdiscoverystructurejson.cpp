@@ -1,6 +1,7 @@
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
 #include "faketimers.h"
+#include "samplesimulation.h"
 #include "simulationfiles.h"
 #include "system/integratedsystemdiscovery.h"
 #include "system/systemdiscoverystructurejson.h"
@@ -249,12 +250,8 @@ void TestSystemDiscoveryStructureJson::sampleDocumentDescribesTheSampleInstallat
     QCOMPARE(fromDocument.systemDiscoverer.firstDownstreamNode, uint8_t(1));
     QCOMPARE(fromDocument.systemDiscoverer.firstDownStreamZoneSubIndex, uint8_t(1));
 
-    QFile sample(QStringLiteral(TAVRINO_BUILD_DIR "/CANDataPoints/CANDataPoints.csv"));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    SimulationFiles files(sample.readAll());
-    BusQuerySimulation simulation(files.directoryPath());
-    BusQueryHandler handler;
-    handler.setBusQuery(&simulation);
+    SampleSimulation sample;
+    BusQueryHandler &handler = sample.handler;
     FakeTimers timers;
     const SystemDiscoveryStructure found =
         IntegratedSystemDiscovery(&handler, nullptr, timers.factory()).getSystemDiscoveryStructure();

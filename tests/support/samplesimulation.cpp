@@ -1,0 +1,8 @@
+#include "samplesimulation.h"
+
+SampleSimulation::SampleSimulation()
+    : files(SimulationFiles::sample())
+    , simulation(files.directoryPath())
+{
+    handler.setBusQuery(&simulation);
+}
