@@ -115,10 +115,12 @@ Rectangle {
                 }
             }
 
+            // Hidden, not merely covered, while the cascade is off.
             Column {
                 anchors.fill: parent
                 anchors.margins: 6
                 spacing: 4
+                visible: page.masterEnabled
 
                 Text {
                     objectName: "producerTitle"

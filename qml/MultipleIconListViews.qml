@@ -53,8 +53,11 @@ Rectangle {
             keyNavigationEnabled: false
             model: page.rows
             highlightRangeMode: ListView.StrictlyEnforceRange
-            readonly property real entryWidth: width / Style.carouselEntries
-            preferredHighlightBegin: (width - entryWidth) / 2
+            // Whole pixels: the current entry stands in the middle (to a
+            // pixel), its neighbours whole beside it, and the next one out of
+            // the row altogether.
+            readonly property int entryWidth: Math.floor(width / Style.carouselEntries)
+            preferredHighlightBegin: width - 2 * entryWidth
             preferredHighlightEnd: preferredHighlightBegin + entryWidth
             highlightMoveDuration: 0
             highlightFollowsCurrentItem: true

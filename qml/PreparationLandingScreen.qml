@@ -63,11 +63,23 @@ Rectangle {
             contentY: checkList.contentY - checkList.originY
         }
 
+        // A row takes whole lines of this height, and the view whole lines,
+        // so that no row is cut at its bottom edge.
+        FontMetrics {
+            id: checkMetrics
+            font.family: Style.defaultFont
+            font.pixelSize: Style.menuValueTextSize
+        }
+        readonly property int lineHeight: Math.ceil(checkMetrics.lineSpacing) + Style.margin / 2
+
         // The current entry is the one at the top of the view.
         ListView {
             id: checkList
             objectName: "checkList"
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: Math.floor(parent.height / checkArea.lineHeight) * checkArea.lineHeight
             anchors.leftMargin: Style.margin + Style.scrollBarWidth
             anchors.rightMargin: Style.margin + Style.dialClearance
             clip: true
@@ -78,6 +90,7 @@ Rectangle {
             delegate: Text {
                 objectName: "row" + index
                 width: ListView.view ? ListView.view.width : 0
+                height: Math.ceil(implicitHeight / checkArea.lineHeight) * checkArea.lineHeight
                 leftPadding: Style.margin
                 bottomPadding: Style.margin / 2
                 wrapMode: Text.WordWrap

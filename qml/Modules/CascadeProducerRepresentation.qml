@@ -132,9 +132,12 @@ Item {
                 anchors.centerIn: parent
                 color: modelData.color
 
+                // White on the flow pipe's red, the page's dark colour on
+                // the return pipe's blue (4.5 : 1 each).
                 Text {
+                    objectName: modelData.name + "Text"
                     anchors.centerIn: parent
-                    color: Style.pipeTextColor
+                    color: modelData.name === "flow" ? Style.pipeTextColor : Style.returnPipeTextColor
                     font.family: producer.font.family
                     font.pixelSize: producer.font.pixelSize
                     font.bold: true

@@ -109,7 +109,8 @@ Item {
             anchors.leftMargin: 3
             anchors.bottom: housing.top
             anchors.bottomMargin: 2
-            color: Style.producerLabelColor
+            // As the rank: black under the shade, where grey would not read.
+            color: cell.highlighted ? Style.producerLabelColor : Style.producerOutlineColor
             font.family: cell.font.family
             font.pixelSize: cell.font.pixelSize
             text: cell.nodeID
@@ -173,14 +174,18 @@ Item {
         color: Style.flowPipeColor
     }
 
+    // The value stands over the shade, in a box of the shaded colour, so
+    // that it reads on a cell that stands back as well.
     Rectangle {
         objectName: "flowBox"
+        z: 1
         visible: cell.flowTempValue !== "" && badge.visible
         width: Math.max(flowText.width + 6, cell.width * 0.8)
         height: Style.pipeBoxHeight
         anchors.centerIn: pipe
         radius: 2
-        color: Style.flowPipeColor
+        color: cell.highlighted ? Style.flowPipeColor
+                                : Qt.tint(Style.flowPipeColor, Qt.rgba(0, 0, 0, Style.producerShadeOpacity))
 
         ValueUnitDisplay {
             id: flowText

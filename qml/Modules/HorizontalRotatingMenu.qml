@@ -15,6 +15,10 @@ Item {
     readonly property alias count: list.count
     // The share of the width the current name takes.
     property real entryWidthShare: 0.5
+    // Shown in place of the names while there is none; a page that says it
+    // in its own words gives "".
+    //% "Nothing to show here."
+    property string emptyText: Helpers.translated("LIST_EMPTY", "Nothing to show here.")
 
     signal moved(int index)
 
@@ -50,9 +54,24 @@ Item {
         interactive: false
         keyNavigationEnabled: false
         highlightRangeMode: ListView.StrictlyEnforceRange
-        preferredHighlightBegin: (width - width * root.entryWidthShare) / 2
-        preferredHighlightEnd: preferredHighlightBegin + width * root.entryWidthShare
+        // Whole pixels, so that no neighbour stands a fraction of a pixel
+        // out of the row.
+        readonly property int sideWidth: Math.floor(width * (1 - root.entryWidthShare) / 2)
+        preferredHighlightBegin: sideWidth
+        preferredHighlightEnd: width - sideWidth
+        // The rows change their widths with the current one: once they have,
+        // the current one goes back to the middle.
+        onCurrentIndexChanged: Qt.callLater(list.centreCurrent)
+        function centreCurrent() {
+            if (currentIndex >= 0) {
+                forceLayout()
+                positionViewAtIndex(currentIndex, ListView.Center)
+            }
+        }
+        // The view keeps a highlight of its own to track the current name:
+        // it takes the name's place and width at once, as the names do.
         highlightMoveDuration: 0
+        highlightResizeDuration: 0
 
         // The current name takes its share in the middle, each neighbour the
         // half of the rest beside it, so that no name is cut at the edges.
@@ -60,7 +79,7 @@ Item {
             id: entry
             readonly property bool current: index === list.currentIndex
             objectName: "entry" + index
-            width: current ? list.width * root.entryWidthShare : list.width * (1 - root.entryWidthShare) / 2
+            width: current ? list.width - 2 * list.sideWidth : list.sideWidth
             height: list.height
 
             Text {
@@ -83,6 +102,21 @@ Item {
                 text: typeof modelData === "string" ? modelData : (modelData && modelData.name ? modelData.name : "")
             }
         }
+    }
+
+    Text {
+        objectName: "emptyListText"
+        anchors.fill: parent
+        anchors.margins: Style.margin
+        visible: list.count === 0 && root.emptyText !== ""
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        // Readable when the page dims the row, as the names are.
+        color: Style.normalTextColor
+        font.family: Style.defaultFont
+        font.pixelSize: Style.menuValueTextSize
+        text: root.emptyText
     }
 
     Text {

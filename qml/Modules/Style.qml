@@ -216,7 +216,9 @@ QtObject {
     readonly property color producerShadeColor: "#000000"
     readonly property color producerOutlineColor: "#000000"
     readonly property real producerShadeOpacity: 0.5
-    readonly property color producerRingColor: "lightgrey"
+    // The ring's track reads 3 : 1 on the producer's white, also under the
+    // shade of a cell that stands back.
+    readonly property color producerRingColor: "#555555"
     readonly property color producerHousingColor: "#4a4a4a"
     readonly property color producerLabelColor: "#707070"
     readonly property color producerErrorColor: "#ffc800"
@@ -226,6 +228,7 @@ QtObject {
     readonly property color flowPipeColor: "#d21033"
     readonly property color returnPipeColor: "#1C90E7"
     readonly property color pipeTextColor: "#ffffff"
+    readonly property color returnPipeTextColor: backgroundColor
     readonly property int producerTextSize: 12
     readonly property int pipeWidth: 4
     readonly property int pipeBoxHeight: 20

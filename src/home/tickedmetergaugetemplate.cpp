@@ -74,7 +74,13 @@ TickedMeterGaugeTemplate::RangeArcs TickedMeterGaugeTemplate::rangeArcs() const
 
 QVariantList TickedMeterGaugeTemplate::drawnStrokes() const
 {
-    return {QVariantMap{{QStringLiteral("color"), m_color}, {QStringLiteral("pixelSize"), LabelPixelSize}}};
+    // The ticks and labels, and the range arcs.
+    QVariantList strokes{QVariantMap{{QStringLiteral("color"), m_color}, {QStringLiteral("pixelSize"), LabelPixelSize}}};
+    if (hasRange()) {
+        for (const QColor &arc : {m_operationalRangeColor, m_aboveNominalValueColor, m_alarmRangeColor})
+            strokes << QVariantMap{{QStringLiteral("color"), arc}};
+    }
+    return strokes;
 }
 
 void TickedMeterGaugeTemplate::initGaugeData()

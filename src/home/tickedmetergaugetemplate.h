@@ -37,8 +37,9 @@ class TickedMeterGaugeTemplate : public QQuickPaintedItem
                    aboveNominalValueColorChanged)
     Q_PROPERTY(QColor alarmRangeColor READ alarmRangeColor WRITE setAlarmRangeColor NOTIFY alarmRangeColorChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
-    // What it draws in `color`, as a page's checks read a drawn scale: the
-    // ticks and the labels, with the labels' pixel size.
+    // What it draws, as a page's checks read a drawn scale: the ticks and
+    // the labels in `color`, with the labels' pixel size, and the colours of
+    // its range arcs while it has a range.
     Q_PROPERTY(QVariantList drawnStrokes READ drawnStrokes NOTIFY colorChanged)
 
 public:
@@ -85,7 +86,8 @@ public:
     QColor alarmRangeColor() const { return m_alarmRangeColor; }
     // Not drawn.
     QColor backgroundColor() const { return m_backgroundColor; }
-    // One entry: {"color", "pixelSize"}.
+    // {"color", "pixelSize"} for the ticks and labels, {"color"} for each
+    // range arc.
     QVariantList drawnStrokes() const;
 
     void setMinValue(int minValue);

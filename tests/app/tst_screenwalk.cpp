@@ -24,6 +24,7 @@
 #include "system/functionunitmapper.h"
 #include "system/zonediscovery.h"
 #include "testmain.h"
+#include "translationtexts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -525,9 +526,12 @@ QStringList TestScreenWalk::checkShownPage(const QString &route, const QStringLi
     const QString file = QStringLiteral("%1-%2.png").arg(m_language, name);
     PageCheckOptions options;
     options.german = m_language == QLatin1String("de");
-    // The sample's zone names (resources/CANDataPoints, 0x340F).
-    options.names = QStringList{QStringLiteral("Living room"), QStringLiteral("Bedrooms"), QStringLiteral("Hot water"),
-                                QStringLiteral("Workshop")};
+    // What the sample installation holds (its names, the installer's), and
+    // the proper names of the licence page.
+    static const QStringList names = installationTexts(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/CANDataPoints/CANDataPoints.csv"))
+                                     << QStringLiteral("GNU Lesser General Public License version 3 (LGPLv3)")
+                                     << QStringLiteral("Tavrino Controls");
+    options.names = names;
     const PageReport report = recordPage(view, view->rootObject(), QStringLiteral(TAVRINO_BUILD_DIR "/screenwalk/") + file, options);
     GalleryPage shown{page, route, keys.join(QLatin1Char(' ')), m_language, file, report, {}};
     for (const QString &check : pageCheckNames())

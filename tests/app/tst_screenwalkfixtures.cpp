@@ -1,5 +1,7 @@
 #include "app/activewatererrordatamodel.h"
 #include "app/connecttobusdatamodel.h"
+#include "app/functionunitwidgetdatamodel.h"
+#include "app/genericwizardmenudatamodel.h"
 #include "app/homescreenselection.h"
 #include "app/languageloader.h"
 #include "app/menudescription.h"
@@ -11,7 +13,9 @@
 #include "commandnode.h"
 #include "dictionary/objectdictionaryhelper.h"
 #include "fakeprogressstate.h"
+#include "fakeservicetoolcommandhandler.h"
 #include "faketimers.h"
+#include "foundation/databasemanager.h"
 #include "foundation/firmwareupdatemanager.h"
 #include "foundation/hmieventaggregator.h"
 #include "foundation/installermode.h"
@@ -223,9 +227,13 @@ private:
     std::unique_ptr<Screen> waterErrorPopup();
     std::unique_ptr<Screen> firmwareUpdate();
     std::unique_ptr<Screen> unitMenu(const UnitMenu &menu);
+    std::unique_ptr<Screen> cascadePowerControl();
+    std::unique_ptr<Screen> installerDetailsWizard();
     void postError();
 
     QTemporaryDir m_settings;
+    // Whether the first-start wizard ran to its end, as the cases start.
+    QString m_wizardCompleted;
     FakeTimers m_timers;
     std::unique_ptr<StatusBarModel> m_statusBar;
     std::unique_ptr<PageFixture> m_pages;
@@ -295,6 +303,13 @@ const std::vector<TestScreenWalkFixtures::Case> &TestScreenWalkFixtures::cases()
         // background.
         {"WaterErrorPopup", "home/tiles.xml",
          [](TestScreenWalkFixtures &test) { return test.waterErrorPopup(); }},
+        // The power control of a cascade led by power; the sample's is led
+        // by temperature.
+        {"CascadePowerControlMenu", nullptr, [](TestScreenWalkFixtures &test) { return test.cascadePowerControl(); },
+         showsRows},
+        // The installer's details as a wizard, which nothing opens.
+        {"InstallerDetailsWizard", nullptr, [](TestScreenWalkFixtures &test) { return test.installerDetailsWizard(); },
+         showsRows},
         // The gas calibration's first step, before it starts.
         {"PreparationLandingScreen", "home/tiles.xml",
          [](TestScreenWalkFixtures &test) {
@@ -328,6 +343,7 @@ void TestScreenWalkFixtures::initTestCase()
     QVERIFY(m_settings.isValid());
     JsonSettingsStore::setApplicationFolderForTesting(m_settings.path());
     registerScreens();
+    m_wizardCompleted = DatabaseManager::instance().getValue(DbEntry::WizardCompleted);
     // The menus, for the zone menus' cases.
     MenuDescriptionManager::instance().createMenuDescriptions();
     // The status bar's time, as its first poll sets it.
@@ -367,6 +383,10 @@ void TestScreenWalkFixtures::cleanup()
     FirmwareUpdateManager::instance().getFirmwareFiles().clear();
     m_error.clear();
     postError();
+    // A wizard case ends its wizard; the next case starts as the first did
+    // (the end of the installer's access below would send a finished
+    // wizard's user home, under the next page).
+    DatabaseManager::instance().setValue(DbEntry::WizardCompleted, m_wizardCompleted);
     InstallerMode::instance().setAccessMode(InstallerModeType::User);
     setHomeScreenInstallation({});
     m_installation.tearDown();
@@ -418,6 +438,20 @@ void TestScreenWalkFixtures::show()
     QLocale::setDefault(language);
     m_installation.setUp();
 
+    PageCheckOptions options;
+    options.german = language.language() == QLocale::German;
+    // The texts of the fixture's own dictionary (English only) and its
+    // device's name are the installation's, alike in every language; on the
+    // sample dictionary, the sample's texts (its names) are.
+    if (sampleDictionary) {
+        options.names = installationTexts(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/CANDataPoints/CANDataPoints.csv"));
+    } else {
+        const QSet<QString> fixtureTexts =
+            dictionaryTexts(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
+        options.names = QStringList(fixtureTexts.begin(), fixtureTexts.end()) << QStringLiteral("Boiler");
+    }
+    m_pages->setInstallationNames(options.names);
+
     std::unique_ptr<Screen> screen = fixture->build(*this);
     QVERIFY(screen);
     const QString page = screen->qmlName();
@@ -425,19 +459,6 @@ void TestScreenWalkFixtures::show()
     QVERIFY(fixture->shows(screen->dataModel().get()));
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
     const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
-    PageCheckOptions options;
-    options.german = language.language() == QLocale::German;
-    // The texts of the fixture's own dictionary (English only) and its
-    // device's name are the installation's, alike in every language; on the
-    // sample dictionary, its zones' names are.
-    if (sampleDictionary) {
-        options.names = QStringList{QStringLiteral("Living room"), QStringLiteral("Bedrooms"), QStringLiteral("Hot water"),
-                                    QStringLiteral("Workshop")};
-    } else {
-        const QSet<QString> fixtureTexts =
-            dictionaryTexts(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
-        options.names = QStringList(fixtureTexts.begin(), fixtureTexts.end()) << QStringLiteral("Boiler");
-    }
     // Its running texts pictured at their rest, which the page's settling
     // leaves them in (it lasts longer).
     settlePage(view->rootObject());
@@ -611,3 +632,38 @@ static int TestScreenWalkFixturesMain(int argc, char **argv)
 TAVRINO_TEST_ENTRY(TestScreenWalkFixturesMain)
 
 #include "tst_screenwalkfixtures.moc"
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::cascadePowerControl()
+{
+    // The sample's cascade manager (node 4) with its values and its cascade
+    // unit (group 0x1001, variant 2, subtype 3), led by power (0x370B).
+    TileInstallation::TileNode *node = m_installation.node(0, 4);
+    loadSampleValues(m_installation.bus, 4);
+    m_installation.setByte(node, 0x370B, 0, 1);
+    // The node gives the power bands the limits of the sample's menu tables
+    // (the upper band 50 to 100 %, the lower 0 to 50 %), in which the
+    // sample's bands lie.
+    node->commandHandler->propertiesReplies = {
+        {FakeServiceToolCommandHandler::propertiesKey(0x373F, 0), FakeServiceToolCommandHandler::propertiesReply(50, 100, 0x11)},
+        {FakeServiceToolCommandHandler::propertiesKey(0x3740, 0), FakeServiceToolCommandHandler::propertiesReply(0, 50, 0x11)}};
+    const uint32_t type = 0x1001 | (2u << 16) | (3u << 24);
+    auto *unit = new NodeUnit(node, type, 0,
+                              ObjectDictionaryHelper::getInstance()->getFunctionGroupDescription(type, ObjectDictionaryHelper::ShortText));
+    node->addFunctionUnit(unit);
+    InstallerMode::instance().setAccessMode(InstallerModeType::Installer);
+    MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(QStringLiteral("CascadePowerControlMenu"));
+    if (!description)
+        return nullptr;
+    return std::make_unique<Screen>(std::make_shared<FunctionUnitWidgetDataModel>(unit, description), description->screenName());
+}
+
+std::unique_ptr<Screen> TestScreenWalkFixtures::installerDetailsWizard()
+{
+    // The sample's master node (node 1) holds the installer's details.
+    m_installation.node(0, 1);
+    loadSampleValues(m_installation.bus, 1);
+    MenuDescription *description = MenuDescriptionManager::instance().findMenuDescription(QStringLiteral("InstallerDetailsWizard"));
+    if (!description)
+        return nullptr;
+    return std::make_unique<Screen>(std::make_shared<GenericWizardMenuDataModel>(description), description->screenName());
+}

@@ -281,6 +281,8 @@ void TestInstallerOverview::page()
     add(node, type(0x0314, 0, 0), QStringLiteral("A name long enough to be cut off at the end of the row"));
     add(node, type(0x0315, 0, 0), QStringLiteral("Second"));
     auto model = std::make_shared<InstallerOverviewDataModel>();
+    // The overview elides a name too long for its 240 pixels.
+    m_pages->expectCheckFault(QRegularExpression(QStringLiteral("^text: elided: \"A name long enough")));
     QVERIFY(m_pages->show(model, QStringLiteral("InstallerOverview")));
     QQuickItem *row = m_pages->find(QStringLiteral("row1"));
     QVERIFY(row);

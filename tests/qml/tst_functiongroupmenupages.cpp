@@ -336,7 +336,9 @@ void TestFunctionGroupMenuPages::carouselNamesWrapWholeAndReadable()
             QCOMPARE(text.contains(softHyphen), entry == 1);
             QVERIFY2(name->property("lineCount").toInt() >= (entry == 2 ? 1 : 2), qPrintable(where));
         }
+        // The carousel takes its new place in a step of its animations.
         QVERIFY(m_pages->press(ButtonHandler::Down));
+        QVERIFY(m_pages->waitForStillPage());
     }
 }
 

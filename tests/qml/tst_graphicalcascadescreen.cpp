@@ -35,6 +35,7 @@ private slots:
     void theDialStopsAtTheEndsAndSelectOpensTheProducer();
     void theRowSpreadsOverThePage();
     void theProducerDetailUsesThePage();
+    void bothPipeBoxesOfTheDetailRead();
 
 private:
     void set(uint16_t index, uint8_t subIndex, const QByteArray &value)
@@ -197,6 +198,23 @@ void TestGraphicalCascadeScreen::theProducerDetailUsesThePage()
         QCOMPARE(m_pages->find(QLatin1String(state.row))->isVisible(),
                  producer->property(state.flag).toBool() == state.shownWhen);
     }
+}
+
+void TestGraphicalCascadeScreen::bothPipeBoxesOfTheDetailRead()
+{
+    // The page gives the drawing no return temperature: the drawing's
+    // return box is shown here as another page would show it.
+    QVERIFY(showOverview(true));
+    QVERIFY(m_pages->press(ButtonHandler::Select));
+    QCOMPARE(top(), QStringLiteral("CascadeProducerDetailScreen"));
+    QQuickItem *drawing = m_pages->find(QStringLiteral("producer"));
+    QVERIFY(drawing);
+    drawing->setProperty("returnTemp", QStringLiteral("30.1 \u00b0C"));
+    PageFixture::settle();
+    QVERIFY(m_pages->find(QStringLiteral("returnBox"))->isVisible());
+    QVERIFY(m_pages->find(QStringLiteral("flowBox"))->isVisible());
+    const QStringList faults = m_pages->pageCheckFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 TAVRINO_TEST_MAIN(TestGraphicalCascadeScreen)

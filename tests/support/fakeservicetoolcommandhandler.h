@@ -2,6 +2,7 @@
 
 #include "datapoints/iservicetoolcommandhandler.h"
 
+#include <QHash>
 #include <QList>
 
 // A command handler that records what it is given and answers from a script.
@@ -30,7 +31,14 @@ public:
     }
     CommandResponse sendCommandSync(uint8_t command, uint8_t subCommand, std::vector<uint8_t> payload) override
     {
+        // A properties query for one datapoint (count, format, index low
+        // byte first, sub-index) the script answers for that datapoint.
+        const auto own = payload.size() == 5 && payload[0] == 1
+                             ? propertiesReplies.constFind(propertiesKey(uint16_t(payload[2] | (payload[3] << 8)), payload[4]))
+                             : propertiesReplies.constEnd();
         commands.append(Command {command, subCommand, std::move(payload), true});
+        if (own != propertiesReplies.constEnd())
+            return *own;
         if (syncReplies.isEmpty())
             return CommandResponse();
         return syncReplies.size() > 1 ? syncReplies.takeFirst() : syncReplies.first();
@@ -52,6 +60,8 @@ public:
         return reply;
     }
 
+    static uint32_t propertiesKey(uint16_t index, uint8_t subIndex) { return (uint32_t(index) << 8) | subIndex; }
+
     // What was sent, in order.
     QList<Command> commands;
     // The status the asynchronous forms report to their call-back.
@@ -59,4 +69,7 @@ public:
     // Replies of sendCommandSync in turn; the last keeps answering. None: a
     // reply with status 0.
     QList<CommandResponse> syncReplies;
+    // The replies to a properties query for one datapoint (propertiesKey),
+    // before syncReplies: the limits the device gives that datapoint.
+    QHash<uint32_t, CommandResponse> propertiesReplies;
 };

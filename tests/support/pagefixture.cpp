@@ -8,15 +8,20 @@
 #include "app/screen.h"
 #include "app/vx7application.h"
 #include "foundation/makeunique.h"
+#include "pagechecks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QResource>
 #include <QTest>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +65,8 @@ PageFixture::PageFixture()
         view->setMainQmlFile(QStringLiteral("qrc:/qml/EntryScreen.qml"));
     if (!view->rootObject())
         QTest::qFail("the entry screen did not load", __FILE__, __LINE__);
+    // Shown, so that the checks read its picture.
+    view->show();
     // Made after the root, which it listens to for the dial's clicks.
     m_buttons = std::make_unique<ButtonHandler>(&NavigationManager::instance());
 }
@@ -67,6 +74,7 @@ PageFixture::PageFixture()
 PageFixture::~PageFixture()
 {
     m_expected.clear();
+    m_expectedFaults.clear();
     clear();
     m_buttons.reset();
     qInstallMessageHandler(previousHandler);
@@ -84,7 +92,51 @@ bool PageFixture::show(const std::shared_ptr<DataModel> &model, const QString &p
         return false;
     settle();
     QQuickItem *shown = this->page();
-    return shown && shown->property("localDataModel").value<QObject *>() == model.get();
+    if (!shown || shown->property("localDataModel").value<QObject *>() != model.get())
+        return false;
+    QStringList faults = pageCheckFaults();
+    for (int i = 0; i < m_expectedFaults.size();) {
+        const QRegularExpression pattern = m_expectedFaults.at(i);
+        const auto match = std::find_if(faults.begin(), faults.end(),
+                                        [&](const QString &fault) { return pattern.match(fault).hasMatch(); });
+        if (match == faults.end()) {
+            ++i;
+            continue;
+        }
+        faults.erase(match);
+        m_expectedFaults.removeAt(i);
+    }
+    if (!faults.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 fails its checks:\n%2").arg(page, faults.join(QLatin1Char('\n')))),
+                     __FILE__, __LINE__);
+    }
+    return true;
+}
+
+QStringList PageFixture::pageCheckFaults() const
+{
+    if (!page())
+        return {};
+    // Its animations end; what its model waits for is the test's.
+    if (!waitForStillPage())
+        return {QStringLiteral("text: the page does not stand still")};
+    PageCheckOptions options;
+    options.german = QLocale().language() == QLocale::German;
+    options.names = m_names;
+    // The test's installation tells which values are known, and a test
+    // that loads no translation shows the ids.
+    options.valuesKnown = false;
+    options.translated = qtTrId("LIST_EMPTY") != QLatin1String("LIST_EMPTY");
+    // The status bar shows the time its model publishes.
+    options.statusBarTime =
+        QtQuick1ApplicationViewer::instance()->rootContext()->contextProperty(QStringLiteral("StatusBarModel")).value<QObject *>();
+    const PageReport report = checkPage(root(), options);
+    QStringList faults;
+    for (auto it = report.cbegin(); it != report.cend(); ++it) {
+        for (const QString &fault : it.value())
+            faults << it.key() + QStringLiteral(": ") + fault;
+    }
+    return faults;
 }
 
 void PageFixture::clear()
@@ -100,6 +152,11 @@ void PageFixture::clear()
                      __LINE__);
     }
     m_expected.clear();
+    for (const QRegularExpression &pattern : qAsConst(m_expectedFaults)) {
+        QTest::qFail(qPrintable(QStringLiteral("expected fault of the checks not seen: ") + pattern.pattern()), __FILE__,
+                     __LINE__);
+    }
+    m_expectedFaults.clear();
 }
 
 QQuickItem *PageFixture::root() const
@@ -173,6 +230,11 @@ bool PageFixture::press(ButtonHandler::Button button, ButtonHandler::PressType t
     }
     settle();
     return true;
+}
+
+bool PageFixture::waitForStillPage() const
+{
+    return settleAnimations(root());
 }
 
 void PageFixture::settle()

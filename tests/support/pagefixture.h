@@ -22,6 +22,13 @@ class QQuickItem;
 // press takes the way it takes in the program: the root's call and the key
 // event to the focus item.
 //
+// Every page it shows is checked as a user reads it (pagechecks.h), once it
+// stands still (waitForStillPage): a fault, or a page that does not stand
+// still, fails the test function that showed it.
+// The page's texts are read in the language of the default locale; what
+// the test's installation lacks ("--" for a value it has not) and the ids
+// of a test that loads no translation are the test's, not the page's.
+//
 // Any QML warning or error while the fixture lives (a broken binding, a page
 // that does not compile, a console.warn) fails the test function that runs;
 // expectWarning excepts one. The view host and the navigation manager are
@@ -38,7 +45,18 @@ public:
 
     // Pushes the model on the page ("ListViewMenu") as the user's own
     // navigation; true when the page was made and shows the model on top.
+    // The page shown is then checked.
     bool show(const std::shared_ptr<DataModel> &model, const QString &page);
+    // The names of the test's installation (a zone's, a device's), shown as
+    // they are in every language.
+    void setInstallationNames(const QStringList &names) { m_names = names; }
+    // The checks' faults of the page shown now, each after its check's name
+    // ("contrast: ..."); none when no page is shown.
+    QStringList pageCheckFaults() const;
+    // A fault of the checks matching the pattern is the page's design (a
+    // name its contract elides) and fails nothing at the next show; one not
+    // seen by the next clear() fails the test.
+    void expectCheckFault(const QRegularExpression &pattern) { m_expectedFaults.append(pattern); }
     // Removes every screen and waits until their pages are gone; an
     // expected warning not seen by then fails the test.
     void clear();
@@ -67,6 +85,11 @@ public:
     bool press(ButtonHandler::Button button, ButtonHandler::PressType type = ButtonHandler::ShortPress);
     // Runs what is queued: posted events, zero-time timers, deferred deletes.
     static void settle();
+    // Waits until the page stands where it goes, as the checks wait for it:
+    // no dial step pending, no animation that ends running, no list moving
+    // or its highlight on its way (what its model waits for is the test's).
+    // False when it does not in time.
+    bool waitForStillPage() const;
 
     // The next QML warning matching the pattern is expected and fails
     // nothing; one not seen by the next clear() fails the test.
@@ -83,5 +106,7 @@ private:
 
     std::unique_ptr<ButtonHandler> m_buttons;
     QStringList m_warnings;
+    QStringList m_names;
     QList<QRegularExpression> m_expected;
+    QList<QRegularExpression> m_expectedFaults;
 };

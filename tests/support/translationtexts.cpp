@@ -1,8 +1,12 @@
 #include "translationtexts.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QStringList>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 QHash<QString, QString> readTs(const QString &path)
 {
@@ -45,11 +49,59 @@ QSet<QString> dictionaryTexts(const QString &path)
     return texts;
 }
 
+QStringList installationTexts(const QString &simulationPath)
+{
+    QStringList texts;
+    QFile file(simulationPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    // "node,index,sub-index,bytes,description": a text is bytes that end
+    // with a NUL.
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).split(QLatin1Char(','));
+        if (fields.size() < 4)
+            continue;
+        const QByteArray bytes = QByteArray::fromHex(fields[3].toLatin1());
+        if (bytes.size() < 3 || !bytes.endsWith('\0'))
+            continue;
+        // A name, not a number whose last byte is 0: printable, two letters
+        // or more.
+        const QString text = QString::fromUtf8(bytes.chopped(1));
+        const bool printable = std::all_of(text.begin(), text.end(), [](const QChar ch) {
+            return ch.isPrint() && ch != QChar::ReplacementCharacter;
+        });
+        if (printable && std::count_if(text.begin(), text.end(), [](const QChar ch) { return ch.isLetter(); }) >= 2
+            && !texts.contains(text))
+            texts << text;
+    }
+    return texts;
+}
+
 namespace {
 
 QString source(const char *path)
 {
     return QStringLiteral(TAVRINO_SOURCE_DIR "/") + QLatin1String(path);
+}
+
+// The words of a text, of two letters or more.
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression notLetters(QStringLiteral("[^\\p{L}]+"));
+    QStringList words = text.split(notLetters, Qt::SkipEmptyParts);
+    words.erase(std::remove_if(words.begin(), words.end(), [](const QString &word) { return word.size() < 2; }),
+                words.end());
+    return words;
+}
+
+QSet<QString> lowerCaseWords(const QSet<QString> &texts)
+{
+    QSet<QString> words;
+    for (const QString &text : texts) {
+        for (const QString &word : wordsOf(text))
+            words.insert(word.toLower());
+    }
+    return words;
 }
 
 } // namespace
@@ -71,6 +123,7 @@ LanguageTexts::LanguageTexts()
         english.insert(text);
     for (const QString &text : germanTs)
         german.insert(text);
+    m_englishOnlyWords = lowerCaseWords(english).subtract(lowerCaseWords(german));
     m_englishOnly = english.subtract(german);
 
     static const QRegularExpression singleWord(QStringLiteral("^[A-Z][A-Z0-9]+$"));
@@ -80,4 +133,14 @@ LanguageTexts::LanguageTexts()
                 m_singleWordIds.insert(it.key());
         }
     }
+}
+
+QStringList LanguageTexts::englishOnlyWords(const QString &text) const
+{
+    QStringList english;
+    for (const QString &word : wordsOf(text)) {
+        if (m_englishOnlyWords.contains(word.toLower()) && !english.contains(word))
+            english << word;
+    }
+    return english;
 }

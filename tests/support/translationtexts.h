@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // The translations of a .ts file, id to text.
 QHash<QString, QString> readTs(const QString &path);
@@ -10,6 +11,11 @@ QHash<QString, QString> readTs(const QString &path);
 // Every text of a dictionary file: the elements' own texts and the
 // descriptions held in attributes.
 QSet<QString> dictionaryTexts(const QString &path);
+
+// The texts an installation holds (its devices', zones' and activities'
+// names, the installer's details), shown as they are in every language: the
+// text values of a simulation file (resources/CANDataPoints/*.csv).
+QStringList installationTexts(const QString &simulationPath);
 
 // The texts a page may show in one language and not in the other, from the
 // program's translations (resources/translations/lang.*.ts) and the sample
@@ -26,10 +32,16 @@ public:
     // A translation id of a single word ("OFF") whose text differs from
     // it: shown, it is a raw id.
     bool isSingleWordId(const QString &text) const { return m_singleWordIds.contains(text); }
+    // The words of a text (of two letters or more) that English texts use
+    // and no German text does, as they stand in it: in a line on a German
+    // page, a piece left in English.
+    QStringList englishOnlyWords(const QString &text) const;
 
 private:
     LanguageTexts();
 
     QSet<QString> m_englishOnly;
     QSet<QString> m_singleWordIds;
+    // Lower case.
+    QSet<QString> m_englishOnlyWords;
 };
