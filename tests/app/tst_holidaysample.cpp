@@ -22,7 +22,6 @@
 #include "system/node.h"
 #include "testmain.h"
 
-#include <QFile>
 #include <QtTest>
 
 namespace {

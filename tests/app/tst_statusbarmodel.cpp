@@ -6,7 +6,6 @@
 #include "app/vx7application.h"
 #include "benchaddress.h"
 #include "bus/busqueryhandler.h"
-#include "bus/busquerysimulation.h"
 #include "datapointbench.h"
 #include "datapoints/itrendingstringmonitor.h"
 #include "datapoints/metadatapointenum.h"
@@ -28,7 +27,6 @@
 #include "system/servicenotificationchangeevent.h"
 #include "testmain.h"
 
-#include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QResource>

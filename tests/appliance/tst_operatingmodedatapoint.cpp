@@ -12,7 +12,6 @@
 #include "system/functionunitmapper.h"
 #include "testmain.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 

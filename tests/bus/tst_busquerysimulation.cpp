@@ -5,7 +5,6 @@
 #include "testmain.h"
 
 #include <QDir>
-#include <QFile>
 #include <QtTest>
 
 #include <stdexcept>

@@ -1,6 +1,5 @@
 #include "bus/busquerycaniprouter.h"
 #include "bus/busquerychplugin.h"
-#include "bus/busqueryhandler.h"
 #include "datapointbench.h"
 #include "datapoints/asynchronousdatapointvalue.h"
 #include "exceptiontext.h"
@@ -15,7 +14,6 @@
 #include "system/systemdiscovery.h"
 #include "testmain.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QtTest>
 

@@ -109,7 +109,6 @@ void TestSimulationHelper::badRowsLoggedOnceAndLeftOut_data()
     // The line the row becomes in a rewrite; empty when it is left out.
     QTest::addColumn<QByteArray>("rewritten");
 
-    const QByteArray long20MB(20 << 20, 'A');
     QTest::newRow("too few fields") << QByteArray("1,0x10\n")
                                     << "line 3: 2 field(s), a datapoint needs four; left out" << QByteArray();
     QTest::newRow("node key no number") << QByteArray("x1,0x10,1,C2 01,Flow\n")

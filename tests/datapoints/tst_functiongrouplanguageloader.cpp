@@ -6,7 +6,6 @@
 #include "foundation/functiongrouptypeid.h"
 #include "logcapture.h"
 #include "samplesimulation.h"
-#include "simulationfiles.h"
 #include "testmain.h"
 
 #include <QResource>

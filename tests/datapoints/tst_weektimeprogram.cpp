@@ -1,5 +1,4 @@
 #include "benchaddress.h"
-#include "bus/busquerysimulation.h"
 #include "datapointbench.h"
 #include "datapoints/basetimeprogram.h"
 #include "datapoints/daytimeprogram.h"
@@ -8,7 +7,6 @@
 #include "fakefunctionunit.h"
 #include "fixedlocaltime.h"
 #include "samplesimulation.h"
-#include "simulationfiles.h"
 #include "testmain.h"
 
 #include <QtTest>

@@ -20,7 +20,6 @@
 #include "system/systemconfigurationassembler.h"
 #include "testmain.h"
 
-#include <QFile>
 
 #include <QQuickItem>
 #include <QtTest>
@@ -235,13 +234,15 @@ void TestScheduleScreen::moreSwitchPointsThanFitShowTheBar_data()
 {
     QTest::addColumn<int>("points");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("three switch points, all shown") << 3 << false;
-    QTest::newRow("a fourth follows") << 4 << true;
+    // The three actions (with temperatures) under the switch points: two
+    // fit below them.
+    QTest::addColumn<bool>("actionsBar");
+    QTest::newRow("three switch points, all shown") << 3 << false << true;
+    QTest::newRow("a fourth follows") << 4 << true << true;
 }
 
 // A day whose switch points do not all fit shows the bar beside them; so
-// do the actions below them when they do not all fit (with temperatures,
-// three).
+// do the actions below them when they do not all fit.
 void TestScheduleScreen::moreSwitchPointsThanFitShowTheBar()
 {
     QFETCH(int, points);
@@ -251,9 +252,7 @@ void TestScheduleScreen::moreSwitchPointsThanFitShowTheBar()
     QQuickItem *list = m_pages->find(QStringLiteral("entryList"));
     QCOMPARE(rowTexts(QStringLiteral("time")).size(), points);
     QCOMPARE(list->findChild<QQuickItem *>(QStringLiteral("listScrollIndicator"))->isVisible(), shown);
-    QQuickItem *actions = m_pages->find(QStringLiteral("actionArea"));
-    const bool actionsHidden = actions->height() < 3 * m_pages->find(QStringLiteral("addRow"))->height();
-    QCOMPARE(m_pages->find(QStringLiteral("actionScrollIndicator"))->isVisible(), actionsHidden);
+    QTEST(m_pages->find(QStringLiteral("actionScrollIndicator"))->isVisible(), "actionsBar");
 }
 
 void TestScheduleScreen::emptyDayShowsTheLoadingTexts()

@@ -115,9 +115,9 @@ private slots:
     void holidayAnsweredNoKeepsTheChange();
     void stepping();
     void sequenceWithoutScreensCommitsAtOnce_data();
+    void sequenceWithoutScreensCommitsAtOnce();
     void noticeSaysWhatChanged_data();
     void noticeSaysWhatChanged();
-    void sequenceWithoutScreensCommitsAtOnce();
     void failedCommitWarns();
     void goingHomeCancelsTheDeferredStep();
     void setPointEntriesAreJudgedForTheirOwnZone();

@@ -16,7 +16,6 @@
 #include "system/node.h"
 #include "testmain.h"
 
-#include <QFile>
 #include <QtTest>
 
 #include <memory>

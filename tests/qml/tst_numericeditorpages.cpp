@@ -20,7 +20,6 @@
 #include "simulationfiles.h"
 #include "testmain.h"
 
-#include <QFile>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>

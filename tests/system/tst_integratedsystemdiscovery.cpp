@@ -1,5 +1,4 @@
 #include "bus/busqueryhandler.h"
-#include "bus/busquerysimulation.h"
 #include "fakebusquery.h"
 #include "fakeinstallation.h"
 #include "faketimers.h"

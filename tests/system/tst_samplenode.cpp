@@ -32,7 +32,6 @@
 #include "system/timeprogramzonedhwprimary.h"
 #include "testmain.h"
 
-#include <QFile>
 #include <QtTest>
 
 namespace {

@@ -1,4 +1,3 @@
-#include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
 #include "datapointbench.h"
 #include "datapoints/asynchronousdatapointvalue.h"
@@ -24,7 +23,6 @@
 #include "system/systemdiscovery.h"
 #include "testmain.h"
 
-#include <QFile>
 #include <QtTest>
 
 #include <memory>

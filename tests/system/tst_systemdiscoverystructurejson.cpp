@@ -1,8 +1,6 @@
 #include "bus/busqueryhandler.h"
-#include "bus/busquerysimulation.h"
 #include "faketimers.h"
 #include "samplesimulation.h"
-#include "simulationfiles.h"
 #include "system/integratedsystemdiscovery.h"
 #include "system/systemdiscoverystructurejson.h"
 #include "testmain.h"
