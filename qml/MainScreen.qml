@@ -57,20 +57,10 @@ Rectangle {
         }
 
         // A home page without tiles says so in their place.
-        Text {
+        EmptyListText {
             objectName: "noTilesText"
             parent: grid
-            anchors.fill: parent
-            anchors.margins: Style.margin
             visible: grid.count === 0
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            color: Style.hintTextColor
-            font.family: Style.defaultFont
-            font.pixelSize: Style.menuTextSize
-            //% "Nothing to show here."
-            text: Helpers.translated("LIST_EMPTY", "Nothing to show here.")
         }
 
         GridView {

@@ -104,17 +104,11 @@ Item {
         }
     }
 
-    Text {
+    EmptyListText {
         objectName: "emptyListText"
-        anchors.fill: parent
-        anchors.margins: Style.margin
         visible: list.count === 0 && root.emptyText !== ""
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
         // Readable when the page dims the row, as the names are.
         color: Style.normalTextColor
-        font.family: Style.defaultFont
         font.pixelSize: Style.menuValueTextSize
         text: root.emptyText
     }

@@ -131,17 +131,9 @@ Item {
         contentY: list.contentY - list.originY
     }
 
-    Text {
+    EmptyListText {
         objectName: "emptyListText"
-        anchors.fill: parent
-        anchors.margins: Style.margin
         visible: list.count === 0 && root.emptyText !== ""
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
-        color: Style.hintTextColor
-        font.family: Style.defaultFont
-        font.pixelSize: Style.menuTextSize
         text: root.emptyText
     }
 }

@@ -18,7 +18,6 @@
 #include "knownfailures.h"
 #include "main/registerscreens.h"
 #include "pagechecks.h"
-#include "runningtexts.h"
 #include "simulationfiles.h"
 #include "sourcescan.h"
 #include "system/functionunitmapper.h"
@@ -516,19 +515,13 @@ QStringList TestScreenWalk::checkShownPage(const QString &route, const QStringLi
 {
     settle();
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
-    // Its running texts pictured at their rest, which the page's settling
-    // leaves them in (it lasts longer).
-    QStringList wrong;
-    settlePage(view->rootObject());
-    if (!waitForRunningTextsToRest(view->rootObject()))
-        wrong << QStringLiteral("the running texts did not rest");
     const QString name = QString(route).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
     const QString file = QStringLiteral("%1-%2.png").arg(m_language, name);
     PageCheckOptions options;
     options.german = m_language == QLatin1String("de");
     // What the sample installation holds (its names, the installer's), and
     // the proper names of the licence page.
-    static const QStringList names = installationTexts(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/CANDataPoints/CANDataPoints.csv"))
+    static const QStringList names = installationTexts(SimulationFiles::sample())
                                      << QStringLiteral("GNU Lesser General Public License version 3 (LGPLv3)")
                                      << QStringLiteral("Tavrino Controls");
     options.names = names;
@@ -538,7 +531,7 @@ QStringList TestScreenWalk::checkShownPage(const QString &route, const QStringLi
         shown.known.insert(check, m_known.reason(route, m_language, check));
     m_gallery.append(shown);
     recordMenus();
-    return wrong + m_known.unexpected(route, m_language, report);
+    return m_known.unexpected(route, m_language, report);
 }
 
 void TestScreenWalk::firstRunWizard_data()

@@ -27,7 +27,6 @@
 #include "menus/specializedfunctiongroupdatamodel.h"
 #include "menus/waterpressurerepresentation.h"
 #include "pagechecks.h"
-#include "runningtexts.h"
 #include "pagefixture.h"
 #include "rawnumbers.h"
 #include "service/deairationwaitdatamodel.h"
@@ -38,6 +37,7 @@
 #include "service/deaerationprogressdatamodel.h"
 #include "service/deairationwizarddatamodel.h"
 #include "simplefunctionunits.h"
+#include "simulationfiles.h"
 #include "system/errorentry.h"
 #include "system/functionunit.h"
 #include "system/functionunitmapper.h"
@@ -444,7 +444,7 @@ void TestScreenWalkFixtures::show()
     // device's name are the installation's, alike in every language; on the
     // sample dictionary, the sample's texts (its names) are.
     if (sampleDictionary) {
-        options.names = installationTexts(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/CANDataPoints/CANDataPoints.csv"));
+        options.names = installationTexts(SimulationFiles::sample());
     } else {
         const QSet<QString> fixtureTexts =
             dictionaryTexts(QStringLiteral(TAVRINO_TEST_DATA_DIR "/") + QLatin1String(fixture->dictionary));
@@ -455,17 +455,12 @@ void TestScreenWalkFixtures::show()
     std::unique_ptr<Screen> screen = fixture->build(*this);
     QVERIFY(screen);
     const QString page = screen->qmlName();
-    QVERIFY2(m_pages->show(screen->dataModel(), page), qPrintable(page));
+    // Checked as the walk checks its pages, below.
+    QVERIFY2(m_pages->show(screen->dataModel(), page, PageFixture::Checks::Skip), qPrintable(page));
     QVERIFY(fixture->shows(screen->dataModel().get()));
     QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
     const QString file = QStringLiteral("fixture-%1-%2.png").arg(language.name(), name);
-    // Its running texts pictured at their rest, which the page's settling
-    // leaves them in (it lasts longer).
-    settlePage(view->rootObject());
-    const bool rested = waitForRunningTextsToRest(view->rootObject());
-    PageReport report = recordPage(view, view->rootObject(), galleryPath() + file, options);
-    if (!rested)
-        report[QStringLiteral("text")] << QStringLiteral("the running texts did not rest");
+    const PageReport report = recordPage(view, view->rootObject(), galleryPath() + file, options);
     const QString shortLanguage = language.name().left(2);
     GalleryPage shown{page, name, QString(), shortLanguage, file, report, {}};
     for (const QString &check : pageCheckNames())

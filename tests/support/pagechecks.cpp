@@ -439,26 +439,15 @@ int difference(QRgb a, QRgb b)
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-// Relative luminance, as colourContrast reads it, from a table.
-double luminance(QRgb colour)
+// Of the contrasts read over an item's pixels (each with the colour under
+// it), the one the worst share of them reaches: a few pixels of
+// anti-aliasing do not decide. Not empty.
+const std::pair<double, QRgb> &worstOf(std::vector<std::pair<double, QRgb>> &against)
 {
-    static const std::vector<double> linear = [] {
-        std::vector<double> table(256);
-        for (int i = 0; i < 256; ++i) {
-            const double v = i / 255.0;
-            table[size_t(i)] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        }
-        return table;
-    }();
-    return 0.2126 * linear[size_t(qRed(colour))] + 0.7152 * linear[size_t(qGreen(colour))]
-           + 0.0722 * linear[size_t(qBlue(colour))];
-}
-
-double contrastOf(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    const size_t worst = std::min(against.size() - 1, size_t(std::floor(worstShare * double(against.size()))));
+    std::nth_element(against.begin(), against.begin() + long(worst), against.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    return against[worst];
 }
 
 // The window drawn as it is, and again with some items made transparent for
@@ -587,13 +576,20 @@ private:
     // A text wholly under an item drawn after it is not shown.
     void markHidden()
     {
-        for (ShownText &text : m_texts) {
-            for (size_t i = text.index + 1; i < m_drawn.size() && !text.hidden; ++i) {
-                for (const QRectF &cover : coverOf(m_drawn[i])) {
-                    if (within(text.shown, cover.intersected(m_drawn[i].clip))) {
-                        text.hidden = true;
-                        text.hiddenBy = i;
-                    }
+        for (ShownText &text : m_texts)
+            markHiddenBy(text, within);
+    }
+
+    // Marks the text hidden by the first item drawn after it that covers it
+    // as the test says.
+    void markHiddenBy(ShownText &text, bool (*covers)(const QRectF &shown, const QRectF &cover)) const
+    {
+        for (size_t i = text.index + 1; i < m_drawn.size() && !text.hidden; ++i) {
+            for (const QRectF &cover : coverOf(m_drawn[i])) {
+                if (covers(text.shown, cover.intersected(m_drawn[i].clip))) {
+                    text.hidden = true;
+                    text.hiddenBy = i;
+                    break;
                 }
             }
         }
@@ -632,18 +628,7 @@ private:
 
     // A text whose box reaches out from under an item drawn over it, and
     // whose ink shows nowhere: its letters are under that item.
-    void markHiddenInk(ShownText &text) const
-    {
-        for (size_t i = text.index + 1; i < m_drawn.size() && !text.hidden; ++i) {
-            for (const QRectF &cover : coverOf(m_drawn[i])) {
-                if (overlapsBeyondSlack(text.shown, cover.intersected(m_drawn[i].clip))) {
-                    text.hidden = true;
-                    text.hiddenBy = i;
-                    break;
-                }
-            }
-        }
-    }
+    void markHiddenInk(ShownText &text) const { markHiddenBy(text, overlapsBeyondSlack); }
 
     bool hasPictures() const
     {
@@ -689,7 +674,7 @@ private:
         double strongest = 0;
         QRect inkBox;
         for (const QPoint &p : ink) {
-            const double value = contrastOf(m_all.pixel(p), m_withoutTexts.pixel(p));
+            const double value = colourContrast(m_all.pixel(p), m_withoutTexts.pixel(p));
             if (value > strongest) {
                 strongest = value;
                 reading.colour = m_all.pixel(p);
@@ -701,13 +686,11 @@ private:
         against.reserve(ink.size());
         for (const QPoint &p : ink) {
             const QRgb under = m_withoutTexts.pixel(p);
-            against.emplace_back(contrastOf(reading.colour, under), under);
+            against.emplace_back(colourContrast(reading.colour, under), under);
         }
-        const size_t worst = std::min(against.size() - 1, size_t(std::floor(worstShare * double(against.size()))));
-        std::nth_element(against.begin(), against.begin() + long(worst), against.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        reading.contrast = against[worst].first;
-        reading.under = against[worst].second;
+        const std::pair<double, QRgb> &worst = worstOf(against);
+        reading.contrast = worst.first;
+        reading.under = worst.second;
         return reading;
     }
 
@@ -795,7 +778,7 @@ private:
             auto step = [&](int d) { return int(std::lround(4 * d / length)) + 4; };
             Way &way = ways[step(dr) * 81 + step(dg) * 9 + step(db)];
             ++way.pixels;
-            const double value = contrastOf(colour, under);
+            const double value = colourContrast(colour, under);
             if (value > way.strongest) {
                 way.strongest = value;
                 way.at = p;
@@ -830,10 +813,7 @@ private:
                 against.emplace_back(colourContrast(blend(colour, below, colour.alphaF() * drawn.opacity), below),
                                      m_withoutPainted.pixel(p));
             }
-            const size_t worst = std::min(against.size() - 1, size_t(std::floor(worstShare * double(against.size()))));
-            std::nth_element(against.begin(), against.begin() + long(worst), against.end(),
-                             [](const auto &a, const auto &b) { return a.first < b.first; });
-            under = QColor(against[worst].second);
+            under = QColor(worstOf(against).second);
         } else {
             const QImage &picture = m_withoutPainted.isNull() ? m_withoutTexts : m_withoutPainted;
             const QPoint middle = drawn.rect.intersected(drawn.clip).center().toPoint();
@@ -1433,9 +1413,32 @@ bool settleAnimations(QQuickItem *root, int timeoutMs)
     return settle(root, timeoutMs, nullptr, 1);
 }
 
+namespace {
+
+bool anyRunningTextMoves(const QQuickItem *item)
+{
+    if (!item->isVisible())
+        return false;
+    if (isMarquee(item) && item->property("moving").toBool())
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QQuickItem *child) { return anyRunningTextMoves(child); });
+}
+
+} // namespace
+
+bool waitForRunningTextsToRest(QQuickItem *root, int timeoutMs)
+{
+    return root && QTest::qWaitFor([root] { return !anyRunningTextMoves(root); }, timeoutMs);
+}
+
 PageReport recordPage(QQuickWindow *window, QQuickItem *root, const QString &picturePath, const PageCheckOptions &options)
 {
     const bool settled = settlePage(root);
+    // Its running texts pictured at their rest, which the settling leaves
+    // them in (a run lasts longer).
+    const bool rested = !root || waitForRunningTextsToRest(root);
     PageReport report;
     QImage picture;
     if (root) {
@@ -1447,6 +1450,8 @@ PageReport recordPage(QQuickWindow *window, QQuickItem *root, const QString &pic
     }
     if (!settled)
         report[QLatin1String(textCheck)] << QStringLiteral("the page did not settle");
+    if (!rested)
+        report[QLatin1String(textCheck)] << QStringLiteral("the running texts did not rest");
     if (picture.isNull())
         picture = window->grabWindow();
     if (picture.isNull() || !picture.save(picturePath))

@@ -99,8 +99,15 @@ bool settlePage(QQuickItem *root, int timeoutMs = 3000);
 // model's waits forward. False when the page does not stand still in time.
 bool settleAnimations(QQuickItem *root, int timeoutMs = 3000);
 
-// A page as the walk records it: settled, checked, and the window's picture,
-// drawn as checked, saved to the path. A picture that cannot be taken or
-// saved is a "text" fault.
+// Waits until no running text (MarqueeText) shown under the item moves: the
+// running texts of a page share one beat and rest together, each at its
+// start with the words that fit and an ellipsis, as a user reads the page at
+// a glance. False when they did not rest in time (a run takes some seconds).
+bool waitForRunningTextsToRest(QQuickItem *root, int timeoutMs = 20000);
+
+// A page as the walk records it: settled, its running texts at rest,
+// checked, and the window's picture, drawn as checked, saved to the path. A
+// page that does not settle, running texts that do not rest, and a picture
+// that cannot be taken or saved are "text" faults.
 PageReport recordPage(QQuickWindow *window, QQuickItem *root, const QString &picturePath,
                       const PageCheckOptions &options = {});

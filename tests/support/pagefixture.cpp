@@ -86,7 +86,7 @@ NavigationManager &PageFixture::navigation() const
     return NavigationManager::instance();
 }
 
-bool PageFixture::show(const std::shared_ptr<DataModel> &model, const QString &page)
+bool PageFixture::show(const std::shared_ptr<DataModel> &model, const QString &page, Checks checks)
 {
     if (!navigation().showScreen(tavrino::make_unique<Screen>(model, page), NavigationRequest(10, nullptr)))
         return false;
@@ -94,6 +94,8 @@ bool PageFixture::show(const std::shared_ptr<DataModel> &model, const QString &p
     QQuickItem *shown = this->page();
     if (!shown || shown->property("localDataModel").value<QObject *>() != model.get())
         return false;
+    if (checks == Checks::Skip)
+        return true;
     QStringList faults = pageCheckFaults();
     for (int i = 0; i < m_expectedFaults.size();) {
         const QRegularExpression pattern = m_expectedFaults.at(i);

@@ -43,10 +43,13 @@ public:
     PageFixture(const PageFixture &) = delete;
     PageFixture &operator=(const PageFixture &) = delete;
 
+    // Whether show() checks the page: a test that records and checks the
+    // page itself (the walk's fixtures) leaves it to that.
+    enum class Checks { Run, Skip };
     // Pushes the model on the page ("ListViewMenu") as the user's own
     // navigation; true when the page was made and shows the model on top.
-    // The page shown is then checked.
-    bool show(const std::shared_ptr<DataModel> &model, const QString &page);
+    // The page shown is then checked, unless told otherwise.
+    bool show(const std::shared_ptr<DataModel> &model, const QString &page, Checks checks = Checks::Run);
     // The names of the test's installation (a zone's, a device's), shown as
     // they are in every language.
     void setInstallationNames(const QStringList &names) { m_names = names; }

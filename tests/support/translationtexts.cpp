@@ -49,19 +49,16 @@ QSet<QString> dictionaryTexts(const QString &path)
     return texts;
 }
 
-QStringList installationTexts(const QString &simulationPath)
+QStringList installationTexts(const QByteArray &simulationFile)
 {
     QStringList texts;
-    QFile file(simulationPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
     // "node,index,sub-index,bytes,description": a text is bytes that end
     // with a NUL.
-    while (!file.atEnd()) {
-        const QStringList fields = QString::fromUtf8(file.readLine()).split(QLatin1Char(','));
+    for (const QByteArray &line : simulationFile.split('\n')) {
+        const QList<QByteArray> fields = line.split(',');
         if (fields.size() < 4)
             continue;
-        const QByteArray bytes = QByteArray::fromHex(fields[3].toLatin1());
+        const QByteArray bytes = QByteArray::fromHex(fields[3]);
         if (bytes.size() < 3 || !bytes.endsWith('\0'))
             continue;
         // A name, not a number whose last byte is 0: printable, two letters

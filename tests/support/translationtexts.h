@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -14,8 +15,8 @@ QSet<QString> dictionaryTexts(const QString &path);
 
 // The texts an installation holds (its devices', zones' and activities'
 // names, the installer's details), shown as they are in every language: the
-// text values of a simulation file (resources/CANDataPoints/*.csv).
-QStringList installationTexts(const QString &simulationPath);
+// text values of a simulation file's content (resources/CANDataPoints/*.csv).
+QStringList installationTexts(const QByteArray &simulationFile);
 
 // The texts a page may show in one language and not in the other, from the
 // program's translations (resources/translations/lang.*.ts) and the sample
