@@ -15,9 +15,12 @@ The build folder is a configured and built one (its compile commands, its
 generated headers); each file is compiled with the flags of its folder's
 target there, without the precompiled header, for its syntax only. What
 changed is what differs, committed or not, from where the branch left the
-main branch (main, else origin/main), or on the main branch itself what its
-last commit brought; --base (or TAVRINO_INCLUDE_BASE) names another
-revision. A header is checked as a file that includes it and nothing else.
+main branch (main, else origin/main). On the main branch itself it is what
+the commits since the last landed state brought, merged or committed there
+alike: .ci/submission-base names that commit (the state main stood at when
+the work now submitted began); where it names no commit of main's history,
+what the last commit brought. --base (or TAVRINO_INCLUDE_BASE) names
+another revision. A header is checked as a file that includes it and nothing else.
 A header that stops including what its users take from it is caught only
 where such a user changed as well.
 """
@@ -52,9 +55,28 @@ def base_revision(requested):
             return fork
         if fork == head:
             break
-    # On the main branch: what its last commit brought (a merge's first
-    # parent), or in its first commit what is not committed yet.
+    # On the main branch: every commit since the landed state, however they
+    # came (one submission may hold several commits and merges), else what
+    # its last commit brought (a merge's first parent), or in its first
+    # commit what is not committed yet.
+    landed = submission_base()
+    if landed and head and git("merge-base", "--is-ancestor", landed, head) is not None:
+        return landed
     return git("rev-parse", "--verify", "-q", "HEAD^1") or head
+
+
+def submission_base():
+    """The commit named by .ci/submission-base: its first word that is not
+    a comment, resolved to a commit of this clone."""
+    try:
+        text = (ROOT / ".ci" / "submission-base").read_text(encoding="utf-8")
+    except OSError:
+        return None
+    for line in text.splitlines():
+        words = line.split("#", 1)[0].split()
+        if words:
+            return git("rev-parse", "--verify", "-q", words[0] + "^{commit}")
+    return None
 
 
 def changed_files(base):

@@ -3,7 +3,8 @@
 branch whose source uses std::vector without including <vector> compiles in
 its batch, after a source that includes it, and with a precompiled header
 that has it, but fails the check; so does a header that is not whole by
-itself; once they include what they use, it passes."""
+itself; once they include what they use, it passes. On main every commit
+since the landed state named in .ci/submission-base is checked."""
 import pathlib
 import shutil
 import subprocess
@@ -80,13 +81,54 @@ class CheckIncludes(unittest.TestCase):
         # The source is as before the branch again.
         self.assertIn(": 1 file.", output)
 
+    def commit_on_main(self, message):
+        git(self.root, "add", "-A")
+        git(self.root, "-c", "user.name=t", "-c", "user.email=t@t", "commit", "-q", "-m", message)
+
     def test_on_the_main_branch_the_last_commit_is_checked(self):
         git(self.root, "checkout", "-q", "main")
         (self.sources / "uses.cpp").write_text(USES)
-        git(self.root, "-c", "user.name=t", "-c", "user.email=t@t", "commit", "-q", "-am", "drop the include")
+        self.commit_on_main("drop the include")
         code, output = self.check()
         self.assertEqual(code, 1, output)
         self.assertIn("src/layer/uses.cpp does not compile alone", output)
+
+    def test_on_the_main_branch_every_commit_since_the_landed_state_is_checked(self):
+        git(self.root, "checkout", "-q", "main")
+        landed = subprocess.run(["git", "-C", str(self.root), "rev-parse", "HEAD"], check=True,
+                                capture_output=True, text=True).stdout.strip()
+        (self.root / ".ci").mkdir()
+        (self.root / ".ci" / "submission-base").write_text("# landed\n%s\n" % landed)
+        self.commit_on_main("start of the round")
+        (self.sources / "uses.cpp").write_text(USES)
+        self.commit_on_main("drop the include")
+        (self.root / "README.md").write_text("words\n")
+        self.commit_on_main("only the README")
+        code, output = self.check()
+        self.assertEqual(code, 1, output)
+        self.assertIn("src/layer/uses.cpp does not compile alone", output)
+        # So does a side branch merged into main.
+        (self.sources / "uses.cpp").write_text("#include <vector>\n\n" + USES)
+        self.commit_on_main("mended")
+        git(self.root, "checkout", "-q", "-b", "side")
+        (self.sources / "header.h").write_text(HEADER)
+        self.commit_on_main("a header")
+        git(self.root, "checkout", "-q", "main")
+        (self.root / "README.md").write_text("more words\n")
+        self.commit_on_main("README again")
+        git(self.root, "-c", "user.name=t", "-c", "user.email=t@t", "merge", "-q", "--no-edit", "side")
+        (self.root / "README.md").write_text("last words\n")
+        self.commit_on_main("README last")
+        code, output = self.check()
+        self.assertEqual(code, 1, output)
+        self.assertIn("src/layer/header.h does not compile alone", output)
+        self.assertNotIn("uses.cpp does not compile", output)
+        # A base that names no commit of main leaves the last commit's check.
+        (self.root / ".ci" / "submission-base").write_text("0123456789abcdef0123456789abcdef01234567\n")
+        self.commit_on_main("a base from elsewhere")
+        code, output = self.check()
+        self.assertEqual(code, 0, output)
+        self.assertIn("no source changed", output)
 
 
 if __name__ == "__main__":
