@@ -15,11 +15,14 @@
 //
 // A settings file that cannot be read, is empty or holds no JSON object is
 // logged once in the process (an ERROR line naming the file, what is wrong
-// with it and what was kept of it). One that holds something is first copied
-// whole to unreadableCopyPath(), and one that cannot be opened at all is
-// moved there at the first write; either way it is not replaced before it is
-// kept. A value that is not text reads as unset and is logged once for its
-// key. A write that fails is logged once, until a write succeeds again.
+// with it and what was kept of it). One that holds something is
+// first copied whole to a kept copy, and one that cannot be opened at all is
+// moved to one at the first write; either way it is not replaced before it
+// is kept. Kept copies are never replaced: the first is unreadableCopyPath(),
+// each later one takes the first free name of unreadableCopyPath() + ".2",
+// ".3" and so on, unless a kept copy holds its bytes already. A value that is
+// not text reads as unset and is logged once for its key. A write that fails
+// is logged once, until a write succeeds again.
 class JsonSettingsStore
 {
 public:
@@ -45,9 +48,15 @@ public:
     // An empty folder restores the program's folder.
     static void setApplicationFolderForTesting(const QString &folder);
 
-    // Where an unreadable settings file is kept before it is replaced.
+    // Where the first unreadable settings file is kept before it is
+    // replaced; later ones get numbered names after it.
     static QString unreadableCopyPath();
-    // The files this store replaces: the settings file and that copy.
+    // The kept copy of that number: 1 is unreadableCopyPath(), 2 and on
+    // have ".2", ".3" ... appended.
+    static QString unreadableCopyPath(int number);
+    // The files this store writes through temporary files of their default
+    // naming: the settings file and the first kept copy (the temporary files
+    // of the numbered copies are named after the first).
     static QStringList writtenFiles();
 
 private:
@@ -57,9 +66,15 @@ private:
     // keeps a copy of one that holds something, before anything replaces it.
     void reportUnreadableSettings(const QString &path, bool inFolder, const QString &problem,
                                   const QByteArray &bytes);
-    bool keepUnreadableSettingsAside(const QByteArray &bytes, QString *error) const;
-    // Moves a settings file that cannot be opened to the unreadable copy's
-    // name; logs when that fails.
+    // Keeps the bytes in a kept copy of their own, or finds one that holds
+    // them already; kept receives the copy's name (the one tried, on a
+    // failure).
+    static bool keepUnreadableSettingsAside(const QByteArray &bytes, QString *kept, QString *error);
+    // The first name of a kept copy that nothing has; empty, with the
+    // reason in error, when that cannot be told.
+    static QString freeCopyPath(QString *error = nullptr);
+    // Moves a settings file that cannot be opened to the first free name of
+    // a kept copy; logs when that fails.
     bool moveUnopenableSettingsAside();
     // The text of the key; a value of another kind is logged once a key.
     QString textOf(const QJsonObject &settings, const QString &key);
