@@ -82,6 +82,28 @@ bool readWhole(const QString &path, QByteArray *bytes, QString *error)
     return read;
 }
 
+// The offset of the first control character (below 0x20) that stands
+// unescaped inside a string of a JSON text; -1 when there is none. JSON
+// allows none there and the program writes none, but Qt's parser takes them,
+// and it files a key holding a raw NUL byte where no lookup finds it: such a
+// file would read otherwise once the program had written it again.
+int rawControlCharacterOffset(const QByteArray &bytes)
+{
+    bool inString = false;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes.at(i));
+        if (!inString)
+            inString = c == '"';
+        else if (c == '\\')
+            ++i;
+        else if (c == '"')
+            inString = false;
+        else if (c < 0x20)
+            return i;
+    }
+    return -1;
+}
+
 // The kept copies are chosen and written one at a time in the process.
 QMutex &keptCopiesMutex()
 {
@@ -182,6 +204,9 @@ void JsonSettingsStore::loadSettings()
 
     QJsonParseError parseError;
     m_document = QJsonDocument::fromJson(settingsBytes, &parseError);
+    const int controlCharacter = m_document.isObject() ? rawControlCharacterOffset(settingsBytes) : -1;
+    if (controlCharacter >= 0)
+        m_document = QJsonDocument();
     m_settings = m_document.object();
     m_settingsUnreadable = inFolder && !settingsBytes.trimmed().isEmpty() && !m_document.isObject();
     m_unreadableBytes = m_settingsUnreadable ? settingsBytes : QByteArray();
@@ -193,6 +218,9 @@ void JsonSettingsStore::loadSettings()
         problem = QStringLiteral("is empty");
     } else if (parseError.error != QJsonParseError::NoError) {
         problem = QStringLiteral("is not valid JSON (%1 near byte %2)").arg(parseError.errorString()).arg(parseError.offset);
+    } else if (controlCharacter >= 0) {
+        problem = QStringLiteral("is not valid JSON (unescaped control character in a string near byte %1)")
+                      .arg(controlCharacter);
     } else if (!m_document.isObject()) {
         problem = QStringLiteral("holds no JSON object");
     }

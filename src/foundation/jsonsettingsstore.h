@@ -13,9 +13,10 @@
 // settings file is replaced whole and durably at every write that changes it;
 // storing the text a key already has leaves the file as it is.
 //
-// A settings file that cannot be read, is empty or holds no JSON object is
-// logged once in the process (an ERROR line naming the file, what is wrong
-// with it and what was kept of it). One that holds something is
+// A settings file that cannot be read, is empty or is no valid JSON object
+// (a control character written raw inside a string counts as invalid, as
+// JSON has it) is logged once in the process (an ERROR line naming the file,
+// what is wrong with it and what was kept of it). One that holds something is
 // first copied whole to a kept copy, and one that cannot be opened at all is
 // moved to one at the first write; either way it is not replaced before it
 // is kept. Kept copies are never replaced: the first is unreadableCopyPath(),

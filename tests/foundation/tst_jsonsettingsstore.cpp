@@ -351,6 +351,13 @@ void TestJsonSettingsStore::unreadableFileIsKeptAside_data()
                                << "is not valid JSON (unterminated string near byte 20)";
     QTest::newRow("not an object") << QByteArray(R"(["Key"])") << true << "holds no JSON object";
     QTest::newRow("garbage") << QByteArray("\x00\x01\xff", 3) << true << "is not valid JSON (illegal value near byte 1)";
+    // Qt's parser takes them, but files such keys where no lookup finds them.
+    QTest::newRow("raw control bytes in a key")
+        << QByteArray("{\"Key\":\"value\",\"\x04\x00nuage\": \"nl\"}", 31) << true
+        << "is not valid JSON (unescaped control character in a string near byte 16)";
+    QTest::newRow("raw control byte in a value")
+        << QByteArray("{\"Key\":\"a\tb\"}") << true
+        << "is not valid JSON (unescaped control character in a string near byte 9)";
     QTest::newRow("empty") << QByteArray() << false << "is empty";
     QTest::newRow("blank") << QByteArray(" \n") << false << "is empty";
 }
