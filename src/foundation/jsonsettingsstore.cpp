@@ -277,7 +277,8 @@ QString JsonSettingsStore::read(const QString &fileName, const QString &key)
 {
     if (fileName == kSettingsName) {
         loadSettings();
-        return textOf(m_settings, key);
+        const auto unsaved = m_unsaved.constFind(key);
+        return unsaved != m_unsaved.constEnd() ? *unsaved : textOf(m_settings, key);
     }
     if (fileName == kDeviceConfigName) {
         loadDeviceConfig();
@@ -313,6 +314,16 @@ bool JsonSettingsStore::write(const QString &fileName, const QString &key, const
         qDebug() << "Unknown file";
         return true;
     }
+    if (writeSettings(key, value)) {
+        m_unsaved.remove(key);
+        return true;
+    }
+    m_unsaved.insert(key, value);
+    return false;
+}
+
+bool JsonSettingsStore::writeSettings(const QString &key, const QString &value)
+{
     loadSettings();
 
     // What cannot be read is not destroyed unseen.

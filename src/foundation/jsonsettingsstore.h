@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -11,7 +12,9 @@
 // (read only). The file a key is asked of is read again before every access,
 // so changes made by another process or by hand are seen at the next one. The
 // settings file is replaced whole and durably at every write that changes it;
-// storing the text a key already has leaves the file as it is.
+// storing the text a key already has leaves the file as it is. A value whose
+// write failed reads as written, in this store, until a write of its key
+// succeeds: what the user set holds until the program restarts.
 //
 // A settings file that cannot be read, is empty or is no valid JSON object
 // (a control character written raw inside a string counts as invalid, as
@@ -77,6 +80,8 @@ private:
     // Moves a settings file that cannot be opened to the first free name of
     // a kept copy; logs when that fails.
     bool moveUnopenableSettingsAside();
+    // The write itself; false when the settings file could not be written.
+    bool writeSettings(const QString &key, const QString &value);
     // The text of the key; a value of another kind is logged once a key.
     QString textOf(const QJsonObject &settings, const QString &key);
 
@@ -96,4 +101,7 @@ private:
     bool m_settingsInFolder = false;
     // A failed write was logged; cleared by the next write that succeeds.
     bool m_writeFailureReported = false;
+    // The settings values whose write failed, by key: they read so until a
+    // write of the key succeeds.
+    QHash<QString, QString> m_unsaved;
 };

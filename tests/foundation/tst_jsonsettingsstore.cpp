@@ -233,6 +233,24 @@ void TestJsonSettingsStore::folderNamedLikeTheFileIsNotTheFile()
                  && lines.first().contains(QStringLiteral("Settings file %1 cannot be written (").arg(path("PL5VX7.json")))
                  && lines.first().contains("Is a directory); the change is not stored"),
              qPrintable(lines.first()));
+
+    // What could not be stored holds in this store, for the rest of the run;
+    // the file, and another store, still say what was stored.
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("x"));
+    QCOMPARE(store.read("PL5VX7", "Other"), QString("y"));
+    QCOMPARE(JsonSettingsStore().read("PL5VX7", "Key"), QString("from bin"));
+
+    // Once a write succeeds, it is stored; the others still hold unstored.
+    QVERIFY(QDir(path("PL5VX7.json")).removeRecursively());
+    QVERIFY(store.write("PL5VX7", "Other", "z"));
+    QCOMPARE(QJsonDocument::fromJson(contents("PL5VX7.json")).object(),
+             QJsonObject({{"Key", "from bin"}, {"Other", "z"}}));
+    QCOMPARE(store.read("PL5VX7", "Other"), QString("z"));
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("x"));
+    put("PL5VX7.json", R"({"Key":"by hand","Other":"by hand"})");
+    QCOMPARE(store.read("PL5VX7", "Other"), QString("by hand"));
+    QVERIFY(store.write("PL5VX7", "Key", "x"));
+    QCOMPARE(JsonSettingsStore().read("PL5VX7", "Key"), QString("x"));
 }
 
 void TestJsonSettingsStore::changesByOthersAreSeen()
