@@ -44,14 +44,23 @@ CountryLanguageDataModel::CountryLanguageDataModel(bool inWizard, ILanguageLoade
     , m_inWizard(inWizard)
     , m_loader(loader ? loader : &LanguageLoader::instance())
 {
-    setTitle(qtTrId("LOCALE_SELECT_TITLE"));
-    setDescription(qtTrId("LOCALE_SELECT_DESCRIPTION"));
+    setTexts();
 }
 
 CountryLanguageDataModel::~CountryLanguageDataModel() = default;
 
+void CountryLanguageDataModel::setTexts()
+{
+    setTitle(qtTrId("LOCALE_SELECT_TITLE"));
+    setDescription(qtTrId("LOCALE_SELECT_DESCRIPTION"));
+}
+
 void CountryLanguageDataModel::onEntry()
 {
+    // The model may have been made before another language was chosen (a
+    // menu's row, a wizard's step): the page is named in the language of
+    // the moment.
+    setTexts();
     fillCountryLanguageLists();
     publishProperties();
 }
@@ -130,11 +139,15 @@ void CountryLanguageDataModel::setCountryLanguage(int countryRow, int languageRo
     const QLocale chosen(static_cast<QLocale::Language>(language), static_cast<QLocale::Country>(country));
     QLocale::setDefault(chosen);
     m_loader->loadLanguage(chosen, true);
+    // The page, still shown while the choice is said, speaks the language
+    // chosen.
+    setTexts();
+    publishProperties();
 
     // Looked up after the new language was loaded. The choice holds until
     // the unit restarts even when it could not be stored (the settings store
-    // logged why); the wizard goes on either way, as it could not get further
-    // by asking again.
+    // logged why, and reads the entries as chosen until then); the wizard
+    // goes on either way, as it could not get further by asking again.
     if (saved)
         setNotificationText(InformationNotification, qtTrId("LOCALE_WRITTEN_NOTIFICATION"), NotificationMs);
     else

@@ -60,6 +60,8 @@ signals:
     void languagesChanged(const QStringList &languages);
 
 private:
+    // The title and the description, in the language of the moment.
+    void setTexts();
     void fillCountryLanguageLists();
 
     QStringList m_countries;

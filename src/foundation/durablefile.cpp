@@ -151,8 +151,9 @@ bool DurableFile::open()
         calls.unlink(encoded(m_temporaryPath).constData());
         m_fd = retried([&] { return calls.open(encoded(m_temporaryPath).constData(), flags, 0666); });
     } else {
+        const QString stem = m_temporaryStem.isEmpty() ? m_path : m_temporaryStem;
         for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-            m_temporaryPath = m_path + kTemporaryMarker + randomSuffix();
+            m_temporaryPath = stem + kTemporaryMarker + randomSuffix();
             m_fd = retried([&] { return calls.open(encoded(m_temporaryPath).constData(), flags, 0666); });
             if (m_fd < 0 && errno != EEXIST)
                 break;

@@ -51,6 +51,11 @@ public:
     DurableFile &operator=(const DurableFile &) = delete;
 
     QString path() const { return m_path; }
+    // Names the temporary file as the default naming names one of another
+    // target in the same folder, so that removeLeftovers() of that target
+    // knows it: for a file whose own name the start cannot know (one of a
+    // row of numbered copies). Before open().
+    void nameTemporaryAfter(const QString &target) { m_temporaryStem = target; }
     // Creates the temporary file.
     bool open();
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
@@ -85,6 +90,8 @@ private:
 
     QString m_path;
     QString m_fixedTemporaryPath;
+    // The name the default naming starts from: the target's unless set.
+    QString m_temporaryStem;
     // The temporary file while there is one.
     QString m_temporaryPath;
     int m_fd = -1;

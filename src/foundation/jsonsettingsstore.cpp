@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,6 +82,60 @@ bool readWhole(const QString &path, QByteArray *bytes, QString *error)
     return read;
 }
 
+// The offset of the first control character (below 0x20) that stands
+// unescaped inside a string of a JSON text; -1 when there is none. JSON
+// allows none there and the program writes none, but Qt's parser takes them,
+// and it files a key holding a raw NUL byte where no lookup finds it: such a
+// file would read otherwise once the program had written it again.
+int rawControlCharacterOffset(const QByteArray &bytes)
+{
+    bool inString = false;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes.at(i));
+        if (!inString)
+            inString = c == '"';
+        else if (c == '\\')
+            ++i;
+        else if (c == '"')
+            inString = false;
+        else if (c < 0x20)
+            return i;
+    }
+    return -1;
+}
+
+// The kept copies are chosen and written one at a time in the process.
+QMutex &keptCopiesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Whether anything (a file, a folder, a link) has the name; false with the
+// system's reason in error when that cannot be told.
+bool nameTaken(const QString &path, bool *taken, QString *error)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0) {
+        *taken = true;
+        return true;
+    }
+    if (errno == ENOENT) {
+        *taken = false;
+        return true;
+    }
+    if (error)
+        *error = QStringLiteral("cannot look at %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+bool holdsBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return JsonSettingsStore::fileExists(path) && file.size() == bytes.size() && file.open(QIODevice::ReadOnly)
+           && file.readAll() == bytes;
+}
+
 } // namespace
 
 JsonSettingsStore::JsonSettingsStore() = default;
@@ -100,6 +155,11 @@ void JsonSettingsStore::setApplicationFolderForTesting(const QString &folder)
 QString JsonSettingsStore::unreadableCopyPath()
 {
     return applicationFolder() + kSettingsFile + QStringLiteral(".unreadable");
+}
+
+QString JsonSettingsStore::unreadableCopyPath(int number)
+{
+    return number <= 1 ? unreadableCopyPath() : unreadableCopyPath() + QLatin1Char('.') + QString::number(number);
 }
 
 QStringList JsonSettingsStore::writtenFiles()
@@ -144,6 +204,9 @@ void JsonSettingsStore::loadSettings()
 
     QJsonParseError parseError;
     m_document = QJsonDocument::fromJson(settingsBytes, &parseError);
+    const int controlCharacter = m_document.isObject() ? rawControlCharacterOffset(settingsBytes) : -1;
+    if (controlCharacter >= 0)
+        m_document = QJsonDocument();
     m_settings = m_document.object();
     m_settingsUnreadable = inFolder && !settingsBytes.trimmed().isEmpty() && !m_document.isObject();
     m_unreadableBytes = m_settingsUnreadable ? settingsBytes : QByteArray();
@@ -155,6 +218,9 @@ void JsonSettingsStore::loadSettings()
         problem = QStringLiteral("is empty");
     } else if (parseError.error != QJsonParseError::NoError) {
         problem = QStringLiteral("is not valid JSON (%1 near byte %2)").arg(parseError.errorString()).arg(parseError.offset);
+    } else if (controlCharacter >= 0) {
+        problem = QStringLiteral("is not valid JSON (unescaped control character in a string near byte %1)")
+                      .arg(controlCharacter);
     } else if (!m_document.isObject()) {
         problem = QStringLiteral("holds no JSON object");
     }
@@ -188,13 +254,16 @@ void JsonSettingsStore::reportUnreadableSettings(const QString &path, bool inFol
 
     QString copy;
     if (m_settingsUnreadable) {
+        QString kept;
         QString error;
-        m_unreadableKept = keepUnreadableSettingsAside(bytes, &error);
-        copy = m_unreadableKept ? QStringLiteral("its bytes are kept in %1").arg(unreadableCopyPath())
+        m_unreadableKept = keepUnreadableSettingsAside(bytes, &kept, &error);
+        copy = m_unreadableKept ? QStringLiteral("its bytes are kept in %1").arg(kept)
                                 : QStringLiteral("keeping its bytes in %1 failed (%2), so it is not replaced")
-                                      .arg(unreadableCopyPath(), error);
+                                      .arg(kept, error);
     } else if (m_settingsUnopenable) {
-        copy = QStringLiteral("it is moved to %1 before anything is saved").arg(unreadableCopyPath());
+        const QString kept = freeCopyPath();
+        copy = QStringLiteral("it is moved to %1 before anything is saved")
+                   .arg(kept.isEmpty() ? unreadableCopyPath() : kept);
     } else if (!inFolder) {
         copy = QStringLiteral("the file itself is never written");
     } else {
@@ -208,7 +277,8 @@ QString JsonSettingsStore::read(const QString &fileName, const QString &key)
 {
     if (fileName == kSettingsName) {
         loadSettings();
-        return textOf(m_settings, key);
+        const auto unsaved = m_unsaved.constFind(key);
+        return unsaved != m_unsaved.constEnd() ? *unsaved : textOf(m_settings, key);
     }
     if (fileName == kDeviceConfigName) {
         loadDeviceConfig();
@@ -244,11 +314,22 @@ bool JsonSettingsStore::write(const QString &fileName, const QString &key, const
         qDebug() << "Unknown file";
         return true;
     }
+    if (writeSettings(key, value)) {
+        m_unsaved.remove(key);
+        return true;
+    }
+    m_unsaved.insert(key, value);
+    return false;
+}
+
+bool JsonSettingsStore::writeSettings(const QString &key, const QString &value)
+{
     loadSettings();
 
     // What cannot be read is not destroyed unseen.
     if (m_settingsUnreadable && !m_unreadableKept) {
-        m_unreadableKept = keepUnreadableSettingsAside(m_unreadableBytes, nullptr);
+        QString kept;
+        m_unreadableKept = keepUnreadableSettingsAside(m_unreadableBytes, &kept, nullptr);
         if (!m_unreadableKept)
             return false;
     }
@@ -278,16 +359,49 @@ bool JsonSettingsStore::write(const QString &fileName, const QString &key, const
     return false;
 }
 
-bool JsonSettingsStore::keepUnreadableSettingsAside(const QByteArray &bytes, QString *error) const
+bool JsonSettingsStore::keepUnreadableSettingsAside(const QByteArray &bytes, QString *kept, QString *error)
 {
-    return writeFileDurably(unreadableCopyPath(), bytes, error);
+    QMutexLocker lock(&keptCopiesMutex());
+    // Every name is looked at once at most, and the folder holds so many.
+    for (int number = 1;; ++number) {
+        *kept = unreadableCopyPath(number);
+        bool taken = false;
+        if (!nameTaken(*kept, &taken, error))
+            return false;
+        if (!taken) {
+            DurableFile copy(*kept);
+            copy.nameTemporaryAfter(unreadableCopyPath());
+            if (copy.open() && copy.write(bytes) && copy.commit())
+                return true;
+            if (error)
+                *error = copy.errorString();
+            return false;
+        }
+        // An earlier start, or another store of this run, kept them.
+        if (holdsBytes(*kept, bytes))
+            return true;
+    }
+}
+
+QString JsonSettingsStore::freeCopyPath(QString *error)
+{
+    for (int number = 1;; ++number) {
+        const QString path = unreadableCopyPath(number);
+        bool taken = false;
+        if (!nameTaken(path, &taken, error))
+            return QString();
+        if (!taken)
+            return path;
+    }
 }
 
 bool JsonSettingsStore::moveUnopenableSettingsAside()
 {
     const QString path = applicationFolder() + kSettingsFile;
+    QMutexLocker lock(&keptCopiesMutex());
     QString error;
-    if (renameDurably(path, unreadableCopyPath(), &error)) {
+    const QString kept = freeCopyPath(&error);
+    if (!kept.isEmpty() && renameDurably(path, kept, &error)) {
         m_settingsUnopenable = false;
         return true;
     }
@@ -295,7 +409,7 @@ bool JsonSettingsStore::moveUnopenableSettingsAside()
         m_writeFailureReported = true;
         LOGQ(LogLevel::Error, QStringLiteral("Settings file %1 cannot be moved to %2 (%3), so it is not replaced; "
                                              "the change is not stored")
-                                  .arg(path, unreadableCopyPath(), error));
+                                  .arg(path, kept.isEmpty() ? unreadableCopyPath() : kept, error));
     }
     return false;
 }

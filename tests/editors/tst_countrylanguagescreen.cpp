@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -40,6 +41,41 @@ public:
         return true;
     }
     QList<QLocale> loaded;
+};
+
+// English and German offered; a language loaded brings its texts, as the
+// program's loader does.
+class GermanTexts : public ILanguageLoader
+{
+public:
+    ~GermanTexts() override { unload(); }
+    QList<QLocale> getAvailableLanguages() override
+    {
+        return {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany)};
+    }
+    QLocale getCurrentLanguage(bool *isSet) override
+    {
+        if (isSet)
+            *isSet = false;
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    }
+    bool loadLanguage(const QLocale &locale, bool) override
+    {
+        unload();
+        m_loaded = m_translator.load(QStringLiteral(":/resources/translations/lang.%1.qm").arg(locale.name()))
+                   && QCoreApplication::installTranslator(&m_translator);
+        return m_loaded;
+    }
+    void unload()
+    {
+        if (m_loaded)
+            QCoreApplication::removeTranslator(&m_translator);
+        m_loaded = false;
+    }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
 };
 
 class PlainModel : public DataModel
@@ -71,6 +107,7 @@ private slots:
     void chooseInTheWizard();
     void chooseFromTheMenuEndsAtHome();
     void aSaveThatFailsIsShown();
+    void theTitleFollowsTheLanguageChosen();
 
 private:
     QString currentRow(const char *list) const;
@@ -205,6 +242,35 @@ void TestCountryLanguageScreen::aSaveThatFailsIsShown()
     QVERIFY2(lines.first().contains(QStringLiteral("ERROR")), qPrintable(lines.first()));
     QCOMPARE(m_languages.loaded.size(), 1);
     QCOMPARE(m_pages->navigation().currentScreen()->dataModel().get(), wizard.get());
+}
+
+void TestCountryLanguageScreen::theTitleFollowsTheLanguageChosen()
+{
+    // With texts loaded, an id shown would be a fault: the notice an earlier
+    // test left goes.
+    QVERIFY(QMetaObject::invokeMethod(m_pages->root(), "clearNotification"));
+    GermanTexts texts;
+    QVERIFY(texts.loadLanguage(QLocale(QLocale::English, QLocale::UnitedKingdom), false));
+    const auto restore = qScopeGuard([&texts] { texts.unload(); });
+    // A model made before the choice, as a menu's row is.
+    auto madeBefore = std::make_shared<CountryLanguageDataModel>(false, &texts);
+    auto wizard = std::make_shared<PlainModel>(QStringLiteral("Wizard"));
+    QVERIFY(m_pages->show(wizard, QStringLiteral("ListViewMenu")));
+    auto model = std::make_shared<CountryLanguageDataModel>(true, &texts);
+    QVERIFY(m_pages->show(model, QStringLiteral("CountryLanguageScreen")));
+    QCOMPARE(m_pages->text(QStringLiteral("title")), QStringLiteral("Country and language"));
+
+    // Germany (the first row), then German (its language).
+    QCOMPARE(currentRow("countryList"), QStringLiteral("Deutschland"));
+    QVERIFY(m_pages->press(B::Select));
+    QCOMPARE(currentRow("languageList"), QStringLiteral("Deutsch"));
+    QVERIFY(m_pages->press(B::Select));
+    QCOMPARE(model->title(), QStringLiteral("Land und Sprache"));
+    QCOMPARE(model->description(), qtTrId("LOCALE_SELECT_DESCRIPTION"));
+
+    QVERIFY(m_pages->show(madeBefore, QStringLiteral("CountryLanguageScreen")));
+    QCOMPARE(m_pages->text(QStringLiteral("title")), QStringLiteral("Land und Sprache"));
+    QCOMPARE(m_pages->text(QStringLiteral("header")), QStringLiteral("Land:"));
 }
 
 TAVRINO_TEST_MAIN(TestCountryLanguageScreen)

@@ -1,6 +1,7 @@
 #include "foundation/durablefile.h"
 #include "foundation/jsonsettingsstore.h"
 #include "logcapture.h"
+#include "recordingfilecalls.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -73,6 +74,8 @@ private slots:
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
     void fileThatCannotBeOpenedIsMovedAside();
+    void keptCopiesAreNeverReplaced();
+    void aCutCopyIsLeftForTheStartToRemove();
 
 private:
     QString path(const QString &name) const { return m_dir->path() + '/' + name; }
@@ -230,6 +233,24 @@ void TestJsonSettingsStore::folderNamedLikeTheFileIsNotTheFile()
                  && lines.first().contains(QStringLiteral("Settings file %1 cannot be written (").arg(path("PL5VX7.json")))
                  && lines.first().contains("Is a directory); the change is not stored"),
              qPrintable(lines.first()));
+
+    // What could not be stored holds in this store, for the rest of the run;
+    // the file, and another store, still say what was stored.
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("x"));
+    QCOMPARE(store.read("PL5VX7", "Other"), QString("y"));
+    QCOMPARE(JsonSettingsStore().read("PL5VX7", "Key"), QString("from bin"));
+
+    // Once a write succeeds, it is stored; the others still hold unstored.
+    QVERIFY(QDir(path("PL5VX7.json")).removeRecursively());
+    QVERIFY(store.write("PL5VX7", "Other", "z"));
+    QCOMPARE(QJsonDocument::fromJson(contents("PL5VX7.json")).object(),
+             QJsonObject({{"Key", "from bin"}, {"Other", "z"}}));
+    QCOMPARE(store.read("PL5VX7", "Other"), QString("z"));
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("x"));
+    put("PL5VX7.json", R"({"Key":"by hand","Other":"by hand"})");
+    QCOMPARE(store.read("PL5VX7", "Other"), QString("by hand"));
+    QVERIFY(store.write("PL5VX7", "Key", "x"));
+    QCOMPARE(JsonSettingsStore().read("PL5VX7", "Key"), QString("x"));
 }
 
 void TestJsonSettingsStore::changesByOthersAreSeen()
@@ -348,6 +369,13 @@ void TestJsonSettingsStore::unreadableFileIsKeptAside_data()
                                << "is not valid JSON (unterminated string near byte 20)";
     QTest::newRow("not an object") << QByteArray(R"(["Key"])") << true << "holds no JSON object";
     QTest::newRow("garbage") << QByteArray("\x00\x01\xff", 3) << true << "is not valid JSON (illegal value near byte 1)";
+    // Qt's parser takes them, but files such keys where no lookup finds them.
+    QTest::newRow("raw control bytes in a key")
+        << QByteArray("{\"Key\":\"value\",\"\x04\x00nuage\": \"nl\"}", 31) << true
+        << "is not valid JSON (unescaped control character in a string near byte 16)";
+    QTest::newRow("raw control byte in a value")
+        << QByteArray("{\"Key\":\"a\tb\"}") << true
+        << "is not valid JSON (unescaped control character in a string near byte 9)";
     QTest::newRow("empty") << QByteArray() << false << "is empty";
     QTest::newRow("blank") << QByteArray(" \n") << false << "is empty";
 }
@@ -361,31 +389,39 @@ void TestJsonSettingsStore::unreadableFileIsKeptAside()
     put("PL5VX7.json", unreadable);
 
     // One line, however often the file is read: the file, what is wrong and
-    // what is kept. What holds something is kept before anything replaces it.
+    // what is kept. What holds something is kept before anything replaces it,
+    // beside the copy kept before.
     LogCapture log;
     JsonSettingsStore store;
     QCOMPARE(store.read("PL5VX7", "Key"), QString());
     QCOMPARE(store.read("PL5VX7", "Key"), QString());
     const QStringList lines = log.linesContaining("Settings file");
     QCOMPARE(lines.size(), 1);
-    const QString kept = keptAside ? QStringLiteral("its bytes are kept in ") + path("PL5VX7.json.unreadable")
+    const QString kept = keptAside ? QStringLiteral("its bytes are kept in ") + path("PL5VX7.json.unreadable.2")
                                    : QStringLiteral("there is nothing to keep of it");
     QVERIFY2(lines.first().contains("ERROR")
                  && lines.first().contains(
                      QStringLiteral("Settings file %1 %2; the unit goes on without its settings; %3")
                          .arg(path("PL5VX7.json"), problem, kept)),
              qPrintable(lines.first()));
-    QCOMPARE(contents("PL5VX7.json.unreadable"), keptAside ? unreadable : QByteArray("an older copy"));
+    const auto keptAsBefore = [&] {
+        QCOMPARE(contents("PL5VX7.json.unreadable"), QByteArray("an older copy"));
+        QCOMPARE(QFile::exists(path("PL5VX7.json.unreadable.2")), keptAside);
+        if (keptAside)
+            QCOMPARE(contents("PL5VX7.json.unreadable.2"), unreadable);
+    };
+    keptAsBefore();
 
     QVERIFY(store.write("PL5VX7", "Key", "new"));
     QCOMPARE(QJsonDocument::fromJson(contents("PL5VX7.json")).object(), QJsonObject({{"Key", "new"}}));
     QCOMPARE(JsonSettingsStore::unreadableCopyPath(), path("PL5VX7.json.unreadable"));
-    QCOMPARE(contents("PL5VX7.json.unreadable"), keptAside ? unreadable : QByteArray("an older copy"));
+    keptAsBefore();
 
     // Once replaced, the file reads again and nothing more is set aside.
     QVERIFY(store.write("PL5VX7", "Other", "o"));
-    QCOMPARE(contents("PL5VX7.json.unreadable"), keptAside ? unreadable : QByteArray("an older copy"));
+    keptAsBefore();
     QCOMPARE(store.read("PL5VX7", "Key"), QString("new"));
+    QCOMPARE(QDir(m_dir->path()).entryList({"PL5VX7.json*"}, QDir::Files | QDir::Hidden).size(), keptAside ? 3 : 2);
 }
 
 void TestJsonSettingsStore::fileThatCannotBeOpenedIsMovedAside()
@@ -438,6 +474,84 @@ void TestJsonSettingsStore::fileThatCannotBeOpenedIsMovedAside()
     QCOMPARE(nextStart.read("PL5VX7", "Key"), QString("new"));
     QCOMPARE(nextStart.read("PL5VX7", "Other"), QString("o"));
     QVERIFY(log.linesContaining("Settings file").isEmpty());
+}
+
+void TestJsonSettingsStore::keptCopiesAreNeverReplaced()
+{
+    LogCapture log;
+    // The line that says where the file's bytes are kept; it is replaced.
+    const auto unreadableAt = [&](const QByteArray &bytes) {
+        put("PL5VX7.json", bytes);
+        log.clear();
+        JsonSettingsStore store;
+        store.read("PL5VX7", "Key");
+        const QStringList lines = logEntries(log).filter("Settings file");
+        return lines.size() == 1 && store.write("PL5VX7", "Key", "saved") ? lines.first() : lines.join('\n');
+    };
+    // Each unreadable file in a copy of its own, the first under the plain
+    // name; one kept before (by an earlier start) is not kept twice.
+    QVERIFY(unreadableAt("first").endsWith("its bytes are kept in " + path("PL5VX7.json.unreadable")));
+    QVERIFY(unreadableAt("second").endsWith("its bytes are kept in " + path("PL5VX7.json.unreadable.2")));
+    QVERIFY(unreadableAt("first").endsWith("its bytes are kept in " + path("PL5VX7.json.unreadable")));
+    // A name that anything has is passed over: a folder, a link to nothing.
+    QVERIFY(QDir().mkpath(path("PL5VX7.json.unreadable.3")));
+    QVERIFY(QFile::link(path("nowhere"), path("PL5VX7.json.unreadable.4")));
+    QVERIFY(unreadableAt("third").endsWith("its bytes are kept in " + path("PL5VX7.json.unreadable.5")));
+    QCOMPARE(contents("PL5VX7.json.unreadable"), QByteArray("first"));
+    QCOMPARE(contents("PL5VX7.json.unreadable.2"), QByteArray("second"));
+    QCOMPARE(contents("PL5VX7.json.unreadable.5"), QByteArray("third"));
+    QVERIFY(QFileInfo(path("PL5VX7.json.unreadable.3")).isDir());
+    QVERIFY(QFileInfo(path("PL5VX7.json.unreadable.4")).isSymLink());
+
+    // A file that cannot be opened goes to the next free name, whole.
+    OwnerPermissionCalls permissions;
+    put("PL5VX7.json", "unopenable");
+    QVERIFY(QFile::setPermissions(path("PL5VX7.json"), QFileDevice::Permissions()));
+    log.clear();
+    JsonSettingsStore store;
+    QCOMPARE(store.read("PL5VX7", "Key"), QString());
+    QVERIFY2(log.contains("it is moved to " + path("PL5VX7.json.unreadable.6") + " before anything is saved"),
+             qPrintable(log.text()));
+    QVERIFY(store.write("PL5VX7", "Key", "saved"));
+    QCOMPARE(contents("PL5VX7.json.unreadable"), QByteArray("first"));
+    QCOMPARE(QFileInfo(path("PL5VX7.json.unreadable.6")).size(), qint64(10));
+    QCOMPARE(store.read("PL5VX7", "Key"), QString("saved"));
+}
+
+void TestJsonSettingsStore::aCutCopyIsLeftForTheStartToRemove()
+{
+    // The power fails as a second copy is renamed into place: what it left
+    // bears the first copy's name, which the start's clean-up knows.
+    put("PL5VX7.json.unreadable", "first");
+    put("PL5VX7.json", "second");
+    int renameAt = 0;
+    {
+        RecordingFileCalls calls;
+        JsonSettingsStore store;
+        store.read("PL5VX7", "Key");
+        QStringList renames;
+        for (const RecordingFileCalls::Call &call : calls.calls()) {
+            if (call.name == "rename")
+                renames << QFileInfo(call.path).fileName().section('-', 0, 0) + " " + QFileInfo(call.target).fileName();
+        }
+        QCOMPARE(renames, QStringList({"PL5VX7.json.unreadable.partial PL5VX7.json.unreadable.2"}));
+        QVERIFY2(durabilityFaults(calls.calls()).isEmpty(), qPrintable(calls.describe()));
+        for (renameAt = 0; calls.calls().at(renameAt).name != "rename"; ++renameAt) {}
+    }
+    // The same again, up to the rename, by the next write.
+    QVERIFY(QFile::remove(path("PL5VX7.json.unreadable.2")));
+    {
+        RecordingFileCalls calls;
+        calls.cutAt(renameAt);
+        JsonSettingsStore store;
+        QVERIFY(!store.write("PL5VX7", "Key", "new"));
+        // Cut at the rename: no call from there on is carried out.
+        QVERIFY2(calls.wasCut() && calls.calls().size() == renameAt, qPrintable(calls.describe()));
+    }
+    QCOMPARE(DurableFile::removeLeftovers(JsonSettingsStore::writtenFiles()), 1);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"PL5VX7.json", "PL5VX7.json.unreadable"}));
+    QCOMPARE(contents("PL5VX7.json.unreadable"), QByteArray("first"));
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestJsonSettingsStore)

@@ -1,7 +1,8 @@
 // The JSON settings files beside the program and the credentials read from
 // the device configuration. Input: a control byte, then the bytes.
 // - Control 0: the bytes are "PL5VX7.json". A key written reads back, every
-//   other member reads as before, and a file that holds no object is kept
+//   other member reads as before, and a file that is no valid JSON object
+//   (a control character unescaped inside a string is invalid) is kept
 //   aside, byte for byte, before it is replaced.
 // - Control 1: the bytes are "DeviceConfig.json"; control 2: the bytes are
 //   the text of both credential entries in it. A credential is its default
@@ -35,6 +36,28 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether a text that Qt's parser took holds a control character inside a
+// string that is not written as an escape, which JSON does not allow.
+bool rawControlCharacterInString(const QByteArray &bytes)
+{
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (!inString) {
+            inString = c == '"';
+        } else if (escaped) {
+            escaped = false;
+        } else if (c == '\\') {
+            escaped = true;
+        } else if (c == '"') {
+            inString = false;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void checkSettingsFile(const QString &folder, const QByteArray &bytes)
 {
     const QString path = folder + QStringLiteral("/PL5VX7.json");
@@ -45,7 +68,8 @@ void checkSettingsFile(const QString &folder, const QByteArray &bytes)
     // The members as the store reads the file before the write.
     const QByteArray asRead = store.readFile(QStringLiteral("/PL5VX7.json"));
     const QJsonDocument document = QJsonDocument::fromJson(asRead);
-    const bool unreadable = !asRead.trimmed().isEmpty() && !document.isObject();
+    const bool unreadable =
+        !asRead.trimmed().isEmpty() && (!document.isObject() || rawControlCharacterInString(asRead));
     QStringList keys = document.object().keys();
     keys.removeAll(QStringLiteral("FuzzWritten"));
     QStringList before;

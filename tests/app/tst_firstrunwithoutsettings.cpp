@@ -1,0 +1,216 @@
+#include "app/navigationmanager.h"
+#include "app/qtquick1applicationviewer.h"
+#include "app/screen.h"
+#include "app/vx7application.h"
+#include "bus/canipmessagehandler.h"
+#include "datapoints/canipmanager.h"
+#include "fakedeviceroot.h"
+#include "foundation/databasemanager.h"
+#include "foundation/jsonsettingsstore.h"
+#include "foundation/localtimeprovider.h"
+#include "logcapture.h"
+#include "main/registerscreens.h"
+#include "simulationfiles.h"
+#include "system/functionunitmapper.h"
+#include "system/zonediscovery.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QResource>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What the notification box over the pages shows, each text as it comes,
+// with the title the status bar shows at that moment.
+class NotificationRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit NotificationRecorder(QObject *box)
+        : m_box(box)
+    {
+        connect(box, SIGNAL(textChanged()), this, SLOT(record()));
+    }
+
+    QStringList shown;
+
+public slots:
+    void record()
+    {
+        const QVariant title =
+            QtQuick1ApplicationViewer::instance()->rootContext()->contextProperty(QStringLiteral("statusBarTitle"));
+        shown << m_box->property("text").toString() + QStringLiteral(" | ") + title.toString();
+    }
+
+private:
+    QObject *m_box;
+};
+
+} // namespace
+
+// The first start of a unit whose settings cannot be stored (a folder where
+// the settings file belongs; a worn or full flash does the same), on the
+// sample installation, driven by the keys: the wizard says once that the
+// country and language could not be saved and goes on, its steps and then the
+// home page work with what was chosen, until the program restarts.
+class TestFirstRunWithoutSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void wizardGoesOnToTheHomePage();
+
+private:
+    static void press(int key);
+    static QString currentPage();
+
+    std::unique_ptr<SimulationFiles> m_simulation;
+    std::unique_ptr<FakeDeviceRoot> m_devices;
+    QTemporaryDir m_settingsFolder;
+    QString m_previousDirectory;
+    std::unique_ptr<VX7Application> m_application;
+    std::unique_ptr<LogCapture> m_log;
+};
+
+void TestFirstRunWithoutSettings::initTestCase()
+{
+    m_devices = std::make_unique<FakeDeviceRoot>();
+    m_simulation = std::make_unique<SimulationFiles>(SimulationFiles::sample());
+    m_previousDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_simulation->directory()));
+    QVERIFY(m_settingsFolder.isValid());
+    JsonSettingsStore::setApplicationFolderForTesting(m_settingsFolder.path());
+    QVERIFY(QDir(m_settingsFolder.path()).mkdir(QStringLiteral("PL5VX7.json")));
+
+    for (const char *bundle : {"translations", "branding", "common-resources"})
+        QVERIFY(QResource::registerResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/%1.rcc").arg(bundle)));
+    registerScreens();
+    m_log = std::make_unique<LogCapture>();
+    m_application = std::make_unique<VX7Application>(qApp);
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("CountryLanguageScreen"), 30000);
+}
+
+void TestFirstRunWithoutSettings::cleanupTestCase()
+{
+    m_application.reset();
+    m_log.reset();
+    LocalTimeProvider::resetForTesting();
+    FunctionUnitMapper::resetForTesting();
+    ZoneDiscovery::resetForTesting();
+    CANIPManager::resetForTesting();
+    CANIPMessageHandler::resetForTesting();
+    QLocale::setDefault(QLocale::c());
+    JsonSettingsStore::setApplicationFolderForTesting(QString());
+    QDir::setCurrent(m_previousDirectory);
+    m_devices.reset();
+}
+
+void TestFirstRunWithoutSettings::press(int key)
+{
+    const Screen *before = NavigationManager::instance().currentScreen();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(QtQuick1ApplicationViewer::instance(), &event);
+    }
+    // A page that goes, goes on the next turns of the event loop.
+    QElapsedTimer waited;
+    waited.start();
+    while (NavigationManager::instance().currentScreen() == before && waited.elapsed() < 500)
+        QTest::qWait(10);
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString TestFirstRunWithoutSettings::currentPage()
+{
+    const Screen *top = NavigationManager::instance().currentScreen();
+    return top ? top->qmlName() : QString();
+}
+
+void TestFirstRunWithoutSettings::wizardGoesOnToTheHomePage()
+{
+    QQuickItem *root = QtQuick1ApplicationViewer::instance()->rootObject();
+    QVERIFY(root);
+    QObject *box = root->findChild<QObject *>(QStringLiteral("generalNotification"));
+    QVERIFY(box);
+    NotificationRecorder notifications(box);
+
+    // Germany, then German, the rows the page starts on.
+    press(Qt::Key_Right);
+    QCOMPARE(currentPage(), QStringLiteral("CountryLanguageScreen"));
+    press(Qt::Key_Right);
+    QTRY_COMPARE(currentPage(), QStringLiteral("EnumParameterScreen"));
+    QCOMPARE(QLocale().language(), QLocale::German);
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::LanguageSelected), QString::number(QLocale::German));
+    // Said on the country page, in the language chosen, page title too.
+    const QString failed = qtTrId("LOCALE_WRITE_FAILED_NOTIFICATION") + QStringLiteral(" | ")
+                           + qtTrId("LOCALE_SELECT_TITLE");
+    QCOMPARE(failed, QStringLiteral("Land und Sprache konnten nicht gespeichert werden. Sie gelten bis zum nächsten "
+                                    "Neustart der Bedieneinheit. | Land und Sprache"));
+    QVERIFY2(notifications.shown.contains(failed), qPrintable(notifications.shown.join('\n')));
+
+    // Summer time, then the date and time as they are: the steps go on, as
+    // chosen, though nothing is stored.
+    press(Qt::Key_Right);
+    QTRY_COMPARE(currentPage(), QStringLiteral("SetTimestampScreen"));
+    for (int wheel = 0; wheel < 5; ++wheel)
+        press(Qt::Key_Right);
+    QTRY_COMPARE(currentPage(), QStringLiteral("ErrorPopup"));
+
+    // The sample's blocking error holds the last step: its popup goes with
+    // select, and when it comes back at once (the wizard's error step), with
+    // the menu key.
+    QStringList passed;
+    for (int i = 0; i < 10 && currentPage() != QLatin1String("MainScreen"); ++i) {
+        passed << currentPage();
+        if (currentPage() == QLatin1String("ErrorPopup"))
+            press(passed.count(QStringLiteral("ErrorPopup")) > 1 ? Qt::Key_Delete : Qt::Key_Right);
+        else
+            press(Qt::Key_Left);
+    }
+    QVERIFY2(currentPage() == QLatin1String("MainScreen"), qPrintable(passed.join(' ') + ' ' + currentPage()));
+    QVERIFY2(!passed.contains(QStringLiteral("CountryLanguageScreen")), qPrintable(passed.join(' ')));
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
+    // The menu opens once the wizard is done.
+    press(Qt::Key_Delete);
+    QTRY_COMPARE(currentPage(), QStringLiteral("DialWrapMenu"));
+
+    // Told once, on the screen and in the log; nothing stored, nothing
+    // put where the settings file belongs.
+    QCOMPARE(notifications.shown.count(failed), 1);
+    const QString settingsPath = m_settingsFolder.filePath(QStringLiteral("PL5VX7.json"));
+    QCOMPARE(m_log->linesContaining(QStringLiteral("Settings file %1 cannot be written").arg(settingsPath)).size(), 1);
+    QVERIFY(QFileInfo(settingsPath).isDir());
+    QVERIFY(QDir(settingsPath).isEmpty());
+}
+
+// The application reads its options from the process's arguments: it runs on
+// the datapoint simulation.
+static int TestFirstRunWithoutSettingsMain(int argc, char **argv)
+{
+    std::vector<char *> applicationArguments(argv, argv + argc);
+    char sim[] = "--sim";
+    applicationArguments.push_back(sim);
+    int applicationArgc = int(applicationArguments.size());
+    applicationArguments.push_back(nullptr);
+    QApplication application(applicationArgc, applicationArguments.data());
+    TestFirstRunWithoutSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+TAVRINO_TEST_ENTRY(TestFirstRunWithoutSettingsMain)
+
+#include "tst_firstrunwithoutsettings.moc"
