@@ -287,7 +287,6 @@ void TestMainScreen::panelReadsWholeAtRest()
         {"detailTextLine1", "Comfort"},
         {"detailTextLine3", "Until Tue 22:00"},
     });
-    m_pages->settle();
     QQuickItem *label = m_pages->find(QStringLiteral("headerIconText"));
     QCOMPARE(label->property("overflow").toInt(), 0);
     QVERIFY(m_pages->find(QStringLiteral("headerIconColumn"))->width() > m_pages->find(QStringLiteral("headerIcon"))->width());
@@ -302,14 +301,15 @@ void TestMainScreen::panelReadsWholeAtRest()
     QVERIFY(!line->isVisible());
     QVERIFY(!line->property("scrolling").toBool());
     // The panel's name stays clear of its state icons.
-    const qreal stateIconTop = m_pages->find(QStringLiteral("headerStateIcon1"))->mapToItem(name, QPointF()).y();
-    QVERIFY2(stateIconTop >= name->height(), qPrintable(QStringLiteral("%1 %2").arg(stateIconTop).arg(name->height())));
+    // (The header's column places it anew when the window next polishes.)
+    QQuickItem *stateIcon = m_pages->find(QStringLiteral("headerStateIcon1"));
+    QTRY_VERIFY(stateIcon->mapToItem(name, QPointF()).y() >= name->height());
 
     QQuickItem *first = m_pages->find(QStringLiteral("detailTextLine1"));
     QQuickItem *second = m_pages->find(QStringLiteral("detailTextLine2"));
     QQuickItem *third = m_pages->find(QStringLiteral("detailTextLine3"));
     QVERIFY(!second->isVisible());
-    QCOMPARE(third->y(), first->y() + first->height());
+    QTRY_COMPARE(third->y(), first->y() + first->height());
 
     // One word too long for a line runs, standing with what fits.
     model->setDetailItems({{"headerNameText2", "Kaskadenübersichtsseite"}});
