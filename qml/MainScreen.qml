@@ -158,11 +158,18 @@ Rectangle {
                     width: parent.width
                     spacing: Style.homePanelSpacing
 
+                    // As wide as the icon, or as its text (a zone's "DHW3")
+                    // where that is wider, so that the text reads whole; the
+                    // name keeps the rest, at least half the header.
                     Column {
-                        width: Style.homeHeaderIconSize
+                        id: headerIconColumn
+                        objectName: "headerIconColumn"
+                        width: Math.max(Style.homeHeaderIconSize,
+                                        Math.min(headerIconText.lineWidth, Math.floor(parent.width / 2)))
 
                         Image {
                             objectName: "headerIcon"
+                            anchors.horizontalCenter: parent.horizontalCenter
                             width: Style.homeHeaderIconSize
                             height: width
                             fillMode: Image.PreserveAspectFit
@@ -170,6 +177,7 @@ Rectangle {
                         }
 
                         MarqueeText {
+                            id: headerIconText
                             objectName: "headerIconText"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
@@ -179,14 +187,42 @@ Rectangle {
                     }
 
                     Column {
-                        width: parent.width - Style.homeHeaderIconSize - parent.spacing
+                        width: parent.width - headerIconColumn.width - parent.spacing
                         spacing: Style.homePanelSpacing / 2
 
-                        MarqueeText {
+                        // A name too long for a line takes two, broken at its
+                        // blanks, where each of its words fits a line
+                        // ("Cascade" / "overview"), so that names alike in
+                        // their first word differ at rest; any other runs.
+                        Item {
+                            id: headerName
                             objectName: "headerNameText2"
+                            readonly property string text: page.detail("headerNameText2")
+                            readonly property bool twoLines: nameLine.overflow > 0 && nameLines.lineCount <= 2
+                                                             && Math.ceil(nameLines.contentWidth) <= width
                             width: parent.width
-                            font.pixelSize: Style.homeNameTextSize
-                            text: page.detail("headerNameText2")
+                            height: twoLines ? nameLines.height : nameLine.height
+
+                            Text {
+                                id: nameLines
+                                objectName: "headerNameLines"
+                                width: parent.width
+                                visible: headerName.twoLines
+                                wrapMode: Text.WordWrap
+                                color: Style.normalTextColor
+                                font.family: Style.defaultFont
+                                font.pixelSize: Style.homeNameTextSize
+                                text: headerName.text
+                            }
+
+                            MarqueeText {
+                                id: nameLine
+                                objectName: "headerNameLine"
+                                width: parent.width
+                                visible: !headerName.twoLines
+                                font.pixelSize: Style.homeNameTextSize
+                                text: headerName.text
+                            }
                         }
 
                         Row {
@@ -287,9 +323,12 @@ Rectangle {
                         Repeater {
                             model: 3
 
+                            // An empty line takes no room: the lines below
+                            // close up.
                             MarqueeText {
                                 objectName: "detailTextLine" + (index + 1)
                                 width: parent.width
+                                visible: text !== ""
                                 font.pixelSize: Style.homeSmallTextSize
                                 text: page.detail("detailTextLine" + (index + 1))
                             }

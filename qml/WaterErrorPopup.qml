@@ -3,7 +3,8 @@ import "Modules"
 
 // The error popup of a water-pressure error: the popup of every error, with
 // the installation's water pressure on a gauge beside the texts, its range
-// and operating range from the appliance, and the pressure below it.
+// and operating range from the appliance, and the pressure below it (alone
+// while the range is not known).
 ErrorPopup {
     id: waterPage
 
@@ -12,9 +13,12 @@ ErrorPopup {
             width: Style.errorGaugeDiameter
             spacing: Style.margin / 2
 
+            // Drawn on the range the appliance gives; while there is none
+            // the pressure stands alone.
             Gauge {
                 id: gauge
                 objectName: "waterGauge"
+                visible: hasRange
                 width: Style.errorGaugeDiameter
                 numberTicks: Style.errorGaugeTicks
                 minValue: waterPage.pressure("gaugeMinimumValue")

@@ -21,8 +21,8 @@ Item {
     property alias color: dial.color
     property alias needleColor: needle.baseColor
     readonly property real diameter: width
-    // Equal limits give no scale: the dial draws no range arcs and the
-    // needle rests at the start.
+    // Equal limits give no scale: the dial draws no ticks, range arcs or
+    // labels, and no needle.
     readonly property bool hasRange: maxValue > minValue
     // Degrees of the dial per unit of value.
     readonly property real ratio: 270 / Math.max(maxValue - minValue, 0.1)
@@ -57,9 +57,11 @@ Item {
             alarmRangeColor: Style.gaugeAlarmColor
             backgroundColor: Style.backgroundColor
 
+            // Without a scale a needle would point at nothing.
             Needle {
                 id: needle
                 objectName: "needle"
+                visible: gauge.hasRange
                 width: dial.width * 0.85
                 height: dial.height * 0.85
                 anchors.centerIn: parent

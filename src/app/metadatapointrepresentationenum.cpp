@@ -17,7 +17,10 @@ QString MetaDataPointRepresentationEnum::getValueText()
 {
     if (!m_enumeration)
         return QStringLiteral("--");
-    return m_enumeration->getValueAsString(0);
+    // A computed datapoint whose inputs gave no value yet has no text for
+    // it: that reads as unknown, as a failed read does.
+    const QString text = m_enumeration->getValueAsString(0);
+    return text.isEmpty() ? QStringLiteral("--") : text;
 }
 
 void MetaDataPointRepresentationEnum::onSelected()

@@ -519,13 +519,19 @@ std::unique_ptr<Screen> TestScreenWalkFixtures::cascadeHome()
 std::unique_ptr<Screen> TestScreenWalkFixtures::plainWaterPressureTile()
 {
     // A gas boiler (function group 0x1001, variant 1, subtype 1) at 61.5 °C,
-    // 1.5 bar, no load test.
+    // 1.5 bar, no load test, burning for heating, as the sample's boiler
+    // reports it: its appliance status and the installation's operating mode
+    // (on, no cooling).
     TileInstallation::TileNode *boiler = m_installation.node(0, 1);
     boiler->addFunctionUnit(new NodeUnit(boiler, 0x1001 | (1u << 16) | (1u << 24), 0, QStringLiteral("Boiler")));
     m_installation.setWaterPressureAvailable(boiler, true);
     m_installation.bus.setValue(0, 1, 0x5016, 0, raw16Bytes(150));
     m_installation.bus.setValue(0, 1, 0x5013, 0, raw16Bytes(615));
     m_installation.setByte(boiler, 0x50AC, 0, 0);
+    m_installation.setByte(boiler, 0x500F, 0, 3);
+    m_installation.setByte(boiler, 0x3012, 0, 1);
+    for (uint16_t cooling : {0x301E, 0x301F, 0x3011})
+        m_installation.setByte(boiler, cooling, 0, 0);
     return createHomeScreen();
 }
 

@@ -399,6 +399,8 @@ void TestPaintedGauges::gaugeComponent()
 
     auto *needle = gauge->findChild<QQuickItem *>(QStringLiteral("needle"));
     QVERIFY(needle);
+    // Without a scale it would point at nothing: it is not drawn.
+    QCOMPARE(needle->isVisible(), maxValue > 0);
     QCOMPARE(needle->width(), 155 * 0.85);
     QCOMPARE(needle->property("length").toInt(), 62);
     QCOMPARE(needle->property("middleColor").value<QColor>(), dial->backgroundColor());

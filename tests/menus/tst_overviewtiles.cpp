@@ -103,7 +103,7 @@ private slots:
 
     void operatingModeTile_data();
     void operatingModeTile();
-    void operatingModeWithoutModeHasNoIcon();
+    void operatingModeWithoutModeSaysSo();
     void operatingModeWithoutANewModeKeepsItsIcons_data();
     void operatingModeWithoutANewModeKeepsItsIcons();
     void operatingModeSelectionOutlivesTheTile();
@@ -502,7 +502,7 @@ void TestOverviewTiles::operatingModeTile()
         QCOMPARE(detailKey(*tile, empty), QString());
 }
 
-void TestOverviewTiles::operatingModeWithoutModeHasNoIcon()
+void TestOverviewTiles::operatingModeWithoutModeSaysSo()
 {
     // The master node lacks the inputs: there is no current mode.
     for (uint16_t input : ModeInputs)
@@ -512,6 +512,11 @@ void TestOverviewTiles::operatingModeWithoutModeHasNoIcon()
     QCOMPARE(tile.currentModeIconName(), QString());
     QCOMPARE(tile.icon(), QString());
     QCOMPARE(tile.iconSelected(), QString());
+    // No icon and no mode text: the tile and its panel say the mode is not
+    // known, as any value that cannot be read, rather than stand empty.
+    QCOMPARE(tile.value(), QStringLiteral("--"));
+    tile.updateWidgetContent();
+    QCOMPARE(detailKey(tile, "bigItemValueText"), QStringLiteral("--"));
 }
 
 void TestOverviewTiles::operatingModeWithoutANewModeKeepsItsIcons_data()

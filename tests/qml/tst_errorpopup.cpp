@@ -212,13 +212,17 @@ void TestErrorPopup::waterPopupShowsThePressure()
     popup->setCurrentWaterPressure(0.64);
     QQuickItem *gauge = m_pages->find(QStringLiteral("waterGauge"));
     QVERIFY(gauge);
-    // Before its scale is known the gauge draws none (no full red ring) and
-    // its needle rests at the start.
+    // Before its scale is known there is no gauge (no bare needle, no full
+    // red ring): the pressure stands alone.
     QVERIFY(!gauge->property("hasRange").toBool());
-    QCOMPARE(gauge->property("needleRotation").toDouble(), 45.0);
+    QVERIFY(!gauge->isVisible());
+    QVERIFY(m_pages->find(QStringLiteral("waterPressure"))->isVisible());
+    QCOMPARE(m_pages->text(QStringLiteral("waterPressure")), QStringLiteral("0.6 bar"));
     // The scale may come after the operating range.
     popup->setGaugeMaximumValue(4.0);
     QVERIFY(gauge->property("hasRange").toBool());
+    QVERIFY(gauge->isVisible());
+    QVERIFY(gauge->findChild<QQuickItem *>(QStringLiteral("needle"))->isVisible());
     QCOMPARE(m_pages->text(QStringLiteral("waterPressure")), QStringLiteral("0.6 bar"));
     QCOMPARE(gauge->width(), 155.0);
     QCOMPARE(gauge->property("currentValue").toDouble(), 0.64);

@@ -309,7 +309,7 @@ void TestFunctionGroupMenuPages::rowsThatDoNotApplyAreSkipped()
 }
 
 // A carousel name wraps at its blanks, a word too long for a line breaks
-// with a hyphen, none shrinks below 12 px or loses its end, and the entries
+// with a hyphen between its syllables, none shrinks below 12 px or loses its end, and the entries
 // stand whole in the carousel.
 void TestFunctionGroupMenuPages::carouselNamesWrapWholeAndReadable()
 {
@@ -332,8 +332,11 @@ void TestFunctionGroupMenuPages::carouselNamesWrapWholeAndReadable()
             QCOMPARE(QString(text).remove(softHyphen), CascadeMenu::longerNames.at(entry));
             QVERIFY2(!name->property("truncated").toBool(), qPrintable(where));
             QVERIFY2(name->property("font").value<QFont>().pixelSize() >= 12, qPrintable(where));
-            // Only the word too long for a line may break inside.
+            // Only the word too long for a line may break inside, and only
+            // between its syllables (never "Au\u00dfentemperaturregel-ung").
             QCOMPARE(text.contains(softHyphen), entry == 1);
+            if (entry == 1)
+                QCOMPARE(text, QStringLiteral("Au\u00ad\u00dfen\u00adtem\u00adpe\u00adra\u00adtur\u00adre\u00adge\u00adlung"));
             QVERIFY2(name->property("lineCount").toInt() >= (entry == 2 ? 1 : 2), qPrintable(where));
         }
         // The carousel takes its new place in a step of its animations.

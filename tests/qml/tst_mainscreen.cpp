@@ -44,6 +44,7 @@ private slots:
     void tiles();
     void longTextsRunAndStandWithAnEllipsis();
     void detailPanel();
+    void panelReadsWholeAtRest();
     void scrollIndicator_data();
     void scrollIndicator();
 
@@ -268,6 +269,58 @@ void TestMainScreen::detailPanel()
     QVERIFY(!m_pages->find(QStringLiteral("detailIconColumn"))->isVisible());
     QVERIFY(!blinkTimer->property("running").toBool());
     QCOMPARE(m_pages->find(QStringLiteral("headerStateIcon1"))->opacity(), 0.0);
+}
+
+// At rest the panel shows what tells its tiles apart: a zone's label whole
+// beside its icon, a name of two words on two lines where one is too short
+// (a single word too long runs), and its lines without a gap where one is
+// empty.
+void TestMainScreen::panelReadsWholeAtRest()
+{
+    const auto model = showZones(2);
+    QVERIFY(model);
+    model->findChild<QTimer *>(QStringLiteral("updateTimer"))->stop();
+    model->setDetailItems({
+        {"headerIcon", icon("Installer")},
+        {"headerIconText", "DHW3"},
+        {"headerNameText2", "Cascade overview"},
+        {"detailTextLine1", "Comfort"},
+        {"detailTextLine3", "Until Tue 22:00"},
+    });
+    QQuickItem *label = m_pages->find(QStringLiteral("headerIconText"));
+    QCOMPARE(label->property("overflow").toInt(), 0);
+    QVERIFY(m_pages->find(QStringLiteral("headerIconColumn"))->width() > m_pages->find(QStringLiteral("headerIcon"))->width());
+
+    QQuickItem *name = m_pages->find(QStringLiteral("headerNameText2"));
+    QQuickItem *lines = m_pages->find(QStringLiteral("headerNameLines"));
+    QQuickItem *line = m_pages->find(QStringLiteral("headerNameLine"));
+    QCOMPARE(name->property("text").toString(), QStringLiteral("Cascade overview"));
+    QVERIFY(lines->isVisible());
+    QCOMPARE(lines->property("lineCount").toInt(), 2);
+    QVERIFY(!lines->property("truncated").toBool());
+    QVERIFY(!line->isVisible());
+    QVERIFY(!line->property("scrolling").toBool());
+    // The panel's name stays clear of its state icons.
+    // (The header's column places it anew when the window next polishes.)
+    QQuickItem *stateIcon = m_pages->find(QStringLiteral("headerStateIcon1"));
+    QTRY_VERIFY(stateIcon->mapToItem(name, QPointF()).y() >= name->height());
+
+    QQuickItem *first = m_pages->find(QStringLiteral("detailTextLine1"));
+    QQuickItem *second = m_pages->find(QStringLiteral("detailTextLine2"));
+    QQuickItem *third = m_pages->find(QStringLiteral("detailTextLine3"));
+    QVERIFY(!second->isVisible());
+    QTRY_COMPARE(third->y(), first->y() + first->height());
+
+    // One word too long for a line runs, standing with what fits.
+    model->setDetailItems({{"headerNameText2", "Kaskadenübersichtsseite"}});
+    QVERIFY(!lines->isVisible());
+    QVERIFY(line->isVisible());
+    QVERIFY(line->property("scrolling").toBool());
+    // A name that fits stands on one line.
+    model->setDetailItems({{"headerNameText2", "Boiler"}});
+    QVERIFY(line->isVisible());
+    QVERIFY(!line->property("scrolling").toBool());
+    QCOMPARE(name->height(), line->height());
 }
 
 void TestMainScreen::scrollIndicator_data()

@@ -410,7 +410,8 @@ QVariantList variantList(const QVariant &value)
 QString plain(QString text)
 {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    return text.replace(tag, QString());
+    // A soft hyphen shows only where the line breaks: the word reads whole.
+    return text.replace(tag, QString()).remove(QChar(0x00AD));
 }
 
 QString quoted(const QString &text)
