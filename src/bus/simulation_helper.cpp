@@ -135,16 +135,21 @@ bool readWholeFile(const std::string &path, std::string *content, int *error = n
     return true;
 }
 
-// A line that ends in CR LF is the line without the CR: a file written with
-// such line ends is read, and copied, with line feeds alone.
+// A line that ends in CR LF is the line without the CR (nor any CR before
+// it), and so is a last line that ends in CR: a file written with such line
+// ends is read, and copied, with line feeds alone.
 void dropCarriageReturnsOfLineEnds(std::string &content)
 {
     size_t kept = 0;
-    for (size_t i = 0; i < content.size(); ++i) {
-        if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-            continue;
-        content[kept++] = content[i];
+    for (const char c : content) {
+        if (c == '\n') {
+            while (kept > 0 && content[kept - 1] == '\r')
+                --kept;
+        }
+        content[kept++] = c;
     }
+    while (kept > 0 && content[kept - 1] == '\r')
+        --kept;
     content.resize(kept);
 }
 
@@ -244,6 +249,10 @@ RowFault readRow(std::string_view line, bool headerPossible, simulation_helper::
 {
     std::string_view fields[5];
     const size_t count = splitFields(line, fields);
+    // A description ends its line when written, where a CR would read as
+    // the line end's: one before further fields goes as well.
+    while (count > 4 && !fields[4].empty() && fields[4].back() == '\r')
+        fields[4].remove_suffix(1);
     if (count < 4) {
         *fault = std::to_string(count) + " field(s), a datapoint needs four; left out";
         return TooFewFields;
@@ -471,7 +480,8 @@ void simulation_helper::parseTable(std::string_view rest, Table &table, const st
         const bool lineEnded = end != std::string_view::npos;
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(lineEnded ? end + 1 : rest.size());
-        if (lineEnded && !line.empty() && line.back() == '\r')
+        // A CR LF line end, or a CR the file ends with, is no part of the line.
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         const size_t start = line.find_first_not_of(kWhiteSpace);
         if (start == std::string_view::npos)

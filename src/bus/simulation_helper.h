@@ -32,7 +32,7 @@
 // is kept as written. Each kind of fault is logged once a reading, naming
 // the file read and the first line that has it (and how many more do); so is
 // a last line the file ends within, which may have been cut short. A line
-// that ends in CR LF is read without the CR, and the live file made from a
+// that ends in CR LF is read without its CR, and the live file made from a
 // source with such line ends has line feeds alone.
 //
 // The live file is replaced whole and durably at each change; a write of the

@@ -154,7 +154,9 @@ void TestSimulationHelper::badRowsLoggedOnceAndLeftOut_data()
         << QByteArray("1,0x10,1,0G") + '\0' + QByteArray(" 1x,Flow\n1,0x11,1,zz,\n");
     QTest::newRow("CR LF line end") << QByteArray("1,0x10,1,C2 01,Flow\r\n") << QString()
                                     << QByteArray("1,0x10,1,C2 01,Flow\n");
-    QTest::newRow("CR LF after four fields") << QByteArray("1,0x10,1,C2 01\r\n") << QString()
+    QTest::newRow("CR ending the description before further fields")
+        << QByteArray("1,0x10,1,C2 01,Flow\r,ignored\n") << QString() << QByteArray("1,0x10,1,C2 01,Flow\n");
+    QTest::newRow("CRs before the LF, four fields") << QByteArray("1,0x10,1,C2 01\r\r\n") << QString()
                                              << QByteArray("1,0x10,1,C2 01,\n");
     QTest::newRow("one line for many of a kind")
         << QByteArray("x1,0x10,1,01\n\n1,0x10,1,02\ny,0x11,1,03\n0x5,0x12,1,04\n")
