@@ -48,6 +48,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -266,7 +267,7 @@ QLocale VX7Application::startUpLocale(IDatabaseManager &settings)
     return QLocale(QLocale::Language(language.toInt()), QLocale::Country(country.toInt()));
 }
 
-bool VX7Application::useApplianceTimeProvider(INode *master)
+bool VX7Application::useApplianceTimeProvider(INode *master, std::function<qint64()> monotonic)
 {
     IMetaDataPointEnum *daylightSaving = daylightSavingDatapoint(master);
     if (!daylightSaving)
@@ -275,7 +276,7 @@ bool VX7Application::useApplianceTimeProvider(INode *master)
     std::unique_ptr<ApplianceClock> clock;
     std::unique_ptr<RTCSystemTimeProvider> provider;
     if (IMetaDataPointTimestamp *clockValue = clockDatapoint(master)) {
-        clock = std::make_unique<ApplianceClock>(clockValue);
+        clock = std::make_unique<ApplianceClock>(clockValue, SystemClock(), std::move(monotonic));
         ApplianceClock *reading = clock.get();
         provider = std::make_unique<RTCSystemTimeProvider>(daylightSaving, [reading] { return reading->now(); });
         time.setProvider(provider.get());

@@ -114,8 +114,10 @@ public:
     // then writes and refreshing the clock reads again (the status bar does,
     // each time it takes the time); without that datapoint it is the system
     // clock, which is not set from here. False, and the provider left as it
-    // is, without a master or such a setting.
-    static bool useApplianceTimeProvider(INode *master);
+    // is, without a master or such a setting. The clock runs on between its
+    // readings on the given monotonic clock (milliseconds; empty: the
+    // process's).
+    static bool useApplianceTimeProvider(INode *master, std::function<qint64()> monotonic = nullptr);
 
     // Switches the display off when the process ends with 110.
     void shutdownPeripherals();

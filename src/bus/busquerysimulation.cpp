@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 // Log lines of this bus access carry the unit name "busqueryexecution_simulation".
 constexpr const char *kLogSource = "busqueryexecution_simulation";
 
@@ -37,14 +40,36 @@ BusQuerySimulation::BusQuerySimulation(QObject *parent)
     : BusQuerySimulation(std::string(), parent)
 {}
 
-BusQuerySimulation::BusQuerySimulation(const std::string &directory, QObject *parent)
+BusQuerySimulation::BusQuerySimulation(const std::string &directory, QObject *parent,
+                                       SimulatedClocks::Monotonic monotonic)
     : QObject(parent)
     , m_helper(
           std::make_unique<simulation_helper>(inDirectory(directory, kSourceFile), inDirectory(directory, kLiveFile)))
+    , m_clocks(std::move(monotonic))
 {
     // The live file starts as the source with this program's version in it,
     // written once.
     m_helper->checkFile(&BusQuerySimulation::writeSoftwareVersion);
+    startClocks();
+}
+
+// The appliances' clocks run from the start, not from their first reading.
+void BusQuerySimulation::startClocks()
+{
+    if (!m_helper->checkFormat())
+        return;
+    std::vector<uint8_t> nodeKeys;
+    for (const auto &node : m_helper->readCSVFile()) {
+        const auto object = node.second.find(SimulatedClocks::kIndex);
+        if (object != node.second.end() && object->second.count(SimulatedClocks::kSubIndex) > 0)
+            nodeKeys.push_back(node.first);
+    }
+    // Each reading may parse the file again: the table is walked first.
+    for (const uint8_t nodeKey : nodeKeys) {
+        QByteArray stored;
+        if (m_helper->parseByteArray(nodeKey, SimulatedClocks::kIndex, SimulatedClocks::kSubIndex, &stored))
+            m_clocks.read(nodeKey, stored);
+    }
 }
 
 bool BusQuerySimulation::startAhead(const std::string &directory)
@@ -87,8 +112,12 @@ bool BusQuerySimulation::getVal(uint8_t line, uint8_t node, uint16_t index, uint
         LOGF_FROM(kLogSource, LogLevel::Error, "Trying to retrieve datapoint value without allocating payload destination!");
         return false;
     }
-    if (m_helper->parseByteArray(simulation_helper::makeNodeKey(line, node), index, subIndex, value))
+    const uint8_t nodeKey = simulation_helper::makeNodeKey(line, node);
+    if (m_helper->parseByteArray(nodeKey, index, subIndex, value)) {
+        if (SimulatedClocks::isClock(index, subIndex))
+            *value = m_clocks.read(nodeKey, *value);
         return true;
+    }
     LOGF_FROM(kLogSource, LogLevel::Warning,
                    "Could not retrieve data for datapoint at line ID %d, node ID %d, idx 0x%x, subIdx %u", line, node,
                    unsigned(index), unsigned(subIndex));
@@ -105,7 +134,12 @@ bool BusQuerySimulation::setCanData(uint8_t line, uint8_t node, uint16_t index, 
     const uint8_t nodeKey = simulation_helper::makeNodeKey(line, node);
     if (refusesCommand(nodeKey, index, subIndex))
         return false;
-    return m_helper->setByteArrayVal(nodeKey, index, subIndex, value);
+    if (!m_helper->setByteArrayVal(nodeKey, index, subIndex, value))
+        return false;
+    // Set to the value the files hold already, the clock starts from it all the same.
+    if (SimulatedClocks::isClock(index, subIndex))
+        m_clocks.set(nodeKey, value);
+    return true;
 }
 
 // Only a node whose command status the files hold can answer a service-tool

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bus/ibusquery.h"
+#include "bus/simulatedclocks.h"
 #include "bus/simulation_helper.h"
 
 #include <QObject>
@@ -20,6 +21,10 @@
 //
 // A service-tool command (object 0x4000) is written only to a node whose
 // command status the files hold; to any other node it is refused at once.
+//
+// The appliances' clocks run (SimulatedClocks): each node's date and time
+// reads as the value the files hold, run on since the simulation started or
+// since the value was stored. The files keep the value stored.
 class BusQuerySimulation : public QObject, public IBusQuery
 {
     Q_OBJECT
@@ -28,7 +33,9 @@ public:
     // Files relative to the working directory.
     explicit BusQuerySimulation(QObject *parent = nullptr);
     // Files relative to the given directory (the working directory when empty).
-    explicit BusQuerySimulation(const std::string &directory, QObject *parent = nullptr);
+    // The clocks run on the given monotonic clock; an empty one is the process's.
+    explicit BusQuerySimulation(const std::string &directory, QObject *parent = nullptr,
+                                SimulatedClocks::Monotonic monotonic = SimulatedClocks::Monotonic());
     ~BusQuerySimulation() override;
     // Starts what the first simulation of the directory's files does (the
     // live file made from the source, with this program's version) on a
@@ -50,8 +57,10 @@ signals:
 private:
     bool getVal(uint8_t line, uint8_t node, uint16_t index, uint8_t subIndex, QByteArray *value);
     bool refusesCommand(uint8_t nodeKey, uint16_t index, uint8_t subIndex);
+    void startClocks();
     static bool writeSoftwareVersion(simulation_helper::Table &table);
     static uint8_t ownNodeKey(const simulation_helper::Table &table);
 
     std::unique_ptr<simulation_helper> m_helper;
+    SimulatedClocks m_clocks;
 };

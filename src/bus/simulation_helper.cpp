@@ -4,6 +4,7 @@
 #include "foundation/durablefile.h"
 #include "foundation/logger.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <QSystemSemaphore>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -116,16 +118,39 @@ std::string toHexUpper(unsigned value)
     return text;
 }
 
-// The file's whole content; false when it cannot be opened.
-bool readWholeFile(const std::string &path, std::string *content)
+// The file's whole content; false, and why in *error, when it cannot be
+// opened.
+bool readWholeFile(const std::string &path, std::string *content, int *error = nullptr)
 {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
+    if (!in.is_open()) {
+        if (error)
+            *error = errno;
         return false;
+    }
     char buffer[16384];
     while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0)
         content->append(buffer, size_t(in.gcount()));
     return true;
+}
+
+// A line that ends in CR LF is the line without the CR (nor any CR before
+// it), and so is a last line that ends in CR: a file written with such line
+// ends is read, and copied, with line feeds alone.
+void dropCarriageReturnsOfLineEnds(std::string &content)
+{
+    size_t kept = 0;
+    for (const char c : content) {
+        if (c == '\n') {
+            while (kept > 0 && content[kept - 1] == '\r')
+                --kept;
+        }
+        content[kept++] = c;
+    }
+    while (kept > 0 && content[kept - 1] == '\r')
+        --kept;
+    content.resize(kept);
 }
 
 // Bytes as the file writes them: two upper-case hexadecimal digits each,
@@ -224,6 +249,10 @@ RowFault readRow(std::string_view line, bool headerPossible, simulation_helper::
 {
     std::string_view fields[5];
     const size_t count = splitFields(line, fields);
+    // A description ends its line when written, where a CR would read as
+    // the line end's: one before further fields goes as well.
+    while (count > 4 && !fields[4].empty() && fields[4].back() == '\r')
+        fields[4].remove_suffix(1);
     if (count < 4) {
         *fault = std::to_string(count) + " field(s), a datapoint needs four; left out";
         return TooFewFields;
@@ -323,7 +352,8 @@ simulation_helper::Start simulation_helper::start(const std::string &sourceFile,
     DurableFile::removeLeftovers({QString::fromStdString(liveFile)});
     Start result;
     std::string content;
-    result.sourceOpened = readWholeFile(sourceFile, &content);
+    result.sourceOpened = readWholeFile(sourceFile, &content, &result.sourceError);
+    dropCarriageReturnsOfLineEnds(content);
     // The table is the source's: the live file about to be written holds it,
     // so it need not be read back. A fault is the source's, at its line.
     parseTable(content, result.table, sourceFile);
@@ -401,12 +431,24 @@ void simulation_helper::checkFile(const std::function<bool(Table &)> &adjust)
 
     m_table = std::move(result.table);
     m_lastRead = result.liveWritten ? result.written : FileInfo();
+    // The name as a user finds the file, wherever the program was started.
+    const std::string source = QFileInfo(QString::fromStdString(m_sourceFile)).absoluteFilePath().toStdString();
     if (!result.sourceOpened)
-        LOGF(LogLevel::Critical, "Cannot open source simulation file %s", m_sourceFile.c_str());
+        LOGF(LogLevel::Critical, "Cannot open source simulation file %s (%s): the simulation has no datapoints",
+             source.c_str(), result.sourceError != 0 ? std::strerror(result.sourceError) : "cannot be read");
     else if (!result.liveWritten)
         LOGF(LogLevel::Critical, "Cannot open live simulation file %s", m_liveFile.c_str());
     else if (result.empty)
-        LOGF(LogLevel::Critical, "Source simulation file %s is empty", m_sourceFile.c_str());
+        LOGF(LogLevel::Critical, "Source simulation file %s is empty: the simulation has no datapoints",
+             source.c_str());
+    // That line says why the live file has no format record; every access
+    // while the file stays so need not say it again.
+    m_emptiedAtStart = result.liveWritten && result.empty ? result.written : FileInfo();
+}
+
+bool simulation_helper::formatFaultSaid() const
+{
+    return m_emptiedAtStart.exists && m_lastRead == m_emptiedAtStart;
 }
 
 const simulation_helper::Table &simulation_helper::readCSVFile()
@@ -438,6 +480,9 @@ void simulation_helper::parseTable(std::string_view rest, Table &table, const st
         const bool lineEnded = end != std::string_view::npos;
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(lineEnded ? end + 1 : rest.size());
+        // A CR LF line end, or a CR the file ends with, is no part of the line.
+        while (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         const size_t start = line.find_first_not_of(kWhiteSpace);
         if (start == std::string_view::npos)
             continue;
@@ -454,8 +499,9 @@ void simulation_helper::parseTable(std::string_view rest, Table &table, const st
         else if (kind != NoFault)
             faults.note(kind, lineNumber, [&] { return fault; });
     }
+    // Written as they stand: a row's field may hold any byte, a NUL too.
     for (const std::string &fault : faults.lines())
-        LOGF(LogLevel::Warning, "%s %s", fileName.c_str(), fault.c_str());
+        LOGT(LogLevel::Warning, fileName + ' ' + fault);
 }
 
 std::string simulation_helper::tableText(const Table &table)
@@ -506,7 +552,8 @@ bool simulation_helper::parseByteArray(uint8_t nodeKey, uint16_t index, uint8_t 
     // One reading serves the format check and the lookup.
     const Table &table = readCSVFile();
     if (!hasFormatRecord(table)) {
-        LOGF(LogLevel::Critical, "CAN Datapoint simulation file is incorrectly formatted!");
+        if (!formatFaultSaid())
+            LOGF(LogLevel::Critical, "CAN Datapoint simulation file is incorrectly formatted!");
         return false;
     }
     const auto node = table.find(nodeKey);
@@ -560,7 +607,8 @@ bool simulation_helper::setByteArrayVal(uint8_t nodeKey, uint16_t index, uint8_t
     // first (the file's identity tells), and none comes in between.
     SimulationFileLock lock;
     if (!checkFormat()) {
-        LOGF(LogLevel::Critical, "CAN Datapoint simulation file is incorrectly formatted!");
+        if (!formatFaultSaid())
+            LOGF(LogLevel::Critical, "CAN Datapoint simulation file is incorrectly formatted!");
         return false;
     }
     return modifyValue(nodeKey, index, subIndex, bytesText(bytes));

@@ -16,8 +16,11 @@
 // Keeps the datapoints of simulated appliances in two CSV files: a source
 // file with the prepared starting state and a live file that running programs
 // read and write. The source is copied over the live file once, at the first
-// access. Every file access runs under the system semaphore "CanDatapoints",
-// so other processes may read and change the live file at the same time.
+// access. Without a source, or with an empty one, the live file is emptied,
+// and one log line names the source; the accesses that then fail do not each
+// add that the file has no format record. Every file access runs under the
+// system semaphore "CanDatapoints", so other processes may read and change
+// the live file at the same time.
 //
 // One datapoint a line: node key, hexadecimal object index, sub-index, value
 // as hexadecimal bytes separated by blanks, optional description. A table is
@@ -28,7 +31,9 @@
 // the table, and so of every rewrite; a value that is not hexadecimal bytes
 // is kept as written. Each kind of fault is logged once a reading, naming
 // the file read and the first line that has it (and how many more do); so is
-// a last line the file ends within, which may have been cut short.
+// a last line the file ends within, which may have been cut short. A line
+// that ends in CR LF is read without its CR, and the live file made from a
+// source with such line ends has line feeds alone.
 //
 // The live file is replaced whole and durably at each change; a write of the
 // value a datapoint already has writes nothing. What a write cut short left
@@ -65,6 +70,8 @@ public:
         Table table;
         FileInfo written;
         bool sourceOpened = false;
+        // Why the source could not be opened (errno), 0 when not known.
+        int sourceError = 0;
         bool liveWritten = false;
         bool empty = false;
     };
@@ -126,10 +133,14 @@ private:
     // the file the content is of.
     static void parseTable(std::string_view content, Table &table, const std::string &fileName);
     bool modifyValue(uint8_t nodeKey, uint16_t index, uint8_t subIndex, const std::string &value);
+    // Whether the live file is still the one the start emptied, having said
+    // why (no source, or an empty one).
+    bool formatFaultSaid() const;
 
     std::string m_sourceFile;
     std::string m_liveFile;
     bool m_firstAccessDone = false;
     FileInfo m_lastRead;
+    FileInfo m_emptiedAtStart;
     Table m_table;
 };

@@ -11,10 +11,10 @@ class IMetaDataPointTimestamp;
 // The installation's clock: the master appliance's date and time datapoint,
 // which keeps standard time. It is read from the appliance at the first
 // look and runs on from that reading with the process's monotonic clock, so
-// that asking the time costs no bus access and a clock that does not run by
-// itself (the simulation's) still runs. refresh() reads it again, so that a
-// change made at the appliance or by another unit, and the appliance clock's
-// drift, show; a failed read leaves it running on from the last reading.
+// that asking the time costs no bus access. refresh() reads it again and
+// takes what the appliance says, so that a change made at the appliance or by
+// another unit, and the appliance clock's drift, show; a failed read leaves
+// it running on from the last reading.
 // Setting it writes the datapoint; the time written then runs on. Until a
 // reading or a setting succeeded it is the system clock (the first look
 // tries one read). GUI thread only.

@@ -1,7 +1,9 @@
 #include "foundation/logger.h"
 
+#include <QByteArray>
 #include <QMutex>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -42,31 +44,52 @@ void Logger::logfDefault(const char *file, const char *function, int line, int l
 void Logger::log(const char *file, const char *function, int line, int level, const QString &text)
 {
     const QByteArray message = text.toLocal8Bit();
+    logText(file, function, line, level, std::string_view(message.constData(), size_t(message.size())));
+}
+
+void Logger::logText(const char *file, const char *function, int line, int level, std::string_view text)
+{
     QMutexLocker lock(&logMutex);
-    const size_t n = std::min(static_cast<size_t>(message.size()), sizeof(m_buffer) - 1);
-    std::memcpy(m_buffer, message.constData(), n);
+    const size_t n = std::min(text.size(), sizeof(m_buffer) - 1);
+    std::memcpy(m_buffer, text.data(), n);
     m_buffer[n] = '\0';
-    writeLine(file, function, line, level);
+    writeLine(file, function, line, level, n);
 }
 
 void Logger::vlogf(const char *file, const char *function, int line, int level, const char *format, va_list args)
 {
     QMutexLocker lock(&logMutex);
-    std::vsnprintf(m_buffer, sizeof(m_buffer), format, args);
-    writeLine(file, function, line, level);
+    // The length formatted, so that a NUL written by "%c" does not end the message.
+    const int formatted = std::vsnprintf(m_buffer, sizeof(m_buffer), format, args);
+    const size_t n = formatted < 0 ? 0 : std::min(size_t(formatted), sizeof(m_buffer) - 1);
+    if (formatted < 0)
+        m_buffer[0] = '\0';
+    writeLine(file, function, line, level, n);
+}
+
+std::string Logger::escaped(std::string_view text, bool keepLineFeeds)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            if (keepLineFeeds)
+                result += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escape[5];
+            std::snprintf(escape, sizeof(escape), "\\x%02X", unsigned(byte));
+            result += escape;
+        } else {
+            result += c;
+        }
+    }
+    return result;
 }
 
 // Called with the lock held and the message in the buffer.
-void Logger::writeLine(const char *file, const char *function, int line, int level)
+void Logger::writeLine(const char *file, const char *function, int line, int level, size_t length)
 {
-    // Line feeds are removed, closing the gaps.
-    char *out = m_buffer;
-    for (const char *in = m_buffer; *in; ++in) {
-        if (*in != '\n')
-            *out++ = *in;
-    }
-    *out = '\0';
-
     std::string location = baseName(file);
     location += ':';
     location += std::to_string(line);
@@ -83,10 +106,11 @@ void Logger::writeLine(const char *file, const char *function, int line, int lev
     text += ": ";
     text += location;
     text += '[';
-    text += m_buffer;
-    text += ']';
+    // Line feeds are removed, closing the gaps.
+    text += escaped(std::string_view(m_buffer, length), false);
+    text += "]\n";
 
-    std::printf("%s\n", text.c_str());
+    std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
 
@@ -153,6 +177,8 @@ void LogStream::flush()
     line += Logger::levelLabel(m_level);
     line += kPluginName;
     line += ":\t";
-    line += m_text.str();
-    std::printf("%s\n", line.c_str());
+    // Its line breaks stay.
+    line += Logger::escaped(m_text.str(), true);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
 }

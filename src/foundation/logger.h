@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <cstdarg>
+#include <cstddef>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 // Syslog numbering.
 namespace LogLevel {
@@ -20,7 +22,10 @@ enum : int {
 };
 }
 
-// The process-wide log: one line per call on standard output.
+// The process-wide log: one line per call on standard output. A message's
+// line feeds are dropped and its other control bytes written escaped, "\x1B"
+// for an escape character, so that what a message quotes (a file's line, a
+// peer's text) can neither end the line nor hide or colour a part of it.
 class Logger
 {
 public:
@@ -30,6 +35,8 @@ public:
         __attribute__((format(printf, 6, 7)));
     // The text is the message as it stands; it is not a format.
     void log(const char *file, const char *function, int line, int level, const QString &text);
+    // The same with bytes of any value, a NUL included.
+    void logText(const char *file, const char *function, int line, int level, std::string_view text);
     static void logfDefault(const char *file, const char *function, int line, int level, const char *format, ...)
         __attribute__((format(printf, 5, 6)));
     void vlogf(const char *file, const char *function, int line, int level, const char *format, va_list args);
@@ -37,10 +44,14 @@ public:
     static std::string timestamp();
     static std::string levelLabel(int level);
     static std::string baseName(const char *path);
+    // The text with its control bytes written escaped; line feeds are kept
+    // or dropped.
+    static std::string escaped(std::string_view text, bool keepLineFeeds);
 
 private:
     Logger() = default;
-    void writeLine(const char *file, const char *function, int line, int level);
+    // The first bytes of the buffer are the message.
+    void writeLine(const char *file, const char *function, int line, int level, size_t length);
 
     char m_buffer[1024] = {};
 };
@@ -74,3 +85,5 @@ private:
 // For messages that name another source unit than the file they are written in.
 #define LOGF_FROM(source, level, ...) Logger::logfDefault((source), __func__, __LINE__, (level), __VA_ARGS__)
 #define LOGQ(level, text) Logger::instance().log(__FILE__, __func__, __LINE__, (level), (text))
+// A message of bytes as they stand (std::string_view), not a format.
+#define LOGT(level, text) Logger::instance().logText(__FILE__, __func__, __LINE__, (level), (text))

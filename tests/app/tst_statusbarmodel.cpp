@@ -121,7 +121,7 @@ private slots:
     void publishedAndIdleUntilTheTimersFire();
     void slowUpdate();
     void setClockIsShownAtOnce();
-    void applianceClockChangedElsewhereShows();
+    void simulatedClockRunsAndTakesChanges();
     void producerFields_data();
     void producerFields();
     void withoutProducerOnlyTheModeIconIsRefreshed();
@@ -290,33 +290,46 @@ void TestStatusBarModel::setClockIsShownAtOnce()
     QCOMPARE(m_model->localTime(), now.now);
 }
 
-// The sample installation's simulation: another process changes the
-// appliance's clock (0x3042) in the live file; the bar shows it at its next
-// reading of the time, not only after a restart.
-void TestStatusBarModel::applianceClockChangedElsewhereShows()
+// The sample installation's simulation, on the fake clock: the appliance's
+// clock (0x3042) runs, so the bar's time runs on across its readings of it; a
+// time another process writes to the live file, or the user sets, shows at
+// the next reading, and runs on from there.
+void TestStatusBarModel::simulatedClockRunsAndTakesChanges()
 {
-    SampleSimulation sample;
-    BusQueryHandler &handler = sample.handler;
-    const SimulationFiles &files = sample.files;
-    Node master(&handler, nodeRecord(0, 1, 0x1A01));
+    const auto monotonic = [this] { return m_timers->now(); };
+    SampleSimulation sample(monotonic);
+    Node master(&sample.handler, nodeRecord(0, 1, 0x1A01));
     master.initialize();
-    QVERIFY(VX7Application::useApplianceTimeProvider(&master));
+    QVERIFY(VX7Application::useApplianceTimeProvider(&master, monotonic));
     makeModel();
+    const auto shown = [this] { return m_model->localTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); };
 
-    // 1 December 2026, 12:00 in the sample, read at the first refresh.
+    // 1 December 2026, 12:00 at the start of the sample; two minutes later,
+    // two minutes more.
     m_timers->advance(StatusBarModel::SlowIntervalMs);
-    QCOMPARE(m_model->localTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")), QStringLiteral("2026-12-01 12:00"));
+    QCOMPARE(shown(), QStringLiteral("2026-12-01 12:00:30"));
+    m_timers->advance(4 * StatusBarModel::SlowIntervalMs);
+    QCOMPARE(shown(), QStringLiteral("2026-12-01 12:02:30"));
 
     const QByteArray before = "1,0x3042,0," + timestampBytes(kvoDate(2026, 12, 1, 12, 0)).toHex(' ').toUpper();
     const QByteArray after = "1,0x3042,0," + timestampBytes(kvoDate(2026, 12, 3, 18, 40)).toHex(' ').toUpper();
-    QByteArray live = files.live();
+    QByteArray live = sample.files.live();
     QVERIFY(live.contains(before));
-    files.writeLive(live.replace(before, after));
-
+    sample.files.writeLive(live.replace(before, after));
     m_timers->advance(StatusBarModel::SlowIntervalMs - 1);
-    QCOMPARE(m_model->localTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")), QStringLiteral("2026-12-01 12:00"));
+    QCOMPARE(shown(), QStringLiteral("2026-12-01 12:02:30"));
     m_timers->advance(1);
-    QCOMPARE(m_model->localTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")), QStringLiteral("2026-12-03 18:40"));
+    QCOMPARE(shown(), QStringLiteral("2026-12-03 18:40:00"));
+    m_timers->advance(2 * StatusBarModel::SlowIntervalMs);
+    QCOMPARE(shown(), QStringLiteral("2026-12-03 18:41:00"));
+
+    // Set by the user: shown at once, and running on.
+    QVERIFY(LocalTimeProvider::instance().setStandardTime(QDateTime(QDate(2026, 12, 4), QTime(7, 45))));
+    HMIEventAggregator::postEvent(new SystemTimeChangeEvent(), 0);
+    deliverPostedEvents();
+    QCOMPARE(shown(), QStringLiteral("2026-12-04 07:45:00"));
+    m_timers->advance(3 * StatusBarModel::SlowIntervalMs);
+    QCOMPARE(shown(), QStringLiteral("2026-12-04 07:46:30"));
 }
 
 void TestStatusBarModel::producerFields_data()

@@ -1,4 +1,5 @@
 #include "bus/busquerysimulation.h"
+#include "bus/simulatedclocks.h"
 #include "logcapture.h"
 #include "recordingfilecalls.h"
 #include "simulationfiles.h"
@@ -22,6 +23,25 @@ QString simulationErrorText(const std::exception_ptr &error)
     }
 }
 
+// A 6-byte time of day: milliseconds since midnight, days since 1 January
+// 1984, little-endian.
+QByteArray timeOfDay(int days, qint64 ms)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += char((ms >> (8 * i)) & 0xFF);
+    bytes += char(days & 0xFF);
+    bytes += char((days >> 8) & 0xFF);
+    return bytes;
+}
+
+constexpr int kDecember1st2026 = 0x3D3B;
+
+qint64 at(int hours, int minutes, int seconds = 0)
+{
+    return ((hours * 60 + minutes) * 60 + seconds) * qint64(1000);
+}
+
 } // namespace
 
 class TestBusQuerySimulation : public QObject
@@ -43,6 +63,9 @@ private slots:
     void serviceToolCommands_data();
     void serviceToolCommands();
     void asynchronousForms();
+    void clockRunsOn_data();
+    void clockRunsOn();
+    void clocksRunAndTakeWhatIsStored();
     void filesUnderWorkingDirectory();
     void sampleInstallation();
 };
@@ -317,6 +340,93 @@ void TestBusQuerySimulation::asynchronousForms()
     shortLived->getCanData(0, 20, 0x2001, 2, [&](const std::exception_ptr &, const QByteArray &) { ++calls; });
     delete shortLived;
     QTRY_COMPARE(calls, 1);
+}
+
+void TestBusQuerySimulation::clockRunsOn_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<QByteArray>("later");
+
+    const QByteArray noon = timeOfDay(kDecember1st2026, at(12, 0));
+    QTest::newRow("minutes") << noon << qint64(90500) << timeOfDay(kDecember1st2026, at(12, 1, 30) + 500);
+    QTest::newRow("past midnight") << timeOfDay(kDecember1st2026, at(23, 59, 30)) << qint64(45000)
+                                   << timeOfDay(kDecember1st2026 + 1, at(0, 0, 15));
+    QTest::newRow("days") << noon << qint64(3 * 24 + 1) * 3600 * 1000 << timeOfDay(kDecember1st2026 + 3, at(13, 0));
+    QTest::newRow("upper bits not counted") << timeOfDay(kDecember1st2026, at(12, 0) | 0xF0000000) << qint64(1000)
+                                            << timeOfDay(kDecember1st2026, at(12, 0, 1));
+    QTest::newRow("no time yet") << noon << qint64(0) << noon;
+    QTest::newRow("not set") << QByteArray(6, '\0') << qint64(5000) << QByteArray(6, '\0');
+    QTest::newRow("no time of day") << QByteArray::fromHex("01020304") << qint64(5000)
+                                    << QByteArray::fromHex("01020304");
+    QTest::newRow("past the last day") << timeOfDay(0xFFFF, at(23, 59, 59)) << qint64(2000)
+                                       << timeOfDay(0xFFFF, at(23, 59, 59));
+}
+
+void TestBusQuerySimulation::clockRunsOn()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(qint64, elapsed);
+    QFETCH(QByteArray, later);
+    QCOMPARE(SimulatedClocks::later(value, elapsed).toHex(' '), later.toHex(' '));
+}
+
+// The files hold the time an appliance's clock was set to; read, the clock
+// has run on since the start, or since a value was stored in its place by
+// this program or by another process. The files keep the value stored.
+void TestBusQuerySimulation::clocksRunAndTakeWhatIsStored()
+{
+    const auto line = [](const QByteArray &node, const QByteArray &value) {
+        return node + ",0x3042,0," + value.toHex(' ').toUpper() + ",Date and time\n";
+    };
+    const QByteArray noon = timeOfDay(kDecember1st2026, at(12, 0));
+    SimulationFiles files(kHeader + line("1", noon) + line("2", QByteArray(6, '\0')) + "1,0x3043,0,01\n");
+    qint64 ms = 1000;
+    BusQuerySimulation simulation(files.directoryPath(), nullptr, [&ms] { return ms; });
+    const auto clockOf = [&simulation](uint8_t node) {
+        QByteArray value;
+        return simulation.getCanData(0, node, 0x3042, 0, &value) ? value.toHex(' ') : QByteArray("unread");
+    };
+
+    ms += 90000;
+    QCOMPARE(clockOf(1), timeOfDay(kDecember1st2026, at(12, 1, 30)).toHex(' '));
+    QCOMPARE(clockOf(2), QByteArray(6, '\0').toHex(' '));
+    QByteArray other;
+    QVERIFY(simulation.getCanData(0, 1, 0x3043, 0, &other));
+    QCOMPARE(other, QByteArray::fromHex("01"));
+    const QByteArray live = files.live();
+    QVERIFY(live.contains(line("1", noon)));
+
+    // Another process sets the clock: taken as it stands when it is first
+    // read, and running on from there.
+    const QByteArray evening = timeOfDay(kDecember1st2026 + 2, at(18, 40));
+    files.writeLive(QByteArray(live).replace(line("1", noon), line("1", evening)));
+    ms += 5000;
+    QCOMPARE(clockOf(1), evening.toHex(' '));
+    ms += 10000;
+    QCOMPARE(clockOf(1), timeOfDay(kDecember1st2026 + 2, at(18, 40, 10)).toHex(' '));
+    int calls = 0;
+    QByteArray value;
+    simulation.getCanData(0, 1, 0x3042, 0, [&](const std::exception_ptr &, const QByteArray &v) {
+        ++calls;
+        value = v;
+    });
+    QTRY_COMPARE(calls, 1);
+    QCOMPARE(value.toHex(' '), timeOfDay(kDecember1st2026 + 2, at(18, 40, 10)).toHex(' '));
+
+    // Set here: it runs from the value set, also when the files held that
+    // value already and so are not written.
+    const QByteArray morning = timeOfDay(kDecember1st2026 + 3, at(7, 45));
+    QVERIFY(simulation.setCanData(0, 1, 0x3042, 0, morning));
+    ms += 60000;
+    QCOMPARE(clockOf(1), timeOfDay(kDecember1st2026 + 3, at(7, 46)).toHex(' '));
+    RecordingFileCalls fileCalls;
+    QVERIFY(simulation.setCanData(0, 1, 0x3042, 0, morning));
+    QVERIFY2(fileCalls.calls().isEmpty(), qPrintable(fileCalls.describe()));
+    QCOMPARE(clockOf(1), morning.toHex(' '));
+    ms += 1000;
+    QCOMPARE(clockOf(1), timeOfDay(kDecember1st2026 + 3, at(7, 45, 1)).toHex(' '));
+    QVERIFY(files.live().contains(line("1", morning)));
 }
 
 void TestBusQuerySimulation::filesUnderWorkingDirectory()

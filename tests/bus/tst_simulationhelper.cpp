@@ -45,6 +45,7 @@ private slots:
     void decodesValueText_data();
     void decodesValueText();
     void withoutFormatRecord();
+    void missingSourceSaidOnce();
     void firstAccessCopiesSourceOnce_data();
     void firstAccessCopiesSourceOnce();
     void ownNodeSearch_data();
@@ -146,6 +147,17 @@ void TestSimulationHelper::badRowsLoggedOnceAndLeftOut_data()
                                  << "line 3: object index \"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...\" not a "
                                     "number; left out"
                                  << QByteArray();
+    QTest::newRow("NUL in a value")
+        << QByteArray("1,0x10,1,0G") + '\0' + QByteArray(" 1x,Flow\n1,0x11,1,zz\n")
+        << "line 3: value \"0G\\x00 1x\" is not hexadecimal bytes; only its hexadecimal digits are read (and 1 "
+           "more such line(s))"
+        << QByteArray("1,0x10,1,0G") + '\0' + QByteArray(" 1x,Flow\n1,0x11,1,zz,\n");
+    QTest::newRow("CR LF line end") << QByteArray("1,0x10,1,C2 01,Flow\r\n") << QString()
+                                    << QByteArray("1,0x10,1,C2 01,Flow\n");
+    QTest::newRow("CR ending the description before further fields")
+        << QByteArray("1,0x10,1,C2 01,Flow\r,ignored\n") << QString() << QByteArray("1,0x10,1,C2 01,Flow\n");
+    QTest::newRow("CRs before the LF, four fields") << QByteArray("1,0x10,1,C2 01\r\r\n") << QString()
+                                             << QByteArray("1,0x10,1,C2 01,\n");
     QTest::newRow("one line for many of a kind")
         << QByteArray("x1,0x10,1,01\n\n1,0x10,1,02\ny,0x11,1,03\n0x5,0x12,1,04\n")
         << "line 3: node key \"x1\" not a number; left out (and 2 more such line(s))"
@@ -260,6 +272,34 @@ void TestSimulationHelper::withoutFormatRecord()
     QCOMPARE(files.live(), source);
 }
 
+// Without a source the simulation has no datapoints: one line names the
+// source, and the accesses that fail then add no line each. A live file
+// another process writes without the format record is complained of again.
+void TestSimulationHelper::missingSourceSaidOnce()
+{
+    SimulationFiles files;
+    files.writeLive(kHeader + "1,0x10,1,01\n");
+    auto helper = helperFor(files);
+    LogCapture capture;
+    bool ok = true;
+    read(*helper, 1, 0x10, 1, &ok);
+    QVERIFY(!ok);
+    read(*helper, 1, 0x11, 1, &ok);
+    QVERIFY(!helper->setByteArrayVal(1, 0x10, 1, QByteArray::fromHex("02")));
+    QVERIFY(!helper->checkFormat());
+    QCOMPARE(files.live(), QByteArray(""));
+    QCOMPARE(logEntries(capture),
+             QStringList {"CRITICAL checkFile: Cannot open source simulation file " + files.sourcePath() +
+                          " (No such file or directory): the simulation has no datapoints"});
+
+    capture.clear();
+    files.writeLive("1,0x10,1,01\n");
+    read(*helper, 1, 0x10, 1, &ok);
+    QVERIFY(!ok);
+    QCOMPARE(logEntries(capture),
+             QStringList {"CRITICAL parseByteArray: CAN Datapoint simulation file is incorrectly formatted!"});
+}
+
 void TestSimulationHelper::firstAccessCopiesSourceOnce_data()
 {
     QTest::addColumn<bool>("hasSource");
@@ -268,13 +308,22 @@ void TestSimulationHelper::firstAccessCopiesSourceOnce_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QByteArray>("live");
 
-    const QByteArray content = kHeader + "1,0x2001,2,01 1A,Boiler\r\n";
+    const QByteArray content = kHeader + "1,0x2001,2,01 1A,Boiler\n";
     const QByteArray old = "left from an earlier run\n";
     QTest::newRow("copied byte for byte") << true << content << false << QString() << content;
+    QByteArray crLf = content;
+    // Only a CR before a line feed goes.
+    QTest::newRow("CR LF line ends copied as LF")
+        << true << crLf.replace("\n", "\r\n").append("2,0x2001,2,01\r1A\r\n") << false << QString()
+        << content + "2,0x2001,2,01\r1A\n";
     QTest::newRow("source missing") << false << QByteArray() << false
-                                    << QStringLiteral("Cannot open source simulation file <source>") << QByteArray("");
+                                    << QStringLiteral("Cannot open source simulation file <source> (No such file or "
+                                                      "directory): the simulation has no datapoints")
+                                    << QByteArray("");
     QTest::newRow("source empty") << true << QByteArray("") << false
-                                  << QStringLiteral("Source simulation file <source> is empty") << QByteArray("");
+                                  << QStringLiteral("Source simulation file <source> is empty: the simulation has no "
+                                                    "datapoints")
+                                  << QByteArray("");
     QTest::newRow("live not writable") << true << content << true
                                        << QStringLiteral("Cannot open live simulation file <live>") << old;
 }

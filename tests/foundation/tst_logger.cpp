@@ -6,7 +6,16 @@
 #include <QThread>
 #include <QtTest>
 
+#include <string>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+// The entries a message can come through: a format, bytes as they stand, a Qt string.
+enum Entry { Format, Text, QtString };
+
+} // namespace
 
 class TestLogger : public QObject
 {
@@ -17,6 +26,8 @@ private slots:
     void levelLabels_data();
     void levelLabels();
     void messageCleanup();
+    void controlBytesEscaped_data();
+    void controlBytesEscaped();
     void locationAlignment_data();
     void locationAlignment();
     void readyTextIsNotAFormat();
@@ -85,6 +96,43 @@ void TestLogger::messageCleanup()
     QVERIFY(!line.contains(QString(1024, 'x')));
 }
 
+void TestLogger::controlBytesEscaped_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("written");
+    // A quoted row with a NUL inside: the rest of the message is not lost.
+    const QByteArray withNul = QByteArray("row \"0G") + '\0' + QByteArray(" 1x\" is not hexadecimal (and 3 more)");
+    QTest::newRow("NUL in a ready text") << int(Text) << withNul
+                                         << "[row \"0G\\x00 1x\" is not hexadecimal (and 3 more)]";
+    QTest::newRow("NUL formatted with %c") << int(Format) << QByteArray("a") << "[a\\x00b]";
+    QTest::newRow("carriage return") << int(Text) << QByteArray("done\rfailed") << "[done\\x0Dfailed]";
+    QTest::newRow("colour escape") << int(QtString) << QByteArray("\x1b[32mgreen") << "[\\x1B[32mgreen]";
+    QTest::newRow("tab, delete and a line feed") << int(Text) << QByteArray("a\tb\x7f\nc")
+                                                 << "[a\\x09b\\x7Fc]";
+    QTest::newRow("UTF-8 kept") << int(QtString) << QByteArray("21.5 \xc2\xb0" "C") << QString::fromUtf8("[21.5 °C]");
+}
+
+// What a message quotes can neither end the line early nor change how the
+// rest of it shows; a line feed is dropped as before.
+void TestLogger::controlBytesEscaped()
+{
+    QFETCH(int, entry);
+    QFETCH(QByteArray, message);
+    QFETCH(QString, written);
+    LogCapture capture;
+    if (entry == Format)
+        Logger::logfDefault("file", "fn", 1, LogLevel::Warning, "%s%cb", message.constData(), 0);
+    else if (entry == Text)
+        Logger::instance().logText("file", "fn", 1, LogLevel::Warning,
+                                   std::string_view(message.constData(), size_t(message.size())));
+    else
+        Logger::instance().log("file", "fn", 1, LogLevel::Warning, QString::fromUtf8(message));
+    const QStringList lines = capture.lines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().endsWith("()  " + written), qPrintable(lines.first()));
+}
+
 void TestLogger::locationAlignment_data()
 {
     QTest::addColumn<int>("length");
@@ -127,6 +175,11 @@ void TestLogger::streamLines()
     const QString text = capture.text();
     QVERIFY2(text.contains("] UNKNOWN    Tavrino:\tvalue 42 ü\nsecond\n"), qPrintable(text));
     QVERIFY2(text.contains("] DEBUG      Tavrino:\tdebug\n"), qPrintable(text));
+
+    // Line breaks stay; other control bytes, a NUL too, are written escaped.
+    capture.clear();
+    { LogStream(LogLevel::Debug) << "a\rb\nc" << std::string("d\0e", 3); }
+    QVERIFY2(capture.text().endsWith("] DEBUG      Tavrino:\ta\\x0Db\ncd\\x00e\n"), qPrintable(capture.text()));
 }
 
 void TestLogger::concurrentLinesDoNotMix()

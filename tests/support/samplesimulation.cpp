@@ -1,8 +1,10 @@
 #include "samplesimulation.h"
 
-SampleSimulation::SampleSimulation()
+#include <utility>
+
+SampleSimulation::SampleSimulation(SimulatedClocks::Monotonic monotonic)
     : files(SimulationFiles::sample())
-    , simulation(files.directoryPath())
+    , simulation(files.directoryPath(), nullptr, std::move(monotonic))
 {
     handler.setBusQuery(&simulation);
 }

@@ -2,6 +2,7 @@
 
 #include "bus/busqueryhandler.h"
 #include "bus/busquerysimulation.h"
+#include "bus/simulatedclocks.h"
 #include "simulationfiles.h"
 
 // The sample installation the program runs on with "--sim": a private copy
@@ -10,7 +11,9 @@
 class SampleSimulation
 {
 public:
-    SampleSimulation();
+    // The appliances' clocks run on the given monotonic clock (empty: the
+    // process's).
+    explicit SampleSimulation(SimulatedClocks::Monotonic monotonic = SimulatedClocks::Monotonic());
     SampleSimulation(const SampleSimulation &) = delete;
     SampleSimulation &operator=(const SampleSimulation &) = delete;
 
