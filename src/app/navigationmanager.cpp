@@ -382,8 +382,10 @@ void NavigationManager::takeScreenshot()
         QByteArray png;
         QBuffer buffer(&png);
         QString error;
+        // An earlier picture of the same name (the same page in the same
+        // second) stays: this one gets a numbered name.
         if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")
-            || !writeFileDurably(path, png, &error))
+            || writeNewFileDurably(path, png, &error).isEmpty())
             LOGF(LogLevel::Error, "Screenshot could not be saved to %s%s%s", qUtf8Printable(path),
                  error.isEmpty() ? "" : ": ", qUtf8Printable(error));
     });

@@ -88,7 +88,9 @@ public slots:
     // Opens the main menu once commissioning has been completed.
     void goToMenu();
     // Saves a picture of the window to "./screenshots" 400 ms later, named
-    // by screenshotFileName with the time and the top page's title.
+    // by screenshotFileName with the time and the top page's title. It never
+    // replaces a file: where the name is taken, the picture gets the first
+    // free one with "-2", "-3", ... before ".png".
     void takeScreenshot();
     // Runs onEntry of the model on top again.
     void refreshCurrentScreen();
