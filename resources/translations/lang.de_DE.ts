@@ -1838,6 +1838,10 @@
         <source>The error history could not be cleared on every device</source>
         <translation>Der Fehlerverlauf konnte nicht auf allen Geräten gelöscht werden</translation>
     </message>
+    <message id="ERROR_HISTORY_STILL_LISTED_NOTIFICATION">
+        <source>The error history was not cleared: the appliances still list entries</source>
+        <translation>Der Fehlerverlauf wurde nicht gelöscht: Die Geräte melden noch Einträge</translation>
+    </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STARTING_NOTIFICATION">
         <source>Starting device mode...</source>
         <translation>Gerätemodus wird gestartet...</translation>
