@@ -20,6 +20,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -30,6 +31,7 @@ namespace {
 
 const QString screenChange = QStringLiteral("ScreenChange");
 const int screenshotDelay = 400;
+const int queuedInputDrainMs = 50;
 
 QString pageAddress(const Screen &screen)
 {
@@ -339,6 +341,14 @@ void NavigationManager::enterCriticalSection()
 void NavigationManager::leaveCriticalSection()
 {
     emit leftCriticalSection();
+}
+
+void NavigationManager::leaveCriticalSectionAfterWait()
+{
+    // Until nothing is left, but not for longer: animations and timers due
+    // all the time must not keep the section open.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, queuedInputDrainMs);
+    leaveCriticalSection();
 }
 
 QString NavigationManager::screenshotFileName(const QDateTime &time, const QString &title)

@@ -68,6 +68,13 @@ public:
     // in at start-up.
     void setHomeScreenFactory(ScreenFactory factory);
 
+    // Ends a critical section in which this thread waited without running
+    // its event loop (a wait on the devices' answers). The presses made
+    // meanwhile still wait in the event queue: they are delivered first,
+    // while the buttons are off, and so do nothing; then the section ends.
+    // Whatever else is due runs too, as in any pass of the loop.
+    void leaveCriticalSectionAfterWait();
+
     // Runs the exit steps of the process: onExit of the top screen, then
     // the screens are destroyed without onFinish and without QML calls. Run
     // when the event loop ends, while the application still exists.
