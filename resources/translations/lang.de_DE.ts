@@ -1451,6 +1451,14 @@
         <source>Press %1 to hide</source>
         <translation>%1 drücken zum Ausblenden</translation>
     </message>
+    <message id="ERROR_WIZARD_STEP_MENU_LEAVES">
+        <source>It goes on once the error is gone; press Menu to leave.</source>
+        <translation>Danach geht sie weiter; Menütaste zum Verlassen.</translation>
+    </message>
+    <message id="ERROR_WIZARD_STEP_WAITS">
+        <source>It goes on once the error is gone.</source>
+        <translation>Sie geht weiter, sobald der Fehler behoben ist.</translation>
+    </message>
     <message id="ERROR_CODE">
         <source>Error code</source>
         <translation>Fehlercode</translation>

@@ -1451,6 +1451,14 @@
         <source>Press %1 to hide</source>
         <translation>Press %1 to hide</translation>
     </message>
+    <message id="ERROR_WIZARD_STEP_MENU_LEAVES">
+        <source>It goes on once the error is gone; press Menu to leave.</source>
+        <translation>It goes on once the error is gone; press Menu to leave.</translation>
+    </message>
+    <message id="ERROR_WIZARD_STEP_WAITS">
+        <source>It goes on once the error is gone.</source>
+        <translation>It goes on once the error is gone.</translation>
+    </message>
     <message id="ERROR_CODE">
         <source>Error code</source>
         <translation>Error code</translation>

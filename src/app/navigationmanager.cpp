@@ -272,6 +272,12 @@ void NavigationManager::goToMenu()
     });
 }
 
+bool NavigationManager::opensMainMenu()
+{
+    return DatabaseManager::instance().getValue(DbEntry::WizardCompleted) == QLatin1String("true")
+           && !useGraphicalCascadeHomeScreen();
+}
+
 void NavigationManager::showConnectToBusScreen()
 {
     if (!m_mutex.tryLock()) {

@@ -68,6 +68,11 @@ public:
     // in at start-up.
     void setHomeScreenFactory(ScreenFactory factory);
 
+    // Whether goToMenu opens the main menu now: once commissioning has been
+    // completed (settings entry 45), and not on a cascade's graphical home
+    // screen.
+    static bool opensMainMenu();
+
     // Ends a critical section in which this thread waited without running
     // its event loop (a wait on the devices' answers). The presses made
     // meanwhile still wait in the event queue: they are delivered first,
