@@ -17,6 +17,7 @@ Rectangle {
     readonly property QtObject error: localDataModel ? localDataModel.currentError : null
     readonly property int errorPriority: error ? error.errorPriority : -1
     readonly property bool lockingError: errorPriority === 0
+    readonly property bool wizardStep: localDataModel !== null && localDataModel.wizardStep === true
     // The blinking highlight: on for a locking error until a button hides it.
     property bool blinkerHidden: localDataModel ? localDataModel.forceBlinkingOff === true : true
     readonly property bool blinkerVisible: lockingError && !blinkerHidden
@@ -49,6 +50,14 @@ Rectangle {
             else if (page.lockingError)
                 //% "Press and hold %1 to reset"
                 how = qsTrId("ERROR_PRESS_AND_HOLD_TO_RESET").arg("\u2713")
+            else if (page.wizardStep && page.localDataModel.menuAvailable === true)
+                // Select and back bring a wizard's error step back while the
+                // error lasts: only the menu button leaves it.
+                //% "It goes on once the error is gone; press Menu to leave."
+                how = qsTrId("ERROR_WIZARD_STEP_MENU_LEAVES")
+            else if (page.wizardStep)
+                //% "It goes on once the error is gone."
+                how = qsTrId("ERROR_WIZARD_STEP_WAITS")
             else
                 //% "Press %1 to hide"
                 how = qsTrId("ERROR_PRESS_BTN_TO_HIDE").arg("\u2713")

@@ -1451,6 +1451,14 @@
         <source>Press %1 to hide</source>
         <translation>%1 drücken zum Ausblenden</translation>
     </message>
+    <message id="ERROR_WIZARD_STEP_MENU_LEAVES">
+        <source>It goes on once the error is gone; press Menu to leave.</source>
+        <translation>Danach geht sie weiter; Menütaste zum Verlassen.</translation>
+    </message>
+    <message id="ERROR_WIZARD_STEP_WAITS">
+        <source>It goes on once the error is gone.</source>
+        <translation>Sie geht weiter, sobald der Fehler behoben ist.</translation>
+    </message>
     <message id="ERROR_CODE">
         <source>Error code</source>
         <translation>Fehlercode</translation>
@@ -1837,6 +1845,10 @@
     <message id="ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION">
         <source>The error history could not be cleared on every device</source>
         <translation>Der Fehlerverlauf konnte nicht auf allen Geräten gelöscht werden</translation>
+    </message>
+    <message id="ERROR_HISTORY_STILL_LISTED_NOTIFICATION">
+        <source>The error history was not cleared: the appliances still list entries</source>
+        <translation>Der Fehlerverlauf wurde nicht gelöscht: Die Geräte melden noch Einträge</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STARTING_NOTIFICATION">
         <source>Starting device mode...</source>

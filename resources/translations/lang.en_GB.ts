@@ -1451,6 +1451,14 @@
         <source>Press %1 to hide</source>
         <translation>Press %1 to hide</translation>
     </message>
+    <message id="ERROR_WIZARD_STEP_MENU_LEAVES">
+        <source>It goes on once the error is gone; press Menu to leave.</source>
+        <translation>It goes on once the error is gone; press Menu to leave.</translation>
+    </message>
+    <message id="ERROR_WIZARD_STEP_WAITS">
+        <source>It goes on once the error is gone.</source>
+        <translation>It goes on once the error is gone.</translation>
+    </message>
     <message id="ERROR_CODE">
         <source>Error code</source>
         <translation>Error code</translation>
@@ -1837,6 +1845,10 @@
     <message id="ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION">
         <source>The error history could not be cleared on every device</source>
         <translation>The error history could not be cleared on every device</translation>
+    </message>
+    <message id="ERROR_HISTORY_STILL_LISTED_NOTIFICATION">
+        <source>The error history was not cleared: the appliances still list entries</source>
+        <translation>The error history was not cleared: the appliances still list entries</translation>
     </message>
     <message id="OUTPUT_TEST_DEVICEMODE_STARTING_NOTIFICATION">
         <source>Starting device mode...</source>

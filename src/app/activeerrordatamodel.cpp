@@ -68,6 +68,11 @@ void ActiveErrorDataModel::onEntry()
     connect(&VX7PeripheralController::instance(), &VX7PeripheralController::redLedStateChange, this,
             &ActiveErrorDataModel::redLedStateChange, Qt::UniqueConnection);
     HMIEventAggregator::subscribe(this, ErrorPriorityEvent::eventType());
+    const bool menuAvailable = NavigationManager::opensMainMenu();
+    if (menuAvailable != m_menuAvailable) {
+        m_menuAvailable = menuAvailable;
+        emit menuAvailableChanged(m_menuAvailable);
+    }
 }
 
 void ActiveErrorDataModel::onExit()

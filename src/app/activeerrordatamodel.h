@@ -26,6 +26,12 @@ class ActiveErrorDataModel : public DataModel
     // the error keeps from running ("The gas calibration cannot run while
     // this error is active.").
     Q_PROPERTY(QString heldText READ heldText CONSTANT)
+    // A wizard's error step: select and back do not close it for good, as
+    // the wizard shows it again for as long as the error lasts.
+    Q_PROPERTY(bool wizardStep READ isWizardStep CONSTANT)
+    // Whether the menu button opens the main menu, as it stood on entry
+    // (NavigationManager::opensMainMenu).
+    Q_PROPERTY(bool menuAvailable READ isMenuAvailable NOTIFY menuAvailableChanged)
 
 public:
     // forceBlinkingOff: the screen starts with its blinking highlight off
@@ -41,13 +47,16 @@ public:
     // Translated when read, so that the page shows it in the language active
     // then.
     QString heldText() const { return m_heldTextId ? qtTrId(m_heldTextId) : QString(); }
+    bool isWizardStep() const { return m_wizardStep; }
+    bool isMenuAvailable() const { return m_menuAvailable; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Lets a screen cover the popup only when the error is not too urgent
     // for what the screen is about.
     bool confirmNavigationRequest(const NavigationRequest &request) override;
-    // Listens for error-priority events, starting with the last one.
+    // Listens for error-priority events, starting with the last one; reads
+    // whether the menu button opens the main menu.
     void onEntry() override;
     void onExit() override;
     // What the popup does when its error is gone: says so and goes back.
@@ -67,6 +76,7 @@ signals:
     void currentErrorChanged(ErrorEntry *currentError);
     void redLedStateChanged(bool redLedState);
     void forceBlinkingOffChanged(bool forceBlinkingOff);
+    void menuAvailableChanged(bool menuAvailable);
 
 public slots:
     // Each phase of the blinking error LED; keeps the display awake.
@@ -79,9 +89,13 @@ public slots:
 
 protected:
     void applyErrorPriorityEvent(QEvent *event);
-    // The translation id of heldText, set by a wizard's error step when it is
-    // made; null for none.
-    void setHeldTextId(const char *id) { m_heldTextId = id; }
+    // Makes the model a wizard's error step, when it is made; heldTextId is
+    // the translation id of heldText, null for none.
+    void setWizardStep(const char *heldTextId)
+    {
+        m_wizardStep = true;
+        m_heldTextId = heldTextId;
+    }
 
 private:
     void appendReadOnlyDataPointRow(INode *node, uint16_t objectIndex, uint8_t subIndex);
@@ -90,4 +104,6 @@ private:
     bool m_redLedState = false;
     bool m_forceBlinkingOff;
     const char *m_heldTextId = nullptr;
+    bool m_wizardStep = false;
+    bool m_menuAvailable = false;
 };

@@ -20,6 +20,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -30,6 +31,7 @@ namespace {
 
 const QString screenChange = QStringLiteral("ScreenChange");
 const int screenshotDelay = 400;
+const int queuedInputDrainMs = 50;
 
 QString pageAddress(const Screen &screen)
 {
@@ -270,6 +272,12 @@ void NavigationManager::goToMenu()
     });
 }
 
+bool NavigationManager::opensMainMenu()
+{
+    return DatabaseManager::instance().getValue(DbEntry::WizardCompleted) == QLatin1String("true")
+           && !useGraphicalCascadeHomeScreen();
+}
+
 void NavigationManager::showConnectToBusScreen()
 {
     if (!m_mutex.tryLock()) {
@@ -341,6 +349,14 @@ void NavigationManager::leaveCriticalSection()
     emit leftCriticalSection();
 }
 
+void NavigationManager::leaveCriticalSectionAfterWait()
+{
+    // Until nothing is left, but not for longer: animations and timers due
+    // all the time must not keep the section open.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, queuedInputDrainMs);
+    leaveCriticalSection();
+}
+
 QString NavigationManager::screenshotFileName(const QDateTime &time, const QString &title)
 {
     static const QString refused = QStringLiteral("\"*/:<>?\\|");
@@ -382,8 +398,10 @@ void NavigationManager::takeScreenshot()
         QByteArray png;
         QBuffer buffer(&png);
         QString error;
+        // An earlier picture of the same name (the same page in the same
+        // second) stays: this one gets a numbered name.
         if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")
-            || !writeFileDurably(path, png, &error))
+            || writeNewFileDurably(path, png, &error).isEmpty())
             LOGF(LogLevel::Error, "Screenshot could not be saved to %s%s%s", qUtf8Printable(path),
                  error.isEmpty() ? "" : ": ", qUtf8Printable(error));
     });

@@ -68,6 +68,18 @@ public:
     // in at start-up.
     void setHomeScreenFactory(ScreenFactory factory);
 
+    // Whether goToMenu opens the main menu now: once commissioning has been
+    // completed (settings entry 45), and not on a cascade's graphical home
+    // screen.
+    static bool opensMainMenu();
+
+    // Ends a critical section in which this thread waited without running
+    // its event loop (a wait on the devices' answers). The presses made
+    // meanwhile still wait in the event queue: they are delivered first,
+    // while the buttons are off, and so do nothing; then the section ends.
+    // Whatever else is due runs too, as in any pass of the loop.
+    void leaveCriticalSectionAfterWait();
+
     // Runs the exit steps of the process: onExit of the top screen, then
     // the screens are destroyed without onFinish and without QML calls. Run
     // when the event loop ends, while the application still exists.
@@ -88,7 +100,9 @@ public slots:
     // Opens the main menu once commissioning has been completed.
     void goToMenu();
     // Saves a picture of the window to "./screenshots" 400 ms later, named
-    // by screenshotFileName with the time and the top page's title.
+    // by screenshotFileName with the time and the top page's title. It never
+    // replaces a file: where the name is taken, the picture gets the first
+    // free one with "-2", "-3", ... before ".png".
     void takeScreenshot();
     // Runs onEntry of the model on top again.
     void refreshCurrentScreen();

@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +102,26 @@ int DurableFileCalls::rename(const char *from, const char *to)
     return ::rename(from, to);
 }
 
+int DurableFileCalls::renameNoReplace(const char *from, const char *to)
+{
+#ifdef SYS_renameat2
+    // renameat2's flag RENAME_NOREPLACE; a C library without the wrapper
+    // still reaches the call.
+    constexpr unsigned int noReplace = 1U << 0;
+    if (::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, noReplace) == 0)
+        return 0;
+    if (errno != ENOSYS && errno != EINVAL)
+        return -1;
+#endif
+    // A kernel or file system without it: a link is made only where nothing
+    // has the name. A failed unlink leaves the temporary name beside it,
+    // which the next start removes.
+    if (::link(from, to) != 0)
+        return -1;
+    ::unlink(from);
+    return 0;
+}
+
 int DurableFileCalls::unlink(const char *path)
 {
     return ::unlink(path);
@@ -142,6 +163,7 @@ bool DurableFile::open()
     cancel();
     m_failed = false;
     m_synced = false;
+    m_nameTaken = false;
     m_error.clear();
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
     if (!m_fixedTemporaryPath.isEmpty()) {
@@ -213,6 +235,32 @@ bool DurableFile::commit()
         cancel();
         return false;
     }
+    m_temporaryPath.clear();
+    m_synced = false;
+    return syncFolder();
+}
+
+bool DurableFile::commitAsNew(const QString &path)
+{
+    m_nameTaken = false;
+    if (!sync()) {
+        cancel();
+        return false;
+    }
+    DurableFileCalls &calls = DurableFileCalls::current();
+    if (calls.renameNoReplace(encoded(m_temporaryPath).constData(), encoded(path).constData()) != 0) {
+        const int error = errno;
+        if (error == EEXIST) {
+            // The written file stays for another name.
+            m_nameTaken = true;
+            m_error = QStringLiteral("%1 exists").arg(path);
+            return false;
+        }
+        fail(QStringLiteral("cannot rename %1 to %2").arg(m_temporaryPath, path), error);
+        cancel();
+        return false;
+    }
+    m_path = path;
     m_temporaryPath.clear();
     m_synced = false;
     return syncFolder();
@@ -324,6 +372,40 @@ bool writeFileDurably(const QString &path, const QByteArray &contents, QString *
     if (!written && error)
         *error = file.errorString();
     return written;
+}
+
+QString numberedFileName(const QString &path, int number)
+{
+    if (number <= 1)
+        return path;
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    QString name = info.completeBaseName() + QLatin1Char('-') + QString::number(number);
+    if (!suffix.isEmpty())
+        name += QLatin1Char('.') + suffix;
+    return info.dir().filePath(name);
+}
+
+QString writeNewFileDurably(const QString &path, const QByteArray &contents, QString *error)
+{
+    // Enough for any number of files made by hand in the same second.
+    constexpr int maxNumber = 1000;
+    DurableFile file(path);
+    if (file.open() && file.write(contents)) {
+        for (int number = 1; number <= maxNumber; ++number) {
+            const QString name = numberedFileName(path, number);
+            if (file.commitAsNew(name))
+                return name;
+            if (!file.nameTaken())
+                break;
+        }
+    }
+    if (error) {
+        *error = file.nameTaken() ? QStringLiteral("%1 and its numbered names up to %2 exist")
+                                        .arg(path, numberedFileName(path, maxNumber))
+                                  : file.errorString();
+    }
+    return QString();
 }
 
 bool renameDurably(const QString &from, const QString &to, QString *error)

@@ -19,6 +19,9 @@ public:
     virtual int fsync(int fd);
     virtual int close(int fd);
     virtual int rename(const char *from, const char *to);
+    // As rename, but only while nothing has the new name: fails with EEXIST
+    // where something has, and replaces nothing.
+    virtual int renameNoReplace(const char *from, const char *to);
     virtual int unlink(const char *path);
 
     // The calls in use: the system's unless a test set others.
@@ -66,6 +69,14 @@ public:
     // The rest of the sequence: sync, rename over the target, sync the
     // folder. True only when all of it succeeded.
     bool commit();
+    // As commit(), but never replaces a file: the file gets the name path (a
+    // name in the target's folder) only while nothing has that name. Where
+    // something has, it returns false with nameTaken() true and keeps the
+    // written file, so that another name can be tried. On success path()
+    // is the name it got.
+    bool commitAsNew(const QString &path);
+    // Whether the last commitAsNew() found its name taken.
+    bool nameTaken() const { return m_nameTaken; }
     // Gives the write up: the temporary file goes, the target stays.
     void cancel();
 
@@ -97,12 +108,24 @@ private:
     int m_fd = -1;
     bool m_synced = false;
     bool m_failed = false;
+    bool m_nameTaken = false;
     QString m_error;
 };
 
 // The whole sequence for contents at hand; error, when given, receives the
 // reason of a failure.
 bool writeFileDurably(const QString &path, const QByteArray &contents, QString *error = nullptr);
+
+// Writes contents whole and durably to a new file, never replacing one: to
+// path while nothing has that name, else to the first free name of path
+// with "-2", "-3", ... before its suffix ("1203Menu.png", "1203Menu-2.png").
+// Returns the name written, empty on failure (error, when given, receives
+// the reason).
+QString writeNewFileDurably(const QString &path, const QByteArray &contents, QString *error = nullptr);
+
+// The name of path numbered for writeNewFileDurably: "-<number>" before its
+// suffix; path itself for number 1.
+QString numberedFileName(const QString &path, int number);
 
 // Gives a file another name in the same folder and syncs the folder, so that
 // the new name survives a power cut; a file under the new name is replaced.

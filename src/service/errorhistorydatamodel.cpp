@@ -9,6 +9,7 @@
 #include "system/ierrorstate.h"
 
 #include <algorithm>
+#include <utility>
 
 ErrorHistoryDataModel::ErrorHistoryDataModel()
     : DataModel(qtTrId("ERROR_HISTORY_TITLE"), qtTrId("ERROR_HISTORY_DESCRIPTION"))
@@ -38,6 +39,7 @@ void ErrorHistoryDataModel::onEntry()
 void ErrorHistoryDataModel::onFinish()
 {
     m_reloadTimer.stop();
+    m_clearPending = false;
 }
 
 bool ErrorHistoryDataModel::isShownBefore(const ErrorEntry *left, const ErrorEntry *right)
@@ -82,25 +84,34 @@ void ErrorHistoryDataModel::reloadErrorHistory()
 {
     clearEntries();
     loadErrorEntries();
+    if (!std::exchange(m_clearPending, false))
+        return;
+    // What the devices list now decides what the user is told.
+    if (m_clearRefused) {
+        setNotificationText(2, qtTrId("ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION"), NotificationMs);
+    } else if (m_errorEntries.isEmpty()) {
+        setNotificationText(0, qtTrId("ERROR_HISTORY_CLEARED_NOTIFICATION"), NotificationMs);
+    } else {
+        LOGF(LogLevel::Warning, "The devices took the clear of the error history but still list %d entries",
+             int(m_errorEntries.size()));
+        setNotificationText(2, qtTrId("ERROR_HISTORY_STILL_LISTED_NOTIFICATION"), NotificationMs);
+    }
 }
 
 void ErrorHistoryDataModel::clearErrorHistory()
 {
     setNotificationText(1, qtTrId("ERROR_HISTORY_CLEARING_NOTIFICATION"), NotificationMs);
-    bool allCleared = true;
+    m_clearRefused = false;
     const QList<INode *> nodes = FunctionUnitMapper::instance()->getActiveNodes();
     for (INode *node : nodes) {
         IErrorState *errorState = node ? node->getErrorState() : nullptr;
         if (!errorState || errorState->resetErrorHistory())
             continue;
-        allCleared = false;
+        m_clearRefused = true;
         LOGF(LogLevel::Error, "Clearing the error history failed for node %d (line %d)", node->getNodeId(),
              node->getLineId());
     }
-    if (allCleared)
-        setNotificationText(0, qtTrId("ERROR_HISTORY_CLEARED_NOTIFICATION"), NotificationMs);
-    else
-        setNotificationText(2, qtTrId("ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION"), NotificationMs);
+    m_clearPending = true;
     m_reloadTimer.start();
 }
 

@@ -10,7 +10,8 @@ class ErrorEntry;
 // The error history of every active appliance, newest first, with the
 // trend log of the entry whose details are open ("ErrorHistoryScreen").
 // The model owns the objects of both lists. The histories are read once on
-// entry; a clear reads them again 500 ms later.
+// entry; a clear reads them again 500 ms later and says what it found: an
+// appliance may take the clear and still list its entries.
 class ErrorHistoryDataModel : public DataModel
 {
     Q_OBJECT
@@ -34,7 +35,10 @@ public:
     void onFinish() override;
 
     // Clears the history of every device with an error state, then reads the
-    // histories again after ReloadDelayMs.
+    // histories again after ReloadDelayMs and shows them as read. Only then
+    // does it tell the outcome: cleared when the list read back is empty;
+    // otherwise that a device refused the clear, or that the devices still
+    // list entries.
     Q_INVOKABLE void clearErrorHistory();
     // Shows the trend log of the entry at the index; false, with the trend
     // log as it was, for an index outside the list.
@@ -54,6 +58,7 @@ public slots:
     // publishes them and lets the replaced ones go (replaceOwnedRows).
     void setErrorEntries(const QList<QObject *> &entries);
     void setErrorTrendLogEntries(const QList<QObject *> &entries);
+    // Reads the histories afresh; after a clear, tells its outcome.
     void reloadErrorHistory();
 
 signals:
@@ -67,4 +72,8 @@ private:
     QList<QObject *> m_errorEntries;
     QList<QObject *> m_errorTrendLogEntries;
     QTimer m_reloadTimer{this};
+    // A clear waits for its reload to tell the outcome.
+    bool m_clearPending = false;
+    // A device refused the clear that waits for its reload.
+    bool m_clearRefused = false;
 };

@@ -39,8 +39,9 @@ FactoryResetDataModel::~FactoryResetDataModel() = default;
 
 void FactoryResetDataModel::onConfirmed()
 {
-    // Each device's command waits for its answer on this thread; presses
-    // meanwhile would act on whatever page comes after.
+    // Each device's command waits for its answer on this thread, with the
+    // buttons off; the presses made meanwhile are dropped before they are
+    // on again, or they would act on whatever page comes after.
     NavigationManager &navigation = NavigationManager::instance();
     navigation.enterCriticalSection();
     setNotificationText(WarningNotification, qtTrId("FACTORY_RESET_PERFORMING_NOTIFICATION"), NotificationMs);
@@ -48,7 +49,7 @@ void FactoryResetDataModel::onConfirmed()
     const bool wasPolling = applianceState.isPolling();
     applianceState.stop();
     const FactoryResetAnswers answers = factoryResetAllNodes(nullptr);
-    navigation.leaveCriticalSection();
+    navigation.leaveCriticalSectionAfterWait();
 
     if (answers.notAccepted.isEmpty() && !answers.accepted.isEmpty()) {
         sendRebootSignal();

@@ -8,7 +8,7 @@ WizardErrorDataModel::WizardErrorDataModel(std::unique_ptr<IWizardRelevanceLevel
     : ActiveErrorDataModel(false)
     , m_strategy(std::move(strategy))
 {
-    setHeldTextId(heldTextId);
+    setWizardStep(heldTextId);
 }
 
 WizardErrorDataModel::~WizardErrorDataModel() = default;

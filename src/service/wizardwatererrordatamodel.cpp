@@ -9,7 +9,7 @@ WizardWaterErrorDataModel::WizardWaterErrorDataModel(std::unique_ptr<IWizardRele
     : ActiveWaterErrorDataModel(waterPressureService, false)
     , m_strategy(std::move(strategy))
 {
-    setHeldTextId(heldTextId);
+    setWizardStep(heldTextId);
 }
 
 WizardWaterErrorDataModel::~WizardWaterErrorDataModel() = default;

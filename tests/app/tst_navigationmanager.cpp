@@ -75,6 +75,12 @@ private:
     QStringList *m_log;
 };
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A clock standing still at the given time.
 class FixedTime : public ILocalTimeProvider
 {
@@ -643,6 +649,29 @@ void TestNavigationManager::screenshotOfTheTitle()
     // Whole and durable once it has its name.
     QCOMPARE(calls.replaced(), QStringList {expected});
     QVERIFY2(durabilityFaults(calls.calls()).isEmpty(), qPrintable(calls.describe()));
+
+    // The same page again in the same second, twice, and a file of the
+    // third's name there already: each picture gets a name of its own, and
+    // no earlier file is replaced.
+    const QByteArray first = readAll(expected);
+    const QString second = working + QStringLiteral("/screenshots/140307MainMenu-2.png");
+    const QString taken = working + QStringLiteral("/screenshots/140307MainMenu-3.png");
+    const QString fourth = working + QStringLiteral("/screenshots/140307MainMenu-4.png");
+    {
+        QFile other(taken);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("not a picture");
+    }
+    m_navigation->takeScreenshot();
+    m_navigation->takeScreenshot();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(second) && QFile::exists(fourth), 3000);
+    QCOMPARE(readAll(expected), first);
+    QCOMPARE(readAll(taken), QByteArray("not a picture"));
+    QCOMPARE(QImage(second).size(), QSize(480, 272));
+    QCOMPARE(QImage(fourth).size(), QSize(480, 272));
+    QCOMPARE(calls.replaced(), (QStringList {expected, second, fourth}));
+    QVERIFY2(durabilityFaults(calls.calls()).isEmpty(), qPrintable(calls.describe()));
+    QCOMPARE(QDir(working + QStringLiteral("/screenshots")).entryList(QDir::Files).size(), 4);
     view->hide();
 
     LocalTimeProvider::resetForTesting();

@@ -40,6 +40,10 @@ private slots:
     void keepsPermissionsAndReplacesLinks();
     void fixedTemporaryNameReplacesALeftover();
     void leftoversOfCutWritesGoAndNothingElse();
+    void numberedNames_data();
+    void numberedNames();
+    void newFileNeverReplacesOne();
+    void newFileCutAtEveryCall();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -251,6 +255,80 @@ void TestDurableFile::leftoversOfCutWritesGoAndNothingElse()
 
     // A folder that is not there is passed over.
     QCOMPARE(DurableFile::removeLeftovers({path("missing/settings.json")}, {path("missing")}), 0);
+}
+
+void TestDurableFile::numberedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("numbered");
+    QTest::newRow("the first is the name") << "140307MainMenu.png" << 1 << "140307MainMenu.png";
+    QTest::newRow("before the suffix") << "140307MainMenu.png" << 2 << "140307MainMenu-2.png";
+    QTest::newRow("a dot in the title") << "140307Temp.set.png" << 12 << "140307Temp.set-12.png";
+    QTest::newRow("no suffix") << "notes" << 3 << "notes-3";
+}
+
+void TestDurableFile::numberedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QFETCH(QString, numbered);
+    QCOMPARE(numberedFileName(path(name), number), path(numbered));
+}
+
+// A new file takes the first name nothing has, whatever has the others (a
+// file, a link, a folder); it is as durable as a replacement.
+void TestDurableFile::newFileNeverReplacesOne()
+{
+    QCOMPARE(writeNewFileDurably(path("shot.png"), "first"), path("shot.png"));
+    put(path("elsewhere"), "keep");
+    QVERIFY(QFile::link(path("elsewhere"), path("shot-2.png")));
+    QVERIFY(QFile::link(path("nowhere"), path("shot-3.png")));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("shot-4.png")));
+
+    RecordingFileCalls calls;
+    QCOMPARE(writeNewFileDurably(path("shot.png"), "second"), path("shot-5.png"));
+    QCOMPARE(contents(path("shot.png")), QByteArray("first"));
+    QCOMPARE(contents(path("elsewhere")), QByteArray("keep"));
+    QVERIFY(QFileInfo(path("shot-2.png")).isSymLink());
+    QVERIFY(QFileInfo(path("shot-3.png")).isSymLink());
+    QCOMPARE(contents(path("shot-5.png")), QByteArray("second"));
+    QCOMPARE(calls.replaced(), QStringList {path("shot-5.png")});
+    QVERIFY2(durabilityFaults(calls.calls()).isEmpty(), qPrintable(calls.describe()));
+    // Nothing left beside them.
+    QCOMPARE(names(), QStringList({"elsewhere", "shot-2.png", "shot-3.png", "shot-5.png", "shot.png"}));
+
+    // No folder: nothing is written, and the reason is given.
+    QString error;
+    QVERIFY(writeNewFileDurably(path("missing/shot.png"), "x", &error).isEmpty());
+    QVERIFY2(error.contains(QStringLiteral("No such file or directory")), qPrintable(error));
+}
+
+// A cut at any call leaves the earlier file as it was, and the new name
+// empty or whole.
+void TestDurableFile::newFileCutAtEveryCall()
+{
+    const QByteArray fresh(100000, 'n');
+    int callCount = 0;
+    {
+        put(path("shot.png"), "old");
+        RecordingFileCalls whole;
+        QCOMPARE(writeNewFileDurably(path("shot.png"), fresh), path("shot-2.png"));
+        callCount = whole.calls().size();
+    }
+    for (int cut = 0; cut < callCount; ++cut) {
+        init();
+        put(path("shot.png"), "old");
+        RecordingFileCalls calls;
+        calls.cutAt(cut);
+        const QString written = writeNewFileDurably(path("shot.png"), fresh);
+        const QByteArray after = contents(path("shot-2.png"));
+        const QString at = QStringLiteral("cut at call %1").arg(cut);
+        QVERIFY2(contents(path("shot.png")) == "old", qPrintable(at));
+        QVERIFY2(after == fresh || after == "<missing>", qPrintable(at));
+        QVERIFY2(written.isEmpty() || (after == fresh && durabilityFaults(calls.calls()).isEmpty()),
+                 qPrintable(at + QStringLiteral(" reported success")));
+    }
 }
 
 TAVRINO_TEST_GUILESS_MAIN(TestDurableFile)

@@ -3,7 +3,9 @@
 #include "app/navigationmanager.h"
 #include "appliance/errorpriorityevent.h"
 #include "commandnode.h"
+#include "foundation/databasemanager.h"
 #include "foundation/hmieventaggregator.h"
+#include "foundation/jsonsettingsstore.h"
 #include "hardware/vx7peripheralcontroller.h"
 #include "home/createhomescreen.h"
 #include "pagefixture.h"
@@ -14,6 +16,7 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -235,26 +238,42 @@ void TestErrorPopup::waterPopupShowsThePressure()
 
 void TestErrorPopup::wizardStepSaysWhatTheErrorHolds_data()
 {
+    // Select and back do not close a wizard's error step (the wizard shows
+    // it again while the error lasts): the hint names only what does. The
+    // menu button leaves it once commissioning has been completed; within
+    // the commissioning wizard it is not available.
     QTest::addColumn<int>("priority");
+    QTest::addColumn<QString>("wizardCompleted");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("blocking") << 3 << "en_GB"
-                              << QStringLiteral("The gas calibration cannot run while this error is active. "
-                                                "Press \u2713 to hide");
-    QTest::newRow("lockout") << 0 << "en_GB"
-                             << QStringLiteral("The gas calibration cannot run while this error is active. "
-                                               "Press and hold \u2713 to reset");
+    const QString held = QStringLiteral("The gas calibration cannot run while this error is active. ");
+    QTest::newRow("blocking")
+        << 3 << "true" << "en_GB"
+        << held + QStringLiteral("It goes on once the error is gone; press Menu to leave.");
+    QTest::newRow("blocking, within the commissioning wizard")
+        << 3 << "false" << "en_GB" << held + QStringLiteral("It goes on once the error is gone.");
+    QTest::newRow("lockout") << 0 << "true" << "en_GB" << held + QStringLiteral("Press and hold \u2713 to reset");
     QTest::newRow("blocking, in German")
-        << 3 << "de_DE"
-        << QStringLiteral("Die Gaskalibrierung kann wegen dieses Fehlers nicht laufen. \u2713 dr\u00fccken zum "
-                          "Ausblenden");
+        << 3 << "true" << "de_DE"
+        << QStringLiteral("Die Gaskalibrierung kann wegen dieses Fehlers nicht laufen. Danach geht sie weiter; "
+                          "Men\u00fctaste zum Verlassen.");
+    QTest::newRow("blocking, in German, within the commissioning wizard")
+        << 3 << "false" << "de_DE"
+        << QStringLiteral("Die Gaskalibrierung kann wegen dieses Fehlers nicht laufen. Sie geht weiter, sobald der "
+                          "Fehler behoben ist.");
 }
 
 void TestErrorPopup::wizardStepSaysWhatTheErrorHolds()
 {
     QFETCH(int, priority);
+    QFETCH(QString, wizardCompleted);
     QFETCH(QString, language);
     QFETCH(QString, hint);
+    QTemporaryDir settings;
+    QVERIFY(settings.isValid());
+    JsonSettingsStore::setApplicationFolderForTesting(settings.path());
+    const auto restore = qScopeGuard([] { JsonSettingsStore::setApplicationFolderForTesting(QString()); });
+    QVERIFY(DatabaseManager::instance().setValue(DbEntry::WizardCompleted, wizardCompleted));
     // The step is made in one language and shown in the one active then.
     auto step = std::make_shared<WizardErrorDataModel>(nullptr, "BOILER_CALIBRATION_HELD_BY_ERROR");
     QTranslator other;

@@ -15,7 +15,7 @@
 
 namespace {
 
-// A device with two past errors.
+// A device with two past errors, which it drops at a clear only when told.
 class HistoryNode : public FakeNode, public IErrorState
 {
 public:
@@ -28,6 +28,8 @@ public:
     QList<ErrorEntry *> getErrorHistory() override
     {
         QList<ErrorEntry *> entries;
+        if (cleared)
+            return entries;
         for (int code : {10, 3}) {
             auto *entry = new ErrorEntry;
             entry->setErrorCode(code);
@@ -44,9 +46,12 @@ public:
     bool resetErrorHistory() override
     {
         ++resets;
+        cleared = emptiesOnClear;
         return true;
     }
     int resets = 0;
+    bool emptiesOnClear = false;
+    bool cleared = false;
 };
 
 } // namespace
@@ -212,6 +217,24 @@ void TestServiceTestPages::errorHistoryDetails()
     QVERIFY(!m_pages->page()->property("detailsOpen").toBool());
     QVERIFY(m_pages->press(ButtonHandler::Select, ButtonHandler::LongPress));
     QCOMPARE(boiler.resets, 1);
+    // The notices are read as their ids here (no translation loaded).
+    QCOMPARE(m_pages->notificationText(), QStringLiteral("ERROR_HISTORY_CLEARING_NOTIFICATION"));
+
+    // The device took the clear but still lists its errors: the page shows
+    // them as read back, and says so.
+    QTRY_COMPARE(m_pages->notificationText(), QStringLiteral("ERROR_HISTORY_STILL_LISTED_NOTIFICATION"));
+    QVERIFY(m_pages->find("row1"));
+    QCOMPARE(m_pages->find("row0")->findChild<QQuickItem *>("code")->property("text").toString(),
+             QStringLiteral("H.02.10"));
+
+    // A device that empties its list: an empty list, and only now "cleared".
+    boiler.emptiesOnClear = true;
+    QVERIFY(m_pages->press(ButtonHandler::Select, ButtonHandler::LongPress));
+    QTRY_COMPARE(m_pages->notificationText(), QStringLiteral("ERROR_HISTORY_CLEARED_NOTIFICATION"));
+    QTRY_VERIFY(!m_pages->find("row0"));
+    QVERIFY(m_pages->find("entryList")->findChild<QQuickItem *>("emptyListText")->isVisible());
+    QVERIFY(m_pages->waitForStillPage());
+    QVERIFY2(m_pages->pageCheckFaults().isEmpty(), qPrintable(m_pages->pageCheckFaults().join('\n')));
 }
 
 TAVRINO_TEST_MAIN(TestServiceTestPages)

@@ -186,14 +186,24 @@ void TestErrorHistoryDataModel::details()
 void TestErrorHistoryDataModel::clearing_data()
 {
     QTest::addColumn<bool>("secondWorks");
+    QTest::addColumn<bool>("devicesEmptyTheirLists");
+    QTest::addColumn<QList<int>>("listedAfter");
     QTest::addColumn<QString>("result");
-    QTest::newRow("every reset works") << true << "setNotificationText 0 ERROR_HISTORY_CLEARED_NOTIFICATION 5000";
-    QTest::newRow("a reset fails") << false << "setNotificationText 2 ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION 5000";
+    QTest::newRow("devices empty their lists")
+        << true << true << QList<int> {} << "setNotificationText 0 ERROR_HISTORY_CLEARED_NOTIFICATION 5000";
+    // The write is taken, but the devices still list their entries (as the
+    // simulation, which stores the write).
+    QTest::newRow("devices keep their lists")
+        << true << false << QList<int> {2, 1} << "setNotificationText 2 ERROR_HISTORY_STILL_LISTED_NOTIFICATION 5000";
+    QTest::newRow("a reset fails")
+        << false << true << QList<int> {} << "setNotificationText 2 ERROR_HISTORY_CLEAR_FAILED_NOTIFICATION 5000";
 }
 
 void TestErrorHistoryDataModel::clearing()
 {
     QFETCH(bool, secondWorks);
+    QFETCH(bool, devicesEmptyTheirLists);
+    QFETCH(QList<int>, listedAfter);
     QFETCH(QString, result);
     m_nodes << std::make_shared<HistoryNode>(1, QList<Past> {{1, 10, 0, 1}}, &m_resets)
             << std::make_shared<HistoryNode>(2, QList<Past> {}, &m_resets)
@@ -205,18 +215,29 @@ void TestErrorHistoryDataModel::clearing()
 
     m_model->clearErrorHistory();
     QCOMPARE(m_resets, (QStringList {"1", "4"}));
-    QCOMPARE(notifications(), (QStringList {"setNotificationText 1 ERROR_HISTORY_CLEARING_NOTIFICATION 5000", result}));
+    // Nothing is said of the outcome before the lists are read back.
+    const QString clearing = QStringLiteral("setNotificationText 1 ERROR_HISTORY_CLEARING_NOTIFICATION 5000");
+    QCOMPARE(notifications(), QStringList {clearing});
 
-    // The devices now report empty histories; the list follows 500 ms later.
-    m_nodes.at(0)->past.clear();
-    m_nodes.at(2)->past.clear();
+    if (devicesEmptyTheirLists) {
+        m_nodes.at(0)->past.clear();
+        m_nodes.at(2)->past.clear();
+    }
+    // The list follows 500 ms later, as the devices list it then, and with
+    // it the outcome.
     auto *reload = m_model->findChild<QTimer *>(QStringLiteral("reloadTimer"));
     QVERIFY(reload && reload->isActive() && reload->isSingleShot());
     QCOMPARE(reload->interval(), 500);
     QCOMPARE(m_model->errorEntries().size(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(m_model->errorEntries().isEmpty(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(notifications().size(), 2, 2000);
+    QCOMPARE(notifications(), (QStringList {clearing, result}));
+    QCOMPARE(codes(m_model->errorEntries()), listedAfter);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(before.isNull());
+
+    // A later read of the lists (not after a clear) says nothing more.
+    m_model->reloadErrorHistory();
+    QCOMPARE(notifications().size(), 2);
 }
 
 void TestErrorHistoryDataModel::reloadDroppedWithTheScreen()

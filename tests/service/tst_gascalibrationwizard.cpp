@@ -497,6 +497,16 @@ void TestGasCalibrationWizard::errorStepSaysItHoldsTheCalibration()
     QVERIFY(step);
     QCOMPARE(step->heldText(), QStringLiteral("BOILER_CALIBRATION_HELD_BY_ERROR"));
     QCOMPARE(step->currentError(), &m_current);
+
+    // What its page's select (confirmAndExit) and back (goBack) do: the
+    // wizard shows the step again while the error lasts. Its hint says so.
+    QVERIFY(step->isWizardStep());
+    NavigationManager::instance().confirmAndExit();
+    QTRY_COMPARE(pages(probe), (QStringList{"BackgroundOnlyScreen", page, page}));
+    QCOMPARE(probe.topModel(), std::shared_ptr<DataModel>(step));
+    NavigationManager::instance().goBack();
+    QTRY_COMPARE(pages(probe), (QStringList{"BackgroundOnlyScreen", page, page, page}));
+    QCOMPARE(probe.topModel(), std::shared_ptr<DataModel>(step));
 }
 
 void TestGasCalibrationWizard::laterWizardStartsFromTheLastEvent()

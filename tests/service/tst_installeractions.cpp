@@ -1,3 +1,4 @@
+#include "app/buttonhandler.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
@@ -25,8 +26,11 @@
 #include "testmain.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <memory>
@@ -70,6 +74,8 @@ public:
     {
         if (steps)
             steps->append(QStringLiteral("reset %1").arg(nodeId));
+        if (whileWaiting)
+            whileWaiting();
         return commands.sendCommand(0x32, 0x0B, {0x12, 0x34}, std::move(callback));
     }
 
@@ -77,8 +83,35 @@ public:
     QStringList sent;
     QStringList asked;
     QStringList *steps = nullptr;
+    // Runs while the reset waits for the device's answer.
+    std::function<void()> whileWaiting;
     bool accepts = true;
     std::unique_ptr<CounterUnit> unit;
+};
+
+// The desktop's keyboard: a key pressed on a window is a short press of
+// select, handed to the buttons as the program's key filter hands it.
+class SelectKey : public QObject
+{
+public:
+    explicit SelectKey(ButtonHandler *buttons)
+        : m_buttons(buttons)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~SelectKey() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Right) {
+            ++presses;
+            m_buttons->handleButtonPressed(ButtonHandler::Select, ButtonHandler::ShortPress, 1);
+        }
+        return false;
+    }
+    int presses = 0;
+
+private:
+    ButtonHandler *m_buttons;
 };
 
 } // namespace
@@ -106,6 +139,8 @@ private slots:
     void failedRevertNamesTheDevices();
     void factoryReset_data();
     void factoryReset();
+    void pressesDuringTheResetDoNothing_data();
+    void pressesDuringTheResetDoNothing();
 
 private:
     // Registered with the function-unit mapper until the test ends.
@@ -435,6 +470,64 @@ void TestInstallerActions::factoryReset()
         if (!refusals.isEmpty())
             QCOMPARE(refusals.first().contains(QStringLiteral("line 0 node %1 ").arg(i + 1)), replies.at(i) != 6);
     }
+}
+
+void TestInstallerActions::pressesDuringTheResetDoNothing_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::newRow("accepted: the unit restarts") << 6;
+    QTest::newRow("refused: the unit stays") << 21;
+}
+
+// The reset waits for the devices' answers without running the event loop;
+// a button pressed meanwhile, by its input thread or on the keyboard, must
+// not act once the wait is over.
+void TestInstallerActions::pressesDuringTheResetDoNothing()
+{
+    QFETCH(int, reply);
+    ButtonHandler buttons(&NavigationManager::instance());
+    SelectKey keyboard(&buttons);
+    QWindow window;
+    window.resize(40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    CommandedNode &node = addNode(0, 1);
+    node.commands.replyStatus = reply;
+    node.whileWaiting = [&] {
+        QVERIFY(buttons.isButtonInputDisabled());
+        // The input thread's press comes through a queued connection.
+        QVERIFY(QMetaObject::invokeMethod(&buttons, "handleButtonPressed", Qt::QueuedConnection,
+                                          Q_ARG(int, ButtonHandler::Select), Q_ARG(int, ButtonHandler::ShortPress),
+                                          Q_ARG(unsigned int, 1)));
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            &window, QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    };
+    SystemConfigurationEnvironment environment;
+    environment.activeNodes = [&] { return QList<INode *> {&node}; };
+    setSystemConfigurationEnvironment(environment);
+    const auto restore = qScopeGuard([] {
+        setSystemConfigurationEnvironment(SystemConfigurationEnvironment());
+        ProcessLauncher::setLauncher(nullptr);
+        ApplianceState::instance().stop();
+    });
+    ProcessLauncher::setLauncher([](const QString &, const QStringList &) { return true; });
+
+    auto model = std::make_shared<FactoryResetDataModel>();
+    const auto selects = [this] {
+        return m_probe->root().log().filter(QStringLiteral("buttonSelectPressed")).size();
+    };
+    model->onConfirmed();
+    QVERIFY(!buttons.isButtonInputDisabled());
+    // Both presses arrived, and did nothing.
+    QTest::qWait(50);
+    QCOMPARE(keyboard.presses, 1);
+    QCOMPARE(selects(), 0);
+
+    // A press after the wait acts.
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        &window, QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QTRY_COMPARE(selects(), 1);
 }
 
 TAVRINO_TEST_MAIN(TestInstallerActions)

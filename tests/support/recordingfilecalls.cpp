@@ -5,6 +5,15 @@
 
 #include <cerrno>
 
+namespace {
+
+bool isRename(const RecordingFileCalls::Call &call)
+{
+    return call.name == QLatin1String("rename") || call.name == QLatin1String("renameNoReplace");
+}
+
+} // namespace
+
 RecordingFileCalls::RecordingFileCalls()
 {
     DurableFileCalls::setForTesting(this);
@@ -87,6 +96,18 @@ int RecordingFileCalls::rename(const char *from, const char *to)
                   DurableFileCalls::rename(from, to), QFileInfo(QFile::decodeName(to)).absoluteFilePath());
 }
 
+int RecordingFileCalls::renameNoReplace(const char *from, const char *to)
+{
+    if (cut())
+        return -1;
+    const int result = DurableFileCalls::renameNoReplace(from, to);
+    const int error = errno;
+    record(QStringLiteral("renameNoReplace"), QFileInfo(QFile::decodeName(from)).absoluteFilePath(), result,
+           QFileInfo(QFile::decodeName(to)).absoluteFilePath());
+    errno = error;
+    return result;
+}
+
 int RecordingFileCalls::unlink(const char *path)
 {
     if (cut())
@@ -99,7 +120,7 @@ QStringList RecordingFileCalls::replaced() const
 {
     QStringList names;
     for (const Call &call : m_calls) {
-        if (call.name == QLatin1String("rename") && call.succeeded)
+        if (isRename(call) && call.succeeded)
             names.append(call.target);
     }
     return names;
@@ -120,7 +141,7 @@ QStringList durabilityFaults(const QList<RecordingFileCalls::Call> &calls)
     QStringList faults;
     for (int i = 0; i < calls.size(); ++i) {
         const RecordingFileCalls::Call &rename = calls.at(i);
-        if (rename.name != QLatin1String("rename") || !rename.succeeded)
+        if (!isRename(rename) || !rename.succeeded)
             continue;
         const QString folder = QFileInfo(rename.target).absolutePath();
         if (QFileInfo(rename.path).absolutePath() != folder)

@@ -20,9 +20,9 @@ class RecordingFileCalls : public DurableFileCalls
 public:
     struct Call
     {
-        QString name; // "open", "write", "fdatasync", "fsync", "close", "rename", "unlink"
+        QString name; // "open", "write", "fdatasync", "fsync", "close", "rename", "renameNoReplace", "unlink"
         QString path; // the file or folder (for calls on a descriptor, the one it was opened on)
-        QString target; // rename: the new name
+        QString target; // rename, renameNoReplace: the new name
         bool succeeded = false;
     };
 
@@ -37,7 +37,7 @@ public:
 
     const QList<Call> &calls() const { return m_calls; }
     bool wasCut() const { return m_cutAt >= 0 && m_count > m_cutAt; }
-    // The names files were renamed to, in order.
+    // The names files were renamed to (by either kind of rename), in order.
     QStringList replaced() const;
     // One line a call, for failure messages.
     QString describe() const;
@@ -48,6 +48,7 @@ public:
     int fsync(int fd) override;
     int close(int fd) override;
     int rename(const char *from, const char *to) override;
+    int renameNoReplace(const char *from, const char *to) override;
     int unlink(const char *path) override;
 
 private:
@@ -65,7 +66,7 @@ private:
 };
 
 // What in the recorded calls breaks the durable replacement of a file: for
-// every rename, a temporary file in the target's folder whose last write was
+// every rename (of either kind), a temporary file in the target's folder whose last write was
 // followed by a successful fdatasync or fsync of it before the rename, and
 // after the rename a successful fsync of the target's folder. Empty when
 // nothing does.
