@@ -173,9 +173,8 @@ bool DurableFile::open()
         calls.unlink(encoded(m_temporaryPath).constData());
         m_fd = retried([&] { return calls.open(encoded(m_temporaryPath).constData(), flags, 0666); });
     } else {
-        const QString stem = m_temporaryStem.isEmpty() ? m_path : m_temporaryStem;
         for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-            m_temporaryPath = stem + kTemporaryMarker + randomSuffix();
+            m_temporaryPath = m_path + kTemporaryMarker + randomSuffix();
             m_fd = retried([&] { return calls.open(encoded(m_temporaryPath).constData(), flags, 0666); });
             if (m_fd < 0 && errno != EEXIST)
                 break;
@@ -421,5 +420,23 @@ bool renameDurably(const QString &from, const QString &to, QString *error)
     }
     if (error)
         *error = describedError(what, number);
+    return false;
+}
+
+bool renameDurablyAsNew(const QString &from, const QString &to, bool *taken, QString *error)
+{
+    DurableFileCalls &calls = DurableFileCalls::current();
+    QString what;
+    int number = 0;
+    *taken = false;
+    if (calls.renameNoReplace(encoded(from).constData(), encoded(to).constData()) != 0) {
+        number = errno;
+        *taken = number == EEXIST;
+        what = QStringLiteral("cannot rename %1 to %2").arg(from, to);
+    } else if (syncFolderOf(to, &what, &number)) {
+        return true;
+    }
+    if (error)
+        *error = *taken ? QStringLiteral("%1 exists").arg(to) : describedError(what, number);
     return false;
 }

@@ -54,11 +54,6 @@ public:
     DurableFile &operator=(const DurableFile &) = delete;
 
     QString path() const { return m_path; }
-    // Names the temporary file as the default naming names one of another
-    // target in the same folder, so that removeLeftovers() of that target
-    // knows it: for a file whose own name the start cannot know (one of a
-    // row of numbered copies). Before open().
-    void nameTemporaryAfter(const QString &target) { m_temporaryStem = target; }
     // Creates the temporary file.
     bool open();
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
@@ -101,8 +96,6 @@ private:
 
     QString m_path;
     QString m_fixedTemporaryPath;
-    // The name the default naming starts from: the target's unless set.
-    QString m_temporaryStem;
     // The temporary file while there is one.
     QString m_temporaryPath;
     int m_fd = -1;
@@ -131,3 +124,7 @@ QString numberedFileName(const QString &path, int number);
 // the new name survives a power cut; a file under the new name is replaced.
 // error, when given, receives the reason of a failure.
 bool renameDurably(const QString &from, const QString &to, QString *error = nullptr);
+
+// As renameDurably, but only while nothing has the new name: where something
+// has, it returns false with taken set, and replaces nothing.
+bool renameDurablyAsNew(const QString &from, const QString &to, bool *taken, QString *error = nullptr);

@@ -362,25 +362,27 @@ bool JsonSettingsStore::writeSettings(const QString &key, const QString &value)
 bool JsonSettingsStore::keepUnreadableSettingsAside(const QByteArray &bytes, QString *kept, QString *error)
 {
     QMutexLocker lock(&keptCopiesMutex());
-    // Every name is looked at once at most, and the folder holds so many.
+    // Written once, under the first copy's temporary name (the one the
+    // start's clean-up knows), then given the first free name; a name taken
+    // meanwhile is never replaced.
+    DurableFile copy(unreadableCopyPath());
+    bool written = false;
     for (int number = 1;; ++number) {
         *kept = unreadableCopyPath(number);
-        bool taken = false;
-        if (!nameTaken(*kept, &taken, error))
-            return false;
-        if (!taken) {
-            DurableFile copy(*kept);
-            copy.nameTemporaryAfter(unreadableCopyPath());
-            if (copy.open() && copy.write(bytes) && copy.commit())
-                return true;
-            if (error)
-                *error = copy.errorString();
-            return false;
-        }
         // An earlier start, or another store of this run, kept them.
         if (holdsBytes(*kept, bytes))
             return true;
+        if (!written && !(copy.open() && copy.write(bytes)))
+            break;
+        written = true;
+        if (copy.commitAsNew(*kept))
+            return true;
+        if (!copy.nameTaken())
+            break;
     }
+    if (error)
+        *error = copy.errorString();
+    return false;
 }
 
 QString JsonSettingsStore::freeCopyPath(QString *error)
@@ -400,16 +402,20 @@ bool JsonSettingsStore::moveUnopenableSettingsAside()
     const QString path = applicationFolder() + kSettingsFile;
     QMutexLocker lock(&keptCopiesMutex());
     QString error;
-    const QString kept = freeCopyPath(&error);
-    if (!kept.isEmpty() && renameDurably(path, kept, &error)) {
-        m_settingsUnopenable = false;
-        return true;
+    QString kept;
+    bool taken = true;
+    for (int number = 1; taken; ++number) {
+        kept = unreadableCopyPath(number);
+        if (renameDurablyAsNew(path, kept, &taken, &error)) {
+            m_settingsUnopenable = false;
+            return true;
+        }
     }
     if (!m_writeFailureReported) {
         m_writeFailureReported = true;
         LOGQ(LogLevel::Error, QStringLiteral("Settings file %1 cannot be moved to %2 (%3), so it is not replaced; "
                                              "the change is not stored")
-                                  .arg(path, kept.isEmpty() ? unreadableCopyPath() : kept, error));
+                                  .arg(path, kept, error));
     }
     return false;
 }

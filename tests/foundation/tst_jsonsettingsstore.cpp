@@ -41,6 +41,14 @@ public:
         }
         return DurableFileCalls::rename(from, to);
     }
+    int renameNoReplace(const char *from, const char *to) override
+    {
+        if (refuseRenames) {
+            errno = EACCES;
+            return -1;
+        }
+        return DurableFileCalls::renameNoReplace(from, to);
+    }
 
     bool refuseRenames = false;
 };
@@ -531,12 +539,14 @@ void TestJsonSettingsStore::aCutCopyIsLeftForTheStartToRemove()
         store.read("PL5VX7", "Key");
         QStringList renames;
         for (const RecordingFileCalls::Call &call : calls.calls()) {
-            if (call.name == "rename")
+            if (call.name.startsWith("rename"))
                 renames << QFileInfo(call.path).fileName().section('-', 0, 0) + " " + QFileInfo(call.target).fileName();
         }
-        QCOMPARE(renames, QStringList({"PL5VX7.json.unreadable.partial PL5VX7.json.unreadable.2"}));
+        // The first copy's name is tried, and refused, without replacing it.
+        QCOMPARE(renames, QStringList({"PL5VX7.json.unreadable.partial PL5VX7.json.unreadable",
+                                       "PL5VX7.json.unreadable.partial PL5VX7.json.unreadable.2"}));
         QVERIFY2(durabilityFaults(calls.calls()).isEmpty(), qPrintable(calls.describe()));
-        for (renameAt = 0; calls.calls().at(renameAt).name != "rename"; ++renameAt) {}
+        for (renameAt = 0; !calls.calls().at(renameAt).name.startsWith("rename"); ++renameAt) {}
     }
     // The same again, up to the rename, by the next write.
     QVERIFY(QFile::remove(path("PL5VX7.json.unreadable.2")));
