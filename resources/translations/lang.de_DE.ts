@@ -52,6 +52,10 @@
         <source>How long the change still runs; select to set a new duration</source>
         <translation>Wie lange die Änderung noch läuft; wählen, um eine neue Dauer einzustellen</translation>
     </message>
+    <message id="DHW_BOOST_DURATION_DESCRIPTION">
+        <source>How long the boost still runs; select to set a new duration</source>
+        <translation>Wie lange die Schnellladung noch läuft; wählen, um eine neue Dauer einzustellen</translation>
+    </message>
     <message id="TEMP_OVERWRITE_RESET_NAME">
         <source>End now</source>
         <translation>Jetzt beenden</translation>
