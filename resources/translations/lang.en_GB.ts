@@ -257,16 +257,20 @@
         <translation>Edit the cooling schedule</translation>
     </message>
     <message id="ACTIVITY_TEMP_HEATING_TITLE">
-        <source>Heating activity temperatures</source>
-        <translation>Heating activity temperatures</translation>
+        <source>Heating temperatures</source>
+        <translation>Heating temperatures</translation>
     </message>
     <message id="ACTIVITY_TEMP_HEATING_SET_DESCRIPTION">
         <source>Set the temperature of each heating activity</source>
         <translation>Set the temperature of each heating activity</translation>
     </message>
+    <message id="ACTIVITY_TEMP_EDITOR_TITLE">
+        <source>%1 temperature</source>
+        <translation>%1 temperature</translation>
+    </message>
     <message id="ACTIVITY_TEMP_COOLING_TITLE">
-        <source>Cooling activity temperatures</source>
-        <translation>Cooling activity temperatures</translation>
+        <source>Cooling temperatures</source>
+        <translation>Cooling temperatures</translation>
     </message>
     <message id="ACTIVITY_TEMP_COOLING_SET_DESCRIPTION">
         <source>Set the temperature of each cooling activity</source>
