@@ -2081,7 +2081,7 @@
     </message>
     <message id="P_BAR">
         <source>P_BAR</source>
-        <translation>P (Bar)</translation>
+        <translation>P (bar)</translation>
     </message>
     <message id="SETTINGS">
         <source>SETTINGS</source>
@@ -2097,7 +2097,7 @@
     </message>
     <message id="START">
         <source>START</source>
-        <translation>start</translation>
+        <translation>Start</translation>
     </message>
     <message id="UNIT_BAR">
         <source>UNIT_BAR</source>
