@@ -62,13 +62,17 @@ Rectangle {
         }
     }
 
+    // A notice stands at the screen's bottom edge, over the band of a page's
+    // description or its last row; a page that declares noticeHeight lays
+    // its rows out above it while it shows.
     NotificationBox {
         id: generalNotification
         objectName: "generalNotification"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 10
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
         z: 10
     }
 
@@ -130,6 +134,7 @@ Rectangle {
             }
             statusBar.appendTitle(injectedDataModel)
             lendBlink(page)
+            lendNotice(page)
             PageStack.push(page)
             if (typeof page.emitDialEvent === "function")
                 page.emitDialEvent.connect(root.emitDialEvent)
@@ -167,6 +172,16 @@ Rectangle {
         page.blinkingChanged.connect(follow)
         page.visibleChanged.connect(follow)
         follow()
+    }
+
+    // A page that declares noticeHeight learns how far up from the screen's
+    // bottom edge the general notice reaches (0 while none shows).
+    function lendNotice(page) {
+        if (page.noticeHeight === undefined)
+            return
+        page.noticeHeight = Qt.binding(function () {
+            return generalNotification.visible ? root.height - generalNotification.y : 0
+        })
     }
 
     function clearPage() {

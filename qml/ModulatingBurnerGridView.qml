@@ -55,7 +55,8 @@ Rectangle {
     // The readings, the grid and the two fields do not all fit above the
     // description: the part between them scrolls to the row in focus. It
     // shows whole rows only (the two readings share one), so that no text is
-    // cut at its edges.
+    // cut at its edges. As in every list, a field's highlight reaches the
+    // page's left edge and its text stands the rows' margin in.
     Flickable {
         id: scroller
         objectName: "scroller"
@@ -63,7 +64,6 @@ Rectangle {
         height: Math.floor((description.y - selector.y - selector.height) / Style.menuRowHeight) * Style.menuRowHeight
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: Style.rowMargin
         anchors.rightMargin: Style.dialClearance
         clip: true
         interactive: false
@@ -78,7 +78,8 @@ Rectangle {
                 model: Math.min(2, page.rows.length)
                 delegate: Text {
                     objectName: "reading" + index
-                    width: content.width
+                    x: Style.rowMargin
+                    width: content.width - Style.rowMargin
                     height: Style.menuRowHeight / 2
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
@@ -95,7 +96,8 @@ Rectangle {
                 objectName: "grid"
                 columns: 4
                 flow: Grid.LeftToRight
-                width: content.width
+                x: Style.rowMargin
+                width: content.width - Style.rowMargin
                 readonly property real cellWidth: width / 4
 
                 Repeater {
@@ -140,6 +142,7 @@ Rectangle {
                 color: page.focusArea === 2 ? Style.menuRowHighlightColor : "transparent"
                 Text {
                     anchors.fill: parent
+                    anchors.leftMargin: Style.rowMargin
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     color: page.focusArea === 2 ? Style.highlightedTextColor : Style.normalTextColor
@@ -164,6 +167,7 @@ Rectangle {
                 color: page.focusArea === 3 ? Style.menuRowHighlightColor : "transparent"
                 Text {
                     anchors.fill: parent
+                    anchors.leftMargin: Style.rowMargin
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     color: page.focusArea === 3 ? Style.highlightedTextColor : Style.normalTextColor

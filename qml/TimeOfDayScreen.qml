@@ -36,47 +36,20 @@ Rectangle {
         anchors.right: parent.right
 
         Row {
-            id: headings
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Style.timeBarrelSpacing
-
-            Text {
-                objectName: "hourHeading"
-                width: Style.timeBarrelWidth
-                horizontalAlignment: Text.AlignHCenter
-                color: Style.activeMenuTextColor
-                font.family: Style.defaultFont
-                font.pixelSize: Style.menuTextSize * Style.barrelHeadingScale
-                //% "Hour"
-                text: Helpers.translated("HOUR", "Hour")
-            }
-
-            Text {
-                objectName: "minuteHeading"
-                width: Style.timeBarrelWidth
-                horizontalAlignment: Text.AlignHCenter
-                color: Style.activeMenuTextColor
-                font.family: Style.defaultFont
-                font.pixelSize: Style.menuTextSize * Style.barrelHeadingScale
-                //% "Minute"
-                text: Helpers.translated("MINUTE", "Minute")
-            }
-        }
-
-        Row {
             id: barrels
-            anchors.top: headings.bottom
+            anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Style.timeBarrelSpacing
-            // The wheels find the screen's centre row anew below the headings.
-            onYChanged: page.placeBarrels()
 
+            // One row above the current one and one below it, in every
+            // language: a description of two lines leaves room for that too.
             BarrelView {
                 id: hourBarrel
                 objectName: "hourBarrel"
                 width: Style.timeBarrelWidth
                 height: parent.height
+                rowsAround: 1
                 menuModel: page.twoDigits(24, 1)
                 inFocus: page.focusIndex === 0
                 onMoved: page.emitDialEvent({ "makeClick": true })
@@ -87,9 +60,40 @@ Rectangle {
                 objectName: "minuteBarrel"
                 width: Style.timeBarrelWidth
                 height: parent.height
+                rowsAround: 1
                 menuModel: page.twoDigits(6, 10)
                 inFocus: page.focusIndex === 1
                 onMoved: page.emitDialEvent({ "makeClick": true })
+            }
+        }
+
+        // Each heading stands right over the top row of its wheel.
+        Row {
+            id: headings
+            x: barrels.x
+            y: Math.max(0, barrels.y + hourBarrel.shownTop - height)
+            spacing: Style.timeBarrelSpacing
+
+            Text {
+                objectName: "hourHeading"
+                width: Style.timeBarrelWidth
+                horizontalAlignment: Text.AlignHCenter
+                color: Style.activeMenuTextColor
+                font.family: Style.defaultFont
+                font.pixelSize: Style.menuTextSize * Style.timeOfDayHeadingScale
+                //% "Hour"
+                text: Helpers.translated("HOUR", "Hour")
+            }
+
+            Text {
+                objectName: "minuteHeading"
+                width: Style.timeBarrelWidth
+                horizontalAlignment: Text.AlignHCenter
+                color: Style.activeMenuTextColor
+                font.family: Style.defaultFont
+                font.pixelSize: Style.menuTextSize * Style.timeOfDayHeadingScale
+                //% "Minute"
+                text: Helpers.translated("MINUTE", "Minute")
             }
         }
 

@@ -17,9 +17,10 @@ import "."
 // they vanish from the wheel, and a move steps over them.
 //
 // The wheel shows whole rows only: of the room it is given it uses the rows
-// that fit whole above and below the centre row, so that no row is cut
-// through its text (by a heading above the wheel or a description below
-// it). Its large text leaves no room for a row to peek in.
+// that fit whole above and below the centre row (at most rowsAround on each
+// side), so that no row is cut through its text (by a heading above the
+// wheel or a description below it). Its large text leaves no room for a row
+// to peek in. shownTop tells where its top row begins, for a heading over it.
 Item {
     id: root
 
@@ -43,18 +44,27 @@ Item {
     // Where the centre row begins, in the wheel's own coordinates: the
     // screen's centre row less the wheel's distance from the top of the screen.
     property real highlightBegin: 0
+    // At most this many whole rows are seen above the centre row, and as
+    // many below it; negative: as many as fit.
+    property int rowsAround: -1
+    // The whole rows seen above and below the centre row.
+    readonly property int rowsAbove: wholeRows(Math.floor(highlightBegin / rowHeight))
+    readonly property int rowsBelow: wholeRows(Math.floor((height - highlightBegin - rowHeight) / rowHeight))
     // The part of the wheel the rows are seen in: from the top of the first
     // whole row above the centre row to the bottom of the last whole one
     // below it.
-    readonly property real shownTop: Math.max(0, highlightBegin - Math.max(0, Math.floor(highlightBegin / rowHeight))
-                                                  * rowHeight)
-    readonly property real shownBottom: Math.min(height, highlightBegin + rowHeight
-                                                 + Math.max(0, Math.floor((height - highlightBegin - rowHeight)
-                                                                          / rowHeight)) * rowHeight)
+    readonly property real shownTop: Math.max(0, highlightBegin - rowsAbove * rowHeight)
+    readonly property real shownBottom: Math.min(height, highlightBegin + rowHeight + rowsBelow * rowHeight)
     // The list view inside, for the delegates' attached properties.
     readonly property alias view: list
 
     signal moved(int index)
+
+    // The whole rows that fit, within rowsAround.
+    function wholeRows(fitting) {
+        var rows = Math.max(0, fitting)
+        return rowsAround < 0 ? rows : Math.min(rows, rowsAround)
+    }
 
     function getCurrentIndex() {
         return list.currentIndex

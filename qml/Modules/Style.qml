@@ -82,6 +82,8 @@ QtObject {
     // little lower than a menu's, so that two whole rows stand above the
     // centre row under the headings, and two below it.
     readonly property real barrelHeadingScale: 2 / 3
+    // The time of day's two wheels leave room for headings a little larger.
+    readonly property real timeOfDayHeadingScale: 0.8
     readonly property int dateBarrelRowHeight: 36
     // The dial keyboard.
     readonly property int keyWidth: 55

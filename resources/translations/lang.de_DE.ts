@@ -52,6 +52,10 @@
         <source>How long the change still runs; select to set a new duration</source>
         <translation>Wie lange die Änderung noch läuft; wählen, um eine neue Dauer einzustellen</translation>
     </message>
+    <message id="DHW_BOOST_DURATION_DESCRIPTION">
+        <source>How long the boost still runs; select to set a new duration</source>
+        <translation>Wie lange die Schnellladung noch läuft; wählen, um eine neue Dauer einzustellen</translation>
+    </message>
     <message id="TEMP_OVERWRITE_RESET_NAME">
         <source>End now</source>
         <translation>Jetzt beenden</translation>
@@ -253,16 +257,20 @@
         <translation>Kühlungs-Zeitprogramm bearbeiten</translation>
     </message>
     <message id="ACTIVITY_TEMP_HEATING_TITLE">
-        <source>Heating activity temperatures</source>
-        <translation>Aktivitätstemperaturen Heizen</translation>
+        <source>Heating temperatures</source>
+        <translation>Heiztemperaturen</translation>
     </message>
     <message id="ACTIVITY_TEMP_HEATING_SET_DESCRIPTION">
         <source>Set the temperature of each heating activity</source>
         <translation>Temperatur jeder Heizaktivität einstellen</translation>
     </message>
+    <message id="ACTIVITY_TEMP_EDITOR_TITLE">
+        <source>%1 temperature</source>
+        <translation>Temperatur %1</translation>
+    </message>
     <message id="ACTIVITY_TEMP_COOLING_TITLE">
-        <source>Cooling activity temperatures</source>
-        <translation>Aktivitätstemperaturen Kühlen</translation>
+        <source>Cooling temperatures</source>
+        <translation>Kühltemperaturen</translation>
     </message>
     <message id="ACTIVITY_TEMP_COOLING_SET_DESCRIPTION">
         <source>Set the temperature of each cooling activity</source>

@@ -52,6 +52,10 @@
         <source>How long the change still runs; select to set a new duration</source>
         <translation>How long the change still runs; select to set a new duration</translation>
     </message>
+    <message id="DHW_BOOST_DURATION_DESCRIPTION">
+        <source>How long the boost still runs; select to set a new duration</source>
+        <translation>How long the boost still runs; select to set a new duration</translation>
+    </message>
     <message id="TEMP_OVERWRITE_RESET_NAME">
         <source>End now</source>
         <translation>End now</translation>
@@ -253,16 +257,20 @@
         <translation>Edit the cooling schedule</translation>
     </message>
     <message id="ACTIVITY_TEMP_HEATING_TITLE">
-        <source>Heating activity temperatures</source>
-        <translation>Heating activity temperatures</translation>
+        <source>Heating temperatures</source>
+        <translation>Heating temperatures</translation>
     </message>
     <message id="ACTIVITY_TEMP_HEATING_SET_DESCRIPTION">
         <source>Set the temperature of each heating activity</source>
         <translation>Set the temperature of each heating activity</translation>
     </message>
+    <message id="ACTIVITY_TEMP_EDITOR_TITLE">
+        <source>%1 temperature</source>
+        <translation>%1 temperature</translation>
+    </message>
     <message id="ACTIVITY_TEMP_COOLING_TITLE">
-        <source>Cooling activity temperatures</source>
-        <translation>Cooling activity temperatures</translation>
+        <source>Cooling temperatures</source>
+        <translation>Cooling temperatures</translation>
     </message>
     <message id="ACTIVITY_TEMP_COOLING_SET_DESCRIPTION">
         <source>Set the temperature of each cooling activity</source>
@@ -2085,7 +2093,7 @@
     </message>
     <message id="P_BAR">
         <source>P_BAR</source>
-        <translation>P (Bar)</translation>
+        <translation>P (bar)</translation>
     </message>
     <message id="SETTINGS">
         <source>SETTINGS</source>
@@ -2101,7 +2109,7 @@
     </message>
     <message id="START">
         <source>START</source>
-        <translation>start</translation>
+        <translation>Start</translation>
     </message>
     <message id="UNIT_BAR">
         <source>UNIT_BAR</source>

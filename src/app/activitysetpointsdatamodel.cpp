@@ -62,10 +62,10 @@ void ActivitySetpointsDataModel::buildEntries()
                 continue;
             const int n = int(i);
             const QString name = n < names.size() && !names.at(n).isEmpty() ? names.at(n) : m_defaultNames.value(n);
-            // The set point of one activity in one zone; its editor carries
-            // the same name.
+            // The set point of one activity in one zone; its editor says
+            // that it sets that activity's temperature.
             entry->setName(name + QStringLiteral(", ") + unitName);
-            entry->setEditorTitle(entry->name());
+            entry->setEditorTitle(unitScreenTitle(unitName, qtTrId("ACTIVITY_TEMP_EDITOR_TITLE").arg(name)));
             entry->updateValue();
             entries.append(entry);
         }

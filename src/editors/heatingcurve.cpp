@@ -24,8 +24,8 @@ constexpr double FlowScale = 100.0;
 constexpr int ReadingLabelSwitch = 175;
 constexpr int ReadingLabelWidth = 80;
 // The three legend labels take the room left of the flow axis, from one
-// pixel in to two short of the axis: their names and values stay on one
-// line at the smallest text size in every language.
+// pixel in to two short of the axis; a label that does not fit on one line
+// there even at the smallest text size takes a second one.
 constexpr int LegendLeft = 1;
 constexpr int LegendWidth = HeatingCurve::LeftMargin - 2;
 // No text on the screens is drawn smaller.
@@ -45,10 +45,11 @@ int truncated(double value)
     return int(value);
 }
 
-// A temperature as every page writes it: "20 °C".
+// A temperature as every page writes it: "20 °C", the unit never on a line
+// of its own.
 QString celsius(const QString &number)
 {
-    return number + QStringLiteral(" \u00b0C");
+    return number + QStringLiteral("\u00a0\u00b0C");
 }
 
 QString noDecimals(double value)
@@ -250,24 +251,38 @@ QString HeatingCurve::readingLabelText() const
            celsius(QString::number(m_readTemp));
 }
 
+int HeatingCurve::legendExtraHeight(const QString &text, int fontPixels) const
+{
+    QFont font = m_labelFont;
+    if (fontPixels > 0)
+        font.setPixelSize(fontPixels);
+    const QFontMetrics metrics(fittedFont(font, text, LegendWidth));
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, LegendWidth, std::numeric_limits<short>::max()),
+                                               Qt::TextWordWrap, text);
+    return std::max(0, wrapped.height() - metrics.height());
+}
+
 QRect HeatingCurve::slopeLabelRect(int fontPixels) const
 {
-    return QRect(truncated(x() + LegendLeft), truncated(y()), LegendWidth, fontPixels + 3);
+    return QRect(truncated(x() + LegendLeft), truncated(y()), LegendWidth,
+                 fontPixels + 3 + legendExtraHeight(slopeLabelText(), fontPixels));
 }
 
 QRect HeatingCurve::maxLabelRect(int fontPixels) const
 {
     return QRect(truncated(x() + LegendLeft), pointForFlowTemperature(m_maxTemp).y() - fontPixels / 2, LegendWidth,
-                 fontPixels + 3);
+                 fontPixels + 3 + legendExtraHeight(maxLabelText(), fontPixels));
 }
 
 QRect HeatingCurve::baseLabelRect(int fontPixels, int storedSize) const
 {
     const QRect max = maxLabelRect(fontPixels);
-    const int maxBottom = max.top() + fontPixels + 2;
-    const QRect base(truncated(x() + LegendLeft), curveStart().y() - fontPixels / 2, LegendWidth, fontPixels + 3);
+    const int maxBottom = max.bottom();
+    const int extra = legendExtraHeight(baseLabelText(), fontPixels);
+    const QRect base(truncated(x() + LegendLeft), curveStart().y() - fontPixels / 2, LegendWidth,
+                     fontPixels + 3 + extra);
     if (base.top() < maxBottom)
-        return QRect(max.left(), maxBottom, max.width(), storedSize + 1);
+        return QRect(max.left(), maxBottom, max.width(), storedSize + 1 + extra);
     return base;
 }
 

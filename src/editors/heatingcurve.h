@@ -135,8 +135,10 @@ public:
     QString readingLabelText() const;
     // The label rectangles for labels of pixel size `fontPixels` (the
     // prepared font) and the stored size `storedSize`: the legend's left of
-    // the flow axis, each as wide as the room there; BASE goes under MAX
-    // when the two would overlap.
+    // the flow axis, each as wide as the room there and one line high, or
+    // as many lines as its text takes where even the smallest size does not
+    // hold it on one (the value and its unit stay together on the last);
+    // BASE goes under MAX when the two would overlap.
     QRect slopeLabelRect(int fontPixels) const;
     QRect maxLabelRect(int fontPixels) const;
     QRect baseLabelRect(int fontPixels, int storedSize) const;
@@ -157,6 +159,9 @@ private:
     void drawReading(QPainter *painter);
     // The break point's x: at most 20 outside.
     int breakX() const;
+    // The height a legend label's text takes beyond one line, at its
+    // fitted size from `fontPixels`.
+    int legendExtraHeight(const QString &text, int fontPixels) const;
     QColor fillColour() const { return m_selected ? m_selectedColor : m_highlightColor; }
 
     double m_maxTemp = 0.0;

@@ -150,7 +150,7 @@ bool DHWPrimaryManualSequence::commit()
     return commitMode(PrimaryMode, Manual);
 }
 
-// Temporary change and boost
+// Temporary change and boost: the boost's duration names the boost.
 
 void CHZoneShortTempChangeSequence::populateScreens()
 {
@@ -167,7 +167,7 @@ bool CHZoneShortTempChangeSequence::commit()
 void DHWZoneShortTempChangeSequence::populateScreens()
 {
     appendEditor(DurationEditor, shortTempChangeEndIndex(), durationTitle(dataPoint(shortTempChangeEndIndex())),
-                 qtTrId("TEMP_OVERWRITE_DURATION_DESCRIPTION"));
+                 qtTrId("DHW_BOOST_DURATION_DESCRIPTION"));
 }
 
 bool DHWZoneShortTempChangeSequence::commit()
@@ -178,7 +178,7 @@ bool DHWZoneShortTempChangeSequence::commit()
 void DHWPrimaryShortTempChangeSequence::populateScreens()
 {
     appendEditor(DurationEditor, shortTempChangeEndIndex(), durationTitle(dataPoint(shortTempChangeEndIndex())),
-                 qtTrId("TEMP_OVERWRITE_DURATION_DESCRIPTION"));
+                 qtTrId("DHW_BOOST_DURATION_DESCRIPTION"));
 }
 
 bool DHWPrimaryShortTempChangeSequence::commit()

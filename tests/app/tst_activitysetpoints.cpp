@@ -16,6 +16,8 @@
 #include "unitbench.h"
 #include "testmain.h"
 
+#include <QResource>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -54,6 +56,8 @@ private slots:
     void coolingStaysOnTheFirstRow();
     void missingNamesTakeTheDefaults();
     void editedSetPointShowsOnReturn();
+    void editorSaysWhatItSets_data();
+    void editorSaysWhatItSets();
 
 private:
     void show(const std::shared_ptr<DataModel> &model);
@@ -135,11 +139,10 @@ void TestActivitySetpoints::heatingMarksTheActivityInForce()
     const QString described = QStringLiteral("ACTIVITY_TEMP_HEATING_SET_DESCRIPTION. ACITIVITY_CURRENT ");
     QVERIFY2(model->description().startsWith(described), qPrintable(model->description()));
     QVERIFY(model->description().contains(QStringLiteral("Away")));
-    // The activity, then its zone; the editor carries the same title.
+    // The activity, then its zone.
     auto *away = qobject_cast<MetaDataPointRepresentation *>(model->menuItems().at(2));
     QVERIFY(away);
     QCOMPARE(away->name(), QStringLiteral("Away, Zone 1"));
-    QCOMPARE(away->editorTitle(), QStringLiteral("Away, Zone 1"));
 
     // Shown again: the activity is named once.
     const QString first = model->description();
@@ -185,6 +188,33 @@ void TestActivitySetpoints::editedSetPointShowsOnReturn()
     const QString after = model->menuItems().at(0)->property("value").toString();
     QVERIFY(after != before);
     QVERIFY2(after.startsWith(QStringLiteral("18.5")), qPrintable(after));
+}
+
+void TestActivitySetpoints::editorSaysWhatItSets_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "lang.en_GB" << "Zone 1: Away temperature";
+    QTest::newRow("German") << "lang.de_DE" << "Zone 1: Temperatur Away";
+}
+
+// The editor behind a row names the zone and the activity whose temperature
+// it sets.
+void TestActivitySetpoints::editorSaysWhatItSets()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QVERIFY(QResource::registerResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc")));
+    QTranslator translator;
+    QVERIFY(translator.load(language, QStringLiteral(":/resources/translations/")));
+    QCoreApplication::installTranslator(&translator);
+    auto model = std::make_shared<ActivitySetpointsHeatingDataModel>(m_zone.get());
+    show(model);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(QResource::unregisterResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc")));
+    auto *away = qobject_cast<MetaDataPointRepresentation *>(model->menuItems().at(2));
+    QVERIFY(away);
+    QCOMPARE(away->editorTitle(), title);
 }
 
 TAVRINO_TEST_MAIN(TestActivitySetpoints)

@@ -5,13 +5,15 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
+#include <QTranslator>
 #include <QtTest>
 
 #include <limits>
 
 namespace {
 
-const QString Degrees = QStringLiteral(" \u00b0C");
+const QString Degrees = QStringLiteral("\u00a0\u00b0C");
 
 // A graph of the page's size, at the origin of its parent.
 struct Graph
@@ -65,6 +67,8 @@ private slots:
     void baseLabelGoesUnderClosedMax();
     void originLabelLeftOutNearEndLabel();
     void legendLabelShrinksToItsWidth();
+    void baseLabelKeepsItsUnit_data();
+    void baseLabelKeepsItsUnit();
     void paintsCurveAndGuideLines();
 };
 
@@ -231,23 +235,70 @@ void TestHeatingCurve::legendLabelShrinksToItsWidth()
     const int width = graph.item.baseLabelRect(12, 12).width();
     QCOMPARE(graph.item.maxLabelRect(12).width(), width);
     QCOMPARE(graph.item.slopeLabelRect(12).width(), width);
-    // The legend's room left of the flow axis holds the German base label,
-    // with a spaced degree sign too, at the label's own size.
-    const QString german = QStringLiteral("Fu\u00dfpunkt 20 \u00b0C");
     QVERIFY(graph.item.baseLabelRect(12, 12).right() < graph.item.origin().x());
-    QCOMPARE(HeatingCurve::fittedFont(font, german, width).pixelSize(), 12);
     // A larger label shrinks to fit...
+    const QString label = QStringLiteral("Base 20") + Degrees;
     QFont large = font;
     large.setPixelSize(17);
-    const QFont fitted = HeatingCurve::fittedFont(large, german, width);
+    const QFont fitted = HeatingCurve::fittedFont(large, label, width);
     QVERIFY(fitted.pixelSize() < 17 && fitted.pixelSize() >= 12);
-    QVERIFY(QFontMetrics(fitted).horizontalAdvance(german) <= width);
+    QVERIFY(QFontMetrics(fitted).horizontalAdvance(label) <= width);
     // ...but never below 12 pixels, the smallest text of the screens.
     QCOMPARE(HeatingCurve::fittedFont(large, QString(40, QLatin1Char('W')), width).pixelSize(), 12);
     // A label already smaller stays as it is.
     QFont small = font;
     small.setPixelSize(10);
     QCOMPARE(HeatingCurve::fittedFont(small, QString(40, QLatin1Char('W')), width).pixelSize(), 10);
+}
+
+void TestHeatingCurve::baseLabelKeepsItsUnit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("English") << "lang.en_GB" << "Base 20" << 1;
+    // Too wide for the legend even at 12 pixels: the value and its unit go
+    // to a second line together.
+    QTest::newRow("German") << "lang.de_DE" << "Fu\u00dfpunkt 20" << 2;
+}
+
+void TestHeatingCurve::baseLabelKeepsItsUnit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    const QString rcc = QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/translations.rcc");
+    QVERIFY(QResource::registerResource(rcc));
+    QTranslator translator;
+    QVERIFY(translator.load(language, QStringLiteral(":/resources/translations/")));
+    QCoreApplication::installTranslator(&translator);
+
+    // The page's labels: 0.7 of an 18-pixel menu text, 12 pixels.
+    Graph graph(75, 20, 1.2);
+    graph.item.setFontSize(18);
+    graph.item.setBackgroundColor(Qt::black);
+    graph.item.setAxisColor(Qt::white);
+    graph.item.setLineColor(Qt::black);
+    graph.paint();
+    const QString drawn = graph.item.baseLabelText();
+    const QRect base = graph.item.baseLabelRect(12, 12);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(QResource::unregisterResource(rcc));
+
+    QCOMPARE(drawn, text + Degrees);
+    if (lines == 1)
+        QCOMPARE(base.height(), 12 + 3);
+    else
+        QVERIFY2(base.height() >= 2 * 12 + 3, qPrintable(QString::number(base.height())));
+    QVERIFY(base.bottom() < graph.item.origin().y());
+    // The last line is drawn: the unit stands at its right, in the axis
+    // colour, where one line alone would leave nothing.
+    int lit = 0;
+    for (int y = base.bottom() - 12; y <= base.bottom(); ++y) {
+        for (int x = base.left(); x <= base.right(); ++x)
+            lit += graph.image.pixelColor(x, y) != QColor(Qt::black) ? 1 : 0;
+    }
+    QVERIFY2(lit > 10, qPrintable(QString::number(lit)));
 }
 
 void TestHeatingCurve::originLabelLeftOutNearEndLabel()

@@ -51,6 +51,8 @@ private slots:
     void timestampPageBackOnYearLeaves();
     void timestampPageFramesTheCentreRow();
     void timeOfDayPage();
+    void timeOfDayHeadingsStandOverTheirWheels_data();
+    void timeOfDayHeadingsStandOverTheirWheels();
     void timeLeftPageOpensOnTheRemainingTime();
     void structurePageShowsReadOnlyRows();
 
@@ -334,6 +336,45 @@ void TestEditorPages::timeOfDayPage()
     QCOMPARE(m_below->returns, QStringList{QStringLiteral("confirm")});
     // 07:30 is 45 tens of minutes.
     QCOMPARE(m_bench.bus.writes.last().value, hex("2D"));
+}
+
+void TestEditorPages::timeOfDayHeadingsStandOverTheirWheels_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::newRow("one line") << "How long the change still runs";
+    QTest::newRow("two lines") << QStringLiteral("Wie lange die \u00c4nderung noch l\u00e4uft; w\u00e4hlen, um eine neue "
+                                                 "Dauer einzustellen");
+}
+
+// The current row at the screen's centre, one row above it and one below
+// whatever the description takes, and each heading right over its wheel.
+void TestEditorPages::timeOfDayHeadingsStandOverTheirWheels()
+{
+    QFETCH(QString, description);
+    m_bench.bus.setValue(1, WholeNumber, Zone, hex("0E"));
+    QCOMPARE(open("TimeOfDayDataModel", WholeNumber), QStringLiteral("TimeOfDayScreen"));
+    m_editor->setDescription(description);
+    PageFixture::settle();
+    const auto sceneRect = [](QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const QRectF box = sceneRect(item(QStringLiteral("descriptionBox")));
+    const QStringList wheels{"hourBarrel", "minuteBarrel"};
+    const QStringList headings{"hourHeading", "minuteHeading"};
+    for (int k = 0; k < wheels.size(); ++k) {
+        QQuickItem *wheel = item(wheels.at(k));
+        auto *current = wheel->property("currentItem").value<QQuickItem *>();
+        QVERIFY(current);
+        const QRectF row = sceneRect(current);
+        QCOMPARE(row.top(), (272 - row.height()) / 2);
+        const QRectF shown = sceneRect(wheel->findChild<QQuickItem *>(QStringLiteral("barrelList")));
+        QCOMPARE(shown.top(), row.top() - row.height());
+        QCOMPARE(shown.bottom(), row.bottom() + row.height());
+        QVERIFY(shown.bottom() <= box.top());
+        const QRectF heading = sceneRect(item(headings.at(k)));
+        QCOMPARE(heading.bottom(), shown.top());
+        QCOMPARE(heading.center().x(), shown.center().x());
+    }
 }
 
 void TestEditorPages::timeLeftPageOpensOnTheRemainingTime()

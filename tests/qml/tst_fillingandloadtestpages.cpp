@@ -142,6 +142,12 @@ void TestFillingAndLoadTestPages::burnerGridWithoutMaster()
     for (int i = 0; i < 7; ++i)
         QVERIFY(m_pages->press(ButtonHandler::Down));
     QVERIFY(inView(confirm));
+    // As on a list's row, the highlight reaches the page's left edge and the
+    // text stands the rows' margin (12) in.
+    QCOMPARE(confirm->mapToItem(m_pages->page(), QPointF(0, 0)).x(), 0.0);
+    QQuickItem *confirmText = confirm->childItems().value(0);
+    QVERIFY(confirmText);
+    QCOMPARE(confirmText->mapToItem(m_pages->page(), QPointF(0, 0)).x(), 12.0);
     for (int i = 0; i < 7; ++i)
         QVERIFY(m_pages->press(ButtonHandler::Up));
     QVERIFY(inView(m_pages->find(QStringLiteral("head0"))));

@@ -167,6 +167,7 @@ private slots:
     void cleanup();
 
     void layeredMenuDownAndBack();
+    void layeredMenuRowsStandAboveTheNotice();
     void rowsThatDoNotApplyAreSkipped();
     void oneTopRowGoesStraightDown();
     void carouselNamesWrapWholeAndReadable();
@@ -288,6 +289,29 @@ void TestFunctionGroupMenuPages::layeredMenuDownAndBack()
     QCOMPARE(model->calls, (QStringList{"long", "menu"}));
     QVERIFY(m_pages->press(ButtonHandler::Back));
     QCOMPARE(model->calls, (QStringList{"long", "menu", "back"}));
+}
+
+// A notice that lands on the page (the installer code's, as it opens the
+// cascade settings) covers none of the rows below the carousel.
+void TestFunctionGroupMenuPages::layeredMenuRowsStandAboveTheNotice()
+{
+    QVERIFY(layered());
+    const auto sceneRect = [](QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QQuickItem *rows = m_pages->find(QStringLiteral("subList"));
+    QQuickItem *notice = m_pages->findInRoot(QStringLiteral("generalNotification"));
+    QVERIFY(rows && notice);
+    const qreal bottom = sceneRect(rows).bottom();
+    QVERIFY(QMetaObject::invokeMethod(m_pages->root(), "setNotificationText", Q_ARG(QVariant, 0),
+                                      Q_ARG(QVariant, QStringLiteral("Installer access granted.")),
+                                      Q_ARG(QVariant, 5000)));
+    QVERIFY(notice->isVisible());
+    QVERIFY2(sceneRect(rows).bottom() <= sceneRect(notice).top(),
+             qPrintable(QStringLiteral("%1 > %2").arg(sceneRect(rows).bottom()).arg(sceneRect(notice).top())));
+    // Gone with the notice: the rows take the room again.
+    QVERIFY(QMetaObject::invokeMethod(m_pages->root(), "clearNotification"));
+    QCOMPARE(sceneRect(rows).bottom(), bottom);
 }
 
 void TestFunctionGroupMenuPages::rowsThatDoNotApplyAreSkipped()
