@@ -15,7 +15,6 @@
 #include "system/zonediscovery.h"
 #include "testmain.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -26,7 +25,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -198,19 +196,6 @@ void TestFirstRunWithoutSettings::wizardGoesOnToTheHomePage()
     QVERIFY(QDir(settingsPath).isEmpty());
 }
 
-// The application reads its options from the process's arguments: it runs on
-// the datapoint simulation.
-static int TestFirstRunWithoutSettingsMain(int argc, char **argv)
-{
-    std::vector<char *> applicationArguments(argv, argv + argc);
-    char sim[] = "--sim";
-    applicationArguments.push_back(sim);
-    int applicationArgc = int(applicationArguments.size());
-    applicationArguments.push_back(nullptr);
-    QApplication application(applicationArgc, applicationArguments.data());
-    TestFirstRunWithoutSettings test;
-    return QTest::qExec(&test, argc, argv);
-}
-TAVRINO_TEST_ENTRY(TestFirstRunWithoutSettingsMain)
+TAVRINO_TEST_SIM_MAIN(TestFirstRunWithoutSettings)
 
 #include "tst_firstrunwithoutsettings.moc"

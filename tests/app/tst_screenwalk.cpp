@@ -25,7 +25,6 @@
 #include "testmain.h"
 #include "translationtexts.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -35,7 +34,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <vector>
 
 // Walks the sample installation in --sim through the keys a desktop user
 // presses: each route of tests/data/app/screenwalk.routes starts on the home
@@ -593,20 +591,11 @@ void TestScreenWalk::sharedKnownFailuresStillHold()
     QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QLatin1Char('\n'))));
 }
 
-// The application reads its options from the process's arguments: it runs on
-// the datapoint simulation.
 static int TestScreenWalkMain(int argc, char **argv)
 {
-    std::vector<char *> applicationArguments(argv, argv + argc);
-    char sim[] = "--sim";
-    applicationArguments.push_back(sim);
-    int applicationArgc = int(applicationArguments.size());
-    applicationArguments.push_back(nullptr);
     // The pictures are taken from the X display the tests run on.
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
-    QApplication application(applicationArgc, applicationArguments.data());
-    TestScreenWalk test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestOnSimulation<TestScreenWalk>(argc, argv);
 }
 TAVRINO_TEST_ENTRY(TestScreenWalkMain)
 

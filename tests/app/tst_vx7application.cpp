@@ -49,7 +49,6 @@
 #include "system/zonediscovery.h"
 #include "testmain.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -780,19 +779,6 @@ void TestVX7Application::routerStartUpKnowsItsOwnNodeAtOnce()
     QVERIFY(elapsed < 1000);
 }
 
-// The application reads its options from the process's arguments: it runs on
-// the datapoint simulation. Qt Test gets the arguments it was started with.
-static int TestVX7ApplicationMain(int argc, char **argv)
-{
-    std::vector<char *> applicationArguments(argv, argv + argc);
-    char sim[] = "--sim";
-    applicationArguments.push_back(sim);
-    int applicationArgc = int(applicationArguments.size());
-    applicationArguments.push_back(nullptr);
-    QApplication application(applicationArgc, applicationArguments.data());
-    TestVX7Application test;
-    return QTest::qExec(&test, argc, argv);
-}
-TAVRINO_TEST_ENTRY(TestVX7ApplicationMain)
+TAVRINO_TEST_SIM_MAIN(TestVX7Application)
 
 #include "tst_vx7application.moc"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QApplication>
 #include <QString>
 #include <QtTest>
+
+#include <vector>
 
 // The tests of one folder share one program, tst_<folder>. Each
 // tst_<name>.cpp registers its entry under <name> (taken from its file
@@ -50,4 +53,24 @@ QString currentTestName();
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
     }                                                                                                                  \
+    TAVRINO_TEST_ENTRY(TestObject##Main)
+
+// Runs the test object under an application whose arguments are the
+// process's with "--sim" added, so that the application runs on the datapoint
+// simulation; Qt Test gets the arguments it was started with.
+template <typename TestObject>
+int runTestOnSimulation(int argc, char **argv)
+{
+    std::vector<char *> applicationArguments(argv, argv + argc);
+    char sim[] = "--sim";
+    applicationArguments.push_back(sim);
+    int applicationArgc = int(applicationArguments.size());
+    applicationArguments.push_back(nullptr);
+    QApplication application(applicationArgc, applicationArguments.data());
+    TestObject test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#define TAVRINO_TEST_SIM_MAIN(TestObject)                                                                              \
+    static int TestObject##Main(int argc, char *argv[]) { return runTestOnSimulation<TestObject>(argc, argv); }     \
     TAVRINO_TEST_ENTRY(TestObject##Main)
