@@ -1,5 +1,6 @@
 #include "bus/busquerysimulation.h"
 #include "bus/simulatedclocks.h"
+#include "kvodates.h"
 #include "logcapture.h"
 #include "recordingfilecalls.h"
 #include "simulationfiles.h"
@@ -21,18 +22,6 @@ QString simulationErrorText(const std::exception_ptr &error)
     } catch (...) {
         return QStringLiteral("<other exception>");
     }
-}
-
-// A 6-byte time of day: milliseconds since midnight, days since 1 January
-// 1984, little-endian.
-QByteArray timeOfDay(int days, qint64 ms)
-{
-    QByteArray bytes;
-    for (int i = 0; i < 4; ++i)
-        bytes += char((ms >> (8 * i)) & 0xFF);
-    bytes += char(days & 0xFF);
-    bytes += char((days >> 8) & 0xFF);
-    return bytes;
 }
 
 constexpr int kDecember1st2026 = 0x3D3B;
@@ -348,19 +337,19 @@ void TestBusQuerySimulation::clockRunsOn_data()
     QTest::addColumn<qint64>("elapsed");
     QTest::addColumn<QByteArray>("later");
 
-    const QByteArray noon = timeOfDay(kDecember1st2026, at(12, 0));
-    QTest::newRow("minutes") << noon << qint64(90500) << timeOfDay(kDecember1st2026, at(12, 1, 30) + 500);
-    QTest::newRow("past midnight") << timeOfDay(kDecember1st2026, at(23, 59, 30)) << qint64(45000)
-                                   << timeOfDay(kDecember1st2026 + 1, at(0, 0, 15));
-    QTest::newRow("days") << noon << qint64(3 * 24 + 1) * 3600 * 1000 << timeOfDay(kDecember1st2026 + 3, at(13, 0));
-    QTest::newRow("upper bits not counted") << timeOfDay(kDecember1st2026, at(12, 0) | 0xF0000000) << qint64(1000)
-                                            << timeOfDay(kDecember1st2026, at(12, 0, 1));
+    const QByteArray noon = timeOfDayBytes(at(12, 0), kDecember1st2026);
+    QTest::newRow("minutes") << noon << qint64(90500) << timeOfDayBytes(at(12, 1, 30) + 500, kDecember1st2026);
+    QTest::newRow("past midnight") << timeOfDayBytes(at(23, 59, 30), kDecember1st2026) << qint64(45000)
+                                   << timeOfDayBytes(at(0, 0, 15), kDecember1st2026 + 1);
+    QTest::newRow("days") << noon << qint64(3 * 24 + 1) * 3600 * 1000 << timeOfDayBytes(at(13, 0), kDecember1st2026 + 3);
+    QTest::newRow("upper bits not counted") << timeOfDayBytes(at(12, 0) | 0xF0000000, kDecember1st2026) << qint64(1000)
+                                            << timeOfDayBytes(at(12, 0, 1), kDecember1st2026);
     QTest::newRow("no time yet") << noon << qint64(0) << noon;
     QTest::newRow("not set") << QByteArray(6, '\0') << qint64(5000) << QByteArray(6, '\0');
     QTest::newRow("no time of day") << QByteArray::fromHex("01020304") << qint64(5000)
                                     << QByteArray::fromHex("01020304");
-    QTest::newRow("past the last day") << timeOfDay(0xFFFF, at(23, 59, 59)) << qint64(2000)
-                                       << timeOfDay(0xFFFF, at(23, 59, 59));
+    QTest::newRow("past the last day") << timeOfDayBytes(at(23, 59, 59), 0xFFFF) << qint64(2000)
+                                       << timeOfDayBytes(at(23, 59, 59), 0xFFFF);
 }
 
 void TestBusQuerySimulation::clockRunsOn()
@@ -379,7 +368,7 @@ void TestBusQuerySimulation::clocksRunAndTakeWhatIsStored()
     const auto line = [](const QByteArray &node, const QByteArray &value) {
         return node + ",0x3042,0," + value.toHex(' ').toUpper() + ",Date and time\n";
     };
-    const QByteArray noon = timeOfDay(kDecember1st2026, at(12, 0));
+    const QByteArray noon = timeOfDayBytes(at(12, 0), kDecember1st2026);
     SimulationFiles files(kHeader + line("1", noon) + line("2", QByteArray(6, '\0')) + "1,0x3043,0,01\n");
     qint64 ms = 1000;
     BusQuerySimulation simulation(files.directoryPath(), nullptr, [&ms] { return ms; });
@@ -389,7 +378,7 @@ void TestBusQuerySimulation::clocksRunAndTakeWhatIsStored()
     };
 
     ms += 90000;
-    QCOMPARE(clockOf(1), timeOfDay(kDecember1st2026, at(12, 1, 30)).toHex(' '));
+    QCOMPARE(clockOf(1), timeOfDayBytes(at(12, 1, 30), kDecember1st2026).toHex(' '));
     QCOMPARE(clockOf(2), QByteArray(6, '\0').toHex(' '));
     QByteArray other;
     QVERIFY(simulation.getCanData(0, 1, 0x3043, 0, &other));
@@ -399,12 +388,12 @@ void TestBusQuerySimulation::clocksRunAndTakeWhatIsStored()
 
     // Another process sets the clock: taken as it stands when it is first
     // read, and running on from there.
-    const QByteArray evening = timeOfDay(kDecember1st2026 + 2, at(18, 40));
+    const QByteArray evening = timeOfDayBytes(at(18, 40), kDecember1st2026 + 2);
     files.writeLive(QByteArray(live).replace(line("1", noon), line("1", evening)));
     ms += 5000;
     QCOMPARE(clockOf(1), evening.toHex(' '));
     ms += 10000;
-    QCOMPARE(clockOf(1), timeOfDay(kDecember1st2026 + 2, at(18, 40, 10)).toHex(' '));
+    QCOMPARE(clockOf(1), timeOfDayBytes(at(18, 40, 10), kDecember1st2026 + 2).toHex(' '));
     int calls = 0;
     QByteArray value;
     simulation.getCanData(0, 1, 0x3042, 0, [&](const std::exception_ptr &, const QByteArray &v) {
@@ -412,20 +401,20 @@ void TestBusQuerySimulation::clocksRunAndTakeWhatIsStored()
         value = v;
     });
     QTRY_COMPARE(calls, 1);
-    QCOMPARE(value.toHex(' '), timeOfDay(kDecember1st2026 + 2, at(18, 40, 10)).toHex(' '));
+    QCOMPARE(value.toHex(' '), timeOfDayBytes(at(18, 40, 10), kDecember1st2026 + 2).toHex(' '));
 
     // Set here: it runs from the value set, also when the files held that
     // value already and so are not written.
-    const QByteArray morning = timeOfDay(kDecember1st2026 + 3, at(7, 45));
+    const QByteArray morning = timeOfDayBytes(at(7, 45), kDecember1st2026 + 3);
     QVERIFY(simulation.setCanData(0, 1, 0x3042, 0, morning));
     ms += 60000;
-    QCOMPARE(clockOf(1), timeOfDay(kDecember1st2026 + 3, at(7, 46)).toHex(' '));
+    QCOMPARE(clockOf(1), timeOfDayBytes(at(7, 46), kDecember1st2026 + 3).toHex(' '));
     RecordingFileCalls fileCalls;
     QVERIFY(simulation.setCanData(0, 1, 0x3042, 0, morning));
     QVERIFY2(fileCalls.calls().isEmpty(), qPrintable(fileCalls.describe()));
     QCOMPARE(clockOf(1), morning.toHex(' '));
     ms += 1000;
-    QCOMPARE(clockOf(1), timeOfDay(kDecember1st2026 + 3, at(7, 45, 1)).toHex(' '));
+    QCOMPARE(clockOf(1), timeOfDayBytes(at(7, 45, 1), kDecember1st2026 + 3).toHex(' '));
     QVERIFY(files.live().contains(line("1", morning)));
 }
 

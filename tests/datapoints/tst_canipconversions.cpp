@@ -11,12 +11,6 @@
 
 namespace {
 
-// A time of day: milliseconds since midnight, then days since 1984.
-QByteArray timeOfDay(uint32_t msecs, uint16_t days)
-{
-    return CANIPConversions::fromInteger(msecs, 4) + CANIPConversions::fromInteger(days, 2);
-}
-
 // A 19-byte day schedule with the count and the slots given.
 QByteArray schedule(uint8_t count, const QByteArray &slotBytes)
 {
@@ -59,15 +53,15 @@ void TestCANIPConversions::timeOfDayDecodes_data()
 
     QTest::newRow("six zero bytes") << QByteArray(6, '\0') << KVODate();
     QTest::newRow("only the ignored nibble set") << hex("000000f00000") << KVODate();
-    QTest::newRow("day 0") << timeOfDay(1000, 0) << kvoDate(1984, 1, 1, 0, 0, 1);
-    QTest::newRow("day 59: 29 February 1984") << timeOfDay(0, 59) << kvoDate(1984, 2, 29);
-    QTest::newRow("day 366") << timeOfDay(0, 366) << kvoDate(1985, 1, 1);
-    QTest::newRow("day 1521") << timeOfDay(0, 1521) << kvoDate(1988, 3, 1);
+    QTest::newRow("day 0") << timeOfDayBytes(1000, 0) << kvoDate(1984, 1, 1, 0, 0, 1);
+    QTest::newRow("day 59: 29 February 1984") << timeOfDayBytes(0, 59) << kvoDate(1984, 2, 29);
+    QTest::newRow("day 366") << timeOfDayBytes(0, 366) << kvoDate(1985, 1, 1);
+    QTest::newRow("day 1521") << timeOfDayBytes(0, 1521) << kvoDate(1988, 3, 1);
     QTest::newRow("top nibble of byte 3 ignored") << hex("000000f50100") << kvoDate(1984, 1, 2, 23, 18, 6);
-    QTest::newRow("25 hours stay 25") << timeOfDay(25 * 3600000, 1) << kvoDate(1984, 1, 2, 25, 0, 0);
+    QTest::newRow("25 hours stay 25") << timeOfDayBytes(25 * 3600000, 1) << kvoDate(1984, 1, 2, 25, 0, 0);
     // Other lengths give the date that is not set, rather than nothing.
     QTest::newRow("5 bytes") << hex("e803000001") << KVODate();
-    QTest::newRow("7 bytes") << timeOfDay(1000, 1) + hex("00") << KVODate();
+    QTest::newRow("7 bytes") << timeOfDayBytes(1000, 1) + hex("00") << KVODate();
     QTest::newRow("empty") << QByteArray() << KVODate();
 }
 
@@ -89,8 +83,8 @@ void TestCANIPConversions::timeOfDayEncodes_data()
     QTest::newRow("1983") << kvoDate(1983, 12, 31, 12) << false << QByteArray(6, '\0');
     QTest::newRow("1983 prefixed") << kvoDate(1983, 12, 31, 12) << true << QByteArray(8, '\0');
     QTest::newRow("1 March 1988 12:00:01")
-        << kvoDate(1988, 3, 1, 12, 0, 1) << false << timeOfDay(12 * 3600000 + 1000, 1521);
-    QTest::newRow("prefixed 1 March 1988") << kvoDate(1988, 3, 1) << true << hex("8002") + timeOfDay(0, 1521);
+        << kvoDate(1988, 3, 1, 12, 0, 1) << false << timeOfDayBytes(12 * 3600000 + 1000, 1521);
+    QTest::newRow("prefixed 1 March 1988") << kvoDate(1988, 3, 1) << true << hex("8002") + timeOfDayBytes(0, 1521);
 }
 
 void TestCANIPConversions::timeOfDayEncodes()

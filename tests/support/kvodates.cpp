@@ -23,6 +23,16 @@ QByteArray timestampBytes(const KVODate &date)
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
 }
 
+QByteArray timeOfDayBytes(uint32_t msSinceMidnight, uint16_t daysSince1984)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += char((msSinceMidnight >> (8 * i)) & 0xFF);
+    bytes += char(daysSince1984 & 0xFF);
+    bytes += char(daysSince1984 >> 8);
+    return bytes;
+}
+
 KVODate dateOfBytes(const QByteArray &bytes)
 {
     KVODate value = kvoDate(1, 1, 1);
