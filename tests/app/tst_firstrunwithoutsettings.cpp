@@ -2,17 +2,10 @@
 #include "app/qtquick1applicationviewer.h"
 #include "app/screen.h"
 #include "app/vx7application.h"
-#include "bus/canipmessagehandler.h"
-#include "datapoints/canipmanager.h"
-#include "fakedeviceroot.h"
 #include "foundation/databasemanager.h"
-#include "foundation/jsonsettingsstore.h"
-#include "foundation/localtimeprovider.h"
 #include "logcapture.h"
 #include "main/registerscreens.h"
-#include "simulationfiles.h"
-#include "system/functionunitmapper.h"
-#include "system/zonediscovery.h"
+#include "sampleprogram.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -21,7 +14,6 @@
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QResource>
 #include <QtTest>
 
 #include <memory>
@@ -74,26 +66,16 @@ private:
     static void press(int key);
     static QString currentPage();
 
-    std::unique_ptr<SimulationFiles> m_simulation;
-    std::unique_ptr<FakeDeviceRoot> m_devices;
-    QTemporaryDir m_settingsFolder;
-    QString m_previousDirectory;
+    std::unique_ptr<SampleProgramEnvironment> m_environment;
     std::unique_ptr<VX7Application> m_application;
     std::unique_ptr<LogCapture> m_log;
 };
 
 void TestFirstRunWithoutSettings::initTestCase()
 {
-    m_devices = std::make_unique<FakeDeviceRoot>();
-    m_simulation = std::make_unique<SimulationFiles>(SimulationFiles::sample());
-    m_previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_simulation->directory()));
-    QVERIFY(m_settingsFolder.isValid());
-    JsonSettingsStore::setApplicationFolderForTesting(m_settingsFolder.path());
-    QVERIFY(QDir(m_settingsFolder.path()).mkdir(QStringLiteral("PL5VX7.json")));
-
-    for (const char *bundle : {"translations", "branding", "common-resources"})
-        QVERIFY(QResource::registerResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/%1.rcc").arg(bundle)));
+    m_environment = std::make_unique<SampleProgramEnvironment>();
+    QVERIFY(m_environment->isReady());
+    QVERIFY(QDir().mkdir(m_environment->settingsPath(QStringLiteral("PL5VX7.json"))));
     registerScreens();
     m_log = std::make_unique<LogCapture>();
     m_application = std::make_unique<VX7Application>(qApp);
@@ -104,15 +86,7 @@ void TestFirstRunWithoutSettings::cleanupTestCase()
 {
     m_application.reset();
     m_log.reset();
-    LocalTimeProvider::resetForTesting();
-    FunctionUnitMapper::resetForTesting();
-    ZoneDiscovery::resetForTesting();
-    CANIPManager::resetForTesting();
-    CANIPMessageHandler::resetForTesting();
-    QLocale::setDefault(QLocale::c());
-    JsonSettingsStore::setApplicationFolderForTesting(QString());
-    QDir::setCurrent(m_previousDirectory);
-    m_devices.reset();
+    m_environment.reset();
 }
 
 void TestFirstRunWithoutSettings::press(int key)
@@ -190,7 +164,7 @@ void TestFirstRunWithoutSettings::wizardGoesOnToTheHomePage()
     // Told once, on the screen and in the log; nothing stored, nothing
     // put where the settings file belongs.
     QCOMPARE(notifications.shown.count(failed), 1);
-    const QString settingsPath = m_settingsFolder.filePath(QStringLiteral("PL5VX7.json"));
+    const QString settingsPath = m_environment->settingsPath(QStringLiteral("PL5VX7.json"));
     QCOMPARE(m_log->linesContaining(QStringLiteral("Settings file %1 cannot be written").arg(settingsPath)).size(), 1);
     QVERIFY(QFileInfo(settingsPath).isDir());
     QVERIFY(QDir(settingsPath).isEmpty());

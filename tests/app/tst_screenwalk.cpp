@@ -8,27 +8,20 @@
 #include "app/statusbarmodel.h"
 #include "app/tilefactory.h"
 #include "app/vx7application.h"
-#include "bus/canipmessagehandler.h"
-#include "datapoints/canipmanager.h"
-#include "fakedeviceroot.h"
 #include "foundation/databasemanager.h"
 #include "foundation/installermode.h"
-#include "foundation/jsonsettingsstore.h"
-#include "foundation/localtimeprovider.h"
 #include "knownfailures.h"
 #include "main/registerscreens.h"
 #include "pagechecks.h"
+#include "sampleprogram.h"
 #include "simulationfiles.h"
 #include "sourcescan.h"
-#include "system/functionunitmapper.h"
-#include "system/zonediscovery.h"
 #include "testmain.h"
 #include "translationtexts.h"
 
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QResource>
 #include <QtTest>
 
 #include <algorithm>
@@ -219,10 +212,7 @@ private:
     // of what is wrong with it.
     QStringList checkShownPage(const QString &route, const QStringList &keys, const QString &page);
 
-    std::unique_ptr<SimulationFiles> m_simulation;
-    std::unique_ptr<FakeDeviceRoot> m_devices;
-    QTemporaryDir m_settingsFolder;
-    QString m_previousDirectory;
+    std::unique_ptr<SampleProgramEnvironment> m_environment;
     std::unique_ptr<WalkApplication> m_application;
     QString m_language = QStringLiteral("en");
     KnownFailures m_known{knownFailuresPath()};
@@ -234,21 +224,14 @@ private:
 void TestScreenWalk::initTestCase()
 {
     g_previousHandler = qInstallMessageHandler(&recordWarnings);
-    m_devices = std::make_unique<FakeDeviceRoot>();
-    m_simulation = std::make_unique<SimulationFiles>(SimulationFiles::sample());
-    m_previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_simulation->directory()));
-
-    QVERIFY(m_settingsFolder.isValid());
-    JsonSettingsStore::setApplicationFolderForTesting(m_settingsFolder.path());
+    m_environment = std::make_unique<SampleProgramEnvironment>();
+    QVERIFY(m_environment->isReady());
     // The sample's device configuration beside the program: its installer code.
     QVERIFY(QFile::copy(QStringLiteral(TAVRINO_SOURCE_DIR "/resources/DeviceConfig.json"),
-                        m_settingsFolder.filePath(QStringLiteral("DeviceConfig.json"))));
+                        m_environment->settingsPath(QStringLiteral("DeviceConfig.json"))));
     // No country, language or time chosen yet: the program starts with the
     // first-run wizard, which the first routes go through.
 
-    for (const char *bundle : {"translations", "branding", "common-resources"})
-        QVERIFY(QResource::registerResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/%1.rcc").arg(bundle)));
     registerScreens();
     m_application = std::make_unique<WalkApplication>(qApp);
     const QList<Route> start = readStartRoutes();
@@ -284,15 +267,7 @@ void TestScreenWalk::cleanupTestCase()
                         .toUtf8());
     }
     m_application.reset();
-    LocalTimeProvider::resetForTesting();
-    FunctionUnitMapper::resetForTesting();
-    ZoneDiscovery::resetForTesting();
-    CANIPManager::resetForTesting();
-    CANIPMessageHandler::resetForTesting();
-    QLocale::setDefault(QLocale::c());
-    JsonSettingsStore::setApplicationFolderForTesting(QString());
-    QDir::setCurrent(m_previousDirectory);
-    m_devices.reset();
+    m_environment.reset();
     qInstallMessageHandler(g_previousHandler);
 }
 

@@ -21,10 +21,8 @@
 #include "datapoints/metadatapointtimestamp.h"
 #include "datapoints/rtcsystemtimeprovider.h"
 #include "fakedatabasemanager.h"
-#include "fakedeviceroot.h"
 #include "fakenode.h"
 #include "foundation/databasemanager.h"
-#include "foundation/jsonsettingsstore.h"
 #include "foundation/localtimeprovider.h"
 #include "foundation/makeunique.h"
 #include "hardware/buttonthread.h"
@@ -40,8 +38,8 @@
 #include "logcapture.h"
 #include "menus/menudescriptioncatalogue.h"
 #include "recordingqmlroot.h"
+#include "sampleprogram.h"
 #include "service/servicescreenmodels.h"
-#include "simulationfiles.h"
 #include "system/functionunitmapper.h"
 #include "datapoints/inode.h"
 #include "system/systemconfigurationchangehandler.h"
@@ -52,7 +50,6 @@
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QResource>
 #include <QtTest>
 
 #include <algorithm>
@@ -128,11 +125,10 @@ private:
         QCoreApplication::sendEvent(QtQuick1ApplicationViewer::instance(), &event);
     }
 
-    std::unique_ptr<SimulationFiles> m_simulation;
-    // The device threads write here, never to the machine's /dev.
-    std::unique_ptr<FakeDeviceRoot> m_devices;
-    QTemporaryDir m_settingsFolder;
-    QString m_previousDirectory;
+    // The device threads write to its device files, never to the machine's
+    // /dev; the simulation runs in a directory of its own, on the sample
+    // installation.
+    std::unique_ptr<SampleProgramEnvironment> m_environment;
     QString m_startLog;
     std::unique_ptr<Application> m_application;
     QList<Step> m_steps;
@@ -143,22 +139,13 @@ private:
 
 void TestVX7Application::initTestCase()
 {
-    m_devices = std::make_unique<FakeDeviceRoot>();
-    // The simulation runs in a directory of its own, on the sample installation.
-    m_simulation = std::make_unique<SimulationFiles>(SimulationFiles::sample());
-    m_previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_simulation->directory()));
-
-    QVERIFY(m_settingsFolder.isValid());
-    JsonSettingsStore::setApplicationFolderForTesting(m_settingsFolder.path());
+    m_environment = std::make_unique<SampleProgramEnvironment>();
+    QVERIFY(m_environment->isReady());
     // Germany, German.
     QVERIFY(DatabaseManager::instance().setValue(DbEntry::CountrySelected, QStringLiteral("82")));
     QVERIFY(DatabaseManager::instance().setValue(DbEntry::LanguageSelected, QStringLiteral("42")));
     // Date and time set: the first-run wizard has nothing left to do.
     QVERIFY(DatabaseManager::instance().setValue(DbEntry::WizardTimeSet, QStringLiteral("true")));
-
-    for (const char *bundle : {"translations", "branding", "common-resources"})
-        QVERIFY(QResource::registerResource(QStringLiteral(TAVRINO_BUILD_DIR "/compiled_resources/%1.rcc").arg(bundle)));
 
     // As the program does: the menus and the home screen live above the
     // application.
@@ -184,15 +171,7 @@ void TestVX7Application::cleanupTestCase()
 {
     m_application.reset();
     VX7Application::setStepRecorder(nullptr);
-    LocalTimeProvider::resetForTesting();
-    FunctionUnitMapper::resetForTesting();
-    ZoneDiscovery::resetForTesting();
-    CANIPManager::resetForTesting();
-    CANIPMessageHandler::resetForTesting();
-    QLocale::setDefault(QLocale::c());
-    JsonSettingsStore::setApplicationFolderForTesting(QString());
-    QDir::setCurrent(m_previousDirectory);
-    m_devices.reset();
+    m_environment.reset();
 }
 
 void TestVX7Application::startsUpToTheEntryScreen()
@@ -368,7 +347,7 @@ void TestVX7Application::simulationChosenFromArguments()
     QCOMPARE(simulation->parent(), m_application.get());
     // The sample's control unit is node 3.
     QCOMPARE(mapper->getOwnNodeId(), uint8_t(3));
-    QVERIFY(QFile::exists(m_simulation->livePath()));
+    QVERIFY(QFile::exists(m_environment->simulation().livePath()));
 }
 
 void TestVX7Application::discoversTheSampleInstallation()
@@ -449,7 +428,7 @@ void TestVX7Application::wizardKeysOffOnAUnitWithAKeyboard()
     QVERIFY(VX7Application::keyboardSetsWizardCompleted());
     IDatabaseManager &settings = DatabaseManager::instance();
     QVERIFY(settings.setValue(DbEntry::WizardCompleted, QStringLiteral("true")));
-    QFile deviceConfig(m_settingsFolder.filePath(QStringLiteral("DeviceConfig.json")));
+    QFile deviceConfig(m_environment->settingsPath(QStringLiteral("DeviceConfig.json")));
     QVERIFY(deviceConfig.open(QIODevice::WriteOnly));
     deviceConfig.write(R"({"KeyboardSetsWizardCompleted": "false"})");
     deviceConfig.close();
