@@ -18,8 +18,11 @@ changed is what differs, committed or not, from where the branch left the
 main branch (main, else origin/main). On the main branch itself it is what
 the commits since the last landed state brought, merged or committed there
 alike: .ci/submission-base names that commit (the state main stood at when
-the work now submitted began); where it names no commit of main's history,
-what the last commit brought. --base (or TAVRINO_INCLUDE_BASE) names
+the work now submitted began); where the file names nothing, what the last
+commit brought. A named commit that this clone does not have, or that is not
+in HEAD's history (a typo, a shallow clone, a main rebased since), fails the
+check with a line that says what to set: otherwise it would check less than
+what was submitted without a word. --base (or TAVRINO_INCLUDE_BASE) names
 another revision. A header is checked as a file that includes it and nothing else.
 A header that stops including what its users take from it is caught only
 where such a user changed as well.
@@ -45,6 +48,10 @@ def git(*arguments):
     return result.stdout.strip() if result.returncode == 0 else None
 
 
+class BaseError(Exception):
+    """The landed state named in .ci/submission-base cannot serve as the base."""
+
+
 def base_revision(requested):
     if requested:
         return requested
@@ -59,15 +66,20 @@ def base_revision(requested):
     # came (one submission may hold several commits and merges), else what
     # its last commit brought (a merge's first parent), or in its first
     # commit what is not committed yet.
-    landed = submission_base()
-    if landed and head and git("merge-base", "--is-ancestor", landed, head) is not None:
+    named = submission_base()
+    if named:
+        landed = git("rev-parse", "--verify", "-q", named + "^{commit}")
+        if not landed:
+            raise BaseError(named, "which is not a commit of this clone")
+        if head and git("merge-base", "--is-ancestor", landed, head) is None:
+            raise BaseError(named, "which is not in the history of HEAD")
         return landed
     return git("rev-parse", "--verify", "-q", "HEAD^1") or head
 
 
 def submission_base():
     """The commit named by .ci/submission-base: its first word that is not
-    a comment, resolved to a commit of this clone."""
+    a comment, as written; None where the file is missing or names none."""
     try:
         text = (ROOT / ".ci" / "submission-base").read_text(encoding="utf-8")
     except OSError:
@@ -75,7 +87,7 @@ def submission_base():
     for line in text.splitlines():
         words = line.split("#", 1)[0].split()
         if words:
-            return git("rev-parse", "--verify", "-q", words[0] + "^{commit}")
+            return words[0]
     return None
 
 
@@ -159,7 +171,14 @@ def main():
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("JOBS", os.cpu_count() or 2)))
     options = parser.parse_args()
 
-    base = base_revision(options.base)
+    try:
+        base = base_revision(options.base)
+    except BaseError as error:
+        named, reason = error.args
+        print("Includes: .ci/submission-base names %s, %s: set it to the commit main stood at when this work "
+              "began (in a shallow clone, fetch the history first), or name a base with --base; nothing checked."
+              % (named, reason))
+        return 1
     files = changed_files(base) if base else None
     if files is None:
         print("Includes: no revision to compare with (not a git clone, or a single commit); nothing checked.")

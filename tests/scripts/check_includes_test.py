@@ -123,12 +123,31 @@ class CheckIncludes(unittest.TestCase):
         self.assertEqual(code, 1, output)
         self.assertIn("src/layer/header.h does not compile alone", output)
         self.assertNotIn("uses.cpp does not compile", output)
-        # A base that names no commit of main leaves the last commit's check.
-        (self.root / ".ci" / "submission-base").write_text("0123456789abcdef0123456789abcdef01234567\n")
-        self.commit_on_main("a base from elsewhere")
-        code, output = self.check()
-        self.assertEqual(code, 0, output)
-        self.assertIn("no source changed", output)
+
+    def test_on_the_main_branch_a_base_it_cannot_use_fails(self):
+        # A typo, and a commit of another history (a main rebased since):
+        # either would leave only the last commit checked, and a missing
+        # include under a README-only commit would pass.
+        git(self.root, "checkout", "-q", "--orphan", "elsewhere")
+        self.commit_on_main("another history")
+        elsewhere = subprocess.run(["git", "-C", str(self.root), "rev-parse", "HEAD"], check=True,
+                                   capture_output=True, text=True).stdout.strip()
+        git(self.root, "checkout", "-q", "-f", "main")
+        (self.root / ".ci").mkdir()
+        (self.sources / "uses.cpp").write_text(USES)
+        self.commit_on_main("drop the include")
+        for named, reason in (("0123456789abcdef0123456789abcdef01234567", "not a commit of this clone"),
+                              (elsewhere, "not in the history of HEAD")):
+            with self.subTest(named=named):
+                (self.root / ".ci" / "submission-base").write_text("# landed\n%s\n" % named)
+                (self.root / "README.md").write_text("words about %s\n" % named)
+                self.commit_on_main("only the README")
+                code, output = self.check()
+                self.assertEqual(code, 1, output)
+                self.assertEqual(output.splitlines(),
+                                 ["Includes: .ci/submission-base names %s, which is %s: set it to the commit main "
+                                  "stood at when this work began (in a shallow clone, fetch the history first), "
+                                  "or name a base with --base; nothing checked." % (named, reason)])
 
 
 if __name__ == "__main__":
