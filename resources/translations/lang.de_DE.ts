@@ -2421,6 +2421,10 @@
         <source>Switch automatic daylight saving time on or off.</source>
         <translation>Automatische Sommerzeitumstellung ein- oder ausschalten.</translation>
     </message>
+    <message id="DST_WRITE_FAILED_NOTIFICATION">
+        <source>The daylight saving setting could not be saved. It applies until the unit restarts.</source>
+        <translation>Die Sommerzeit-Einstellung konnte nicht gespeichert werden. Sie gilt bis zum nächsten Neustart der Bedieneinheit.</translation>
+    </message>
     <message id="LOCALE_SELECT_TITLE">
         <source>Country and language</source>
         <translation>Land und Sprache</translation>
@@ -2457,6 +2461,10 @@
         <source>Maximum brightness of the display.</source>
         <translation>Maximale Helligkeit der Anzeige.</translation>
     </message>
+    <message id="BRIGHTNESS_WRITE_FAILED_NOTIFICATION">
+        <source>The brightness could not be saved. It applies until the unit restarts.</source>
+        <translation>Die Helligkeit konnte nicht gespeichert werden. Sie gilt bis zum nächsten Neustart der Bedieneinheit.</translation>
+    </message>
     <message id="CLICK_SOUND_TITLE">
         <source>Click sound</source>
         <translation>Klickton</translation>
@@ -2464,6 +2472,10 @@
     <message id="CLICK_SOUND_CONFIGURE_DESCRIPTION">
         <source>Switch the click sound of the dial on or off.</source>
         <translation>Klickton des Drehknopfs ein- oder ausschalten.</translation>
+    </message>
+    <message id="CLICK_SOUND_WRITE_FAILED_NOTIFICATION">
+        <source>The click sound setting could not be saved. It applies until the unit restarts.</source>
+        <translation>Die Klickton-Einstellung konnte nicht gespeichert werden. Sie gilt bis zum nächsten Neustart der Bedieneinheit.</translation>
     </message>
     <message id="ENABLED">
         <source>Enabled</source>

@@ -2421,6 +2421,10 @@
         <source>Switch automatic daylight saving time on or off.</source>
         <translation>Switch automatic daylight saving time on or off.</translation>
     </message>
+    <message id="DST_WRITE_FAILED_NOTIFICATION">
+        <source>The daylight saving setting could not be saved. It applies until the unit restarts.</source>
+        <translation>The daylight saving setting could not be saved. It applies until the unit restarts.</translation>
+    </message>
     <message id="LOCALE_SELECT_TITLE">
         <source>Country and language</source>
         <translation>Country and language</translation>
@@ -2457,6 +2461,10 @@
         <source>Maximum brightness of the display.</source>
         <translation>Maximum brightness of the display.</translation>
     </message>
+    <message id="BRIGHTNESS_WRITE_FAILED_NOTIFICATION">
+        <source>The brightness could not be saved. It applies until the unit restarts.</source>
+        <translation>The brightness could not be saved. It applies until the unit restarts.</translation>
+    </message>
     <message id="CLICK_SOUND_TITLE">
         <source>Click sound</source>
         <translation>Click sound</translation>
@@ -2464,6 +2472,10 @@
     <message id="CLICK_SOUND_CONFIGURE_DESCRIPTION">
         <source>Switch the click sound of the dial on or off.</source>
         <translation>Switch the click sound of the dial on or off.</translation>
+    </message>
+    <message id="CLICK_SOUND_WRITE_FAILED_NOTIFICATION">
+        <source>The click sound setting could not be saved. It applies until the unit restarts.</source>
+        <translation>The click sound setting could not be saved. It applies until the unit restarts.</translation>
     </message>
     <message id="ENABLED">
         <source>Enabled</source>

@@ -64,19 +64,19 @@ bool DSTManager::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
-void DSTManager::setDstEnabled(int value)
+bool DSTManager::setDstEnabled(int value)
 {
     if (m_own)
         m_own->setValue(uint8_t(value));
     if (m_master)
         m_master->setValue(uint8_t(value));
-    storeDstSetting(value != 0);
+    return storeDstSetting(value != 0);
 }
 
-void DSTManager::storeDstSetting(bool on)
+bool DSTManager::storeDstSetting(bool on)
 {
-    if (m_database)
-        m_database->setValue(DbEntry::WizardDSTEnabled, on ? QStringLiteral("true") : QStringLiteral("false"));
+    return !m_database
+           || m_database->setValue(DbEntry::WizardDSTEnabled, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString DSTManager::getStoredDstSetting()

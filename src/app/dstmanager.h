@@ -38,10 +38,12 @@ public:
     void start();
 
     // Writes the value to the own node, then to the master (where present),
-    // then stores the flag (on for any value but 0).
-    void setDstEnabled(int value);
-    // Settings entry 38 := "true" or "false".
-    void storeDstSetting(bool on);
+    // then stores the flag (on for any value but 0). False when the flag
+    // could not be stored: it reads as set until the unit restarts.
+    bool setDstEnabled(int value);
+    // Settings entry 38 := "true" or "false"; false when it could not be
+    // stored (true without a settings store, which leaves it alone).
+    bool storeDstSetting(bool on);
     QString getStoredDstSetting();
     // One comparison of the master's, the own node's and the stored value.
     void synchroniseDstSetting();

@@ -28,9 +28,13 @@ void ClickerSettingsDataModel::onEntry()
 
 void ClickerSettingsDataModel::setSelectedIndex(int index)
 {
-    DatabaseManager::instance().setValue(DbEntry::ClickerIsOn,
-                                         index == 0 ? QStringLiteral("true") : QStringLiteral("false"));
+    const bool stored = DatabaseManager::instance().setValue(
+        DbEntry::ClickerIsOn, index == 0 ? QStringLiteral("true") : QStringLiteral("false"));
+    // The device side reads the entry as chosen until the unit restarts, also
+    // when it could not be stored (the settings store logged why).
     emit clickerSettingChanged();
+    if (!stored)
+        setNotificationText(ErrorNotification, qtTrId("CLICK_SOUND_WRITE_FAILED_NOTIFICATION"), NotificationMs);
 }
 
 void ClickerSettingsDataModel::setValueList(const QStringList &valueList)

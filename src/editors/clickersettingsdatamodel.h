@@ -9,7 +9,8 @@
 // settings entry 18 is "true", "DISABLED" otherwise. A choice is stored in
 // entry 18 and announced through clickerSettingChanged, which reaches the
 // peripheral controller's signal of that name (the device side re-reads the
-// entry on it).
+// entry on it). A choice that cannot be stored is said to apply only until
+// the unit restarts.
 class ClickerSettingsDataModel : public DataModel
 {
     Q_OBJECT

@@ -37,7 +37,10 @@ void DSTDataModel::onEntry()
 
 void DSTDataModel::setSelectedIndex(int index)
 {
-    DSTManager::instance().setDstEnabled(index);
+    // The choice holds until the unit restarts even when it could not be
+    // stored (the settings store logged why).
+    if (!DSTManager::instance().setDstEnabled(index))
+        setNotificationText(ErrorNotification, qtTrId("DST_WRITE_FAILED_NOTIFICATION"), NotificationMs);
 }
 
 int DSTDataModel::getWizardRelevanceLevel()

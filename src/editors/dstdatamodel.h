@@ -8,7 +8,8 @@
 // texts of the master appliance's daylight-saving setting (0x3043), the entry
 // index being the value. A choice goes through the process-wide DSTManager,
 // which writes it to the daylight-saving datapoints it holds and records it
-// in settings entry 38.
+// in settings entry 38; a choice that cannot be recorded there is said to
+// apply only until the unit restarts.
 class DSTDataModel : public DataModel
 {
     Q_OBJECT

@@ -62,9 +62,7 @@ void ScreenBrightnessDataModel::indexChanged(int index)
 
 void ScreenBrightnessDataModel::setSelectedValue(float value)
 {
-    m_previewTimer.stop();
-    m_previewed = m_kept = clampedPercent(int(value));
-    writeBrightnessPercentage();
+    keep(clampedPercent(int(value)));
 }
 
 void ScreenBrightnessDataModel::setSelectedIndex(int index)
@@ -73,8 +71,17 @@ void ScreenBrightnessDataModel::setSelectedIndex(int index)
     uint16_t percent = 0;
     if (!rowValue(index, &percent))
         return;
+    keep(percent);
+}
+
+void ScreenBrightnessDataModel::keep(uint16_t percent)
+{
+    m_previewTimer.stop();
     m_previewed = m_kept = percent;
-    writeBrightnessPercentage();
+    // The choice applies either way; the settings store logged why it could
+    // not be stored, and reads it as chosen until the unit restarts.
+    if (!VX7PeripheralController::instance().setMaxBrightnessPercentage(percent))
+        setNotificationText(ErrorNotification, qtTrId("BRIGHTNESS_WRITE_FAILED_NOTIFICATION"), NotificationMs);
 }
 
 void ScreenBrightnessDataModel::writeBrightnessPercentage()

@@ -14,7 +14,9 @@
 // value the screen opened with. Every value applied goes to the peripheral
 // controller, which stores it (settings entry 11) and passes it to the
 // backlight. Values applied are kept within 20 to 100 %, so that the screen
-// never goes dark, and an unset or unusable entry 11 returns to 100 %.
+// never goes dark, and an unset or unusable entry 11 returns to 100 %. A kept
+// value that cannot be stored is said to apply only until the unit restarts;
+// previews and the return to the kept value say nothing.
 class ScreenBrightnessDataModel : public DataModel
 {
     Q_OBJECT
@@ -56,6 +58,8 @@ signals:
 
 private:
     bool rowValue(int index, uint16_t *percent) const;
+    // Applies and keeps the value; says when it could not be stored.
+    void keep(uint16_t percent);
 
     QString m_unit;
     QStringList m_valueList;

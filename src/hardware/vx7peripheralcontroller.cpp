@@ -75,10 +75,11 @@ void VX7PeripheralController::WakeUpAndEnableKeyPresses()
     HMIEventAggregator::postEvent(new DisplayBrightnessEvent(3), 0);
 }
 
-void VX7PeripheralController::setMaxBrightnessPercentage(unsigned short percent)
+bool VX7PeripheralController::setMaxBrightnessPercentage(unsigned short percent)
 {
-    DatabaseManager::instance().setValue(DbEntry::MaxBrightnessPercentage, QString::number(percent));
+    const bool stored = DatabaseManager::instance().setValue(DbEntry::MaxBrightnessPercentage, QString::number(percent));
     emit SetMaxBrightness(percent);
+    return stored;
 }
 
 int VX7PeripheralController::getMaxBrightnessPercentage()

@@ -44,8 +44,10 @@ public:
     bool isAsleep() const { return m_asleep; }
     uint32_t standbyInterval() const { return m_standbyInterval; }
 
-    // Stores the percent as entry 11 and hands it to the display thread.
-    void setMaxBrightnessPercentage(unsigned short percent);
+    // Stores the percent as entry 11 and hands it to the display thread;
+    // false when it could not be stored (it applies until the restart all
+    // the same).
+    bool setMaxBrightnessPercentage(unsigned short percent);
     // Entry 11; 0 when it is empty or no number.
     static int getMaxBrightnessPercentage();
     // The brightnesses the settings offer.

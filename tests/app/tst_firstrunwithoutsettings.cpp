@@ -52,7 +52,8 @@ private:
 // the settings file belongs; a worn or full flash does the same), on the
 // sample installation, driven by the keys: the wizard says once that the
 // country and language could not be saved and goes on, its steps and then the
-// home page work with what was chosen, until the program restarts.
+// home page work with what was chosen, until the program restarts; so does a
+// brightness chosen later, which says so as well.
 class TestFirstRunWithoutSettings : public QObject
 {
     Q_OBJECT
@@ -157,9 +158,37 @@ void TestFirstRunWithoutSettings::wizardGoesOnToTheHomePage()
     QVERIFY2(currentPage() == QLatin1String("MainScreen"), qPrintable(passed.join(' ') + ' ' + currentPage()));
     QVERIFY2(!passed.contains(QStringLiteral("CountryLanguageScreen")), qPrintable(passed.join(' ')));
     QCOMPARE(DatabaseManager::instance().getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
+    // The summer time chosen in the wizard said so too, once.
+    const QString dstFailed = qtTrId("DST_WRITE_FAILED_NOTIFICATION") + QStringLiteral(" | ") + qtTrId("DST_TITLE");
+    QCOMPARE(notifications.shown.count(dstFailed), 1);
+
     // The menu opens once the wizard is done.
     press(Qt::Key_Delete);
     QTRY_COMPARE(currentPage(), QStringLiteral("DialWrapMenu"));
+
+    // A brightness chosen in the settings menu applies and says that it
+    // cannot be stored, once, in the language chosen.
+    for (int key : {Qt::Key_Down, Qt::Key_Right})
+        press(key);
+    for (int step = 0; step < 7; ++step)
+        press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    QTRY_COMPARE(currentPage(), QStringLiteral("NumericListScreen"));
+    const QString brightnessFailed = QStringLiteral("Die Helligkeit konnte nicht gespeichert werden. Sie gilt bis "
+                                                    "zum nächsten Neustart der Bedieneinheit.");
+    QCOMPARE(qtTrId("BRIGHTNESS_WRITE_FAILED_NOTIFICATION"), brightnessFailed);
+    const QString chosen = DatabaseManager::instance().getValue(DbEntry::MaxBrightnessPercentage);
+    press(Qt::Key_Up);
+    press(Qt::Key_Right);
+    QTRY_COMPARE(currentPage(), QStringLiteral("DialWrapMenu"));
+    QCOMPARE(DatabaseManager::instance().getValue(DbEntry::MaxBrightnessPercentage),
+             QString::number(chosen.toInt() - 10));
+    QStringList brightnessNotices;
+    for (const QString &shown : qAsConst(notifications.shown)) {
+        if (shown.startsWith(brightnessFailed))
+            brightnessNotices << shown;
+    }
+    QCOMPARE(brightnessNotices.size(), 1);
 
     // Told once, on the screen and in the log; nothing stored, nothing
     // put where the settings file belongs.

@@ -23,7 +23,12 @@
 #include "system/functionunitmapper.h"
 #include "dialpositions.h"
 #include "testmain.h"
+#include "logcapture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,6 +164,9 @@ private slots:
     void clickerFollowsEntry18_data();
     void clickerFollowsEntry18();
     void clickerChoiceStoresAndTellsTheController();
+
+    void choiceThatCannotBeStored_data();
+    void choiceThatCannotBeStored();
 
 private:
     QStringList notifications() const;
@@ -719,6 +727,74 @@ void TestUserSettings::clickerChoiceStoresAndTellsTheController()
     model.setSelectedIndex(0);
     QCOMPARE(setting(DbEntry::ClickerIsOn), QStringLiteral("true"));
     QCOMPARE(relayed.count(), 2);
+}
+
+void TestUserSettings::choiceThatCannotBeStored_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("brightness") << "brightness" << int(DbEntry::MaxBrightnessPercentage) << "30"
+                                << "2 BRIGHTNESS_WRITE_FAILED_NOTIFICATION 5000";
+    QTest::newRow("click sound") << "click sound" << int(DbEntry::ClickerIsOn) << "true"
+                                 << "2 CLICK_SOUND_WRITE_FAILED_NOTIFICATION 5000";
+    QTest::newRow("daylight saving") << "daylight saving" << int(DbEntry::WizardDSTEnabled) << "false"
+                                     << "2 DST_WRITE_FAILED_NOTIFICATION 5000";
+}
+
+// A folder where the settings file belongs: nothing can be stored. Each
+// choice says so once, on its page, and holds until the unit restarts; the
+// log has the settings store's line and nothing more.
+void TestUserSettings::choiceThatCannotBeStored()
+{
+    QFETCH(QString, page);
+    QFETCH(int, entry);
+    QFETCH(QString, chosen);
+    QFETCH(QString, notice);
+
+    store(DbEntry::MaxBrightnessPercentage, QStringLiteral("70"));
+    const QString file = m_settingsFolder.filePath(QStringLiteral("PL5VX7.json"));
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));
+    const auto restore = qScopeGuard([file] { QDir(file).removeRecursively(); });
+    QSignalSpy brightness(&VX7PeripheralController::instance(), &VX7PeripheralController::SetMaxBrightness);
+    QSignalSpy clicker(&VX7PeripheralController::instance(), &VX7PeripheralController::clickerSettingChanged);
+
+    LogCapture log;
+    if (page == QLatin1String("brightness")) {
+        ScreenBrightnessDataModel model;
+        model.onEntry();
+        // A preview and the return to the kept value are no choice.
+        model.indexChanged(4);
+        model.writeBrightnessPercentage();
+        model.onExit();
+        QVERIFY(notifications().isEmpty());
+        model.onEntry();
+        model.indexChanged(1);
+        model.setSelectedIndex(1);
+        model.onExit();
+        QCOMPARE(brightness.last().first().value<unsigned short>(), static_cast<unsigned short>(30));
+    } else if (page == QLatin1String("click sound")) {
+        ClickerSettingsDataModel model;
+        model.onEntry();
+        model.setSelectedIndex(0);
+        QCOMPARE(clicker.count(), 1);
+    } else {
+        DSTDataModel model;
+        model.onEntry();
+        model.setSelectedIndex(0);
+        QCOMPARE(m_bench.bus.value(1, DaylightSaving, 0), hex("00"));
+    }
+
+    QCOMPARE(notifications(), QStringList {notice});
+    QCOMPARE(setting(DbEntry(entry)), chosen);
+    QVERIFY(QFileInfo(file).isDir());
+    const QStringList errors = log.linesContaining(QStringLiteral("ERROR"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("Settings file %1 cannot be written").arg(file)),
+             qPrintable(errors.first()));
 }
 
 TAVRINO_TEST_MAIN(TestUserSettings)

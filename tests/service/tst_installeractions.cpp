@@ -1,8 +1,10 @@
 #include "app/buttonhandler.h"
+#include "bus/busqueryhandler.h"
 #include "datapointbench.h"
 #include "datapoints/datapointmapper.h"
 #include "datapoints/metadatapoint.h"
 #include "englishtexts.h"
+#include "fakebusquery.h"
 #include "fakeservicetoolcommandhandler.h"
 #include "app/navigationmanager.h"
 #include "app/navigationrequest.h"
@@ -22,6 +24,7 @@
 #include "service/savecommissioningdatamodel.h"
 #include "simplefunctionunits.h"
 #include "system/functionunitmapper.h"
+#include "system/servicetoolcommandhandler.h"
 #include "system/systemconfigurationhelper.h"
 #include "testmain.h"
 
@@ -89,6 +92,22 @@ public:
     std::unique_ptr<CounterUnit> unit;
 };
 
+// A device that takes its service-tool commands over the bus, as the
+// program's nodes do: through the channel at its object 0x4000.
+class ChannelNode : public ListedNode
+{
+public:
+    ChannelNode(uint8_t lineId, uint8_t nodeId)
+        : ListedNode(lineId, nodeId)
+        , channel(nodeId)
+    {}
+    bool sendCommand(uint8_t command, uint8_t subCommand, ReplyCallback callback) override
+    {
+        return channel.sendCommand(command, subCommand, std::move(callback));
+    }
+    ServiceToolCommandHandler channel;
+};
+
 // The desktop's keyboard: a key pressed on a window is a short press of
 // select, handed to the buttons as the program's key filter hands it.
 class SelectKey : public QObject
@@ -130,6 +149,7 @@ private slots:
 
     void systemBusAutoDetection_data();
     void systemBusAutoDetection();
+    void localBusAutoDetection_data();
     void localBusAutoDetection();
     void energyCounters_data();
     void energyCounters();
@@ -153,6 +173,7 @@ private:
 
     DataPointBench m_bench{0, 1};
     std::vector<std::unique_ptr<CommandedNode>> m_nodes;
+    std::unique_ptr<ChannelNode> m_busMaster;
     std::unique_ptr<NavigationProbe> m_probe;
     std::vector<std::unique_ptr<MetaDataPoint>> m_dataPoints;
 };
@@ -179,6 +200,7 @@ void TestInstallerActions::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FunctionUnitMapper::resetForTesting();
     m_nodes.clear();
+    m_busMaster.reset();
     m_dataPoints.clear();
     m_bench.tearDown();
 }
@@ -208,29 +230,62 @@ void TestInstallerActions::systemBusAutoDetection()
     QCOMPARE(m_probe->notifications(), QStringList {notification});
 }
 
+void TestInstallerActions::localBusAutoDetection_data()
+{
+    QTest::addColumn<bool>("withMaster");
+    // The master's status and reply at 0x4000/2 and /3; null: no answer.
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("notification");
+
+    const QString failed = QStringLiteral("2 AUTO_DETECT_COULD_NOT_BE_EXECUTED_NOTIFICATION 5000");
+    QTest::newRow("no master") << false << QByteArray() << QByteArray() << failed;
+    QTest::newRow("master refuses") << true << QByteArray::fromHex("02")
+                                    << QByteArray::fromHex("017f150a445207030000") << failed;
+    QTest::newRow("master does not answer") << true << QByteArray() << QByteArray() << failed;
+    QTest::newRow("master accepts") << true << QByteArray::fromHex("02") << QByteArray::fromHex("017f06064452")
+                                    << "1 AUTO_DETECT_PERFORMING_NOTIFICATION 5000";
+}
+
+// The master of line 0 answers over the bus, through the service-tool
+// channel: only a command it accepted is said to be running, and nothing is
+// said before its answer.
 void TestInstallerActions::localBusAutoDetection()
 {
+    QFETCH(bool, withMaster);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, notification);
+
+    FakeBusQuery bus;
+    FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(&bus);
+    const auto detach = qScopeGuard([] { FunctionUnitMapper::instance()->getBusQueryHandler()->setBusQuery(nullptr); });
+    if (!status.isNull()) {
+        bus.setValue(0, 1, 0x4000, 2, status);
+        bus.setValue(0, 1, 0x4000, 3, reply);
+    }
+    CommandedNode &other = addNode(1, 1);
+    if (withMaster) {
+        m_busMaster = std::make_unique<ChannelNode>(0, 1);
+        FunctionUnitMapper::instance()->addNode(m_busMaster.get());
+    }
+
     auto model = std::make_shared<ResetCANDataModel>();
     QCOMPARE(model->title(), QStringLiteral("RESET_CAN_LOCAL_BUS_AUTODETECT_TITLE"));
     QCOMPARE(model->description(), QStringLiteral("LOCAL_BUS_AUTO_DETECT_DESCRIPTION"));
-    const QString performing = QStringLiteral("1 AUTO_DETECT_PERFORMING_NOTIFICATION 5000");
-
-    // Without the master node of line 0 only the notification shows.
-    CommandedNode &other = addNode(1, 1);
-    model->onConfirmed();
-    QVERIFY(other.sent.isEmpty());
-    QCOMPARE(m_probe->notifications(), QStringList {performing});
-
-    CommandedNode &master = addNode(0, 1);
-    model->onConfirmed();
-    QCOMPARE(master.sent, QStringList {"44/52"});
-    QVERIFY(other.sent.isEmpty());
-
-    // The confirmation stays on screen after confirming.
     NavigationManager::instance().showScreen(tavrino::make_unique<Screen>(model, QStringLiteral("ConfirmScreen")),
                                              NavigationRequest(10, nullptr));
     model->onBaseConfirmed();
     QCoreApplication::sendPostedEvents();
+
+    QVERIFY(other.sent.isEmpty());
+    QCOMPARE(bus.writes.size(), withMaster ? 1 : 0);
+    if (withMaster) {
+        QVERIFY(bus.writes.at(0).address == (FakeBusQuery::Address {0, 1, 0x4000, 1}));
+        QCOMPARE(bus.writes.at(0).value, QByteArray::fromHex("7f0105064452"));
+    }
+    QCOMPARE(m_probe->notifications(), QStringList {notification});
+    // The confirmation stays on screen after confirming.
     QCOMPARE(m_probe->topModel(), std::shared_ptr<DataModel>(model));
 }
 
