@@ -68,9 +68,9 @@ bool DSTManager::setDstEnabled(int value)
 {
     if (m_own)
         m_own->setValue(uint8_t(value));
-    if (m_master)
-        m_master->setValue(uint8_t(value));
-    return storeDstSetting(value != 0);
+    const bool masterTook = m_master && m_master->setValue(uint8_t(value));
+    const bool stored = storeDstSetting(value != 0);
+    return stored || masterTook;
 }
 
 bool DSTManager::storeDstSetting(bool on)

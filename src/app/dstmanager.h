@@ -38,11 +38,14 @@ public:
     void start();
 
     // Writes the value to the own node, then to the master (where present),
-    // then stores the flag (on for any value but 0). False when the flag
-    // could not be stored: it reads as set until the unit restarts.
+    // then stores the flag (on for any value but 0). False when the choice
+    // lasts only until the unit restarts: the settings could not store the
+    // flag (they read it as chosen until then) and the master, whose value
+    // the daylight-saving screen and the local time follow and which keeps
+    // it across a restart of the unit, did not take it (none, or it refused).
     bool setDstEnabled(int value);
     // Settings entry 38 := "true" or "false"; false when it could not be
-    // stored (true without a settings store, which leaves it alone).
+    // stored (true without a settings store: nothing to store).
     bool storeDstSetting(bool on);
     QString getStoredDstSetting();
     // One comparison of the master's, the own node's and the stored value.

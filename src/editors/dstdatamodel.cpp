@@ -37,8 +37,8 @@ void DSTDataModel::onEntry()
 
 void DSTDataModel::setSelectedIndex(int index)
 {
-    // The choice holds until the unit restarts even when it could not be
-    // stored (the settings store logged why).
+    // Told only when the choice will not outlast a restart: where the master
+    // took it, the screen and the local time keep following it then.
     if (!DSTManager::instance().setDstEnabled(index))
         setNotificationText(ErrorNotification, qtTrId("DST_WRITE_FAILED_NOTIFICATION"), NotificationMs);
 }

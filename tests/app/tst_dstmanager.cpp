@@ -61,6 +61,8 @@ private slots:
     void missingSettingStopsTheTimerForGood();
     void setDstEnabled();
     void setDstEnabledWithoutDatapointsStoresOnlyTheFlag();
+    void whetherTheChoiceOutlastsARestart_data();
+    void whetherTheChoiceOutlastsARestart();
     void everyTimeChangeSetsWizardTimeSet();
 
 private:
@@ -226,7 +228,7 @@ void TestDSTManager::setDstEnabled()
     setBus(0, 0);
     m_manager->setDatapoints(m_master.get(), m_own.get());
 
-    m_manager->setDstEnabled(1);
+    QVERIFY(m_manager->setDstEnabled(1));
 
     QCOMPARE(busWrites(m_bench.bus), (QStringList {"3=1", "1=1"}));
     QCOMPARE(m_database.writes, (QList<QPair<DbEntry, QString>> {{DbEntry::WizardDSTEnabled, "true"}}));
@@ -235,10 +237,40 @@ void TestDSTManager::setDstEnabled()
 
 void TestDSTManager::setDstEnabledWithoutDatapointsStoresOnlyTheFlag()
 {
-    m_manager->setDstEnabled(0);
+    QVERIFY(m_manager->setDstEnabled(0));
 
     QVERIFY(m_bench.bus.writes.isEmpty());
     QCOMPARE(m_database.writes, (QList<QPair<DbEntry, QString>> {{DbEntry::WizardDSTEnabled, "false"}}));
+}
+
+void TestDSTManager::whetherTheChoiceOutlastsARestart_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("master"); // "takes", "refuses" or "none"
+    QTest::addColumn<bool>("outlasts");
+    QTest::newRow("stored, the master takes it") << true << "takes" << true;
+    QTest::newRow("stored, the master refuses it") << true << "refuses" << true;
+    QTest::newRow("stored, no master") << true << "none" << true;
+    // The master keeps it, and the screen and the local time follow it.
+    QTest::newRow("not stored, the master takes it") << false << "takes" << true;
+    QTest::newRow("not stored, the master refuses it") << false << "refuses" << false;
+    QTest::newRow("not stored, no master") << false << "none" << false;
+}
+
+void TestDSTManager::whetherTheChoiceOutlastsARestart()
+{
+    QFETCH(bool, stored);
+    QFETCH(QString, master);
+    QFETCH(bool, outlasts);
+    setBus(0, 0);
+    m_manager->setDatapoints(master == QLatin1String("none") ? nullptr : m_master.get(), m_own.get());
+    if (master == QLatin1String("refuses"))
+        m_bench.bus.failWritesOf(Line, MasterId, DaylightSaving, 0);
+    if (!stored)
+        m_database.failWritesOf << DbEntry::WizardDSTEnabled;
+
+    QCOMPARE(m_manager->setDstEnabled(1), outlasts);
+    QCOMPARE(m_database.writes, (QList<QPair<DbEntry, QString>> {{DbEntry::WizardDSTEnabled, "true"}}));
 }
 
 void TestDSTManager::everyTimeChangeSetsWizardTimeSet()

@@ -158,9 +158,10 @@ void TestFirstRunWithoutSettings::wizardGoesOnToTheHomePage()
     QVERIFY2(currentPage() == QLatin1String("MainScreen"), qPrintable(passed.join(' ') + ' ' + currentPage()));
     QVERIFY2(!passed.contains(QStringLiteral("CountryLanguageScreen")), qPrintable(passed.join(' ')));
     QCOMPARE(DatabaseManager::instance().getValue(DbEntry::WizardCompleted), QStringLiteral("true"));
-    // The summer time chosen in the wizard said so too, once.
-    const QString dstFailed = qtTrId("DST_WRITE_FAILED_NOTIFICATION") + QStringLiteral(" | ") + qtTrId("DST_TITLE");
-    QCOMPARE(notifications.shown.count(dstFailed), 1);
+    // The summer time chosen in the wizard is kept by the boiler, which took
+    // it: nothing to say.
+    for (const QString &shown : qAsConst(notifications.shown))
+        QVERIFY2(!shown.startsWith(qtTrId("DST_WRITE_FAILED_NOTIFICATION")), qPrintable(shown));
 
     // The menu opens once the wizard is done.
     press(Qt::Key_Delete);

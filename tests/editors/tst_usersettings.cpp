@@ -740,13 +740,21 @@ void TestUserSettings::choiceThatCannotBeStored_data()
                                 << "2 BRIGHTNESS_WRITE_FAILED_NOTIFICATION 5000";
     QTest::newRow("click sound") << "click sound" << int(DbEntry::ClickerIsOn) << "true"
                                  << "2 CLICK_SOUND_WRITE_FAILED_NOTIFICATION 5000";
-    QTest::newRow("daylight saving") << "daylight saving" << int(DbEntry::WizardDSTEnabled) << "false"
-                                     << "2 DST_WRITE_FAILED_NOTIFICATION 5000";
+    // The master keeps the summer time over a restart of the unit, and the
+    // screen and the local time follow it: nothing is lost where it took it.
+    QTest::newRow("daylight saving, the master takes it")
+        << "daylight saving" << int(DbEntry::WizardDSTEnabled) << "false" << "";
+    QTest::newRow("daylight saving, the master refuses it")
+        << "daylight saving, refused" << int(DbEntry::WizardDSTEnabled) << "false"
+        << "2 DST_WRITE_FAILED_NOTIFICATION 5000";
+    QTest::newRow("daylight saving, no master")
+        << "daylight saving, no master" << int(DbEntry::WizardDSTEnabled) << "false"
+        << "2 DST_WRITE_FAILED_NOTIFICATION 5000";
 }
 
 // A folder where the settings file belongs: nothing can be stored. Each
-// choice says so once, on its page, and holds until the unit restarts; the
-// log has the settings store's line and nothing more.
+// choice that would be lost at a restart says so once, on its page, and holds
+// until then; the log has the settings store's line and nothing more.
 void TestUserSettings::choiceThatCannotBeStored()
 {
     QFETCH(QString, page);
@@ -782,13 +790,17 @@ void TestUserSettings::choiceThatCannotBeStored()
         model.setSelectedIndex(0);
         QCOMPARE(clicker.count(), 1);
     } else {
+        if (page.endsWith(QLatin1String("refused")))
+            m_bench.bus.failWritesOf(0, 1, DaylightSaving, 0);
+        if (page.endsWith(QLatin1String("no master")))
+            DSTManager::instance().setDatapoints(nullptr, nullptr);
         DSTDataModel model;
         model.onEntry();
         model.setSelectedIndex(0);
-        QCOMPARE(m_bench.bus.value(1, DaylightSaving, 0), hex("00"));
+        QCOMPARE(model.getWizardRelevanceLevel(), 0);
     }
 
-    QCOMPARE(notifications(), QStringList {notice});
+    QCOMPARE(notifications(), notice.isEmpty() ? QStringList() : QStringList {notice});
     QCOMPARE(setting(DbEntry(entry)), chosen);
     QVERIFY(QFileInfo(file).isDir());
     const QStringList errors = log.linesContaining(QStringLiteral("ERROR"));
