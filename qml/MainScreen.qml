@@ -56,11 +56,12 @@ Rectangle {
             }
         }
 
-        // A home page without tiles says so in their place.
+        // A home page without tiles says so in their place; not while the
+        // tiles just built wait for their first refresh.
         EmptyListText {
             objectName: "noTilesText"
             parent: grid
-            visible: grid.count === 0
+            visible: grid.count === 0 && !(page.localDataModel && page.localDataModel.tilesPending)
         }
 
         GridView {

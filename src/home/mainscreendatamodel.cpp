@@ -91,7 +91,10 @@ MainScreenDataModel::~MainScreenDataModel()
 {
     disconnect(m_detailConnection);
     m_detailTimer.stop();
-    // The base deletes the tiles with the rows it publishes.
+    // The base deletes the tiles with the rows it published; those never
+    // published go here.
+    if (m_tilesPending)
+        qDeleteAll(m_tiles);
     m_tiles.clear();
 }
 
@@ -123,6 +126,10 @@ void MainScreenDataModel::onEntry()
 void MainScreenDataModel::onBackReEntry()
 {
     connectDetailTimer();
+    // Tiles built while the screen was covered had no refresh yet: they get
+    // it now, before the page shows again.
+    if (m_tilesPending)
+        updateModelContent();
     m_detailTimer.start();
 }
 
@@ -134,12 +141,36 @@ void MainScreenDataModel::onExit()
 
 void MainScreenDataModel::populateMainScreen()
 {
+    // Tiles of an earlier entry that were never shown go with it.
+    const QList<Tile *> unshown = m_tilesPending ? m_tiles : QList<Tile *>();
     m_tiles = buildTiles();
+    for (Tile *tile : qAsConst(m_tiles))
+        tile->setParent(this);
+    for (Tile *tile : unshown)
+        tile->deleteLater();
+    // Without tiles there is nothing to wait for: the page says so at once.
+    if (m_tiles.isEmpty())
+        publishTiles();
+    else
+        setTilesPending(true);
+}
+
+void MainScreenDataModel::publishTiles()
+{
     QList<QObject *> rows;
     rows.reserve(m_tiles.size());
     for (Tile *tile : qAsConst(m_tiles))
         rows.append(tile);
     setMenuItems(rows);
+    setTilesPending(false);
+}
+
+void MainScreenDataModel::setTilesPending(bool pending)
+{
+    if (pending == m_tilesPending)
+        return;
+    m_tilesPending = pending;
+    emit tilesPendingChanged(m_tilesPending);
 }
 
 QList<SpecializedFunctionGroupRepresentation *> MainScreenDataModel::buildTiles() const
@@ -222,6 +253,9 @@ void MainScreenDataModel::updateModelContent()
 {
     for (Tile *tile : qAsConst(m_tiles))
         tile->updateState();
+    // New tiles show from their first refresh on, each with its own state.
+    if (m_tilesPending)
+        publishTiles();
     if (isIndexInRange(currentIndex()))
         refreshDetails();
     else

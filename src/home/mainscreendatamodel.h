@@ -24,10 +24,20 @@ class SpecializedFunctionGroupRepresentation;
 // the highlight rests, and the periodic refresh then counts from there.
 // The tile list is kept until the screen is entered anew (going back to it
 // keeps it) and published only when it changed.
+//
+// A tile made anew shows the reading of its datapoint until its first
+// refresh gives it its own value (the service tile's "All OK", the installer
+// tile's "Off"), icon and blink. So the tiles an entry builds are published
+// (menuItems) only by their first refresh, together with the details: until
+// then the page keeps what it showed (nothing on a new page, tilesPending
+// true). A screen covered before that refresh (the main menu opens over a
+// fresh home page) runs it as soon as it is shown again, before the page is
+// drawn.
 class MainScreenDataModel : public DataModel
 {
     Q_OBJECT
     Q_PROPERTY(QVariantMap detailItems READ detailItems WRITE setDetailItems NOTIFY detailItemsChanged)
+    Q_PROPERTY(bool tilesPending READ tilesPending NOTIFY tilesPendingChanged)
 
 public:
     static constexpr int DetailDelayMs = 250;
@@ -42,8 +52,12 @@ public:
     void updateModelContent() override;
 
     QVariantMap detailItems() const { return m_detailItems; }
-    // The tiles in grid order (also the published menuItems).
+    // The tiles of the last entry in grid order; the published menuItems
+    // once they had their first refresh.
     const QList<SpecializedFunctionGroupRepresentation *> &statusOverviewItems() const { return m_tiles; }
+    // Whether the tiles of the last entry wait for their first refresh to be
+    // published.
+    bool tilesPending() const { return m_tilesPending; }
 
     // The page's highlight moved: the details follow 250 ms after it rests.
     // An index at or beyond the end does nothing.
@@ -53,12 +67,14 @@ public:
 
 signals:
     void detailItemsChanged(const QVariantMap &detailItems);
+    void tilesPendingChanged(bool tilesPending);
 
 public slots:
     // Stores and signals only a map that differs.
     void setDetailItems(const QVariantMap &detailItems);
-    // Builds the tile list anew; the tiles shown so far go once the new list
-    // is published.
+    // Builds the tile list anew, published by its first refresh (an empty
+    // one at once); the tiles shown so far go once the new list is
+    // published.
     void populateMainScreen();
     // The details of the highlighted tile, a refresh, and the periodic
     // refresh restarted with the full interval.
@@ -68,11 +84,15 @@ private:
     // The tiles by the fixed order, made anew.
     QList<SpecializedFunctionGroupRepresentation *> buildTiles() const;
     void refreshDetails();
+    // The tiles as menuItems, and nothing pending any more.
+    void publishTiles();
+    void setTilesPending(bool pending);
     bool isIndexInRange(int index) const { return index >= 0 && index < m_tiles.size(); }
     void connectDetailTimer();
 
     QList<SpecializedFunctionGroupRepresentation *> m_tiles;
     QVariantMap m_detailItems;
+    bool m_tilesPending = false;
     QTimer m_detailTimer{this};
     QMetaObject::Connection m_detailConnection;
 };

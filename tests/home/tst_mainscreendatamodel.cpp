@@ -149,6 +149,7 @@ private slots:
     void backKeepsTheTilesHomeRebuildsThem();
     void indexesOutsideTheList();
     void rebuiltListIsPublishedBeforeOldTilesGo();
+    void newTilesShowOnceRefreshed();
     void destroyedRightAfterEntry();
     void coveredRightAfterEntryKeepsTheTopTitle();
     void holidayUnit_data();
@@ -335,6 +336,7 @@ void TestMainScreenDataModel::tiles()
     build(m_home);
     const auto model = enteredModel();
     QTEST(shown(*model), "expected");
+    model->updateModelContent();
     QCOMPARE(model->menuItems().size(), model->statusOverviewItems().size());
     for (int i = 0; i < model->menuItems().size(); ++i) {
         QCOMPARE(model->menuItems().at(i), static_cast<QObject *>(model->statusOverviewItems().at(i)));
@@ -406,6 +408,8 @@ void TestMainScreenDataModel::withoutTiles()
     QSignalSpy changes(&model, &DataModel::currentIndexChanged);
     QSignalSpy details(&model, &MainScreenDataModel::detailItemsChanged);
     model.screenEntered();
+    // Nothing to wait for: the page says at once that there are no tiles.
+    QVERIFY(!model.tilesPending());
     QCOMPARE(model.currentIndex(), -1);
     QCOMPARE(changes.size(), 2);
     QCOMPARE(changes.at(1).at(0).toInt(), -1);
@@ -464,16 +468,17 @@ void TestMainScreenDataModel::equalDetailsAndTilesAreNotRepublished()
     registerProbes(unitClasses);
     fiveUnits(m_home);
     const auto model = enteredModel();
+    model->updateModelContent();
+    QCOMPARE(model->detailItems().size(), 18);
     QSignalSpy details(model.get(), &MainScreenDataModel::detailItemsChanged);
     QSignalSpy lists(model.get(), &DataModel::menuItemsChanged);
     model->updateModelContent();
     model->updateModelContent();
-    QVERIFY(details.size() <= 1);
-    QCOMPARE(model->detailItems().size(), 18);
+    QCOMPARE(details.size(), 0);
     model->publishProperties();
     QCOMPARE(lists.size(), 0);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(probe(*model, i)->states, 2);
+        QCOMPARE(probe(*model, i)->states, 3);
 }
 
 void TestMainScreenDataModel::backKeepsTheTilesHomeRebuildsThem()
@@ -481,7 +486,9 @@ void TestMainScreenDataModel::backKeepsTheTilesHomeRebuildsThem()
     registerProbes(unitClasses);
     fiveUnits(m_home);
     const auto model = enteredModel();
+    model->updateModelContent();
     const QList<QObject *> before = model->menuItems();
+    QCOMPARE(before.size(), 5);
     QSignalSpy lists(model.get(), &DataModel::menuItemsChanged);
 
     m_home.unit(m_home.node(0, 1), 0x0101, 0, 0x04, QStringLiteral("Kitchen"), 3);
@@ -528,21 +535,65 @@ void TestMainScreenDataModel::rebuiltListIsPublishedBeforeOldTilesGo()
     registerProbes(unitClasses);
     fiveUnits(m_home);
     const auto model = enteredModel();
+    model->updateModelContent();
     QList<QPointer<QObject>> old;
     for (QObject *tile : model->menuItems())
         old.append(tile);
+    QCOMPARE(old.size(), 5);
     bool aliveAtPublication = false;
     connect(model.get(), &DataModel::menuItemsChanged, this, [&] {
         aliveAtPublication = std::all_of(old.begin(), old.end(), [](const QPointer<QObject> &tile) { return !tile.isNull(); });
     });
-    // Entered anew, as a domain event refreshes the screen.
+    // Entered anew, as a domain event refreshes the screen: the page keeps
+    // the tiles it shows until the new ones had their first refresh.
     model->screenEntered();
-    QVERIFY(aliveAtPublication);
     QCOMPARE(model->statusOverviewItems().size(), 5);
+    QCOMPARE(model->menuItems().first(), old.first().data());
+    model->updateModelContent();
+    QVERIFY(aliveAtPublication);
     QVERIFY(!model->menuItems().contains(old.first().data()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QPointer<QObject> &tile : old)
         QVERIFY(tile.isNull());
+}
+
+// A tile shows its own value only from its first refresh on: the tiles an
+// entry builds are published by that refresh, together with the details.
+// Covered before it (the main menu over a fresh home page), the screen runs
+// it once shown again, before the page is drawn, and not while covered.
+void TestMainScreenDataModel::newTilesShowOnceRefreshed()
+{
+    registerProbes(unitClasses);
+    fiveUnits(m_home);
+    ProbeTile::allStates = 0;
+    const auto model = enteredModel();
+    QSignalSpy pending(model.get(), &MainScreenDataModel::tilesPendingChanged);
+    QVERIFY(model->tilesPending());
+    QVERIFY(model->menuItems().isEmpty());
+    bool refreshedAtPublication = false;
+    connect(model.get(), &DataModel::menuItemsChanged, this, [&] {
+        refreshedAtPublication = ProbeTile::allStates == 5 && model->menuItems().size() == 5;
+    });
+
+    model->screenExited();
+    QTimer later;
+    later.setSingleShot(true);
+    QSignalSpy passed(&later, &QTimer::timeout);
+    later.start(2 * MainScreenDataModel::DetailDelayMs);
+    QVERIFY(passed.wait(5000));
+    QCOMPARE(ProbeTile::allStates, 0);
+    QVERIFY(model->menuItems().isEmpty());
+
+    model->screenBackReEntered();
+    QVERIFY(refreshedAtPublication);
+    QVERIFY(!model->tilesPending());
+    QCOMPARE(pending.size(), 1);
+    QCOMPARE(model->menuItems().size(), 5);
+    QCOMPARE(model->detailItems().value(QStringLiteral("headerNameText2")).toString(), QStringLiteral("Boiler"));
+    // Once shown, going back runs no refresh before the details' own.
+    model->screenExited();
+    model->screenBackReEntered();
+    QCOMPARE(ProbeTile::allStates, 5);
 }
 
 void TestMainScreenDataModel::destroyedRightAfterEntry()

@@ -1,12 +1,26 @@
+#include "app/installeroverview.h"
+#include "app/menudescriptionmanager.h"
+#include "app/navigationmanager.h"
+#include "app/qtquick1applicationviewer.h"
+#include "app/screen.h"
 #include "app/specializedfunctiongrouprepresentation.h"
 #include "app/tilefactory.h"
+#include "foundation/databasemanager.h"
 #include "foundation/iconpaths.h"
+#include "foundation/jsonsettingsstore.h"
+#include "foundation/makeunique.h"
 #include "home/mainscreendatamodel.h"
+#include "menus/menudescriptioncatalogue.h"
+#include "menus/servicestatusoverview.h"
 #include "pagefixture.h"
 #include "tileinstallation.h"
 #include "testmain.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -23,6 +37,91 @@ public:
 QString icon(const char *name, bool selected = false)
 {
     return getIconPath(QLatin1String(name), selected, true);
+}
+
+// What a frame of the home page shows: for each cell of the grid the tile it
+// stands for, its value and its icon ("" while hidden), the panel's texts,
+// and whether it says it has no tiles.
+struct HomeFrame
+{
+    QList<QObject *> tiles;
+    QStringList values;
+    QStringList icons;
+    QStringList panel;
+    bool saysNoTiles = false;
+};
+
+const char *const panelTexts[] = {"headerNameText2", "bigItemValueText", "bigItemUnitText", "detailTextLine1"};
+
+QQuickItem *childNamed(QQuickItem *item, const QString &objectName)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = childNamed(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+// The home page of the pages shown: visible, on a home screen's model.
+QQuickItem *shownHomePage(const QList<QQuickItem *> &pages)
+{
+    for (QQuickItem *page : pages) {
+        if (page->isVisible() && qobject_cast<MainScreenDataModel *>(page->property("localDataModel").value<QObject *>()))
+            return page;
+    }
+    return nullptr;
+}
+
+HomeFrame readHomePage(QQuickItem *page)
+{
+    HomeFrame frame;
+    QQuickItem *grid = childNamed(page, QStringLiteral("tileGrid"));
+    const int count = grid ? grid->property("count").toInt() : 0;
+    for (int i = 0; i < count; ++i) {
+        QQuickItem *cell = childNamed(grid, QStringLiteral("tile%1").arg(i));
+        QQuickItem *value = childNamed(cell, QStringLiteral("tileValue"));
+        QQuickItem *image = childNamed(cell, QStringLiteral("tileIcon"));
+        frame.tiles << (cell ? cell->property("tile").value<QObject *>() : nullptr);
+        frame.values << (value ? value->property("text").toString() : QString());
+        frame.icons << (image && image->isVisible() ? image->property("source").toUrl().toString() : QString());
+    }
+    for (const char *name : panelTexts) {
+        QQuickItem *text = childNamed(page, QLatin1String(name));
+        frame.panel << (text ? text->property("text").toString() : QString());
+    }
+    QQuickItem *noTiles = childNamed(page, QStringLiteral("noTilesText"));
+    frame.saysNoTiles = noTiles && noTiles->isVisible();
+    return frame;
+}
+
+// How a frame departs from the page at rest: a cell that stands for another
+// tile than at rest, or shows a value, an icon or a panel text other than
+// its own at rest (nothing yet is no fault), or "no tiles" said of tiles.
+QStringList departures(const HomeFrame &frame, const HomeFrame &rest)
+{
+    QStringList faults;
+    if (frame.saysNoTiles != rest.saysNoTiles)
+        faults << QStringLiteral("the page says it has no tiles");
+    const auto differs = [](const QString &shown, const QString &own) { return !shown.isEmpty() && shown != own; };
+    for (int i = 0; i < frame.tiles.size(); ++i) {
+        if (i >= rest.tiles.size() || frame.tiles.at(i) != rest.tiles.at(i)) {
+            faults << QStringLiteral("cell %1 stands for another tile").arg(i);
+            continue;
+        }
+        if (differs(frame.values.at(i), rest.values.at(i)))
+            faults << QStringLiteral("cell %1 shows \"%2\", its own value is \"%3\"").arg(i).arg(frame.values.at(i), rest.values.at(i));
+        if (differs(frame.icons.at(i), rest.icons.at(i)))
+            faults << QStringLiteral("cell %1 shows the icon %2, its own is %3").arg(i).arg(frame.icons.at(i), rest.icons.at(i));
+    }
+    for (int i = 0; i < frame.panel.size(); ++i) {
+        if (differs(frame.panel.at(i), rest.panel.at(i)))
+            faults << QStringLiteral("%1 shows \"%2\", at rest \"%3\"").arg(QLatin1String(panelTexts[i]), frame.panel.at(i), rest.panel.at(i));
+    }
+    return faults;
 }
 
 } // namespace
@@ -47,6 +146,8 @@ private slots:
     void panelReadsWholeAtRest();
     void scrollIndicator_data();
     void scrollIndicator();
+    void everyFrameShowsTheTilesOwnValues_data();
+    void everyFrameShowsTheTilesOwnValues();
 
 private:
     // The home screen over that many zones, shown once its details loaded.
@@ -337,6 +438,99 @@ void TestMainScreen::scrollIndicator()
     const auto model = showZones(zones);
     QVERIFY(model);
     QTEST(m_pages->find(QStringLiteral("scrollIndicator"))->isVisible(), "shown");
+}
+
+void TestMainScreen::everyFrameShowsTheTilesOwnValues_data()
+{
+    QTest::addColumn<bool>("throughTheMenu");
+    // The home page built as the program goes home (start-up, the end of a
+    // wizard, a time-out): its tiles show once they have their own state.
+    QTest::newRow("going home") << false;
+    // The menu button builds a fresh home page and covers it with the main
+    // menu at once; back shows it complete from its first frame.
+    QTest::newRow("menu, then back") << true;
+}
+
+// A new tile shows the reading of its datapoint ("No" for the service
+// indication, "522.0" for the installer tile's error value) until its first
+// refresh gives it its own ("ALL_OK", "OFF"). No frame of the home page
+// shows a tile with a value, an icon or details other than its own at rest.
+void TestMainScreen::everyFrameShowsTheTilesOwnValues()
+{
+    QFETCH(bool, throughTheMenu);
+    QTemporaryDir settings;
+    QVERIFY(settings.isValid());
+    JsonSettingsStore::setApplicationFolderForTesting(settings.path());
+    NavigationManager &navigation = m_pages->navigation();
+    MenuDescriptionManager &menus = MenuDescriptionManager::instance();
+    const auto restore = qScopeGuard([this, &navigation, &menus] {
+        // The main menu's page goes before its description.
+        m_pages->clear();
+        navigation.setHomeScreenFactory(nullptr);
+        menus.setCatalogue(nullptr);
+        menus.resetForTesting();
+        JsonSettingsStore::setApplicationFolderForTesting(QString());
+    });
+    QVERIFY(DatabaseManager::instance().setValue(DbEntry::WizardCompleted, QStringLiteral("true")));
+    menus.resetForTesting();
+    menus.setCatalogue(&createMenuDescriptionCatalogue);
+    menus.createMenuDescriptions();
+    TileFactory::instance().registerUnitTile<ServiceStatusOverview>(QStringLiteral("ServiceStatusOverview"));
+    TileFactory::instance().registerUnitTile<InstallerOverview>(QStringLiteral("InstallerOverview"));
+    TileInstallation::TileNode *boiler = m_home.node(0, 1);
+    m_home.unit(boiler, 0x1001, 1, 0x01, QStringLiteral("Boiler"));
+    m_home.setByte(boiler, 0x5048, 0, 0);
+    m_home.bus.setValue(0, 1, 0x1003, 1, QByteArray("\x0A\x02", 2));
+    for (int zone = 1; zone <= 2; ++zone)
+        m_home.unit(boiler, 0x0101, 0, 0x02, QStringLiteral("Zone %1").arg(zone), zone);
+    navigation.setHomeScreenFactory(
+        [] { return tavrino::make_unique<Screen>(std::make_shared<MainScreenDataModel>(), QStringLiteral("MainScreen")); });
+
+    QList<HomeFrame> frames;
+    bool offTheGuiThread = false;
+    QQuickWindow *window = QtQuick1ApplicationViewer::instance();
+    // What the window synchronises is what it draws next.
+    const QMetaObject::Connection recording = connect(
+        window, &QQuickWindow::afterSynchronizing, this,
+        [this, &frames, &offTheGuiThread] {
+            offTheGuiThread = offTheGuiThread || QThread::currentThread() != qApp->thread();
+            if (QQuickItem *page = shownHomePage(m_pages->pages()))
+                frames << readHomePage(page);
+        },
+        Qt::DirectConnection);
+    const auto stopRecording = qScopeGuard([recording] { disconnect(recording); });
+    const auto rest = [this] {
+        QQuickItem *page = shownHomePage(m_pages->pages());
+        auto *model = page ? qobject_cast<MainScreenDataModel *>(page->property("localDataModel").value<QObject *>()) : nullptr;
+        QTimer *details = model ? model->findChild<QTimer *>(QStringLiteral("detailTimer")) : nullptr;
+        return details && QTest::qWaitFor([details] { return !details->isActive(); }, 5000) && m_pages->waitForStillPage();
+    };
+
+    navigation.goToHome();
+    QVERIFY(rest());
+    if (throughTheMenu) {
+        QVERIFY(m_pages->press(ButtonHandler::Menu));
+        QCOMPARE(m_pages->topScreenName(), QStringLiteral("DialWrapMenu"));
+        frames.clear();
+        QVERIFY(m_pages->press(ButtonHandler::Back));
+        QCOMPARE(m_pages->topScreenName(), QStringLiteral("MainScreen"));
+        QVERIFY(rest());
+    }
+    const HomeFrame atRest = readHomePage(shownHomePage(m_pages->pages()));
+    QCOMPARE(atRest.tiles.size(), 5);
+    QCOMPARE(atRest.values.mid(0, 2), QStringList({"ALL_OK", "OFF"}));
+    QVERIFY(!frames.isEmpty());
+    QVERIFY(!offTheGuiThread);
+    for (int i = 0; i < frames.size(); ++i) {
+        const QStringList faults = departures(frames.at(i), atRest);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("frame %1 of %2: ").arg(i + 1).arg(frames.size())
+                                              + faults.join(QStringLiteral("; "))));
+    }
+    // Back shows the tiles and their details from the first frame on.
+    if (throughTheMenu) {
+        QCOMPARE(frames.first().values, atRest.values);
+        QCOMPARE(frames.first().panel, atRest.panel);
+    }
 }
 
 TAVRINO_TEST_MAIN(TestMainScreen)
