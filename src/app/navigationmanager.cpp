@@ -20,10 +20,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QQuickItem>
 #include <QScreen>
 #include <QTimer>
 
@@ -31,6 +33,10 @@ namespace {
 
 const QString screenChange = QStringLiteral("ScreenChange");
 const int screenshotDelay = 400;
+// How long a picture waits for the page of the screen on top, and how often
+// it looks.
+const int screenshotPageWaitMs = 2000;
+const int screenshotPageStepMs = 50;
 const int queuedInputDrainMs = 50;
 
 QString pageAddress(const Screen &screen)
@@ -376,33 +382,81 @@ QString NavigationManager::screenshotFolder()
 
 void NavigationManager::takeScreenshot()
 {
+    // Named by the moment of the press, which the user goes by; the page's
+    // title is taken with the picture, as the page may change meanwhile.
+    const QDateTime pressed = LocalTimeProvider::instance().currentDateTime();
+    const QDir folder(screenshotFolder());
+    if (!folder.exists())
+        QDir().mkpath(folder.absolutePath());
+    const QString folderPath = folder.absolutePath();
+    QTimer::singleShot(screenshotDelay, this, [this, pressed, folderPath] {
+        saveScreenshot(pressed, folderPath, 0);
+    });
+}
+
+bool NavigationManager::pageShownIsTop() const
+{
+    const QObject *root = QmlRoot::object();
+    const QQuickItem *area = root ? root->findChild<QQuickItem *>(QStringLiteral("pageArea")) : nullptr;
+    // A root without a page area has nothing to compare.
+    if (!area)
+        return true;
+    const Screen *top = currentScreen();
+    const QObject *model = top ? top->dataModel().get() : nullptr;
+    int shown = 0;
+    bool topShown = false;
+    for (const QQuickItem *page : area->childItems()) {
+        if (!page->isVisible())
+            continue;
+        ++shown;
+        topShown = page->property("localDataModel").value<QObject *>() == model;
+    }
+    return top ? shown == 1 && topShown : shown == 0;
+}
+
+void NavigationManager::saveScreenshot(const QDateTime &pressed, const QString &folder, int waitedMs)
+{
+    // While a navigation runs, the stack and the pages are not in step
+    // (a page loaded before its screen is stacked, a screen still stacked
+    // after its page is gone): the picture waits for its end, and is taken
+    // on a turn of the event loop of its own, not inside whatever navigated.
+    if (!m_mutex.tryLock()) {
+        m_deferred.append([this, pressed, folder, waitedMs] {
+            QTimer::singleShot(0, this, [this, pressed, folder, waitedMs] { saveScreenshot(pressed, folder, waitedMs); });
+        });
+        return;
+    }
+    m_mutex.unlock();
+    // A page whose component is still loading: the picture waits for it, a
+    // while.
+    if (!pageShownIsTop()) {
+        if (waitedMs < screenshotPageWaitMs) {
+            QTimer::singleShot(screenshotPageStepMs, this, [this, pressed, folder, waitedMs] {
+                saveScreenshot(pressed, folder, waitedMs + screenshotPageStepMs);
+            });
+            return;
+        }
+        LOGF(LogLevel::Warning, "Screenshot: the page of the screen on top is not shown; taken as the window stands");
+    }
+
     const Screen *top = currentScreen();
     const std::shared_ptr<DataModel> model = top ? top->dataModel() : nullptr;
     // Only the name is cleaned, so that a working folder with a blank in its
     // path still works.
-    const QString fileName =
-        screenshotFileName(LocalTimeProvider::instance().currentDateTime(), model ? model->title() : QString());
-
-    const QDir folder(screenshotFolder());
-    if (!folder.exists())
-        QDir().mkpath(folder.absolutePath());
-    const QString path = folder.absolutePath() + QLatin1Char('/') + fileName;
-
-    QTimer::singleShot(screenshotDelay, this, [path] {
-        QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
-        QImage picture = view->grabWindow();
-        // A scene graph that cannot render a picture of its own (the software
-        // one on some platforms) leaves it to the screen.
-        if (picture.isNull() && view->screen())
-            picture = view->screen()->grabWindow(view->winId()).toImage();
-        QByteArray png;
-        QBuffer buffer(&png);
-        QString error;
-        // An earlier picture of the same name (the same page in the same
-        // second) stays: this one gets a numbered name.
-        if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")
-            || writeNewFileDurably(path, png, &error).isEmpty())
-            LOGF(LogLevel::Error, "Screenshot could not be saved to %s%s%s", qUtf8Printable(path),
-                 error.isEmpty() ? "" : ": ", qUtf8Printable(error));
-    });
+    const QString path = folder + QLatin1Char('/') + screenshotFileName(pressed, model ? model->title() : QString());
+    QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
+    QImage picture = view->grabWindow();
+    // A scene graph that cannot render a picture of its own (the software
+    // one on some platforms) leaves it to the screen.
+    if (picture.isNull() && view->screen())
+        picture = view->screen()->grabWindow(view->winId()).toImage();
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString error;
+    // An earlier picture of the same name (the same page in the same
+    // second) stays: this one gets a numbered name.
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")
+        || writeNewFileDurably(path, png, &error).isEmpty())
+        LOGF(LogLevel::Error, "Screenshot could not be saved to %s%s%s", qUtf8Printable(path),
+             error.isEmpty() ? "" : ": ", qUtf8Printable(error));
 }

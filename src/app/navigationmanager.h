@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QDateTime;
 class Screen;
 
 // The process-wide screen stack. It owns the stacked screens, keeps the QML
@@ -100,7 +101,9 @@ public slots:
     // Opens the main menu once commissioning has been completed.
     void goToMenu();
     // Saves a picture of the window to "./screenshots" 400 ms later, named
-    // by screenshotFileName with the time and the top page's title. It never
+    // by screenshotFileName with the time of the call and the title of the
+    // page the picture shows. The picture waits for a navigation under way
+    // to end, and a while for the top screen's page to be shown. It never
     // replaces a file: where the name is taken, the picture gets the first
     // free one with "-2", "-3", ... before ".png".
     void takeScreenshot();
@@ -122,6 +125,11 @@ private:
     void runDeferred();
     // Runs the operation now when the lock is free, else once it is released.
     void runOrDefer(const std::function<void()> &operation);
+    // Whether the root shows the page of the screen on top, and only that.
+    bool pageShownIsTop() const;
+    // Takes the picture asked for at the time pressed, once the pages are in
+    // step with the stack, into the folder.
+    void saveScreenshot(const QDateTime &pressed, const QString &folder, int waitedMs);
 
     std::vector<std::unique_ptr<Screen>> m_stack;
     QMutex m_mutex;

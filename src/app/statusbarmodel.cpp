@@ -60,6 +60,7 @@ StatusBarModel::StatusBarModel(QQuickView *view, FunctionUnitMapper *mapper, Tim
     timers = QtTimer::orDefault(std::move(timers));
     m_slowTimer = timers();
     m_fastTimer = timers();
+    m_minuteTimer = timers();
 
     if (view)
         view->rootContext()->setContextProperty(QStringLiteral("StatusBarModel"), this);
@@ -74,6 +75,11 @@ StatusBarModel::StatusBarModel(QQuickView *view, FunctionUnitMapper *mapper, Tim
     m_fastTimer->setSingleShot(false);
     m_fastTimer->setInterval(FastIntervalMs);
     m_fastTimer->start();
+    // Armed once a time is shown, and again at each change of it: whoever
+    // changed it.
+    m_minuteTimer->setCallback([this] { minuteTurned(); });
+    m_minuteTimer->setSingleShot(true);
+    connect(this, &StatusBarModel::localTimeChanged, this, &StatusBarModel::armMinuteTimer);
 }
 
 StatusBarModel::~StatusBarModel() = default;
@@ -111,6 +117,26 @@ void StatusBarModel::slowUpdate()
     setLocalTime(time.currentDateTime());
     if (m_mapper)
         setXelbusNodeIDs(m_mapper->getXelbusNodeIds());
+}
+
+void StatusBarModel::armMinuteTimer()
+{
+    if (!m_localTime.isValid()) {
+        m_minuteTimer->stop();
+        return;
+    }
+    const QTime shown = m_localTime.time();
+    const int intoMinuteMs = shown.second() * 1000 + shown.msec();
+    m_minuteTimer->setInterval(60000 - intoMinuteMs + MinuteTurnMarginMs);
+    m_minuteTimer->start();
+}
+
+void StatusBarModel::minuteTurned()
+{
+    // No bus read: the clock counts on from its last reading. A timer that
+    // came early shows the old minute again and is armed for the rest of it;
+    // a clock that stands still changes nothing and arms nothing.
+    setLocalTime(LocalTimeProvider::instance().currentDateTime());
 }
 
 void StatusBarModel::fastUpdate()

@@ -20,8 +20,9 @@ class QQuickView;
 // current error arrive as HMI events; the local time (the appliance's clock
 // read again) and the system-bus node ids are polled every 30 s and when the
 // clock was set, the first producer's status record and the master node's
-// operating mode every 5 s. Nothing is polled before the timers
-// first fire. Every setter assigns and signals only on a change.
+// operating mode every 5 s. Between the clock's readings the time shown runs
+// on with the clock at each turn of the minute. Nothing is polled before the
+// timers first fire. Every setter assigns and signals only on a change.
 // One per process, living until it ends; GUI thread only.
 class StatusBarModel : public QObject
 {
@@ -44,6 +45,9 @@ class StatusBarModel : public QObject
 public:
     static constexpr int SlowIntervalMs = 30000;
     static constexpr int FastIntervalMs = 5000;
+    // How long after a minute's turn the time shown is taken from the clock
+    // again, so that a timer a little early still finds the new minute.
+    static constexpr int MinuteTurnMarginMs = 50;
     // The error colour while no shown error calls for another.
     static const char *const NoErrorColor;
 
@@ -111,6 +115,11 @@ private:
     void showError(const ErrorEntry *entry);
     void updateProducerFields();
     void updateOperatingModeIcon();
+    // Arms the minute timer for the turn of the minute after the time shown;
+    // stops it while no time is shown.
+    void armMinuteTimer();
+    // The clock as it runs on from its last reading, at a minute's turn.
+    void minuteTurned();
 
     FunctionUnitMapper *m_mapper;
     bool m_loadTestActive = false;
@@ -119,6 +128,7 @@ private:
     QVariant m_errorColor;
     std::unique_ptr<ITimer> m_slowTimer;
     std::unique_ptr<ITimer> m_fastTimer;
+    std::unique_ptr<ITimer> m_minuteTimer;
     QDateTime m_localTime;
     QList<int> m_xelbusNodeIDs;
     bool m_chDisabled = false;

@@ -2,12 +2,21 @@
 #include "app/datamodel.h"
 #include "app/navigationmanager.h"
 #include "app/qtquick1applicationviewer.h"
+#include "fixedlocaltime.h"
+#include "logcapture.h"
 #include "home/mainscreendatamodel.h"
 #include "pagefixture.h"
+#include "temporaryworkingfolder.h"
 #include "testmain.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -25,10 +34,21 @@ private slots:
     void pagesFollowTheStack();
     void historyClearedDownToTheFirstPage();
     void connectToBusPage();
+    void screenshotPicturesThePageItNames();
+    void screenshotWaitsForThePageOnTop();
 
 private:
     std::shared_ptr<DataModel> model(const QString &title);
     QString shownTitle() const { return m_pages->text(QStringLiteral("title")); }
+    // The window's picture, as the screenshots take it.
+    static QImage picture()
+    {
+        QtQuick1ApplicationViewer *view = QtQuick1ApplicationViewer::instance();
+        QImage image = view->grabWindow();
+        if (image.isNull() && view->screen())
+            image = view->screen()->grabWindow(view->winId()).toImage();
+        return image;
+    }
     QVariantList titleList() const
     {
         return m_pages->findInRoot(QStringLiteral("statusBar"))->property("titleList").toList();
@@ -51,6 +71,8 @@ void TestNavigationEntryScreen::cleanup()
 {
     m_pages->clear();
     QCOMPARE(m_pages->pages().size(), 0);
+    // A connect page shown without connecting leaves the buttons off.
+    m_pages->navigation().leaveCriticalSection();
 }
 
 void TestNavigationEntryScreen::cleanupTestCase()
@@ -123,6 +145,61 @@ void TestNavigationEntryScreen::connectToBusPage()
     QVERIFY(m_pages->show(model(QStringLiteral("Wizard")), QStringLiteral("BackgroundOnlyScreen")));
     QCOMPARE(m_pages->pages().size(), 2);
     QVERIFY(m_pages->page()->childItems().isEmpty());
+}
+
+// Print on a page, and the back key 0.1 s later: the picture shows the page
+// below, and its name says so.
+void TestNavigationEntryScreen::screenshotPicturesThePageItNames()
+{
+    TemporaryWorkingFolder working;
+    QVERIFY(working.isValid());
+    FixedLocalTime clock(QDateTime(QDate(2024, 5, 6), QTime(14, 3, 7)));
+
+    QVERIFY(m_pages->show(model(QStringLiteral("Home")), QStringLiteral("MainScreen")));
+    const QImage home = picture();
+    QVERIFY(m_pages->show(model(QStringLiteral("Main Menu")), QStringLiteral("MainScreen")));
+    const QImage menu = picture();
+    QVERIFY(home != menu);
+
+    m_pages->navigation().takeScreenshot();
+    QTimer::singleShot(100, this, [this] { QVERIFY(m_pages->press(ButtonHandler::Back)); });
+    const QDir folder(working.filePath(QStringLiteral("screenshots")));
+    QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files), QStringList {QStringLiteral("140307Home.png")}, 3000);
+    QCOMPARE(shownTitle(), QStringLiteral("Home"));
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("140307Home.png"))).convertToFormat(home.format()), home);
+}
+
+// A page the root has not shown yet (its component still loading) when the
+// picture falls due: the picture waits for it.
+void TestNavigationEntryScreen::screenshotWaitsForThePageOnTop()
+{
+    TemporaryWorkingFolder working;
+    QVERIFY(working.isValid());
+    FixedLocalTime clock(QDateTime(QDate(2024, 5, 6), QTime(14, 3, 7)));
+
+    QVERIFY(m_pages->show(model(QStringLiteral("Home")), QStringLiteral("MainScreen")));
+    const QImage home = picture();
+    m_pages->page()->setVisible(false);
+    m_pages->navigation().takeScreenshot();
+    const QDir folder(working.filePath(QStringLiteral("screenshots")));
+    bool shownAgain = false;
+    QTimer::singleShot(700, Qt::PreciseTimer, this, [&] {
+        QVERIFY(folder.entryList(QDir::Files).isEmpty());
+        m_pages->pages().constFirst()->setVisible(true);
+        shownAgain = true;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files), QStringList {QStringLiteral("140307Home.png")}, 3000);
+    QVERIFY(shownAgain);
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("140307Home.png"))).convertToFormat(home.format()), home);
+
+    // A page that never shows (its component failed): the picture is taken
+    // all the same, after a while, and the log says why it shows no page.
+    LogCapture log;
+    m_pages->page()->setVisible(false);
+    m_pages->navigation().takeScreenshot();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath(QStringLiteral("140307Home-2.png"))), 5000);
+    QCOMPARE(log.count(QStringLiteral("the page of the screen on top is not shown")), 1);
+    m_pages->pages().constFirst()->setVisible(true);
 }
 
 TAVRINO_TEST_MAIN(TestNavigationEntryScreen)

@@ -10,6 +10,7 @@
 #include "app/screen.h"
 #include "fakefunctionunit.h"
 #include "fakenode.h"
+#include "fixedlocaltime.h"
 #include "foundation/databasemanager.h"
 #include "foundation/ilocaltimeprovider.h"
 #include "foundation/jsonsettingsstore.h"
@@ -19,6 +20,7 @@
 #include "menus/menudescriptioncatalogue.h"
 #include "recordingfilecalls.h"
 #include "recordingqmlroot.h"
+#include "temporaryworkingfolder.h"
 #include "deferreddeletes.h"
 #include "testmain.h"
 
@@ -134,6 +136,8 @@ private slots:
     void startUpRunsTheWizardThenGoesHome();
     void connectToBusWithoutWizardStays();
     void screenshotOfTheTitle();
+    void screenshotNamesThePageOnTopWhenTaken();
+    void screenshotWaitsForANavigationUnderWay();
     void screenshotNamesAreValidOnFat_data();
     void screenshotNamesAreValidOnFat();
     void exitStepsRunWhenTheLoopEnds();
@@ -676,6 +680,49 @@ void TestNavigationManager::screenshotOfTheTitle()
 
     LocalTimeProvider::resetForTesting();
     QVERIFY(QDir::setCurrent(previous));
+}
+
+// Print, and a page change 0.1 s later: the picture is named after the page
+// on top when it is taken, at the time of the press.
+void TestNavigationManager::screenshotNamesThePageOnTopWhenTaken()
+{
+    TemporaryWorkingFolder working;
+    QVERIFY(working.isValid());
+    FixedLocalTime clock(QDateTime(QDate(2024, 5, 6), QTime(14, 3, 7, 950)));
+
+    QVERIFY(push(model(QStringLiteral("Home"))));
+    m_navigation->takeScreenshot();
+    QTimer::singleShot(100, this, [this, &clock] {
+        clock.now = clock.now.addMSecs(100);
+        QVERIFY(push(model(QStringLiteral("Main Menu"))));
+    });
+    const QDir folder(working.filePath(QStringLiteral("screenshots")));
+    QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files), QStringList {QStringLiteral("140307MainMenu.png")}, 3000);
+}
+
+// The picture falls due while a push waits in its model's entry (a bus
+// read's wait runs the event loop): the new page is loaded, the old screen
+// still on top. It is taken once the push is done, of the new screen.
+void TestNavigationManager::screenshotWaitsForANavigationUnderWay()
+{
+    TemporaryWorkingFolder working;
+    QVERIFY(working.isValid());
+    FixedLocalTime clock(QDateTime(QDate(2024, 5, 6), QTime(14, 3, 7)));
+    const QDir folder(working.filePath(QStringLiteral("screenshots")));
+
+    QVERIFY(push(model(QStringLiteral("Home"))));
+    m_navigation->takeScreenshot();
+    // Well after the picture fell due.
+    QEventLoop wait;
+    QTimer::singleShot(600, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+    auto menu = model(QStringLiteral("Main Menu"));
+    menu->actionHook = QStringLiteral("onEntry");
+    menu->action = [&] {
+        wait.exec();
+        QVERIFY(folder.entryList(QDir::Files).isEmpty());
+    };
+    QVERIFY(push(menu));
+    QTRY_COMPARE(folder.entryList(QDir::Files), QStringList {QStringLiteral("140307MainMenu.png")});
 }
 
 void TestNavigationManager::screenshotNamesAreValidOnFat_data()

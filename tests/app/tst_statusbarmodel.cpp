@@ -102,6 +102,33 @@ QByteArray byteOf(int value)
     return QByteArray(1, char(value));
 }
 
+// The process-wide local time running on the fake timers' clock from the
+// time last set, slower than they by some thousandths (so that a timer
+// comes early for it).
+class RunningLocalTime : public FixedLocalTime
+{
+public:
+    explicit RunningLocalTime(const FakeTimers &timers)
+        : m_timers(timers)
+    {}
+
+    QDateTime currentDateTime() override
+    {
+        return now.addMSecs((m_timers.now() - m_setAt) * (1000 - slowPerMille) / 1000);
+    }
+    void set(const QDateTime &time)
+    {
+        now = time;
+        m_setAt = m_timers.now();
+    }
+
+    int slowPerMille = 0;
+
+private:
+    const FakeTimers &m_timers;
+    qint64 m_setAt = 0;
+};
+
 } // namespace
 
 // The status bar's model over a registry of listed nodes, on a fake bus and a
@@ -121,6 +148,8 @@ private slots:
     void publishedAndIdleUntilTheTimersFire();
     void slowUpdate();
     void setClockIsShownAtOnce();
+    void minuteTurnsWithTheRunningClock_data();
+    void minuteTurnsWithTheRunningClock();
     void simulatedClockRunsAndTakesChanges();
     void producerFields_data();
     void producerFields();
@@ -288,6 +317,66 @@ void TestStatusBarModel::setClockIsShownAtOnce()
     HMIEventAggregator::postEvent(new SystemTimeChangeEvent(), 0);
     deliverPostedEvents();
     QCOMPARE(m_model->localTime(), now.now);
+}
+
+void TestStatusBarModel::minuteTurnsWithTheRunningClock_data()
+{
+    QTest::addColumn<int>("setAfterMs"); // into the 30 s between the clock's readings
+    QTest::addColumn<QTime>("setTo");
+    QTest::addColumn<int>("slowPerMille");
+    QTest::addColumn<QTime>("setBackTo"); // after two minutes; invalid for none
+
+    QTest::newRow("set 23 s after a reading") << 23000 << QTime(14, 5) << 0 << QTime();
+    QTest::newRow("set just before a reading") << 29990 << QTime(14, 5, 12) << 0 << QTime();
+    QTest::newRow("set at a reading, mid-minute") << 30000 << QTime(9, 59, 30, 500) << 0 << QTime();
+    QTest::newRow("timers a little early") << 23000 << QTime(14, 5) << 1 << QTime();
+    QTest::newRow("timers a second early") << 11000 << QTime(14, 5, 40) << 20 << QTime();
+    QTest::newRow("set back") << 23000 << QTime(14, 5, 40) << 0 << QTime(13, 59, 50);
+    QTest::newRow("set back within the minute") << 7000 << QTime(14, 5, 40) << 0 << QTime(14, 7, 5);
+}
+
+// Between the clock's readings every 30 s the minute shown turns within 2 s
+// of the clock's, whenever the clock was set, without waking the program
+// more than a few times a minute.
+void TestStatusBarModel::minuteTurnsWithTheRunningClock()
+{
+    QFETCH(int, setAfterMs);
+    QFETCH(QTime, setTo);
+    QFETCH(int, slowPerMille);
+    QFETCH(QTime, setBackTo);
+    RunningLocalTime clock(*m_timers);
+    clock.slowPerMille = slowPerMille;
+    clock.set(QDateTime(QDate(2026, 3, 1), QTime(7, 0)));
+    makeModel();
+    QSignalSpy changes(m_model.get(), &StatusBarModel::localTimeChanged);
+    const auto setClock = [&](const QTime &time) {
+        clock.set(QDateTime(QDate(2026, 3, 1), time));
+        HMIEventAggregator::postEvent(new SystemTimeChangeEvent(), 0);
+        deliverPostedEvents();
+    };
+    const auto minute = [](const QDateTime &time) { return time.toString(QStringLiteral("hh:mm")); };
+
+    m_timers->advance(StatusBarModel::SlowIntervalMs + setAfterMs);
+    setClock(setTo);
+    changes.clear();
+    const int stepMs = 100;
+    const int steps = 5 * 60000 / stepMs;
+    for (int step = 1; step <= steps; ++step) {
+        m_timers->advance(stepMs);
+        if (step == steps / 2 && setBackTo.isValid())
+            setClock(setBackTo);
+        const QDateTime now = clock.currentDateTime();
+        const QString shown = minute(m_model->localTime());
+        // Either the clock's minute, or, in the 2 s after its turn, the one
+        // before.
+        if (shown != minute(now)) {
+            QVERIFY2(shown == minute(now.addMSecs(-2000)),
+                     qPrintable(QStringLiteral("%1 shown at %2").arg(shown, now.toString(QStringLiteral("hh:mm:ss.zzz")))));
+        }
+    }
+    // Two readings and a minute's turn a minute, and one wake-up more where
+    // the timer came early; never a ticking clock.
+    QVERIFY2(changes.count() <= 5 * 5, qPrintable(QString::number(changes.count())));
 }
 
 // The sample installation's simulation, on the fake clock: the appliance's
