@@ -206,9 +206,10 @@ Rectangle {
                         spacing: Style.homePanelSpacing / 2
 
                         // A name too long for a line takes two, broken at its
-                        // blanks, where each of its words fits a line
-                        // ("Cascade" / "overview"), so that names alike in
-                        // their first word differ at rest; any other runs.
+                        // blanks ("Cascade" / "overview") and a word too long
+                        // for a line between its syllables, with a hyphen, so
+                        // that names alike in their first part differ at
+                        // rest; one that two lines do not hold runs.
                         Item {
                             id: headerName
                             objectName: "headerNameText2"
@@ -227,7 +228,14 @@ Rectangle {
                                 color: Style.normalTextColor
                                 font.family: Style.defaultFont
                                 font.pixelSize: Style.homeNameTextSize
-                                text: headerName.text
+                                text: Helpers.hyphenated(headerName.text, function (word) {
+                                    return nameMetrics.advanceWidth(word) > nameLines.width
+                                })
+
+                                FontMetrics {
+                                    id: nameMetrics
+                                    font: nameLines.font
+                                }
                             }
 
                             MarqueeText {

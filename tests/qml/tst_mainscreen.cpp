@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // A zone tile that counts its selections.
@@ -312,8 +314,19 @@ void TestMainScreen::panelReadsWholeAtRest()
     QVERIFY(!second->isVisible());
     QTRY_COMPARE(third->y(), first->y() + first->height());
 
-    // One word too long for a line runs, standing with what fits.
-    model->setDetailItems({{"headerNameText2", "Kaskadenübersichtsseite"}});
+    // A word too long for a line breaks between its syllables, with a
+    // hyphen, where two lines hold it.
+    for (const char *german : {"Kaskadenübersicht", "Kaskadenmanager"}) {
+        model->setDetailItems({{"headerNameText2", german}});
+        QVERIFY2(lines->isVisible(), german);
+        QCOMPARE(lines->property("lineCount").toInt(), 2);
+        QVERIFY(!lines->property("truncated").toBool());
+        QVERIFY(std::ceil(lines->property("contentWidth").toReal()) <= lines->width());
+        QVERIFY(lines->property("text").toString().contains(QChar(0x00ad)));
+        QVERIFY(!line->isVisible());
+    }
+    // One that two lines do not hold runs, standing with what fits.
+    model->setDetailItems({{"headerNameText2", "Kaskadenübersichtsseitenverwaltung"}});
     QVERIFY(!lines->isVisible());
     QVERIFY(line->isVisible());
     QVERIFY(line->property("scrolling").toBool());
