@@ -21,6 +21,11 @@ Rectangle {
     property real blinkOpacity: 1.0
     property int blinkingItems: 0
 
+    // How far up from the screen's bottom edge the general notice reaches, 0
+    // while none shows. The lists of the kit keep their rows above it, and a
+    // page that declares noticeHeight learns it too.
+    readonly property real noticeHeight: generalNotification.visible ? height - generalNotification.y : 0
+
     // Dial steps still to be played; only one direction is ever pending.
     property int pendingUpSteps: 0
     property int pendingDownSteps: 0
@@ -63,8 +68,8 @@ Rectangle {
     }
 
     // A notice stands at the screen's bottom edge, over the band of a page's
-    // description or its last row; a page that declares noticeHeight lays
-    // its rows out above it while it shows.
+    // description or its last rows; the lists keep their rows above it while
+    // it shows (noticeHeight), so that it never slices one.
     NotificationBox {
         id: generalNotification
         objectName: "generalNotification"
@@ -179,9 +184,7 @@ Rectangle {
     function lendNotice(page) {
         if (page.noticeHeight === undefined)
             return
-        page.noticeHeight = Qt.binding(function () {
-            return generalNotification.visible ? root.height - generalNotification.y : 0
-        })
+        page.noticeHeight = Qt.binding(function () { return root.noticeHeight })
     }
 
     function clearPage() {

@@ -27,6 +27,10 @@ Rectangle {
     }
     // The highlighted tile, kept across new tile lists.
     property int current: 0
+    // How far up from the page's bottom edge the root's notice reaches (0
+    // while none shows): a row of tiles it would cut stands back, and the
+    // highlighted tile's row stays above it.
+    property real noticeHeight: 0
 
     signal emitDialEvent(var modelObject)
 
@@ -39,6 +43,7 @@ Rectangle {
     }
 
     Row {
+        id: tileRow
         anchors.centerIn: parent
         spacing: Style.margin
 
@@ -68,6 +73,13 @@ Rectangle {
             id: grid
             objectName: "tileGrid"
             readonly property int rows: Math.ceil(count / Style.homeColumns)
+            // The rows of tiles shown whole above the notice; every row in
+            // view while none shows.
+            readonly property real noticeCover: Math.max(0, page.noticeHeight
+                                                            - (page.height - tileRow.y - y - height))
+            readonly property int shownRows: noticeCover > 0
+                                             ? Math.max(0, Math.floor((height - noticeCover) / cellHeight))
+                                             : Style.homeVisibleRows
             width: cellWidth * Style.homeColumns
             height: cellHeight * Style.homeVisibleRows
             cellWidth: Math.floor(Style.homeTileSize * 0.85)
@@ -80,6 +92,7 @@ Rectangle {
             model: page.tiles
             onCountChanged: page.showCurrent()
             onModelChanged: page.showCurrent()
+            onShownRowsChanged: page.showCurrent()
 
             delegate: Item {
                 id: cell
@@ -93,6 +106,8 @@ Rectangle {
                 objectName: "tile" + index
                 width: grid.cellWidth
                 height: grid.cellHeight
+                // A tile the notice would cut stands back while it shows.
+                visible: y - grid.contentY + height <= grid.shownRows * grid.cellHeight + 1
 
                 Rectangle {
                     objectName: "tileFrame"
@@ -192,9 +207,10 @@ Rectangle {
                         spacing: Style.homePanelSpacing / 2
 
                         // A name too long for a line takes two, broken at its
-                        // blanks, where each of its words fits a line
-                        // ("Cascade" / "overview"), so that names alike in
-                        // their first word differ at rest; any other runs.
+                        // blanks ("Cascade" / "overview") and a word too long
+                        // for a line between its syllables, with a hyphen, so
+                        // that names alike in their first part differ at
+                        // rest; one that two lines do not hold runs.
                         Item {
                             id: headerName
                             objectName: "headerNameText2"
@@ -213,7 +229,14 @@ Rectangle {
                                 color: Style.normalTextColor
                                 font.family: Style.defaultFont
                                 font.pixelSize: Style.homeNameTextSize
-                                text: headerName.text
+                                text: Helpers.hyphenated(headerName.text, function (word) {
+                                    return nameMetrics.advanceWidth(word) > nameLines.width
+                                })
+
+                                FontMetrics {
+                                    id: nameMetrics
+                                    font: nameLines.font
+                                }
                             }
 
                             MarqueeText {
@@ -348,6 +371,11 @@ Rectangle {
         current = Math.max(0, Math.min(current, grid.count - 1))
         grid.currentIndex = current
         grid.positionViewAtIndex(current, GridView.Contain)
+        // Under a notice: the row of the current tile among those above it.
+        var row = Math.floor(current / Style.homeColumns)
+        var top = Math.round((grid.contentY - grid.originY) / grid.cellHeight)
+        if (grid.shownRows > 0 && row >= top + grid.shownRows)
+            grid.contentY = grid.originY + (row - grid.shownRows + 1) * grid.cellHeight
     }
 
     function moveBy(steps) {

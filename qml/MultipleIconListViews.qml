@@ -25,10 +25,6 @@ Rectangle {
     // its highlighted row.
     property bool inSubList: false
     property int subIndex: 0
-    // How far the entry screen's notice reaches up from the bottom edge: the
-    // rows below stand above it (a notice after the installer code lands on
-    // this page as it opens).
-    property real noticeHeight: 0
 
     signal emitDialEvent(var modelObject)
     // The status bar shows a pushed title after the screen's own, until the
@@ -149,7 +145,6 @@ Rectangle {
         objectName: "subList"
         anchors.top: separator.bottom
         anchors.bottom: description.top
-        anchors.bottomMargin: Math.max(0, page.noticeHeight - description.height)
         anchors.left: parent.left
         anchors.right: parent.right
         model: page.subRows

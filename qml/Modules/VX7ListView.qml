@@ -9,8 +9,10 @@ import "."
 // highlight changed, so that the page asks for the dial's click.
 // It shows whole rows of `rowHeight` only: of the room it is given it uses
 // the whole rows and at most Style.rowPeek more, so that the next row may
-// peek in with its top edge but no row is ever cut through its text. A thin
-// bar at its left tells while it holds more rows than it shows.
+// peek in with its top edge but no row is ever cut through its text. While
+// the screen's notice reaches up into its room, its rows stand above the
+// notice, whole, and none peeks: the notice never slices a row. A thin bar
+// at its left tells while it holds more rows than it shows.
 Item {
     id: root
 
@@ -30,17 +32,39 @@ Item {
     property bool centred: false
     // The height of each row the delegate draws.
     property int rowHeight: Style.menuRowHeight
-    readonly property int centredHeight: Math.min(height, (2 * Math.max(0, Math.floor((height - rowHeight)
-                                                                                      / (2 * rowHeight))) + 1)
-                                                          * rowHeight)
-    // The height the rows take of the room given.
+    // How far the screen's notice reaches up into the list's room from its
+    // bottom (0 while none shows): the entry screen tells how far the notice
+    // reaches up from the screen's bottom edge (its noticeHeight, as a page
+    // that declares one learns it), and the list measures its own bottom
+    // against it.
+    readonly property real noticeCover: {
+        var holder = notice.holder
+        if (!holder || !root.parent || !(holder.noticeHeight > 0))
+            return 0
+        // The list's bottom, measured from its parent: the cover follows
+        // the list's place as well as its size.
+        var below = holder.height - root.parent.mapToItem(holder, 0, root.y + root.height).y
+        return Math.max(0, Math.min(root.height, holder.noticeHeight - below))
+    }
+    // The room the rows may take: all of it but what the notice covers.
+    readonly property real roomHeight: height - noticeCover
+    readonly property int centredHeight: {
+        if (noticeCover > 0 && roomHeight < rowHeight)
+            return 0
+        var rows = 2 * Math.max(0, Math.floor((roomHeight - rowHeight) / (2 * rowHeight))) + 1
+        return Math.max(0, Math.min(roomHeight, rows * rowHeight))
+    }
+    // The height the rows take of the room given: under a notice whole rows
+    // only, none peeking out above it.
     readonly property int shownHeight: {
         if (centred)
             return centredHeight
-        if (height < rowHeight)
-            return height
-        var whole = Math.floor(height / rowHeight) * rowHeight
-        return whole + Math.min(height - whole, Style.rowPeek)
+        var whole = Math.floor(roomHeight / rowHeight) * rowHeight
+        if (noticeCover > 0)
+            return Math.max(0, whole)
+        if (roomHeight < rowHeight)
+            return roomHeight
+        return whole + Math.min(roomHeight - whole, Style.rowPeek)
     }
     // Shown in place of the rows while there is none, so that an empty list
     // never looks like a broken page; a page that says it in its own words
@@ -99,7 +123,7 @@ Item {
         id: list
         objectName: "listView"
         x: 0
-        y: root.centred ? Math.floor((root.height - height) / 2) : 0
+        y: root.centred ? Math.floor((root.roomHeight - height) / 2) : 0
         width: root.width
         height: root.shownHeight
         clip: true
@@ -130,6 +154,25 @@ Item {
         visibleHeight: list.height
         contentY: list.contentY - list.originY
     }
+
+    // The item above the list that tells how far the notice reaches up: the
+    // first that declares noticeHeight (a page that does, or the entry
+    // screen), found again when the list moves to another parent.
+    QtObject {
+        id: notice
+        property Item holder: null
+
+        function find() {
+            for (var item = root.parent; item; item = item.parent) {
+                if (item.noticeHeight !== undefined)
+                    return item
+            }
+            return null
+        }
+    }
+
+    onParentChanged: notice.holder = notice.find()
+    Component.onCompleted: notice.holder = notice.find()
 
     EmptyListText {
         objectName: "emptyListText"

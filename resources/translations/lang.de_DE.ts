@@ -1461,11 +1461,11 @@
     </message>
     <message id="ERROR_WIZARD_STEP_MENU_LEAVES">
         <source>It goes on once the error is gone; press Menu to leave.</source>
-        <translation>Danach geht sie weiter; Menütaste zum Verlassen.</translation>
+        <translation>Ist der Fehler behoben, geht es weiter; Menü zum Verlassen.</translation>
     </message>
     <message id="ERROR_WIZARD_STEP_WAITS">
         <source>It goes on once the error is gone.</source>
-        <translation>Sie geht weiter, sobald der Fehler behoben ist.</translation>
+        <translation>Ist der Fehler behoben, geht es weiter.</translation>
     </message>
     <message id="ERROR_CODE">
         <source>Error code</source>

@@ -41,6 +41,17 @@ Item {
 }
 )";
 
+// The entry screen's notice as the checks know it (its type's name starts
+// with "NotificationBox"): a light box with its message.
+const char noticeBox[] = R"(
+import QtQuick 2.7
+Rectangle {
+    property alias text: message.text
+    x: 10; width: 460; color: "#f2f2f2"; radius: 6
+    Text { id: message; x: 40; anchors.verticalCenter: parent.verticalCenter; color: "#1a1a1a"; font.pixelSize: 15 }
+}
+)";
+
 // The helpers' folder is imported.
 QString screen(const QString &helpers, const QString &title, const QString &body,
                const QString &modelTitle = QStringLiteral("Menu"))
@@ -117,6 +128,10 @@ void TestPageChecks::initTestCase()
     QVERIFY(marquee.open(QIODevice::WriteOnly));
     marquee.write(marqueeAtRest);
     marquee.close();
+    QFile notice(m_files.filePath(QStringLiteral("NotificationBoxAtBottom.qml")));
+    QVERIFY(notice.open(QIODevice::WriteOnly));
+    notice.write(noticeBox);
+    notice.close();
     m_view.resize(480, 272);
     m_view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_view));
@@ -322,6 +337,17 @@ void TestPageChecks::checks_data()
                   Text { y: 60; color: "white"; font.pixelSize: 18; text: "Frost protection" }
                   Rectangle { y: 45; width: 480; height: 40; color: "#24323f" } })"
         << false << QStringList() << "" << "";
+    // The notice over the list's rows (at 10, 50 and 90 on the page, 40
+    // high): over whole rows, below them, or slicing the last one.
+    const QString rowsUnderNotice = rows.arg(QStringLiteral("#ffffff"))
+                                    + QStringLiteral(R"(NotificationBoxAtBottom { objectName: "notice"; y: %1; height: %2; text: "Saved" })");
+    QTest::newRow("a row sliced by the notice")
+        << "Menu" << rowsUnderNotice.arg(105).arg(136) << false << QStringList() << "overlap"
+        << "\"Power low\" sliced by the notice notice";
+    QTest::newRow("the rows standing above the notice")
+        << "Menu" << rowsUnderNotice.arg(130).arg(111) << false << QStringList() << "" << "";
+    QTest::newRow("the notice over a whole row")
+        << "Menu" << rowsUnderNotice.arg(90).arg(151) << false << QStringList() << "" << "";
     QTest::newRow("a text wholly under a pop-up that shows texts of its own")
         << "Menu"
         << R"(Text { x: 8; y: 100; color: "white"; font.pixelSize: 18; text: "Frost protection" }

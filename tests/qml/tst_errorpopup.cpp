@@ -255,12 +255,12 @@ void TestErrorPopup::wizardStepSaysWhatTheErrorHolds_data()
     QTest::newRow("lockout") << 0 << "true" << "en_GB" << held + QStringLiteral("Press and hold \u2713 to reset");
     QTest::newRow("blocking, in German")
         << 3 << "true" << "de_DE"
-        << QStringLiteral("Die Gaskalibrierung kann wegen dieses Fehlers nicht laufen. Danach geht sie weiter; "
-                          "Men\u00fctaste zum Verlassen.");
+        << QStringLiteral("Die Gaskalibrierung kann wegen dieses Fehlers nicht laufen. Ist der Fehler behoben, geht es "
+                          "weiter; Men\u00fc zum Verlassen.");
     QTest::newRow("blocking, in German, within the commissioning wizard")
         << 3 << "false" << "de_DE"
-        << QStringLiteral("Die Gaskalibrierung kann wegen dieses Fehlers nicht laufen. Sie geht weiter, sobald der "
-                          "Fehler behoben ist.");
+        << QStringLiteral("Die Gaskalibrierung kann wegen dieses Fehlers nicht laufen. Ist der Fehler behoben, geht es "
+                          "weiter.");
 }
 
 void TestErrorPopup::wizardStepSaysWhatTheErrorHolds()

@@ -299,7 +299,10 @@ void TestFunctionGroupMenuPages::layeredMenuRowsStandAboveTheNotice()
     const auto sceneRect = [](QQuickItem *item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     };
-    QQuickItem *rows = m_pages->find(QStringLiteral("subList"));
+    // The rows shown: the list view inside the page's list.
+    QQuickItem *subList = m_pages->find(QStringLiteral("subList"));
+    QVERIFY(subList);
+    auto *rows = subList->findChild<QQuickItem *>(QStringLiteral("listView"));
     QQuickItem *notice = m_pages->findInRoot(QStringLiteral("generalNotification"));
     QVERIFY(rows && notice);
     const qreal bottom = sceneRect(rows).bottom();

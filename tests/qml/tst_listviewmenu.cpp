@@ -144,6 +144,8 @@ private slots:
     void rowsAreWholeAndReadable();
     void moreRowsThanFitShowTheBar_data();
     void moreRowsThanFitShowTheBar();
+    void rowsStandAboveTheNotice_data();
+    void rowsStandAboveTheNotice();
     void checkMarkStandsApart();
     void brokenBindingFails();
     void fixtureFailsOnAQmlWarning();
@@ -458,6 +460,63 @@ void TestListViewMenu::moreRowsThanFitShowTheBar()
     // It stands in the rows' margin, clear of their texts.
     auto *name = m_pages->find(QStringLiteral("row%1").arg(rows - 1))->findChild<QQuickItem *>(QStringLiteral("nameText"));
     QVERIFY(indicator->mapToScene(QPointF(indicator->width(), 0)).x() <= name->mapToScene(QPointF(0, 0)).x());
+}
+
+void TestListViewMenu::rowsStandAboveTheNotice_data()
+{
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("current");
+    const QString line = QStringLiteral("This action is not available now.");
+    const QString tall = QStringLiteral("These devices refused the factory settings or did not answer: Boiler - 1A, "
+                                        "Device 3, Cascade manager - 4A, Zone controller, Oil burner - 2C, Micro CHP - 2C, "
+                                        "Heat pump - 1. The unit does not restart.");
+    QTest::newRow("a one-line notice, the first row current") << line << 0;
+    QTest::newRow("a one-line notice, the row it would cover current") << line << 3;
+    QTest::newRow("a tall notice, the last row current") << tall << 8;
+    QTest::newRow("a tall notice, a middle row current") << tall << 4;
+}
+
+// A notice at the screen's bottom edge slices no row: the rows the list
+// shows stand above it, the current one among them, none peeking; once it
+// goes the rows take their room again.
+void TestListViewMenu::rowsStandAboveTheNotice()
+{
+    QFETCH(QString, notice);
+    QFETCH(int, current);
+    auto model = listModel({"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta", "Theta", "Iota"},
+                           QStringLiteral("Choose a row"));
+    QVERIFY(m_pages->show(model, QStringLiteral("ListViewMenu")));
+    for (int row = 0; row < current; ++row)
+        QVERIFY(m_pages->press(ButtonHandler::Down));
+    auto *view = m_pages->find(QStringLiteral("menuList"))->findChild<QQuickItem *>(QStringLiteral("listView"));
+    QQuickItem *box = m_pages->findInRoot(QStringLiteral("generalNotification"));
+    QVERIFY(view && box);
+    const qreal roomBefore = view->height();
+    QVERIFY(QMetaObject::invokeMethod(m_pages->root(), "setNotificationText", Q_ARG(QVariant, 1),
+                                      Q_ARG(QVariant, notice), Q_ARG(QVariant, -1)));
+    QVERIFY(m_pages->waitForStillPage());
+    const qreal noticeTop = box->mapToScene(QPointF(0, 0)).y();
+    const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    QVERIFY2(shown.bottom() <= noticeTop, qPrintable(QStringLiteral("%1 > %2").arg(shown.bottom()).arg(noticeTop)));
+    bool currentShown = false;
+    for (int row = 0; row < 9; ++row) {
+        QQuickItem *item = m_pages->find(QStringLiteral("row%1").arg(row));
+        if (!item || !item->isVisible())
+            continue;
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (!rect.intersects(shown))
+            continue;
+        // Whole: no edge peeks in above the notice either.
+        QVERIFY2(shown.contains(rect), qPrintable(QStringLiteral("row %1 cut").arg(row)));
+        currentShown = currentShown || row == current;
+    }
+    QVERIFY2(currentShown, qPrintable(QStringLiteral("the current row %1 not shown").arg(current)));
+    QVERIFY2(m_pages->pageCheckFaults().isEmpty(), qPrintable(m_pages->pageCheckFaults().join(QLatin1Char('\n'))));
+
+    QVERIFY(QMetaObject::invokeMethod(m_pages->root(), "clearNotification"));
+    QVERIFY(m_pages->waitForStillPage());
+    QCOMPARE(view->height(), roomBefore);
+    QCOMPARE(currentRow(), current);
 }
 
 void TestListViewMenu::checkMarkStandsApart()

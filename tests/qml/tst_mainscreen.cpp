@@ -23,6 +23,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // A zone tile that counts its selections.
@@ -148,6 +150,7 @@ private slots:
     void scrollIndicator();
     void everyFrameShowsTheTilesOwnValues_data();
     void everyFrameShowsTheTilesOwnValues();
+    void aNoticeCutsNoRowOfTiles();
 
 private:
     // The home screen over that many zones, shown once its details loaded.
@@ -412,8 +415,19 @@ void TestMainScreen::panelReadsWholeAtRest()
     QVERIFY(!second->isVisible());
     QTRY_COMPARE(third->y(), first->y() + first->height());
 
-    // One word too long for a line runs, standing with what fits.
-    model->setDetailItems({{"headerNameText2", "Kaskadenübersichtsseite"}});
+    // A word too long for a line breaks between its syllables, with a
+    // hyphen, where two lines hold it.
+    for (const char *german : {"Kaskadenübersicht", "Kaskadenmanager"}) {
+        model->setDetailItems({{"headerNameText2", german}});
+        QVERIFY2(lines->isVisible(), german);
+        QCOMPARE(lines->property("lineCount").toInt(), 2);
+        QVERIFY(!lines->property("truncated").toBool());
+        QVERIFY(std::ceil(lines->property("contentWidth").toReal()) <= lines->width());
+        QVERIFY(lines->property("text").toString().contains(QChar(0x00ad)));
+        QVERIFY(!line->isVisible());
+    }
+    // One that two lines do not hold runs, standing with what fits.
+    model->setDetailItems({{"headerNameText2", "Kaskadenübersichtsseitenverwaltung"}});
     QVERIFY(!lines->isVisible());
     QVERIFY(line->isVisible());
     QVERIFY(line->property("scrolling").toBool());
@@ -531,6 +545,56 @@ void TestMainScreen::everyFrameShowsTheTilesOwnValues()
         QCOMPARE(frames.first().values, atRest.values);
         QCOMPARE(frames.first().panel, atRest.panel);
     }
+}
+
+// A notice at the screen's bottom edge cuts no row of tiles: the tiles shown
+// stand above it, the highlighted one among them; once it goes every row in
+// view shows again.
+void TestMainScreen::aNoticeCutsNoRowOfTiles()
+{
+    const auto model = showZones(14);
+    QVERIFY(model);
+    // The first tile of the third row.
+    for (int step = 0; step < 8; ++step)
+        QVERIFY(m_pages->press(ButtonHandler::Down));
+    QQuickItem *grid = m_pages->find(QStringLiteral("tileGrid"));
+    QQuickItem *notice = m_pages->findInRoot(QStringLiteral("generalNotification"));
+    QVERIFY(grid && notice);
+    const QRectF view = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+    // The tiles in the grid's view, those shown or all of them.
+    const auto tilesInView = [&](bool shownOnly) {
+        QList<int> tiles;
+        for (int tile = 0; tile < 14; ++tile) {
+            QQuickItem *cell = m_pages->find(QStringLiteral("tile%1").arg(tile));
+            if (cell && (cell->isVisible() || !shownOnly)
+                && cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height())).intersects(view))
+                tiles << tile;
+        }
+        return tiles;
+    };
+    const auto shownTiles = [&] { return tilesInView(true); };
+    QCOMPARE(shownTiles().size(), 12);
+    QVERIFY(QMetaObject::invokeMethod(m_pages->root(), "setNotificationText", Q_ARG(QVariant, 1),
+                                      Q_ARG(QVariant, QStringLiteral("The cascade setup needs installer access.")),
+                                      Q_ARG(QVariant, -1)));
+    QVERIFY(m_pages->waitForStillPage());
+    const qreal noticeTop = notice->mapToScene(QPointF(0, 0)).y();
+    const QList<int> shown = shownTiles();
+    QVERIFY(shown.contains(8));
+    for (int tile : shown) {
+        QQuickItem *cell = m_pages->find(QStringLiteral("tile%1").arg(tile));
+        const QRectF rect = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
+        QVERIFY2(rect.bottom() <= noticeTop && view.contains(rect), qPrintable(QStringLiteral("tile %1 cut").arg(tile)));
+    }
+    QVERIFY2(m_pages->pageCheckFaults().isEmpty(), qPrintable(m_pages->pageCheckFaults().join(QLatin1Char('\n'))));
+
+    QVERIFY(QMetaObject::invokeMethod(m_pages->root(), "clearNotification"));
+    QVERIFY(m_pages->waitForStillPage());
+    QCOMPARE(shownTiles(), tilesInView(false));
+    // Three rows of four.
+    QCOMPARE(shownTiles().last() / 4 - shownTiles().first() / 4, 2);
+    QVERIFY(shownTiles().contains(8));
+    QCOMPARE(highlighted(), 8);
 }
 
 TAVRINO_TEST_MAIN(TestMainScreen)

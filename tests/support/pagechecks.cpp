@@ -105,6 +105,19 @@ bool isPainted(const QQuickItem *item)
     return item->inherits("QQuickPaintedItem") || item->inherits("QQuickCanvasItem");
 }
 
+// A text of a list's row: inside a delegate of a ListView or GridView (an
+// item of the view's content item).
+bool inListRow(const QQuickItem *item)
+{
+    for (const QQuickItem *part = item; part && part->parentItem(); part = part->parentItem()) {
+        const QQuickItem *content = part->parentItem();
+        const QQuickItem *view = content->parentItem();
+        if (view && view->inherits("QQuickItemView") && view->property("contentItem").value<QQuickItem *>() == content)
+            return true;
+    }
+    return false;
+}
+
 bool isElided(const QQuickItem *text)
 {
     const QVariant elide = text->property("elide");
@@ -885,11 +898,19 @@ private:
                                    where(drawn.item));
             }
             // Cut by an item drawn over it (a notification box is meant to
-            // stand over the page).
+            // stand over the page, but over whole rows of a list: a row it
+            // covers in part is sliced).
             bool cut = false;
             for (size_t i = text.index + 1; i < m_drawn.size() && !cut; ++i) {
-                if (m_drawn[i].overlay && !drawn.overlay)
+                if (m_drawn[i].overlay && !drawn.overlay) {
+                    if (typeNameStartsWith(m_drawn[i].item, "NotificationBox") && inListRow(drawn.item)
+                        && overlapsBeyondSlack(text.shown, m_drawn[i].rect.intersected(m_drawn[i].clip))) {
+                        faults << QStringLiteral("%1 sliced by the notice %2 (%3)")
+                                      .arg(quoted(text.text), where(m_drawn[i].item), where(drawn.item));
+                        cut = true;
+                    }
                     continue;
+                }
                 for (const QRectF &cover : coverOf(m_drawn[i])) {
                     if (overlapsBeyondSlack(text.shown, cover.intersected(m_drawn[i].clip))) {
                         faults << QStringLiteral("%1 cut by %2 (%3)")

@@ -43,7 +43,8 @@ QStringList pageFaults(QQuickItem *root, bool statusBarTime = true, bool valuesK
 //   shrinking of fontSizeMode and any scale;
 // - "overlap": no text overlapped by another, cut by the clip of a box
 //   around it or by an item drawn over it (a notification box is drawn over
-//   the page on purpose; a scrolling marquee line is clipped on purpose); a
+//   the page on purpose, but a text of a list's row that it covers in part
+//   is sliced; a scrolling marquee line is clipped on purpose); a
 //   text wholly out of its clip is not shown; a text wholly under an opaque
 //   item is hidden on purpose only by a pop-up that shows texts of its own,
 //   and a fault under a plain box;

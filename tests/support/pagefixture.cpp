@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QMetaObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -144,6 +145,9 @@ QStringList PageFixture::pageCheckFaults() const
 void PageFixture::clear()
 {
     navigation().clearScreens();
+    // A notice left standing would lie over the next test's page.
+    if (QQuickItem *screen = root())
+        QMetaObject::invokeMethod(screen, "clearNotification");
     QElapsedTimer waited;
     waited.start();
     while (!pages().isEmpty() && waited.elapsed() < stepTimeoutMs)

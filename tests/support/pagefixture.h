@@ -60,8 +60,8 @@ public:
     // name its contract elides) and fails nothing at the next show; one not
     // seen by the next clear() fails the test.
     void expectCheckFault(const QRegularExpression &pattern) { m_expectedFaults.append(pattern); }
-    // Removes every screen and waits until their pages are gone; an
-    // expected warning not seen by then fails the test.
+    // Removes every screen and the notice and waits until their pages are
+    // gone; an expected warning not seen by then fails the test.
     void clear();
 
     // The page shown (the one visible page of the page area); null when none.
