@@ -12,6 +12,8 @@
 
 #include <QPointer>
 #include <QQmlContext>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -120,6 +122,16 @@ void fiveUnits(TileInstallation &home)
     home.unit(boiler, 0x0101, 0, 0x02, QStringLiteral("Living room"), 1);
     home.unit(boiler, 0x0101, 0, 0x03, QStringLiteral("Bedrooms"), 2);
     home.setWaterPressureAvailable(boiler, true);
+}
+
+// Lets the event loop run that long, so that timers due meanwhile fire.
+bool eventLoopRunsFor(int ms)
+{
+    QTimer later;
+    later.setSingleShot(true);
+    QSignalSpy passed(&later, &QTimer::timeout);
+    later.start(ms);
+    return passed.wait(ms + 5000);
 }
 
 } // namespace
@@ -576,11 +588,7 @@ void TestMainScreenDataModel::newTilesShowOnceRefreshed()
     });
 
     model->screenExited();
-    QTimer later;
-    later.setSingleShot(true);
-    QSignalSpy passed(&later, &QTimer::timeout);
-    later.start(2 * MainScreenDataModel::DetailDelayMs);
-    QVERIFY(passed.wait(5000));
+    QVERIFY(eventLoopRunsFor(2 * MainScreenDataModel::DetailDelayMs));
     QCOMPARE(ProbeTile::allStates, 0);
     QVERIFY(model->menuItems().isEmpty());
 
@@ -607,11 +615,7 @@ void TestMainScreenDataModel::destroyedRightAfterEntry()
     }
     // Past the 1 ms refresh and the 250 ms details of that entry: neither
     // runs (the sanitizer would tell a timer that outlived its model).
-    QTimer later;
-    later.setSingleShot(true);
-    QSignalSpy passed(&later, &QTimer::timeout);
-    later.start(2 * MainScreenDataModel::DetailDelayMs);
-    QVERIFY(passed.wait(5000));
+    QVERIFY(eventLoopRunsFor(2 * MainScreenDataModel::DetailDelayMs));
     QCOMPARE(ProbeTile::allStates, 0);
 }
 
@@ -626,11 +630,7 @@ void TestMainScreenDataModel::coveredRightAfterEntryKeepsTheTopTitle()
     const auto model = enteredModel();
     model->screenExited();
     context->setContextProperty(QStringLiteral("statusBarTitle"), QStringLiteral("Menu"));
-    QTimer later;
-    later.setSingleShot(true);
-    QSignalSpy passed(&later, &QTimer::timeout);
-    later.start(20);
-    QVERIFY(passed.wait(5000));
+    QVERIFY(eventLoopRunsFor(20));
     // The home's first refresh came too late: it neither ran nor took the
     // title back.
     QCOMPARE(context->contextProperty(QStringLiteral("statusBarTitle")).toString(), QStringLiteral("Menu"));

@@ -55,19 +55,6 @@ struct HomeFrame
 
 const char *const panelTexts[] = {"headerNameText2", "bigItemValueText", "bigItemUnitText", "detailTextLine1"};
 
-QQuickItem *childNamed(QQuickItem *item, const QString &objectName)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == objectName)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = childNamed(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 // The home page of the pages shown: visible, on a home screen's model.
 QQuickItem *shownHomePage(const QList<QQuickItem *> &pages)
 {
@@ -81,21 +68,21 @@ QQuickItem *shownHomePage(const QList<QQuickItem *> &pages)
 HomeFrame readHomePage(QQuickItem *page)
 {
     HomeFrame frame;
-    QQuickItem *grid = childNamed(page, QStringLiteral("tileGrid"));
+    QQuickItem *grid = PageFixture::findBelow(page, QStringLiteral("tileGrid"));
     const int count = grid ? grid->property("count").toInt() : 0;
     for (int i = 0; i < count; ++i) {
-        QQuickItem *cell = childNamed(grid, QStringLiteral("tile%1").arg(i));
-        QQuickItem *value = childNamed(cell, QStringLiteral("tileValue"));
-        QQuickItem *image = childNamed(cell, QStringLiteral("tileIcon"));
+        QQuickItem *cell = PageFixture::findBelow(grid, QStringLiteral("tile%1").arg(i));
+        QQuickItem *value = PageFixture::findBelow(cell, QStringLiteral("tileValue"));
+        QQuickItem *image = PageFixture::findBelow(cell, QStringLiteral("tileIcon"));
         frame.tiles << (cell ? cell->property("tile").value<QObject *>() : nullptr);
         frame.values << (value ? value->property("text").toString() : QString());
         frame.icons << (image && image->isVisible() ? image->property("source").toUrl().toString() : QString());
     }
     for (const char *name : panelTexts) {
-        QQuickItem *text = childNamed(page, QLatin1String(name));
+        QQuickItem *text = PageFixture::findBelow(page, QLatin1String(name));
         frame.panel << (text ? text->property("text").toString() : QString());
     }
-    QQuickItem *noTiles = childNamed(page, QStringLiteral("noTilesText"));
+    QQuickItem *noTiles = PageFixture::findBelow(page, QStringLiteral("noTilesText"));
     frame.saysNoTiles = noTiles && noTiles->isVisible();
     return frame;
 }

@@ -31,21 +31,6 @@ QtMessageHandler previousHandler = nullptr;
 
 const int stepTimeoutMs = 2000;
 
-// Through the items shown, so that a list's rows (whose object parent is
-// not the list) are found as well.
-QQuickItem *findItem(QQuickItem *item, const QString &objectName)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == objectName)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return item->findChild<QQuickItem *>(objectName);
-}
-
 } // namespace
 
 PageFixture::PageFixture()
@@ -191,13 +176,28 @@ QQuickItem *PageFixture::page() const
 
 QQuickItem *PageFixture::find(const QString &objectName) const
 {
-    QQuickItem *found = findItem(page(), objectName);
+    QQuickItem *found = findBelow(page(), objectName);
     return found ? found : findInRoot(objectName);
 }
 
 QQuickItem *PageFixture::findInRoot(const QString &objectName) const
 {
-    return findItem(root(), objectName);
+    return findBelow(root(), objectName);
+}
+
+// Through the items shown, so that a list's rows (whose object parent is
+// not the list) are found as well.
+QQuickItem *PageFixture::findBelow(QQuickItem *item, const QString &objectName)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findBelow(child, objectName))
+            return found;
+    }
+    return item->findChild<QQuickItem *>(objectName);
 }
 
 QString PageFixture::notificationText() const

@@ -73,6 +73,8 @@ public:
     // the rows of a list are found by their delegates' names ("row2").
     QQuickItem *find(const QString &objectName) const;
     QQuickItem *findInRoot(const QString &objectName) const;
+    // The first item of that objectName at or below the item (null for none).
+    static QQuickItem *findBelow(QQuickItem *item, const QString &objectName);
     // The text an item of the page shows ("" when there is no such item).
     QString text(const QString &objectName) const;
     // The text of the root's notification box while it shows, else "".
