@@ -144,8 +144,6 @@ void MainScreenDataModel::populateMainScreen()
     // Tiles of an earlier entry that were never shown go with it.
     const QList<Tile *> unshown = m_tilesPending ? m_tiles : QList<Tile *>();
     m_tiles = buildTiles();
-    for (Tile *tile : qAsConst(m_tiles))
-        tile->setParent(this);
     for (Tile *tile : unshown)
         tile->deleteLater();
     // Without tiles there is nothing to wait for: the page says so at once.
