@@ -85,6 +85,16 @@ MainScreenDataModel::MainScreenDataModel()
     m_detailTimer.setObjectName(QStringLiteral("detailTimer"));
     m_detailTimer.setSingleShot(true);
     m_detailTimer.setInterval(DetailDelayMs);
+    // None when the screen is gone or covered by then (the main menu opens
+    // over a fresh home page, whose title must not come back over the
+    // menu's).
+    m_firstRefreshTimer.setObjectName(QStringLiteral("firstRefreshTimer"));
+    m_firstRefreshTimer.setSingleShot(true);
+    m_firstRefreshTimer.setInterval(FirstRefreshDelayMs);
+    connect(&m_firstRefreshTimer, &QTimer::timeout, this, [this] {
+        if (state() == DataModelState::Active)
+            updateModelContent();
+    });
 }
 
 MainScreenDataModel::~MainScreenDataModel()
@@ -114,13 +124,7 @@ void MainScreenDataModel::onEntry()
     emit currentIndexChanged(currentIndex());
     m_detailTimer.start();
     publishProperties();
-    // The first refresh once the page is up; none when the screen is gone
-    // or covered by then (the main menu opens over a fresh home page, whose
-    // title must not come back over the menu's).
-    QTimer::singleShot(1, this, [this] {
-        if (state() == DataModelState::Active)
-            updateModelContent();
-    });
+    m_firstRefreshTimer.start();
 }
 
 void MainScreenDataModel::onBackReEntry()
@@ -128,8 +132,10 @@ void MainScreenDataModel::onBackReEntry()
     connectDetailTimer();
     // Tiles built while the screen was covered had no refresh yet: they get
     // it now, before the page shows again.
-    if (m_tilesPending)
+    if (m_tilesPending) {
+        m_firstRefreshTimer.stop();
         updateModelContent();
+    }
     m_detailTimer.start();
 }
 

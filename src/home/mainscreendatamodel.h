@@ -41,6 +41,7 @@ class MainScreenDataModel : public DataModel
 
 public:
     static constexpr int DetailDelayMs = 250;
+    static constexpr int FirstRefreshDelayMs = 1;
 
     MainScreenDataModel();
     ~MainScreenDataModel() override;
@@ -94,5 +95,7 @@ private:
     QVariantMap m_detailItems;
     bool m_tilesPending = false;
     QTimer m_detailTimer{this};
+    // The first refresh of an entry, once the page is up.
+    QTimer m_firstRefreshTimer{this};
     QMetaObject::Connection m_detailConnection;
 };

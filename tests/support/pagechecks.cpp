@@ -1160,6 +1160,19 @@ bool modelWaits(QQuickItem *root)
     return false;
 }
 
+// A model that goes on with its entry right after it (a wait shorter than a
+// frame) has not shown its page yet.
+bool modelGoesOn(QQuickItem *root)
+{
+    for (QObject *model : shownModels(root)) {
+        for (const QTimer *timer : model->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (timer->isActive() && timer->isSingleShot() && timer->interval() < animationStepMs)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool isEndlessAnimation(const QObject *animation)
 {
     return animation->property("loops").toInt() < 0;
@@ -1370,7 +1383,7 @@ bool settle(QQuickItem *root, int timeoutMs, QSet<QTimer *> *forwarded, int look
             bringShortWaitsForward(root, *forwarded);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        const bool waiting = forwarded && modelWaits(root);
+        const bool waiting = forwarded ? modelWaits(root) : modelGoesOn(root);
         Look now = lookAt(root, waiting);
         if (standsStill(since, now)) {
             layOut(root);

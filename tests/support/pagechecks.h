@@ -97,7 +97,8 @@ bool settlePage(QQuickItem *root, int timeoutMs = 3000);
 // and what it shows unchanged over a step of the animations that still run
 // (a spinner's, a running text's) and once it is laid out. A page fixture
 // checks what its test shows, as the test left it, without bringing its
-// model's waits forward. False when the page does not stand still in time.
+// model's waits forward; a model's wait shorter than a frame (the rest of
+// its entry) it lets end. False when the page does not stand still in time.
 bool settleAnimations(QQuickItem *root, int timeoutMs = 3000);
 
 // Waits until no running text (MarqueeText) shown under the item moves: the
