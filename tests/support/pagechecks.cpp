@@ -22,6 +22,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QPixmap>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
@@ -1273,6 +1275,16 @@ bool dialPending(QQuickItem *root)
     return root->property("pendingUpSteps").toInt() > 0 || root->property("pendingDownSteps").toInt() > 0;
 }
 
+// Objects still being made for the page: a view makes the rows beyond its
+// edge in the background, and such a row stands at its view's top until it
+// is complete.
+bool incubating(QQuickItem *root)
+{
+    const QQmlEngine *engine = qmlEngine(root);
+    const QQmlIncubationController *controller = engine ? engine->incubationController() : nullptr;
+    return controller && controller->incubatingObjectCount() > 0;
+}
+
 // Drives the animations as Qt's own driver does, and counts its steps: at
 // each step every running animation moves, the ones Qt Quick runs inside
 // its views too (a list's highlight, the end of a view's move), and while
@@ -1338,7 +1350,7 @@ struct Look
 Look lookAt(QQuickItem *root, bool waiting)
 {
     Look look;
-    look.onItsWay = waiting || dialPending(root);
+    look.onItsWay = waiting || dialPending(root) || incubating(root);
     QSet<QObject *> endless;
     animations(root, look.onItsWay, endless);
     QCryptographicHash hash(QCryptographicHash::Md5);
