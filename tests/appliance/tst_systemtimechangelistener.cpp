@@ -49,7 +49,8 @@ void TestSystemTimeChangeListener::workerEndsWithoutReporting()
     QSignalSpy errors(&worker, &WorkerThread::systemTimeListeningError);
     QSignalSpy finished(&worker, &QThread::finished);
     worker.start();
-    QVERIFY(finished.wait(5000));
+    // It may end before the spy starts waiting.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
     QVERIFY(worker.wait(5000));
     QCOMPARE(changes.count(), 0);
     QCOMPARE(errors.count(), 0);
