@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QJSValue>
 #include <QLineF>
+#include <QList>
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -1150,29 +1151,30 @@ void bringShortWaitsForward(QQuickItem *root, QSet<QTimer *> &forwarded)
     }
 }
 
+// Whether a model of the page has a timer of that kind.
+bool modelHasTimer(QQuickItem *root, bool (*kind)(const QTimer *))
+{
+    for (QObject *model : shownModels(root)) {
+        const QList<QTimer *> timers = model->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+        if (std::any_of(timers.cbegin(), timers.cend(), kind))
+            return true;
+    }
+    return false;
+}
+
 // A short wait of a model not brought forward (yet) is still to end.
 bool modelWaits(QQuickItem *root)
 {
-    for (QObject *model : shownModels(root)) {
-        for (const QTimer *timer : model->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (isShortWait(timer))
-                return true;
-        }
-    }
-    return false;
+    return modelHasTimer(root, isShortWait);
 }
 
 // A model that goes on with its entry right after it (a wait shorter than a
 // frame) has not shown its page yet.
 bool modelGoesOn(QQuickItem *root)
 {
-    for (QObject *model : shownModels(root)) {
-        for (const QTimer *timer : model->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (timer->isActive() && timer->isSingleShot() && timer->interval() < animationStepMs)
-                return true;
-        }
-    }
-    return false;
+    return modelHasTimer(root, [](const QTimer *timer) {
+        return timer->isActive() && timer->isSingleShot() && timer->interval() < animationStepMs;
+    });
 }
 
 bool isEndlessAnimation(const QObject *animation)
