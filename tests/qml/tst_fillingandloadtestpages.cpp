@@ -9,6 +9,7 @@
 #include "testmain.h"
 
 #include <QQuickItem>
+#include <QTimer>
 #include <QtTest>
 
 // The auto filling, load test and burner grid pages load their models
@@ -79,6 +80,11 @@ void TestFillingAndLoadTestPages::autoFillingRowsFitBesideTheGauge()
     auto model = std::make_shared<AutoFillingDataModel>();
     QVERIFY(m_pages->show(model, QStringLiteral("WaterPressureFillingScreen")));
     PageFixture::settle();
+    // The test sets the state; a refresh would read it back from the
+    // installation.
+    auto *refresh = model->findChild<QTimer *>(QStringLiteral("updateTimer"), Qt::FindDirectChildrenOnly);
+    QVERIFY(refresh);
+    refresh->stop();
     // All three rows under a help text of two lines.
     model->setHelpText(QStringLiteral("The water pressure is below the operating pressure. The installation can be "
                                       "filled now."));
