@@ -85,9 +85,9 @@ MainScreenDataModel::MainScreenDataModel()
     m_detailTimer.setObjectName(QStringLiteral("detailTimer"));
     m_detailTimer.setSingleShot(true);
     m_detailTimer.setInterval(DetailDelayMs);
-    // None when the screen is gone or covered by then (the main menu opens
-    // over a fresh home page, whose title must not come back over the
-    // menu's).
+    // An entry's first refresh, once its page is up; none when the screen
+    // is gone or covered by then (the main menu opens over a fresh home
+    // page, whose title must not come back over the menu's).
     m_firstRefreshTimer.setObjectName(QStringLiteral("firstRefreshTimer"));
     m_firstRefreshTimer.setSingleShot(true);
     m_firstRefreshTimer.setInterval(FirstRefreshDelayMs);
