@@ -124,7 +124,7 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
     QVERIFY(m_program.waitForStarted());
 
     WId window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = programWindow()) != 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(window != 0 || (window = programWindow()) != 0, 60000);
 
     // The bar across the top, the page area below it (without the dial at
     // the right edge), and the page area above the notifications' strip:
@@ -136,12 +136,18 @@ void TestScreenshot::entryScreenShowsTheStatusBar()
     auto is = [](QRgb colour) { return [colour](QRgb pixel) { return pixel == colour; }; };
 
     // Grabbed again until the bar and a page are drawn: the first frames can
-    // show the bar over an empty page while start-up is still running.
+    // show the bar over an empty page while start-up is still running. The
+    // picture that showed them is the one checked below; the try macro looks
+    // once more after its loop, and a grab then would be a later frame.
     QImage screenshot;
+    bool drawn = false;
     auto pageDrawn = [&] {
+        if (drawn)
+            return true;
         screenshot = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
-        return screenshot.size() == QSize(480, 272) && screenshot.pixel(240, 15) == statusBarColour
-               && countPixels(screenshot, pageArea, is(backgroundColour)) < pageArea.width() * pageArea.height();
+        drawn = screenshot.size() == QSize(480, 272) && screenshot.pixel(240, 15) == statusBarColour
+                && countPixels(screenshot, pageArea, is(backgroundColour)) < pageArea.width() * pageArea.height();
+        return drawn;
     };
     QTRY_VERIFY_WITH_TIMEOUT(pageDrawn(), 60000);
     QVERIFY(m_program.state() == QProcess::Running);
